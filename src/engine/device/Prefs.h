@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The device's key-value store. A key holds one text, int or float; reading it as another kind gives the fallback.
+// Changes reach the disk together, on Save and when the game quits.
+class Prefs {
+public:
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+
+    static void SetString(std::string_view key, std::string_view value);
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+
+    static bool Has(std::string_view key);
+    static void Delete(std::string_view key);
+    static void DeleteAll();
+
+    // False when the disk refuses. That is logged, the last good save stays, and the game can go on.
+    static bool Save();
+};
+
+}  // namespace engine
