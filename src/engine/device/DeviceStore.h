@@ -34,6 +34,7 @@ protected:
 
     // Stores the present state of these keys, all or none. Returns the reason when it cannot.
     virtual std::optional<std::string> Commit(std::span<const std::string_view> /*changedKeys*/) { return {}; }
+    virtual void ReportError(const std::string& message) const;
 
 private:
     void RememberSaved(std::string_view key);

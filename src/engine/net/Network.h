@@ -8,6 +8,9 @@ namespace engine {
 
 // One request on its way, shared by the WebRequest that asked and the host that works on it.
 struct Transfer {
+    static constexpr const char* kTooLarge = "The reply is too large";
+    static constexpr const char* kOffline = "No internet connection";
+
     // Ends it. An error status becomes an error text, and a reply over the request's limit a failure.
     void Finish(HttpReply answer);
     void Fail(std::string reason) { Finish({.status = 0, .error = std::move(reason)}); }
