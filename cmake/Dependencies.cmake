@@ -4,6 +4,9 @@ find_package(PkgConfig REQUIRED)
 
 function(system_library name)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    # These mean nothing to today's C library, but would make the precompiled header unusable.
+    list(REMOVE_ITEM ${name}_CFLAGS_OTHER -pthread -D_REENTRANT)
+    set_property(TARGET PkgConfig::${name} PROPERTY INTERFACE_COMPILE_OPTIONS ${${name}_CFLAGS_OTHER})
     add_library(lib::${name} ALIAS PkgConfig::${name})
 endfunction()
 

@@ -1,0 +1,70 @@
+#include "pack/Converters.h"
+
+#include "pack/source/Document.h"
+#include "pack/source/Json.h"
+
+namespace pack {
+namespace {
+
+void PassThrough(Job& job, const std::string&)
+{
+    job.Emit(job.Source(), job.Read(job.SourceFile(), job.Where()));
+}
+
+void Skip(Job&, const std::string&) {}
+
+void ConvertData(Job& job, const Document& document)
+{
+    job.Emit(document.m_Name + ".json", ToJson(document.m_Body));
+}
+
+// Takes in a file from elsewhere, such as one of the system's fonts.
+void ConvertCopy(Job& job, const Document& document)
+{
+    document.m_Body.AllowOnly("from");
+    const Node& from = document.m_Body.Required("from");
+    const Path file = job.Locate(from.Text(), from.Where());
+    job.Emit(document.m_Name + file.extension().string(), job.Read(file, from.Where()));
+}
+
+template <void (*convert)(Job&, const Document&)>
+void EachDocument(Job& job, const std::string& name)
+{
+    for (const Document& document : LoadDocuments(job, name))
+        convert(job, document);
+}
+
+struct Converter {
+    std::string_view m_Ending;
+    void (*m_Convert)(Job& job, const std::string& name);  // the name is the source's path without the ending
+};
+
+// The first ending that fits holds.
+constexpr Converter kConverters[] = {
+    {".copy.yaml", EachDocument<ConvertCopy>},
+    {".yaml", EachDocument<ConvertData>},
+    {".glb", PassThrough},
+    {".glsl", PassThrough},
+    {".json", PassThrough},
+    {".png", PassThrough},
+    {".ttf", PassThrough},
+    {".txt", PassThrough},
+    {".wav", PassThrough},
+    {".md", Skip},
+};
+
+}  // namespace
+
+void Convert(Job& job)
+{
+    const std::string& source = job.Source();
+    std::string endings;
+    for (const Converter& converter : kConverters) {
+        if (source.ends_with(converter.m_Ending))
+            return converter.m_Convert(job, source.substr(0, source.size() - converter.m_Ending.size()));
+        endings.append(" ").append(converter.m_Ending);
+    }
+    throw SourceError(job.Where(), "expected a name that ends in one of:" + endings);
+}
+
+}  // namespace pack

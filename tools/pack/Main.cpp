@@ -1,0 +1,27 @@
+#include "pack/Packer.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+int main(int argc, char** argv)
+try {
+    std::string content;
+    std::string data;
+    std::vector<std::string> includeRoots;
+    CLI::App app("Turns authored content into the data that the game reads, redoing only what changed.");
+    app.add_option("content", content, "The folder of sources")->required()->check(CLI::ExistingDirectory);
+    app.add_option("data", data, "The folder to bring up to date")->required();
+    app.add_option("--also-include", includeRoots, "Another folder in which to look for included files");
+    CLI11_PARSE(app, argc, argv);
+
+    const pack::PackReport report = pack::Pack(
+        {content, data, {includeRoots.begin(), includeRoots.end()}, std::filesystem::canonical("/proc/self/exe")});
+    for (const std::string& error : report.m_Errors)
+        fmt::print(stderr, "{}\n", error);
+    if (report.m_Packed + report.m_Removed > 0)
+        fmt::print("{}: {} sources packed, {} stale files removed\n", content, report.m_Packed, report.m_Removed);
+    return report.m_Errors.empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "grumm-pack: error: {}\n", error.what());
+    return 1;
+}

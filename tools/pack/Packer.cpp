@@ -1,0 +1,183 @@
+#include "pack/Packer.h"
+
+#include "pack/Converters.h"
+#include "pack/Ledger.h"
+
+#include <algorithm>
+#include <atomic>
+#include <set>
+#include <thread>
+
+namespace pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Task {
+    Job m_Job;
+    std::string m_Error;
+};
+
+bool IsSourceName(const std::string& name)
+{
+    return !name.starts_with('_') && !name.starts_with('.') && !name.ends_with('~');
+}
+
+std::set<std::string> FindSources(const Path& content)
+{
+    std::set<std::string> sources;
+    for (fs::recursive_directory_iterator entry(content), end; entry != end; ++entry) {
+        if (!IsSourceName(entry->path().filename().string()))
+            entry.disable_recursion_pending();
+        else if (entry->is_regular_file())
+            sources.insert(entry->path().lexically_relative(content).string());
+    }
+    return sources;
+}
+
+void RunTask(Task& task)
+{
+    try {
+        Convert(task.m_Job);
+    } catch (const SourceError& error) {
+        task.m_Error = error.what();
+        if (!task.m_Error.starts_with(task.m_Job.SourceFile().string()))
+            task.m_Error += " (while packing " + task.m_Job.Source() + ")";
+    } catch (const std::exception& error) {
+        task.m_Error = SourceError(task.m_Job.Where(), error.what()).what();
+    }
+}
+
+void RunInParallel(std::vector<Task>& tasks)
+{
+    std::atomic<size_t> next = 0;
+    std::vector<std::jthread> workers(
+        std::min<size_t>(tasks.size(), std::max(1u, std::thread::hardware_concurrency())));
+    for (std::jthread& worker : workers) {
+        worker = std::jthread([&] {
+            for (size_t index = next++; index < tasks.size(); index = next++)
+                RunTask(tasks[index]);
+        });
+    }
+}
+
+class Packer {
+public:
+    explicit Packer(const PackOptions& options)
+        : m_Options(options), m_LedgerFile((options.m_Data / "").parent_path().string() + ".ledger"),
+          m_Before(Ledger::Load(m_LedgerFile))
+    {
+    }
+
+    PackReport Run()
+    {
+        std::vector<Task> tasks = Plan();
+        RunInParallel(tasks);
+        for (Task& task : tasks)
+            Commit(task);
+        RemoveStaleOutputs();
+        fs::create_directories(m_Options.m_Data);
+        m_After.Save(m_LedgerFile);
+        return m_Report;
+    }
+
+private:
+    std::vector<Task> Plan()
+    {
+        std::vector<Path> roots = m_Options.m_IncludeRoots;
+        roots.insert(roots.begin(), m_Options.m_Content);
+        std::vector<Task> tasks;
+        for (const std::string& source : FindSources(m_Options.m_Content)) {
+            const auto known = m_Before.m_Entries.find(source);
+            if (known != m_Before.m_Entries.end() && known->second.IsCurrent(m_Options.m_Data))
+                Record(source, known->second);
+            else
+                tasks.push_back({Job(roots, source)});
+        }
+        return tasks;
+    }
+
+    void Commit(Task& task)
+    {
+        if (task.m_Error.empty())
+            task.m_Error = FindClash(task.m_Job);
+        if (task.m_Error.empty())
+            WriteOutputs(task.m_Job);
+        else
+            KeepLastGood(task);
+    }
+
+    std::string FindClash(const Job& job) const
+    {
+        for (const auto& [output, bytes] : job.Outputs()) {
+            if (const auto maker = m_Makers.find(output); maker != m_Makers.end())
+                return SourceError(job.Where(), output + " is also made from " + maker->second).what();
+        }
+        return {};
+    }
+
+    void WriteOutputs(const Job& job)
+    {
+        Ledger::Entry entry{job.Inputs()};
+        entry.m_Inputs[m_Options.m_Program.string()] = StampOf(m_Options.m_Program);
+        for (const auto& [output, bytes] : job.Outputs()) {
+            WriteFile(m_Options.m_Data / output, bytes);
+            entry.m_Outputs.push_back(output);
+        }
+        Record(job.Source(), entry);
+        ++m_Report.m_Packed;
+    }
+
+    // The entry is left out of date, so that the error is told again until it is mended.
+    void KeepLastGood(const Task& task)
+    {
+        const Job& job = task.m_Job;
+        m_Report.m_Errors.push_back(task.m_Error);
+        m_After.m_Entries[job.Source()] = {{{job.SourceFile().string(), 0}},
+                                           m_Before.m_Entries[job.Source()].m_Outputs};
+    }
+
+    void Record(const std::string& source, const Ledger::Entry& entry)
+    {
+        m_After.m_Entries[source] = entry;
+        for (const std::string& output : entry.m_Outputs)
+            m_Makers[output] = source;
+    }
+
+    static std::set<std::string> OutputsOf(const Ledger& ledger)
+    {
+        std::set<std::string> outputs;
+        for (const auto& [source, entry] : ledger.m_Entries)
+            outputs.insert(entry.m_Outputs.begin(), entry.m_Outputs.end());
+        return outputs;
+    }
+
+    void RemoveStaleOutputs()
+    {
+        const std::set<std::string> wanted = OutputsOf(m_After);
+        for (const std::string& output : OutputsOf(m_Before)) {
+            if (wanted.contains(output) || !fs::remove(m_Options.m_Data / output))
+                continue;
+            ++m_Report.m_Removed;
+            Path folder = Path(output).parent_path();
+            for (; !folder.empty() && fs::is_empty(m_Options.m_Data / folder); folder = folder.parent_path())
+                fs::remove(m_Options.m_Data / folder);
+        }
+    }
+
+    const PackOptions& m_Options;
+    Path m_LedgerFile;
+    Ledger m_Before;
+    Ledger m_After;
+    std::map<std::string, std::string> m_Makers;  // the source of each output that is up to date
+    PackReport m_Report;
+};
+
+}  // namespace
+
+PackReport Pack(const PackOptions& options)
+{
+    return Packer(options).Run();
+}
+
+}  // namespace pack

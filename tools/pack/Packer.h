@@ -1,0 +1,26 @@
+#pragma once
+
+#include "pack/source/Files.h"
+
+#include <vector>
+
+namespace pack {
+
+struct PackOptions {
+    Path m_Content;
+    Path m_Data;                       // its ledger lies beside it, as <data>.ledger
+    std::vector<Path> m_IncludeRoots;  // where includes are looked for after the content
+    Path m_Program;                    // everything is redone when this file changes
+};
+
+struct PackReport {
+    int m_Packed = 0;
+    int m_Removed = 0;
+    std::vector<std::string> m_Errors;
+};
+
+// Brings the data up to date with the content, on all cores: redoes the sources whose inputs changed, and removes what
+// it made earlier that no source makes now. A source that fails keeps its last good outputs, and holds up no other.
+PackReport Pack(const PackOptions& options);
+
+}  // namespace pack

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "pack/source/Files.h"
+#include "pack/source/Node.h"
+
+#include <map>
+
+namespace pack {
+
+// The conversion of one source file. A converter reads and writes only through its job: that is how the packer learns
+// what to redo after an edit, and how nothing is written for a source that fails.
+class Job {
+public:
+    // The source is given from the first root. Included files are looked for under each root in turn.
+    Job(std::vector<Path> roots, std::string source);
+
+    const std::string& Source() const { return m_Source; }
+    Path SourceFile() const { return m_Roots.front() / m_Source; }
+    Place Where() const { return Place::In(SourceFile().string()); }
+
+    // These take a path from the root, and blame the given place when nothing is there.
+    Path Locate(const std::string& path, const Place& blame);
+    std::string Read(const Path& file, const Place& blame);
+    // The files of a folder that have the extension, in order of name.
+    std::vector<Path> List(const Path& folder, std::string_view extension);
+
+    // Adds a file to the data, by its path from there.
+    void Emit(const std::string& path, std::string bytes);
+
+    const std::map<std::string, uint64_t>& Inputs() const { return m_Inputs; }
+    const std::map<std::string, std::string>& Outputs() const { return m_Outputs; }
+
+private:
+    void DependOn(const Path& path) { m_Inputs.try_emplace(path.string(), StampOf(path)); }
+
+    std::vector<Path> m_Roots;
+    std::string m_Source;
+    std::map<std::string, uint64_t> m_Inputs;
+    std::map<std::string, std::string> m_Outputs;
+};
+
+}  // namespace pack
