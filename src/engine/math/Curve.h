@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/core/Enum.h"
+
 #include <cstddef>
 #include <vector>
 
 namespace engine {
 
 // What a curve, a clip or a sequence does beyond its ends. The numbers are those of stored data.
-enum class WrapMode { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+ENUM(WrapMode, Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8);
 
 // A point of a curve. Tangents are slopes; an infinite one makes its segment a step, which holds the earlier value.
 struct Keyframe {

@@ -1,0 +1,343 @@
+#pragma once
+
+#include "engine/core/Asset.h"
+#include "engine/core/Fault.h"
+#include "engine/core/Json.h"
+#include "engine/core/Value.h"
+
+#include <array>
+#include <optional>
+
+namespace engine {
+
+// Gives the references in authored data their meaning. The one in engine/assets knows documents and paths.
+class Loader {
+public:
+    // What a reference must lead to.
+    struct Wanted {
+        ObjectFilter filter;
+        const std::type_info& type;
+        const Type* assetType;  // null unless an asset is wanted
+    };
+
+    virtual ~Loader() = default;
+    // Both throw when there is no such object.
+    virtual Object& Resolve(const Json& reference, const Wanted& wanted) = 0;
+    // The object that has `method`: at `place`, or the nearest when that is null.
+    virtual Object& ResolveReceiver(const Json* place, std::string_view method) = 0;
+};
+
+// Says what a reference becomes in a copy. As it stands it keeps each one.
+class RefMapper {
+public:
+    virtual ~RefMapper() = default;
+    virtual Object& Map(Object& original) { return original; }
+};
+
+// How a field of type T is read from JSON (`Load`, which throws on a mistake) and shown (`Inspect`). A type that holds
+// references or owns records also has `Copy` and `Visit`. Specialise it for a value type with a short form of its own.
+template <class T>
+struct FieldTraits;
+
+template <class T>
+void LoadField(T& value, const Json& source, Loader& loader)
+{
+    FieldTraits<T>::Load(value, source, loader);
+}
+
+template <class T>
+void CopyField(T& value, const T& source, RefMapper& mapper)
+{
+    if constexpr (requires { FieldTraits<T>::Copy(value, source, mapper); })
+        FieldTraits<T>::Copy(value, source, mapper);
+    else
+        value = source;
+}
+
+template <class T>
+void VisitField(const T& value, RefMapper& mapper)
+{
+    if constexpr (requires { FieldTraits<T>::Visit(value, mapper); })
+        FieldTraits<T>::Visit(value, mapper);
+}
+
+template <class T>
+Json InspectField(const T& value)
+{
+    return FieldTraits<T>::Inspect(value);
+}
+
+// Reads a value that stands alone.
+template <class T>
+T LoadValue(const Json& source, Loader& loader)
+{
+    T value{};
+    LoadField(value, source, loader);
+    return value;
+}
+
+namespace detail {
+
+int32_t LoadEnum(const EnumNames& names, const Json& source);
+// The class that the key "type" of `source` names, or `base` without that key.
+const Type& AuthoredType(const Json& source, const Type& base);
+std::unique_ptr<Record> LoadRecord(const Type& base, const Json& source, Loader& loader);
+std::unique_ptr<Record> CopyRecord(const Record& source, RefMapper& mapper);
+
+template <class T>
+concept DescribedValue = std::is_same_v<typename T::Self, T>;
+
+template <class T>
+concept RecordPointer = std::is_base_of_v<Record, typename T::element_type>;
+
+template <class T>
+concept MapLike = requires
+{
+    typename T::mapped_type;
+};
+
+}  // namespace detail
+
+template <class T>
+requires std::is_arithmetic_v<T>
+struct FieldTraits<T> {
+    static void Load(T& value, const Json& source, Loader&)
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            value = source.AsBool();
+        else if constexpr (std::is_integral_v<T>)
+            value = static_cast<T>(source.AsInteger());
+        else
+            value = static_cast<T>(source.AsNumber());
+    }
+    static Json Inspect(T value) { return value; }
+};
+
+template <>
+struct FieldTraits<std::string> {
+    static void Load(std::string& value, const Json& source, Loader&);
+    static Json Inspect(const std::string& value) { return value; }
+};
+
+// Authored data that its class reads for itself.
+template <>
+struct FieldTraits<Json> {
+    static void Load(Json& value, const Json& source, Loader&) { value = source; }
+    static Json Inspect(const Json& value) { return value; }
+};
+
+// A name or a number; flags also as a list.
+template <NamedEnum E>
+struct FieldTraits<E> {
+    static void Load(E& value, const Json& source, Loader&) { value = E(detail::LoadEnum(NamesOf<E>(), source)); }
+    static Json Inspect(E value) { return EnumName(value); }
+};
+
+template <class T>
+struct FieldTraits<Ref<T>> {
+    static void Load(Ref<T>& value, const Json& source, Loader& loader)
+    {
+        const Type* assetType = nullptr;
+        if constexpr (std::is_base_of_v<Asset, T>)
+            assetType = &T::StaticType();
+        value = source.IsNull() ? nullptr : Cast<T>(&loader.Resolve(source, {&Is<T>, typeid(T), assetType}));
+    }
+    static void Copy(Ref<T>& value, const Ref<T>& source, RefMapper& mapper)
+    {
+        Object* original = Target(source);
+        value = original ? Ref<T>(Cast<T>(&mapper.Map(*original))) : source;
+    }
+    static void Visit(const Ref<T>& value, RefMapper& mapper)
+    {
+        if (Object* object = Target(value))
+            mapper.Map(*object);
+    }
+    static Json Inspect(const Ref<T>& value) { return Target(value) ? Json(Target(value)->DebugName()) : Json(); }
+
+private:
+    static Object* Target(const Ref<T>& value) { return dynamic_cast<Object*>(value.Get()); }
+};
+
+template <>
+struct FieldTraits<Value> {
+    static void Load(Value& value, const Json& source, Loader& loader);
+    static void Copy(Value& value, const Value& source, RefMapper& mapper);
+    static void Visit(const Value& value, RefMapper& mapper);
+    static Json Inspect(const Value& value) { return value.Inspect(); }
+};
+
+template <>
+struct FieldTraits<BoundCall> {
+    static void Load(BoundCall& call, const Json& source, Loader& loader);
+    static void Copy(BoundCall& call, const BoundCall& source, RefMapper& mapper);
+    static void Visit(const BoundCall& call, RefMapper& mapper);
+    static Json Inspect(const BoundCall& call);
+};
+
+// A described struct or class held by value: a map of its fields. Those that the map leaves out keep their values.
+template <detail::DescribedValue T>
+struct FieldTraits<T> {
+    static void Load(T& value, const Json& source, Loader& loader)
+    {
+        T::StaticType().LoadFields(Instance(value), source, loader);
+        Finish(value);
+    }
+    static void Copy(T& value, const T& source, RefMapper& mapper)
+    {
+        T::StaticType().CopyFields(Instance(value), Instance(source), mapper);
+        Finish(value);
+    }
+    static void Visit(const T& value, RefMapper& mapper) { T::StaticType().VisitFields(Instance(value), mapper); }
+    static Json Inspect(const T& value) { return T::StaticType().InspectFields(Instance(value)); }
+
+private:
+    using Root = std::conditional_t<std::is_base_of_v<Record, T>, Record, T>;
+    static Root* Instance(T& value) { return &value; }
+    static const Root* Instance(const T& value) { return &value; }
+    static void Finish(T& value)
+    {
+        if constexpr (requires { Instance(value)->OnLoaded(); })
+            Instance(value)->OnLoaded();
+    }
+};
+
+// A unique_ptr or shared_ptr to a Record of any subclass. A copy gets a record of its own.
+template <detail::RecordPointer Pointer>
+struct FieldTraits<Pointer> {
+    static void Load(Pointer& value, const Json& source, Loader& loader)
+    {
+        Take(value, source.IsNull() ? nullptr : detail::LoadRecord(T::StaticType(), source, loader));
+    }
+    static void Copy(Pointer& value, const Pointer& source, RefMapper& mapper)
+    {
+        Take(value, source ? detail::CopyRecord(*source, mapper) : nullptr);
+    }
+    static void Visit(const Pointer& value, RefMapper& mapper)
+    {
+        if (const Record* record = value.get())
+            record->GetType().VisitFields(record, mapper);
+    }
+    static Json Inspect(const Pointer& value)
+    {
+        const Record* record = value.get();
+        return record ? record->GetType().InspectFields(record) : Json();
+    }
+
+private:
+    using T = typename Pointer::element_type;
+    static void Take(Pointer& value, std::unique_ptr<Record> record)
+    {
+        value = std::unique_ptr<T>(static_cast<T*>(record.release()));
+    }
+};
+
+template <class T>
+struct FieldTraits<std::optional<T>> {
+    static void Load(std::optional<T>& value, const Json& source, Loader& loader)
+    {
+        value.reset();
+        if (!source.IsNull())
+            LoadField(value.emplace(), source, loader);
+    }
+    static void Copy(std::optional<T>& value, const std::optional<T>& source, RefMapper& mapper)
+    {
+        value.reset();
+        if (source)
+            CopyField(value.emplace(), *source, mapper);
+    }
+    static void Visit(const std::optional<T>& value, RefMapper& mapper)
+    {
+        if (value)
+            VisitField(*value, mapper);
+    }
+    static Json Inspect(const std::optional<T>& value) { return value ? InspectField(*value) : Json(); }
+};
+
+namespace detail {
+
+// What vectors and arrays have in common.
+template <class List, class T = typename List::value_type>
+struct ListTraits {
+    static void Load(List& list, const Json& source, Loader& loader)
+    {
+        const std::vector<Json>& elements = source.AsArray();
+        Resize(list, elements.size());
+        for (size_t i = 0; i < elements.size(); ++i)
+            Within(std::to_string(i), [&] { list[i] = LoadValue<T>(elements[i], loader); });
+    }
+    static void Copy(List& list, const List& source, RefMapper& mapper)
+    {
+        if constexpr (std::is_arithmetic_v<T>) {
+            list = source;
+        } else {
+            Resize(list, source.size());
+            for (size_t i = 0; i < source.size(); ++i)
+                CopyField(list[i], source[i], mapper);
+        }
+    }
+    static void Visit(const List& list, RefMapper& mapper)
+    {
+        for (const auto& element : list)
+            VisitField<T>(element, mapper);
+    }
+    static Json Inspect(const List& list)
+    {
+        Json elements = Json::Array();
+        for (const auto& element : list)
+            elements.Append(InspectField<T>(element));
+        return elements;
+    }
+
+private:
+    static void Resize(List& list, size_t size)
+    {
+        if constexpr (requires { list.resize(size); })
+            list.resize(size);
+        else if (size != list.size())
+            throw ContentError("expected a list of " + std::to_string(list.size()));
+    }
+};
+
+}  // namespace detail
+
+template <class T>
+struct FieldTraits<std::vector<T>> : detail::ListTraits<std::vector<T>> {
+};
+
+template <class T, size_t N>
+struct FieldTraits<std::array<T, N>> : detail::ListTraits<std::array<T, N>> {
+};
+
+// A std::map or OrderedMap whose keys are texts or enumerations.
+template <detail::MapLike Map>
+struct FieldTraits<Map> {
+    static void Load(Map& map, const Json& source, Loader& loader)
+    {
+        map.clear();
+        for (const auto& entry : source.AsObject())
+            Within(entry.first, [&] { LoadField(map[LoadValue<Key>(entry.first, loader)], entry.second, loader); });
+    }
+    static void Copy(Map& map, const Map& source, RefMapper& mapper)
+    {
+        map.clear();
+        for (const auto& [key, value] : source)
+            CopyField(map[key], value, mapper);
+    }
+    static void Visit(const Map& map, RefMapper& mapper)
+    {
+        for (const auto& entry : map)
+            VisitField(entry.second, mapper);
+    }
+    static Json Inspect(const Map& map)
+    {
+        Json entries = Json::Object();
+        for (const auto& [key, value] : map)
+            entries.Set(InspectField(key).AsString(), InspectField(value));
+        return entries;
+    }
+
+private:
+    using Key = typename Map::key_type;
+};
+
+}  // namespace engine
