@@ -1,38 +1,16 @@
 #pragma once
 
+#include "engine/core/Enum.h"
+
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace engine {
 
-enum class Platform { Linux, Windows, Mac, Android, iOS };
+ENUM(Platform, Linux, Windows, Mac, Android, iOS);
 
-enum class SystemLanguage {
-    Unknown,
-    Chinese,
-    Danish,
-    Dutch,
-    English,
-    Finnish,
-    French,
-    German,
-    Italian,
-    Japanese,
-    Korean,
-    Norwegian,
-    Polish,
-    Portuguese,
-    Russian,
-    Spanish,
-    Swedish,
-    Thai,
-    Turkish,
-    Vietnamese
-};
-
-std::string_view NameOf(Platform platform);
-std::string_view NameOf(SystemLanguage language);
+ENUM(SystemLanguage, Unknown, Chinese, Danish, Dutch, English, Finnish, French, German, Italian, Japanese, Korean,
+     Norwegian, Polish, Portuguese, Russian, Spanish, Swedish, Thai, Turkish, Vietnamese);
 
 // What the machine is. The host fills it in; the values written here are the headless host's, which a test may change.
 struct DeviceInfo {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Host.h"
+#include "engine/device/DeviceStore.h"
+#include "engine/device/Screen.h"
+#include "engine/input/InputFeed.h"
+#include "host/headless/HeadlessNetwork.h"
+#include "host/headless/HeadlessShell.h"
+#include "host/headless/MemoryFiles.h"
+#include "host/headless/VirtualClock.h"
+
+namespace engine {
+
+class World;
+
+// The host of the driver and of the tests: no window, no sound, and nothing that differs from one run to the next.
+// While it lives it is the engine's host. Its parts are public, to be set up and looked at: `host.input.Press(key)`,
+// `host.network.AnswerWith(...)`, `host.clock.ShiftDate(...)`, `host.device.locale = "pt_BR"`.
+class HeadlessHost {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+
+    // A fresh install, kept in memory.
+    HeadlessHost();
+    // Saves and cache on the disk. Throws when another copy of the game is using them.
+    explicit HeadlessHost(const std::string& home);
+
+    void SetDataFolder(std::string path) { files.SetDataFolder(std::move(path)); }
+    // Names the back end, and goes online.
+    void SetServer(std::string url);
+
+    // Lets `delta` seconds pass, and runs a frame unless the focus is lost.
+    void RunFrame(World& world, float delta = kFrameSeconds);
+
+    bool HasFocus() const { return m_HasFocus; }
+    void SetFocus(World& world, bool focused);
+
+    VirtualClock clock;
+    InputFeed input;
+    HeadlessNetwork network;
+    HeadlessShell shell;
+    DeviceInfo device;
+    Display display;
+    MemoryFiles files;
+    const std::unique_ptr<DeviceStore> store;
+
+private:
+    HeadlessHost(const Folders& folders, bool isOnDisk);
+
+    bool m_HasFocus = true;
+    Host::Provision<Clock> m_Clock{clock};
+    Host::Provision<InputFeed> m_Input{input};
+    Host::Provision<Network> m_Network{network};
+    Host::Provision<Shell> m_Shell{shell};
+    Host::Provision<DeviceInfo> m_Device{device};
+    Host::Provision<Display> m_Display{display};
+    Host::Provision<Files> m_Files{files};
+    Host::Provision<DeviceStore> m_Store{*store};
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "host/headless/MemoryFiles.h"
+
+namespace engine {
+namespace {
+
+bool IsInMemory(const std::string& path)
+{
+    return path.starts_with(MemoryFiles::kRoot);
+}
+
+std::string AsPrefix(const std::string& folder)
+{
+    return folder.ends_with('/') ? folder : folder + '/';
+}
+
+}  // namespace
+
+std::optional<std::string> MemoryFiles::Read(const std::string& path) const
+{
+    if (!IsInMemory(path))
+        return DiskFiles::Read(path);
+    const auto file = m_Files.find(path);
+    return file == m_Files.end() ? std::nullopt : std::optional(file->second);
+}
+
+bool MemoryFiles::Write(const std::string& path, std::string_view bytes)
+{
+    if (m_IsFull)
+        return false;
+    if (!IsInMemory(path))
+        return DiskFiles::Write(path, bytes);
+    m_Files[path] = bytes;
+    return true;
+}
+
+bool MemoryFiles::Append(const std::string& path, std::string_view bytes)
+{
+    if (m_IsFull)
+        return false;
+    if (!IsInMemory(path))
+        return DiskFiles::Append(path, bytes);
+    m_Files[path] += bytes;
+    return true;
+}
+
+bool MemoryFiles::Remove(const std::string& path)
+{
+    if (!IsInMemory(path))
+        return DiskFiles::Remove(path);
+    std::erase_if(m_Files,
+                  [&](const auto& file) { return file.first == path || file.first.starts_with(AsPrefix(path)); });
+    return true;
+}
+
+bool MemoryFiles::Exists(const std::string& path) const
+{
+    return IsInMemory(path) ? m_Files.contains(path) || !List(path).empty() : DiskFiles::Exists(path);
+}
+
+std::vector<std::string> MemoryFiles::List(const std::string& folder) const
+{
+    if (!IsInMemory(folder))
+        return DiskFiles::List(folder);
+    const std::string prefix = AsPrefix(folder);
+    std::vector<std::string> paths;
+    for (auto file = m_Files.lower_bound(prefix); file != m_Files.end() && file->first.starts_with(prefix); ++file)
+        paths.push_back(file->first.substr(prefix.size()));
+    return paths;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "host/shared/DiskFiles.h"
+
+#include "host/shared/Descriptor.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+constexpr const char* kUnfinishedSuffix = ".unfinished";
+
+}  // namespace
+
+void MakeFoldersFor(const std::string& path)
+{
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+}
+
+std::optional<std::string> DiskFiles::Read(const std::string& path) const
+{
+    const Descriptor file(path.c_str(), O_RDONLY);
+    struct stat facts;
+    if (!file || fstat(file.Number(), &facts) != 0 || !S_ISREG(facts.st_mode))
+        return std::nullopt;
+
+    std::string bytes(size_t(facts.st_size), '\0');
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t count = read(file.Number(), bytes.data() + done, bytes.size() - done);
+        if (count <= 0)
+            return std::nullopt;
+        done += size_t(count);
+    }
+    return bytes;
+}
+
+bool DiskFiles::Write(const std::string& path, std::string_view bytes)
+{
+    MakeFoldersFor(path);
+    const std::string unfinished = path + kUnfinishedSuffix;
+    const Descriptor file(unfinished.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+    if (file.WriteAll(bytes) && fdatasync(file.Number()) == 0 && rename(unfinished.c_str(), path.c_str()) == 0)
+        return true;
+    unlink(unfinished.c_str());
+    return false;
+}
+
+bool DiskFiles::Append(const std::string& path, std::string_view bytes)
+{
+    MakeFoldersFor(path);
+    return Descriptor(path.c_str(), O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+}
+
+bool DiskFiles::Remove(const std::string& path)
+{
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+bool DiskFiles::Exists(const std::string& path) const
+{
+    return access(path.c_str(), F_OK) == 0;
+}
+
+std::vector<std::string> DiskFiles::List(const std::string& folder) const
+{
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error))
+        if (entry->is_regular_file(error) && entry->path().extension() != kUnfinishedSuffix)
+            paths.push_back(entry->path().lexically_relative(folder));
+    std::ranges::sort(paths);
+    return paths;
+}
+
+}  // namespace engine

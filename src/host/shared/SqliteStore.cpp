@@ -1,0 +1,248 @@
+#include "host/shared/SqliteStore.h"
+
+#include "engine/net/WebRequest.h"
+#include "host/shared/DiskFiles.h"
+#include "host/shared/LogFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <limits>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+struct SqlError : std::runtime_error {
+    explicit SqlError(int code) : std::runtime_error(sqlite3_errstr(code)), code(code) {}
+    bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+int Check(int code)
+{
+    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
+        throw SqlError(code);
+    return code;
+}
+
+class Statement {
+public:
+    Statement(sqlite3* connection, const char* sql)
+    {
+        Check(sqlite3_prepare_v2(connection, sql, -1, &m_Handle, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(m_Handle); }
+
+    // False once there are no more rows.
+    bool Step() { return Check(sqlite3_step(m_Handle)) == SQLITE_ROW; }
+
+    template <class... Values>
+    void Run(const Values&... values)
+    {
+        int place = 0;
+        sqlite3_reset(m_Handle);
+        (Check(Bind(++place, values)), ...);
+        Step();
+    }
+
+    std::string Text(int column) const
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_Handle, column));
+        return text ? std::string(text, size_t(sqlite3_column_bytes(m_Handle, column))) : std::string();
+    }
+
+    DeviceStore::Value Value(int column) const
+    {
+        switch (sqlite3_column_type(m_Handle, column)) {
+        case SQLITE_INTEGER: return sqlite3_column_int(m_Handle, column);
+        case SQLITE_FLOAT: return float(sqlite3_column_double(m_Handle, column));
+        case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // which is how SQLite stores one
+        default: return Text(column);
+        }
+    }
+
+private:
+    int Bind(int place, int value) { return sqlite3_bind_int(m_Handle, place, value); }
+    int Bind(int place, float value) { return sqlite3_bind_double(m_Handle, place, value); }
+    int Bind(int place, std::string_view text)
+    {
+        return sqlite3_bind_text(m_Handle, place, text.data(), int(text.size()), SQLITE_STATIC);
+    }
+
+    sqlite3_stmt* m_Handle = nullptr;
+};
+
+bool FileExists(const std::string& path)
+{
+    return access(path.c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+}  // namespace
+
+class SqliteStore::Database {
+public:
+    Database(const std::string& path, const char* parameters)
+    {
+        const std::string address = "file:" + EscapeUrlPart(path) + "?" + parameters;
+        sqlite3* connection = nullptr;
+        const int result =
+            sqlite3_open_v2(address.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+        m_Connection.reset(connection);
+        Check(result);
+        SetTidiesOnClose(false);
+        // This spares the shared index file, which a full disk would refuse.
+        Execute("PRAGMA locking_mode = EXCLUSIVE");
+    }
+
+    Values ReadAll()
+    {
+        if (Statement check(m_Connection.get(), "PRAGMA quick_check"); !check.Step() || check.Text(0) != "ok")
+            throw SqlError(SQLITE_CORRUPT);
+
+        Values values;
+        if (!Statement(m_Connection.get(), "SELECT 1 FROM sqlite_schema").Step())
+            return values;
+        for (Statement rows(m_Connection.get(), "SELECT key, value FROM prefs"); rows.Step();)
+            values.emplace(rows.Text(0), rows.Value(1));
+        return values;
+    }
+
+    void PrepareForWriting()
+    {
+        if (sqlite3_db_readonly(m_Connection.get(), "main"))
+            throw SqlError(SQLITE_READONLY);
+        Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        SetTidiesOnClose(true);
+    }
+
+    void Write(std::span<const std::string_view> keys, const DeviceStore& source)
+    {
+        Execute("BEGIN");
+        try {
+            WriteRows(keys, source);
+            Execute("COMMIT");
+        } catch (const SqlError&) {
+            sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+private:
+    void Execute(const char* sql) { Check(sqlite3_exec(m_Connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+    // Closing folds the journal into the file, which must not happen to one that may be damaged.
+    void SetTidiesOnClose(bool tidies)
+    {
+        sqlite3_db_config(m_Connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int(!tidies), nullptr);
+    }
+
+    void WriteRows(std::span<const std::string_view> keys, const DeviceStore& source)
+    {
+        Statement put(m_Connection.get(), "INSERT OR REPLACE INTO prefs VALUES (?, ?)");
+        Statement drop(m_Connection.get(), "DELETE FROM prefs WHERE key = ?");
+        for (const std::string_view key : keys) {
+            if (const Value* value = source.Find(key))
+                std::visit([&](const auto& content) { put.Run(key, content); }, *value);
+            else
+                drop.Run(key);
+        }
+    }
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection{nullptr, sqlite3_close};
+};
+
+SqliteStore::SqliteStore(const std::string& folder) : m_Path(folder + "/" + kFileName)
+{
+    MakeFoldersFor(m_Path);
+    LockFolder(folder);
+    Load();
+}
+
+SqliteStore::~SqliteStore() = default;
+
+void SqliteStore::LockFolder(const std::string& folder)
+{
+    m_Lock = Descriptor(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (m_Lock && flock(m_Lock.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw std::runtime_error("The game is already running with the saves in " + folder + ".");
+}
+
+void SqliteStore::Load()
+{
+    m_MayWrite = !FileExists(m_Path);
+    if (m_MayWrite)
+        return;
+
+    // SQLite lends the file's permissions to its journal.
+    if (struct stat facts; stat(m_Path.c_str(), &facts) == 0)
+        chmod(m_Path.c_str(), facts.st_mode & S_IRWXU);
+
+    std::string reason;
+    // On a read-only disk the file can be neither locked nor given a journal.
+    for (const char* parameters : {"mode=rw", "mode=ro&vfs=unix-none", "mode=ro&immutable=1"}) {
+        try {
+            Restore(Database(m_Path, parameters).ReadAll());
+            m_MayWrite = true;
+            return;
+        } catch (const SqlError& error) {
+            if (error.MeansDamage())
+                return SetAside();
+            reason = error.what();
+            if (error.code != SQLITE_CANTOPEN && error.code != SQLITE_READONLY && access(m_Path.c_str(), W_OK) == 0)
+                break;
+        }
+    }
+    ReportError("The save file " + m_Path + " cannot be read (" + reason + "). It is left as it is.");
+}
+
+void SqliteStore::SetAside()
+{
+    std::string aside = m_Path + ".damaged";
+    for (int number = 2; access(aside.c_str(), F_OK) == 0; ++number)
+        aside = m_Path + ".damaged-" + std::to_string(number);
+
+    std::rename((m_Path + "-wal").c_str(), (aside + "-wal").c_str());
+    m_MayWrite = std::rename(m_Path.c_str(), aside.c_str()) == 0;
+    ReportError("The save file is damaged, so the game starts afresh. The file is kept as " +
+                (m_MayWrite ? aside : m_Path) + ".");
+}
+
+std::unique_ptr<SqliteStore::Database> SqliteStore::OpenForWriting() const
+{
+    MakeFoldersFor(m_Path);
+    if (!FileExists(m_Path))
+        Descriptor(m_Path.c_str(), O_WRONLY | O_CREAT | O_EXCL);
+    auto database = std::make_unique<Database>(m_Path, "mode=rw");
+    database->PrepareForWriting();
+    return database;
+}
+
+std::optional<std::string> SqliteStore::Commit(std::span<const std::string_view> changedKeys)
+{
+    if (!m_MayWrite)
+        return m_Path + " could not be read";
+    try {
+        if (!m_Database)
+            m_Database = OpenForWriting();
+        m_Database->Write(changedKeys, *this);
+        return std::nullopt;
+    } catch (const SqlError& error) {
+        return m_Path + ": " + error.what();
+    }
+}
+
+void SqliteStore::ReportError(const std::string& message) const
+{
+    TellPlayer(message);
+    DeviceStore::ReportError(message);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/device/DeviceStore.h"
+#include "host/shared/Descriptor.h"
+
+#include <memory>
+
+namespace engine {
+
+// The device store in a folder on the disk, readable by its owner only. A damaged file is set aside under another
+// name, and one that cannot be read is never written to. The player is told of either.
+class SqliteStore final : public DeviceStore {
+public:
+    static constexpr const char* kFileName = "device.sqlite";
+
+    // Throws std::runtime_error when another copy of the game is using the folder.
+    explicit SqliteStore(const std::string& folder);
+    ~SqliteStore() override;
+
+private:
+    class Database;
+
+    void LockFolder(const std::string& folder);
+    void Load();
+    void SetAside();
+    std::unique_ptr<Database> OpenForWriting() const;
+
+    std::optional<std::string> Commit(std::span<const std::string_view> changedKeys) override;
+    void ReportError(const std::string& message) const override;
+
+    std::string m_Path;
+    Descriptor m_Lock;
+    std::unique_ptr<Database> m_Database;  // opened by the first save
+    bool m_MayWrite = false;               // only over values that were read
+};
+
+}  // namespace engine
