@@ -155,9 +155,9 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
     const Vec3 offset = ClampMagnitude(current - target, maxSpeed * smoothTime);
     const Vec3 drift = (velocity + frequency * offset) * deltaTime;
     const Vec3 next = current - offset + (offset + drift) * decay;
-    const bool overshot = Dot(target - current, next - target) > 0;
-    velocity = overshot ? kZero : (velocity - frequency * drift) * decay;
-    return overshot ? target : next;
+    const bool arrived = current != target && Dot(target - current, next - target) >= 0;
+    velocity = arrived ? kZero : (velocity - frequency * drift) * decay;
+    return arrived ? target : next;
 }
 
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale)
