@@ -10,9 +10,11 @@ HeadlessHost::HeadlessHost() : HeadlessHost(Folders::Under(std::string(MemoryFil
 
 HeadlessHost::HeadlessHost(const std::string& home) : HeadlessHost(Folders::Under(home), true) {}
 
-HeadlessHost::HeadlessHost(const Folders& folders, bool isOnDisk)
-    : files(folders), store(isOnDisk ? std::make_unique<SqliteStore>(folders.save) : std::make_unique<DeviceStore>())
+HeadlessHost::HeadlessHost(const Folders& folders, bool isOnDisk) : files(folders)
 {
+    // Opening the store may log, which needs the clock.
+    store = isOnDisk ? std::make_unique<SqliteStore>(folders.save) : std::make_unique<DeviceStore>();
+    m_Store.emplace(*store);
     shell.launch.settingsFile = folders.SettingsFile();
 }
 
@@ -24,12 +26,17 @@ void HeadlessHost::SetServer(std::string url)
 
 void HeadlessHost::RunFrame(World& world, float delta)
 {
+    if (AdvanceTime(delta))
+        world.RunFrame(delta);
+}
+
+bool HeadlessHost::AdvanceTime(float delta)
+{
     clock.Advance(delta);
     network.Advance(delta);
-    if (!m_HasFocus)
-        return;
-    input.BeginFrame();
-    world.RunFrame(delta);
+    if (m_HasFocus)
+        input.BeginFrame();
+    return m_HasFocus;
 }
 
 void HeadlessHost::SetFocus(World& world, bool focused)

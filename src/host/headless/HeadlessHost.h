@@ -31,6 +31,8 @@ public:
 
     // Lets `delta` seconds pass, and runs a frame unless the focus is lost.
     void RunFrame(World& world, float delta = kFrameSeconds);
+    // The host's own part of RunFrame. Answers whether the world's part is due.
+    bool AdvanceTime(float delta = kFrameSeconds);
 
     bool HasFocus() const { return m_HasFocus; }
     void SetFocus(World& world, bool focused);
@@ -42,7 +44,7 @@ public:
     DeviceInfo device;
     Display display;
     MemoryFiles files;
-    const std::unique_ptr<DeviceStore> store;
+    std::unique_ptr<DeviceStore> store;
 
 private:
     HeadlessHost(const Folders& folders, bool isOnDisk);
@@ -55,7 +57,7 @@ private:
     Host::Provision<DeviceInfo> m_Device{device};
     Host::Provision<Display> m_Display{display};
     Host::Provision<Files> m_Files{files};
-    Host::Provision<DeviceStore> m_Store{*store};
+    std::optional<Host::Provision<DeviceStore>> m_Store;
 };
 
 }  // namespace engine

@@ -12,7 +12,6 @@ uint32_t VirtualClock::NextSeed()
 
 void VirtualClock::Advance(double seconds)
 {
-    m_Elapsed += seconds;
     m_Date += TimeSpan(std::llround(seconds * TimeSpan::kTicksPerSecond));
     // The creep is part of the frame's length, unless it overran the frame.
     m_RealSeconds = m_RealSecondsAtAdvance = std::max(m_RealSeconds, m_RealSecondsAtAdvance + seconds);

@@ -22,8 +22,6 @@ public:
 
     // Moves real time and the date together.
     void Advance(double seconds);
-    // All that Advance was given, without the creep.
-    double Elapsed() const { return m_Elapsed; }
 
     // These change the calendar alone, as a player might.
     void SetDate(DateTime utc) { m_Date = utc; }
@@ -34,7 +32,6 @@ public:
     void SetSeed(uint32_t seed) { m_Seeds.Seed(seed); }
 
 private:
-    double m_Elapsed = 0;
     double m_RealSeconds = 0;
     double m_RealSecondsAtAdvance = 0;
     DateTime m_Date = DefaultDate();
