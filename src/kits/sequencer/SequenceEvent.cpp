@@ -1,0 +1,7 @@
+#include "kits/sequencer/SequenceEvent.h"
+
+namespace kits {
+
+DESCRIBE(SequenceEvent) { FIELD(m_Time); FIELD(m_Duration); }
+
+}  // namespace kits
