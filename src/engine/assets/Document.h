@@ -28,6 +28,10 @@
 
 namespace engine {
 
+// A document that is neither is plain data, to be loaded as a TextAsset.
+bool IsAssetDocument(const Json& document);
+bool IsTemplateDocument(const Json& document);
+
 // Both take the document's own resource path, and throw a ContentError that says where the mistake is.
 Ref<SceneObject> BuildTemplate(const Json& document, std::string_view path, AssetStore& store);
 Ref<Asset> BuildAsset(const Json& document, std::string_view path, AssetStore& store);

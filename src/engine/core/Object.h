@@ -50,7 +50,8 @@ void Destroy(const Ref<Object>& object, float delay = 0);
 // As Destroy, but the hooks have run and every Ref tests false when the call returns.
 void DestroyNow(const Ref<Object>& object);
 
-// Carries out the Destroy calls that are due and frees the buried. The world calls it when no game code is running.
-void FinishDestruction();
+// For the world, at the end of a frame: the first carries out the Destroy calls, the second frees the memory.
+void DestroyThoseDue();
+void FreeTheBuried();
 
 }  // namespace engine

@@ -53,8 +53,9 @@ public:
     class promise_type {
     public:
         promise_type() = default;
+        // g++ 12 deduces a reference type for the object of a member routine.
         template <class Owner, class... Parameters>
-        requires std::derived_from<Owner, Tracked>
+        requires std::derived_from<std::remove_cvref_t<Owner>, Tracked>
         explicit promise_type(const Owner& owner, const Parameters&...)
             : m_Owner(&owner), m_OwnerHandle(m_Owner->GetHandle())
         {

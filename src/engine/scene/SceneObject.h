@@ -78,7 +78,7 @@ private:
     // Sets the flags below this object and lists the components whose hooks are then due.
     void SpreadActivity(std::vector<Component*>& affected);
     void Announce(Hook hook, void (Component::*call)(), Scope scope);
-    void CollectComponents(std::vector<Component*>& components) const;
+    void CollectComponents(std::vector<Component*>& components, Scope scope) const;
 
     static void EnterScene(std::span<SceneObject* const> objects);
     static void DestroyTogether(std::span<SceneObject* const> objects);

@@ -1,0 +1,209 @@
+#include "engine/assets/Document.h"
+
+#include "engine/assets/DocumentLoader.h"
+#include "engine/assets/Importer.h"
+#include "engine/core/Format.h"
+#include "engine/math/MathFields.h"
+#include "engine/scene/Instantiate.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<std::string_view, 9> kObjectKeys{"from",     "tag",   "layer",      "active",  "position",
+                                                      "rotation", "scale", "components", "children"};
+
+const Json::Members& MembersOf(const Json& map)
+{
+    static const Json::Members kNone;
+    return map.IsNull() ? kNone : map.AsObject();
+}
+
+void SetLayerBelow(SceneObject& object, int layer)
+{
+    object.SetLayer(layer);
+    for (Transform& child : object.GetTransform().Children())
+        SetLayerBelow(child.GetObject(), layer);
+}
+
+// Makes every object and component of a document first, and only then reads their fields, which may refer to any of
+// them.
+class TemplateBuilder {
+public:
+    TemplateBuilder(std::string_view path, AssetStore& store) : m_Loader(path, store) {}
+
+    void Build(SceneObject& top, const Json& document)
+    {
+        Shape(top, document);
+        for (const Authored& authored : m_Authored) {
+            m_Loader.SetOrigin(authored.component->GetTransform());
+            AtComponent(*authored.component,
+                        [&](Record& record) { record.GetType().LoadFields(&record, *authored.fields, m_Loader); });
+        }
+        for (const Authored& authored : m_Authored)
+            AtComponent(*authored.component, [](Record& record) { record.OnLoaded(); });
+    }
+
+private:
+    struct Authored {
+        Component* component;
+        const Json* fields;
+    };
+
+    template <class Action>
+    static void AtComponent(Component& component, Action action)
+    {
+        Within(component.DebugName(), [&] { action(component); });
+    }
+
+    void Shape(SceneObject& object, const Json& source)
+    {
+        Within(object.Path(), [&] {
+            CheckKeys(source);
+            StartFromOriginal(object, source["from"]);
+            SetProperties(object, source);
+            AddComponents(object, source["components"]);
+        });
+        for (const auto& [key, child] : MembersOf(source["children"]))
+            Shape(ChildFor(object, NumberedName(key)), child);
+    }
+
+    static void CheckKeys(const Json& source)
+    {
+        for (const auto& [key, value] : MembersOf(source)) {
+            if (std::ranges::find(kObjectKeys, key) == kObjectKeys.end())
+                throw ContentError(Format("an object has no \"{0}\"", key));
+        }
+    }
+
+    void StartFromOriginal(SceneObject& object, const Json& path)
+    {
+        if (path.IsNull())
+            return;
+        const int inheritedLayer = object.Layer();
+        Object& original = m_Loader.LoadResource(path.AsString(), {&Is<SceneObject>, typeid(SceneObject), nullptr});
+        if (object.GetTransform().IsChildOf(Cast<SceneObject>(&original)->GetTransform()))
+            throw ContentError("a template cannot begin from itself");
+        Copier::CopyInto(object, *Cast<SceneObject>(&original));
+        if (object.Layer() == 0 && inheritedLayer != 0)
+            SetLayerBelow(object, inheritedLayer);
+    }
+
+    void SetProperties(SceneObject& object, const Json& source)
+    {
+        Transform& pose = object.GetTransform();
+        pose.SetLocalPose(Read(source, "position", pose.LocalPosition()),
+                          Read(source, "rotation", pose.LocalRotation()), Read(source, "scale", pose.LocalScale()));
+        object.SetTag(Read(source, "tag", object.Tag()));
+        object.SetActive(Read(source, "active", object.IsActiveSelf()));
+        if (source.Contains("layer"))
+            SetLayerBelow(object, Read(source, "layer", 0));
+    }
+
+    template <class T>
+    T Read(const Json& source, std::string_view key, T value)
+    {
+        if (const Json* authored = source.Find(key))
+            Within(key, [&] { LoadField(value, *authored, m_Loader); });
+        return value;
+    }
+
+    void AddComponents(SceneObject& object, const Json& components)
+    {
+        for (const auto& [key, fields] : MembersOf(components)) {
+            const NumberedName name(key);
+            const Type* type = Type::Find(name.name);
+            if (!type)
+                throw ContentError(Format("there is no class \"{0}\"", name.name));
+            Component* present = FindComponent(object, name);
+            m_Authored.push_back({present ? present : object.AddComponent(*type).Get(), &fields});
+        }
+    }
+
+    static SceneObject& ChildFor(SceneObject& parent, const NumberedName& key)
+    {
+        if (Transform* present = FindChild(parent.GetTransform(), key))
+            return present->GetObject();
+        SceneObject& child = *SceneObject::Create(std::string(key.name), parent.GetTransform());
+        child.SetLayer(parent.Layer());
+        return child;
+    }
+
+    DocumentLoader m_Loader;
+    std::vector<Authored> m_Authored;
+};
+
+Ref<SceneObject> NewTemplate(std::string_view path)
+{
+    return SceneObject::CreateTemplate(std::string(path.substr(path.rfind('/') + 1)));
+}
+
+Ref<Asset> NewAsset(const Json& document)
+{
+    Record* record = detail::AuthoredType(document, Asset::StaticType()).Create().release();
+    return Asset::Adopt(std::unique_ptr<Asset>(static_cast<Asset*>(record)));
+}
+
+// Reads a document into its new template or asset, and destroys that when there is a mistake.
+void Fill(Object& object, const Json& document, std::string_view path, AssetStore& store)
+{
+    try {
+        if (SceneObject* top = Cast<SceneObject>(&object)) {
+            TemplateBuilder(path, store).Build(*top, document);
+        } else {
+            DocumentLoader loader(path, store);
+            object.GetType().LoadFields(static_cast<Record*>(&object), document, loader);
+            object.OnLoaded();
+        }
+    } catch (...) {
+        DestroyNow(object);
+        throw;
+    }
+}
+
+// The object is published before it is filled, so that documents can refer to each other.
+Ref<Object> ImportDocument(Import& import)
+{
+    const std::optional<Json> document = Json::Parse(import.Bytes());
+    if (!document)
+        throw ContentError("it is not JSON");
+    if (!IsAssetDocument(*document) && !IsTemplateDocument(*document))
+        return nullptr;
+    const Ref<Object> object =
+        IsAssetDocument(*document) ? Ref<Object>(NewAsset(*document)) : NewTemplate(import.Path());
+    import.Publish({}, *object);
+    Fill(*object, *document, import.Path(), import.Store());
+    return object;
+}
+
+const Importer kDocuments(".json", &ImportDocument);
+
+}  // namespace
+
+bool IsAssetDocument(const Json& document)
+{
+    return document.Contains("type");
+}
+
+bool IsTemplateDocument(const Json& document)
+{
+    return document.IsObject() && !IsAssetDocument(document) &&
+           (document.Size() == 0 ||
+            std::ranges::any_of(kObjectKeys, [&](std::string_view key) { return document.Contains(key); }));
+}
+
+Ref<SceneObject> BuildTemplate(const Json& document, std::string_view path, AssetStore& store)
+{
+    const Ref<SceneObject> top = NewTemplate(path);
+    Fill(*top, document, path, store);
+    return top;
+}
+
+Ref<Asset> BuildAsset(const Json& document, std::string_view path, AssetStore& store)
+{
+    const Ref<Asset> asset = NewAsset(document);
+    Fill(*asset, document, path, store);
+    return asset;
+}
+
+}  // namespace engine

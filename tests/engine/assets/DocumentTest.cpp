@@ -1,0 +1,165 @@
+#include "engine/assets/Scenes.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+class Paint : public Asset {
+    TYPE(Paint, Asset);
+
+public:
+    Color m_Color;
+};
+
+class Prize : public Record {
+    TYPE(Prize, Record);
+
+public:
+    int m_Amount = 1;
+};
+
+class KeyPrize : public Prize {
+    TYPE(KeyPrize, Prize);
+
+public:
+    Ref<Transform> m_Lock;
+};
+
+class Chest : public Component {
+    TYPE(Chest, Component);
+
+public:
+    ENUM(Size, Small, Large);
+    struct Lid {
+        RECORD(Lid);
+        Curve swing;
+        Size size = Size::Small;
+    };
+
+    void OnLoaded() override { prizeCount = m_Prizes.size(); }
+    void Open() {}
+
+    Lid m_Lid;
+    std::vector<std::unique_ptr<Prize>> m_Prizes;
+    Ref<Paint> m_Paint;
+    Ref<Chest> m_Next;
+    BoundCall m_OnTap;
+    size_t prizeCount = 0;
+};
+
+// clang-format off
+DESCRIBE(Paint) { FIELD(m_Color); }
+DESCRIBE(Prize) { FIELD(m_Amount); }
+DESCRIBE(KeyPrize) { FIELD(m_Lock); }
+DESCRIBE(Chest::Lid) { FIELD(swing); FIELD(size); }
+DESCRIBE(Chest) { FIELD(m_Lid); FIELD(m_Prizes); FIELD(m_Paint); FIELD(m_Next); FIELD(m_OnTap); METHOD(Open); }
+// clang-format on
+
+class DocumentTest : public WorldTest {
+protected:
+    DocumentTest()
+    {
+        AddDocument("Loot/Gold", "{type: Paint, m_Color: '#ff0000'}");
+        AddDocument("Loot/Chest", R"(
+            components:
+              Chest:
+                m_Lid: {swing: [[0, 0], [2, 90]], size: Large}
+                m_Prizes: [{m_Amount: 5}, {type: KeyPrize, m_Lock: Lock}]
+                m_Paint: ./Gold
+                m_OnTap: Open
+            children: {Lock: {position: [0, 1, 0]}})");
+    }
+};
+
+TEST_F(DocumentTest, ACopyOwnsItsRecordsAndSharesItsAssets)
+{
+    const Ref<Chest> original = Resources::Load<Chest>("Loot/Chest");
+    EXPECT_FALSE(original->IsActiveAndEnabled());
+    const Ref<Chest> copy = Instantiate(original);
+
+    EXPECT_EQ(copy->m_Lid.size, Chest::Size::Large);
+    EXPECT_FLOAT_EQ(copy->m_Lid.swing.Evaluate(0.5f), 22.5f);
+    EXPECT_EQ(copy->prizeCount, 2u);
+    EXPECT_EQ(Cast<KeyPrize>(copy->m_Prizes[1].get())->m_Lock, copy->GetTransform().Find("Lock"));
+    EXPECT_EQ(copy->m_Paint, Resources::Load<Paint>("Loot/Gold"));
+    EXPECT_EQ(copy->m_Paint->m_Color, Color::Red());
+
+    EXPECT_FALSE(Resources::Load<Paint>("Loot/Chest"));
+    EXPECT_FALSE(Resources::Load<Paint>("Loot/Missing"));
+}
+
+TEST_F(DocumentTest, ATemplateIsLaidOverTheOneItStartsFrom)
+{
+    const Ref<SceneObject> object = Spawn(R"(
+        from: Loot/Chest
+        layer: 11
+        components: {Chest: {m_Lid: {size: Small}, m_Next: '.:Chest#2'}, Chest#2: {m_Next: $Loot/Chest}}
+        children: {Lock: {scale: 2}, Lock#2: })");
+    const Ref<Chest> chest = object->GetComponent<Chest>();
+    EXPECT_EQ(chest->m_Lid.size, Chest::Size::Small);
+    EXPECT_EQ(chest->m_Lid.swing.KeyCount(), 2);
+    EXPECT_EQ(chest->m_Next->m_Next, Resources::Load<Chest>("Loot/Chest"));
+    EXPECT_EQ(object->GetTransform().ChildCount(), 2);
+    EXPECT_EQ(object->GetTransform().Child(0).TransformPoint({0, 1, 0}), Vec3(0, 3, 0));
+    EXPECT_EQ(object->GetTransform().Child(1).GetObject().Layer(), 11);
+}
+
+TEST_F(DocumentTest, AMistakeNamesItsFileAndPlace)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"components: {Crate: }", "Bad: there is no class \"Crate\""},
+        {"children: {A: {postion: 1}}", "Bad/A: an object has no \"postion\""},
+        {"components: {Chest: {m_Lid: {colour: 1}}}", "Bad (Chest): m_Lid: Chest::Lid has no field \"colour\""},
+        {"components: {Chest: {m_Lid: {size: Huge}}}", "Bad (Chest): m_Lid: size: \"Huge\" is none of Small, Large"},
+        {"components: {Chest: {m_Prizes: [{type: Paint}]}}", "Bad (Chest): m_Prizes: 0: Paint is no Prize"},
+        {"components: {Chest: {m_Next: Nobody}}", "Bad (Chest): m_Next: there is no object \"Nobody\""},
+        {"components: {Chest: {m_OnTap: Shut}}", "Bad (Chest): m_OnTap: nothing here or above has a method \"Shut\""},
+        {"from: Bad", "Bad: a template cannot begin from itself"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        AddDocument("Bad", yaml);
+        EXPECT_FALSE(Resources::Load<SceneObject>("Bad"));
+        ExpectErrors({std::string("Cannot load Bad.json: ") + message});
+        EXPECT_EQ(World::LiveObjectCount(), 0);
+    }
+}
+
+TEST_F(DocumentTest, OnlyWhatNoRefNamesIsReleased)
+{
+    Ref<Chest> original = Resources::Load<Chest>("Loot/Chest");
+    const Ref<Chest> copy = Instantiate(original);
+    const Handle templateHandle = original.GetHandle();
+    const Handle paintHandle = copy->m_Paint.GetHandle();
+    const auto release = [&] {
+        World::ReleaseUnusedAssets();
+        RunFrames();
+    };
+
+    release();
+    EXPECT_TRUE(templateHandle.IsAlive());
+    original = nullptr;
+    release();
+    EXPECT_FALSE(templateHandle.IsAlive());
+    EXPECT_TRUE(paintHandle.IsAlive());
+    Destroy(copy->GetObject());
+    release();
+    EXPECT_FALSE(paintHandle.IsAlive());
+    EXPECT_TRUE(Resources::Load<Chest>("Loot/Chest"));
+}
+
+TEST_F(DocumentTest, ASceneReplacesAllButWhatIsKept)
+{
+    AddDocument("Scenes", "{type: SceneList, m_Scenes: [First, Second]}");
+    AddDocument("First", "children: {Kept: , Dropped: }");
+    AddDocument("Second", "children: {New: }");
+    Scenes::LoadNow(0);
+    World::Find("Kept")->KeepOnLoad();
+    Scenes::Load(1);
+    EXPECT_TRUE(World::Find("Dropped"));
+    RunFrames();
+    EXPECT_TRUE(World::Find("Kept") && World::Find("New") && !World::Find("Dropped"));
+    EXPECT_EQ(Scenes::CurrentName(), "Second");
+}
+
+}  // namespace
+}  // namespace engine
