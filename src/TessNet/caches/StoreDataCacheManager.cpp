@@ -1,0 +1,97 @@
+#include "TessNet/caches/StoreDataCacheManager.h"
+
+#include "TessNet/caches/CacheManager.h"
+#include "engine/device/Prefs.h"
+
+namespace grumm {
+
+namespace {
+
+using Cache = StoreDataCacheManager;
+
+constexpr std::string_view kRevisionKey = "CachedStoreData_Version.v2";
+constexpr std::string_view kCatalogueKey = "CachedStoreData_GetStoreFrontsResponse.v2";
+constexpr std::string_view kOldKeys[] = {"CachedStoreData_Version", "CachedStoreData_GetStoreFrontsResponse"};
+
+int StoredRevision()
+{
+    return Prefs::GetInt(kRevisionKey, -1);
+}
+
+void Keep(std::string_view catalogue, int revision)
+{
+    Prefs::SetString(kCatalogueKey, catalogue);
+    Prefs::SetInt(kRevisionKey, revision);
+    Prefs::Save();
+}
+
+std::optional<Cache::Version> ShippedVersion()
+{
+    const Ref<TextAsset> file = CacheManager::LoadCachedTextAsset("PreCached_StoreVersion");
+    Cache::Version version;
+    return file && version.TryDeserialise(file->Text()) ? std::optional(version) : std::nullopt;
+}
+
+void Download(BasicTessNetter& sender, int revision, const Cache::Delivery& deliver)
+{
+    sender.Ask(std::make_shared<TessNetClient::Store::Core::GetStoreFronts>(), [=](TessNetRequest& request) {
+        const auto catalogue = request.ResponseAs<Cache::Catalogue>();
+        if (catalogue)
+            Cache::UpdateCurrentlyCachedGetStoreFrontsResponse(*catalogue, revision);
+        deliver(catalogue ? catalogue : Cache::FetchCurrentlyCachedGetStoreFrontsResponse());
+    });
+}
+
+}  // namespace
+
+void StoreDataCacheManager::GetCachedStoreData(const Ref<BasicTessNetter>& sender, Delivery deliver)
+{
+    InitialisedShippedVersionOfCache();
+    if (!sender) {
+        deliver(FetchCurrentlyCachedGetStoreFrontsResponse());
+        return;
+    }
+    sender->Ask(std::make_shared<TessNetClient::Store::Cache::GetStoreDataVersion>(), [=](TessNetRequest& request) {
+        const auto online = request.ResponseAs<Version>();
+        if (online && CheckOnlineVersionIsNewerAndAcceptable(*online))
+            Download(*sender, online->RevisionNumber, deliver);
+        else
+            deliver(FetchCurrentlyCachedGetStoreFrontsResponse());
+    });
+}
+
+void StoreDataCacheManager::InitialisedShippedVersionOfCache()
+{
+    std::ranges::for_each(kOldKeys, Prefs::Delete);
+    const std::optional<Version> shipped = ShippedVersion();
+    if (!shipped) {
+        Log::Error("Could not load preCachedVersionFileContent - this should never happen");
+        return;
+    }
+    if (StoredRevision() >= shipped->RevisionNumber)
+        return;
+    if (const Ref<TextAsset> catalogue = CacheManager::LoadCachedTextAsset("PreCached_StoreFronts"))
+        Keep(catalogue->Text(), shipped->RevisionNumber);
+    else
+        Log::Error("[StoreDataCacheManager] The shipped store fronts are missing.");
+}
+
+Shared<StoreDataCacheManager::Catalogue> StoreDataCacheManager::FetchCurrentlyCachedGetStoreFrontsResponse()
+{
+    Log::Info(fmt::format("[StoreDataCacheManager] Using locally cached content at version {}", StoredRevision()));
+    const auto catalogue = std::make_shared<Catalogue>();
+    return catalogue->TryDeserialise(Prefs::GetString(kCatalogueKey)) ? catalogue : std::make_shared<Catalogue>();
+}
+
+void StoreDataCacheManager::UpdateCurrentlyCachedGetStoreFrontsResponse(const Catalogue& catalogue, int revision)
+{
+    Keep(catalogue.Serialise(), revision);
+}
+
+bool StoreDataCacheManager::CheckOnlineVersionIsNewerAndAcceptable(const Version& online)
+{
+    const std::optional<Version> shipped = ShippedVersion();
+    return shipped && online.CriticalVersion <= shipped->CriticalVersion && StoredRevision() < online.RevisionNumber;
+}
+
+}  // namespace grumm

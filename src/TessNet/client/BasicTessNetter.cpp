@@ -1,0 +1,215 @@
+#include "TessNet/client/BasicTessNetter.h"
+
+#include "TessNet/client/ConnectivityMonitor.h"
+#include "TessNet/client/Envelope.h"
+#include "TessNet/transport/TessNetWWWSpool.h"
+#include "engine/core/Strings.h"
+#include "engine/device/DeviceInfo.h"
+
+namespace grumm {
+
+DESCRIBE(BasicTessNetter::Options)
+{
+    FIELD(errorMode);
+    FIELD(networkErrorAsTessNetError);
+}
+
+namespace {
+
+constexpr int kHeartbeatSeconds = 30;
+
+using Stage = Callback<const BasicTessNetter::Requests&, BasicTessNetter::HandleCallbacksDelegate>;
+
+void SetStage(Stage& stage, Stage handler, std::string_view name)
+{
+    if (stage && handler)
+        Log::Error(fmt::format("[TessNet] {} is being set, but it is not null! Replacing existing callback...", name));
+    stage = std::move(handler);
+}
+
+void PassThrough(const Stage& stage, const BasicTessNetter::Requests& requests,
+                 BasicTessNetter::HandleCallbacksDelegate next)
+{
+    if (stage)
+        stage(requests, std::move(next));
+    else
+        next(requests);
+}
+
+void GiveNetworkError(const BasicTessNetter::Requests& requests, std::string_view message)
+{
+    const auto error = std::make_shared<TessnetNetworkAccessError>(message);
+    for (const Shared<TessNetRequest>& request : requests) {
+        if (request->delivery.wantsNetworkErrors)
+            request->tessnetError = error;
+    }
+}
+
+// By value, since a callback may replace itself.
+void RunCallback(TessNetRequest::CompleteCallback callback, TessNetRequest& request)
+{
+    if (callback)
+        Guarded(nullptr, [&] { callback(request); });
+}
+
+}  // namespace
+
+BasicTessNetter::BasicTessNetter(std::vector<std::string> endpoints, std::optional<Options> options)
+    : endPointUrls(std::move(endpoints)), defaultOptions(options.value_or(Options())),
+      ClientPlatform(DeviceInfo::Current().platform == Platform::Android ? "android" : "ios")
+{
+    FetchRequiredClientVersion();
+    m_Monitor = std::make_unique<ConnectivityMonitor>(*this, kHeartbeatSeconds);
+}
+
+BasicTessNetter::~BasicTessNetter() = default;
+
+void BasicTessNetter::Send(Shared<TessNetRequest> request, std::optional<Options> options)
+{
+    Send(Requests{std::move(request)}, options);
+}
+
+void BasicTessNetter::Send(const Requests& requests, std::optional<Options> options)
+{
+    const Options chosen = options.value_or(defaultOptions);
+    for (const Shared<TessNetRequest>& request : requests)
+        request->delivery = {.wantsNetworkErrors = chosen.networkErrorAsTessNetError};
+    Dispatch(requests, chosen);
+}
+
+void BasicTessNetter::Ask(Shared<TessNetRequest> request, TessNetRequest::CompleteCallback callback)
+{
+    request->tessnetRequestCompleteCallback = std::move(callback);
+    Send(std::move(request), Options{.networkErrorAsTessNetError = true});
+}
+
+void BasicTessNetter::Update()
+{
+    m_Monitor->Update();
+}
+
+void BasicTessNetter::Destroy()
+{
+    m_Monitor->Destroy();
+}
+
+void BasicTessNetter::SafelyAddEndpoint(const std::string& address)
+{
+    if (std::ranges::count(endPointUrls, ToLower(address), ToLower) == 0)
+        endPointUrls.push_back(address);
+}
+
+void BasicTessNetter::ForceLogicNodeFromUrl(const std::string& address)
+{
+    m_ForcedEndPoint = address;
+    m_Monitor->ForceLogicNodeFromUrl(address);
+}
+
+void BasicTessNetter::SetOnRequestsPreSend(AllRequestsPreSendDelegate handler)
+{
+    SetStage(m_OnRequestsPreSend, std::move(handler), "OnRequestsPreSend");
+}
+
+void BasicTessNetter::SetOnResponseReceivedForRequests(AllRequestResponsesDelegate handler)
+{
+    SetStage(m_OnResponseReceivedForRequests, std::move(handler), "OnResponseReceivedForRequests");
+}
+
+void BasicTessNetter::PopulateRequestHeaders(HttpHeaders& headers, const Options& options)
+{
+    headers.emplace_back("errormode", std::to_string(static_cast<int>(options.errorMode)));
+    if (!ClientVersion.IsAbsent())
+        headers.emplace_back("clientversion", ClientVersion);
+    headers.emplace_back("clientplatform", ClientPlatform);
+    if (!ClientBuildType.IsAbsent())
+        headers.emplace_back("clientbuildtype", ClientBuildType);
+}
+
+void BasicTessNetter::FetchRequiredClientVersion()
+{
+    const auto onFinished = [this](const WebRequest& transfer, bool) {
+        if (transfer.Error().empty()) {
+            m_RequiredClientVersion = transfer.Bytes();
+            Log::Info(fmt::format("[TessNet] Minimum Client Version for platform '{}' is {}", ClientPlatform,
+                                  m_RequiredClientVersion));
+        } else {
+            m_RequiredClientVersion = "0";
+            Log::Error("[TessNet] Could not get required client version from tessnet!");
+        }
+    };
+    TessNetWWWSpool::SendRequest({.endPoints = endPointUrls,
+                                  .path = "/required-client-version/" + ClientPlatform,
+                                  .onWebRequestFinished = {this, onFinished}});
+}
+
+void BasicTessNetter::Dispatch(const Requests& requests, const Options& options)
+{
+    PassThrough(
+        m_OnRequestsPreSend, requests,
+        Callback<const Requests&>(this, [this, options](const Requests& released) { Post(released, options); }));
+}
+
+void BasicTessNetter::Post(const Requests& requests, const Options& options)
+{
+    HttpHeaders headers;
+    PopulateRequestHeaders(headers, options);
+    const auto onFinished = [this, requests](const WebRequest& transfer, bool timedOut) {
+        Complete(requests, transfer, timedOut);
+    };
+    TessNetWWWSpool::SendRequest({.endPoints = m_ForcedEndPoint.empty() ? endPointUrls : std::vector{m_ForcedEndPoint},
+                                  .path = "/api",
+                                  .postData = GenerateRequestBytes(Envelope::Write(requests)),
+                                  .headers = std::move(headers),
+                                  .onWebRequestFinished = {this, onFinished},
+                                  .Timeout = RequestTimeout});
+}
+
+void BasicTessNetter::Complete(const Requests& requests, const WebRequest& transfer, bool timedOut)
+{
+    if (timedOut)
+        GiveNetworkError(requests, "Timed Out");
+    else if (transfer.Error().empty())
+        HandleResponses(transfer, requests);
+    else
+        HandleHTTPError(transfer, requests);
+    PassThrough(m_OnResponseReceivedForRequests, requests,
+                Callback<const Requests&>(this, &BasicTessNetter::HandleCallbacks));
+}
+
+void BasicTessNetter::HandleResponses(const WebRequest& transfer, const Requests& requests) const
+{
+    try {
+        Envelope::Read(ReadReplyText(transfer), requests);
+    } catch (const std::exception& fault) {
+        Log::Exception(fault);
+        Envelope::FillRequestsWithErrors(requests, "Fatal Error: Returned data could not be read.");
+    }
+}
+
+void BasicTessNetter::HandleHTTPError(const WebRequest& transfer, const Requests& requests) const
+{
+    GiveNetworkError(requests, transfer.Error());
+    if (httpErrorCallback.HasHandlers())
+        httpErrorCallback.Raise(transfer);
+    else
+        Log::Error("[TessNet] Uncaught WWW Error: " + transfer.Error());
+}
+
+void BasicTessNetter::HandleCallbacks(const Requests& requests) const
+{
+    // A callback may end this sender.
+    const TessNetRequest::CompleteCallback onError = defaultTessNetErrorCallback;
+    for (const Shared<TessNetRequest>& request : requests) {
+        if (request->Cancelled)
+            continue;
+        if (!request->HasOutcome()) {
+            Log::Warning("[TessNet] TessNetResponse is empty and no TessNetError generated. Skipping callback.");
+            continue;
+        }
+        RunCallback(request->tessnetRequestCompleteCallback, *request);
+        if (request->tessnetError)
+            RunCallback(onError, *request);
+    }
+}
+
+}  // namespace grumm

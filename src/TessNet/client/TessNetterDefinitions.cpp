@@ -1,0 +1,19 @@
+#include "TessNet/client/TessNetterDefinitions.h"
+
+namespace grumm {
+
+DESCRIBE(TessNetterDefinitions::TessNetter)
+{
+    FIELD(Name);
+    FIELD(RequestTimeout);
+    FIELD(DevSeedAddresses);
+    FIELD(LiveSeedAddresses);
+    FIELD(Options);
+}
+
+DESCRIBE(TessNetterDefinitions)
+{
+    FIELD(TessNetters);
+}
+
+}  // namespace grumm
