@@ -11,7 +11,6 @@ function(system_library name)
 endfunction()
 
 system_library(benchmark benchmark)
-system_library(bullet bullet)
 system_library(curl libcurl)
 system_library(egl egl)
 system_library(fmt fmt)

@@ -1,13 +1,12 @@
 #include "engine/animation/AnimationPlayer.h"
 
 #include "engine/core/FrameTask.h"
+#include "engine/core/Scratch.h"
 
 namespace engine {
 namespace {
 
 Static<std::vector<Ref<AnimationPlayer>>> s_Active;
-// An event may switch players on and off, so each frame walks a copy.
-Static<std::vector<Ref<AnimationPlayer>>> s_Advancing;
 
 const FrameTask kAdvance("Animation", FrameTask::Phase::Animation, &AnimationPlayer::AdvanceAll);
 
@@ -34,7 +33,11 @@ void Fire(const AnimationEvent& event, const AnimationClip& clip, Transform& fro
 
 DESCRIBE(AnimationPlayer)
 {
-    FIELD(m_Clip); FIELD(m_Clips); FIELD(m_WrapMode); FIELD(m_PlayOnActivation); METHOD(PlayClip);
+    FIELD(m_Clip);
+    FIELD(m_Clips);
+    FIELD(m_WrapMode);
+    FIELD(m_PlayOnActivation);
+    METHOD(PlayClip);
 }
 
 void AnimationPlayer::OnLoaded()
@@ -195,8 +198,10 @@ void AnimationPlayer::Sample()
 
 void AnimationPlayer::AdvanceAll()
 {
-    *s_Advancing = *s_Active;
-    for (const Ref<AnimationPlayer>& player : *s_Advancing) {
+    // An event may switch players on and off.
+    Scratch<Ref<AnimationPlayer>> players;
+    players.assign(s_Active->begin(), s_Active->end());
+    for (const Ref<AnimationPlayer>& player : players) {
         if (player && player->IsPlaying())
             Guarded(player.Get(), [&] { player->Advance(Time::Delta()); });
     }

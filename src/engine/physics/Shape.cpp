@@ -2,11 +2,6 @@
 
 #include "engine/math/Rotation.h"
 
-#include <BulletCollision/CollisionShapes/btBoxShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
-#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
-#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
-
 namespace engine {
 namespace {
 
@@ -21,48 +16,60 @@ struct Gap {
     Vec3 normal;  // out of the second shape
 };
 
-btVector3 ToBullet(Vec3 v)
+bool IsRound(const Shape& shape)
 {
-    return {v.x, v.y, v.z};
+    return (shape.extents.x > 0) + (shape.extents.y > 0) + (shape.extents.z > 0) <= 1;
 }
 
-Vec3 FromBullet(const btVector3& v)
+// The point of a line that is nearest to a box about the origin. The slope of the squared distance rises along the
+// line, and is straight but where the line crosses the plane of a face: between the right two crossings, its zero is
+// exact.
+Vec3 NearestOnLine(Vec3 middle, Vec3 half, Vec3 extents)
 {
-    return {v.x(), v.y(), v.z()};
-}
-
-btTransform PoseOf(const Shape& shape)
-{
-    const Quat& q = shape.rotation;
-    return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(shape.center));
-}
-
-// A shape without its radius, and without the margin that the library would add.
-struct Core : btBoxShape {
-    explicit Core(const Shape& shape) : btBoxShape(btVector3(1, 1, 1))
-    {
-        btBoxShape::setMargin(0);
-        setImplicitShapeDimensions(ToBullet(shape.extents));
+    const auto slopeAt = [&](float t) {
+        const Vec3 point = middle + half * t;
+        return Dot(point - glm::clamp(point, -extents, extents), half);
+    };
+    float low = -1;
+    float high = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float face : {-extents[axis], extents[axis]}) {
+            const float crossing = half[axis] == 0 ? low : (face - middle[axis]) / half[axis];
+            if (crossing > low && crossing < high)
+                (slopeAt(crossing) < 0 ? low : high) = crossing;
+        }
     }
-};
+    return middle + half * Lerp(low, high, InverseLerp(slopeAt(low), slopeAt(high), 0));
+}
 
-// Nothing when the shapes overlap.
-std::optional<Gap> MeasureGap(const Shape& a, const Shape& b)
+Gap MeasureGap(const Shape& round, const Shape& other)
 {
-    const Core coreA(a);
-    const Core coreB(b);
-    btGjkPairDetector::ClosestPointInput poses;
-    poses.m_transformA = PoseOf(a);
-    poses.m_transformB = PoseOf(b);
+    const Quat toLocal = Inverse(other.rotation);
+    const Vec3 half = toLocal * (round.rotation * round.extents);
+    const Vec3 onLine = NearestOnLine(toLocal * (round.center - other.center), half, other.extents);
+    const Vec3 onBox = glm::clamp(onLine, -other.extents, other.extents);
+    const Vec3 normal = other.rotation * Normalized(onLine - onBox);
+    const Vec3 point = other.center + other.rotation * onBox + normal * other.radius;
+    return {Distance(onLine, onBox) - round.radius - other.radius, point, normal};
+}
 
-    btVoronoiSimplexSolver simplex;
-    btPointCollector closest;
-    btGjkPairDetector(&coreA, &coreB, &simplex, nullptr).getClosestPoints(poses, closest, nullptr);
-    if (!closest.m_hasResult || closest.m_distance <= 0)
-        return std::nullopt;
-
-    const Vec3 normal = FromBullet(closest.m_normalOnBInWorld);
-    return Gap{closest.m_distance - a.radius - b.radius, FromBullet(closest.m_pointInWorld) + normal * b.radius, normal};
+// Two boxes that are apart are so along an axis of one of them, or across an edge of each.
+bool BoxesOverlap(const Shape& a, const Shape& b)
+{
+    const glm::mat3 axesA = glm::mat3_cast(a.rotation);
+    const glm::mat3 axesB = glm::mat3_cast(b.rotation);
+    const auto separates = [&](Vec3 axis) {
+        const float reach = Dot(glm::abs(axis * axesA), a.extents) + Dot(glm::abs(axis * axesB), b.extents);
+        return std::abs(Dot(b.center - a.center, axis)) > reach;
+    };
+    for (int i = 0; i < 3; ++i) {
+        for (const Vec3 axis :
+             {axesA[i], axesB[i], Cross(axesA[i], axesB[0]), Cross(axesA[i], axesB[1]), Cross(axesA[i], axesB[2])}) {
+            if (separates(axis))
+                return false;
+        }
+    }
+    return true;
 }
 
 Impact StartInside(const Shape& mover, Vec3 direction)
@@ -115,9 +122,8 @@ std::optional<Impact> Advance(Shape mover, Vec3 direction, float maxDistance, co
             return std::nullopt;
 
         mover.center = start + direction * distance;
-        const std::optional<Gap> next = MeasureGap(mover, target);
-        gap = next.value_or(gap);
-        if (!next || gap.width < kTouchingGap)
+        gap = MeasureGap(mover, target);
+        if (gap.width < kTouchingGap)
             return Impact{distance, gap.point, gap.normal};
     }
     return std::nullopt;
@@ -139,8 +145,9 @@ Vec3 Shape::Reach() const
 
 bool Overlap(const Shape& a, const Shape& b)
 {
-    const std::optional<Gap> gap = MeasureGap(a, b);
-    return !gap || gap->width <= 0;
+    if (IsRound(a))
+        return MeasureGap(a, b).width <= 0;
+    return IsRound(b) ? Overlap(b, a) : BoxesOverlap(a, b);
 }
 
 std::optional<Impact> Sweep(const Shape& mover, Vec3 direction, float maxDistance, const Shape& target)
@@ -148,10 +155,10 @@ std::optional<Impact> Sweep(const Shape& mover, Vec3 direction, float maxDistanc
     if (mover.extents == kZero && mover.radius + target.radius == 0)
         return SweepPointAtBox(mover, direction, maxDistance, target);
 
-    const std::optional<Gap> gap = MeasureGap(mover, target);
-    if (!gap || gap->width <= 0)
+    const Gap gap = MeasureGap(mover, target);
+    if (gap.width <= 0)
         return StartInside(mover, direction);
-    return Advance(mover, direction, maxDistance, target, *gap);
+    return Advance(mover, direction, maxDistance, target, gap);
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// A turned box, grown by a radius on every side. A sphere's box is a point, and a capsule's a line.
+// A turned box. Shrunk to a point or a line and grown by a radius, it is a sphere or a capsule.
 struct Shape {
     Vec3 center = kZero;
     Quat rotation = kNoRotation;
@@ -27,8 +27,9 @@ struct Impact {
     bool startedInside = false;  // then the point is where the mover began, and the normal is against its motion
 };
 
-// Both are as exact as their numbers are small: move the shapes near the origin first. `direction` is a unit vector.
+// Both are as exact as their numbers are small: move the shapes near the origin first.
 bool Overlap(const Shape& a, const Shape& b);
+// The mover is a point, a sphere or a capsule, and `direction` a unit vector.
 std::optional<Impact> Sweep(const Shape& mover, Vec3 direction, float maxDistance, const Shape& target);
 
 }  // namespace engine
