@@ -1,5 +1,6 @@
 #include "pack/Converters.h"
 
+#include "pack/model/Glb.h"
 #include "pack/source/Document.h"
 #include "pack/source/Json.h"
 
@@ -16,6 +17,11 @@ void Skip(Job&, const std::string&) {}
 void ConvertData(Job& job, const Document& document)
 {
     job.Emit(document.m_Name + ".json", ToJson(document.m_Body));
+}
+
+void ConvertModel(Job& job, const Document& document)
+{
+    job.Emit(document.m_Name + ".glb", EncodeGlb(BuildModel(job, document)));
 }
 
 // Takes in a file from elsewhere, such as one of the system's fonts.
@@ -41,6 +47,7 @@ struct Converter {
 
 // The first ending that fits holds.
 constexpr Converter kConverters[] = {
+    {".shape.yaml", EachDocument<ConvertModel>},
     {".copy.yaml", EachDocument<ConvertCopy>},
     {".yaml", EachDocument<ConvertData>},
     {".glb", PassThrough},
