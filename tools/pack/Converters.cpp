@@ -1,6 +1,7 @@
 #include "pack/Converters.h"
 
 #include "pack/model/Glb.h"
+#include "pack/picture/Pictures.h"
 #include "pack/source/Document.h"
 #include "pack/source/Json.h"
 
@@ -49,7 +50,10 @@ struct Converter {
 constexpr Converter kConverters[] = {
     {".shape.yaml", EachDocument<ConvertModel>},
     {".copy.yaml", EachDocument<ConvertCopy>},
+    {".atlas.yaml", EachDocument<ConvertAtlasList>},
     {".yaml", EachDocument<ConvertData>},
+    {".atlas.svg", ConvertAtlasSheet},
+    {".svg", ConvertPicture},
     {".glb", PassThrough},
     {".glsl", PassThrough},
     {".json", PassThrough},

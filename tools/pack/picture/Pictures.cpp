@@ -1,0 +1,108 @@
+#include "pack/picture/Pictures.h"
+
+#include "pack/picture/Svg.h"
+#include "pack/source/Json.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+namespace pack {
+namespace {
+
+constexpr float kPixelsPerUnit = 2;
+constexpr int kMargin = 4;  // enough for a sprite shown at a quarter of its size
+constexpr int kLargestAtlas = 4096;
+
+struct Layout {
+    glm::ivec2 m_Size;
+    std::vector<glm::ivec2> m_Corners;  // of each sprite, from the top left
+};
+
+// Puts the sprites on shelves of the given width, the tallest first.
+Layout Shelve(const std::vector<Sprite>& sprites, int width)
+{
+    std::vector<size_t> order(sprites.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(), [&](size_t i) { return sprites[i].m_Image.Height(); });
+    Layout layout{{width, 0}, std::vector<glm::ivec2>(sprites.size())};
+    std::vector<glm::ivec2> shelves;  // where the free room of each begins
+    for (const size_t i : order) {
+        const glm::ivec2 size = glm::ivec2(sprites[i].m_Image.Width(), sprites[i].m_Image.Height()) + 2 * kMargin;
+        auto shelf = std::ranges::find_if(shelves, [&](glm::ivec2 free) { return free.x + size.x <= width; });
+        if (shelf == shelves.end())
+            shelf = shelves.insert(shelf, {0, layout.m_Size.y});
+        layout.m_Corners[i] = *shelf + kMargin;
+        layout.m_Size = max(layout.m_Size, *shelf + size);
+        shelf->x += size.x;
+    }
+    return layout;
+}
+
+Layout Arrange(const std::vector<Sprite>& sprites, const Place& blame)
+{
+    for (int width = 64; width <= kLargestAtlas; width *= 2) {
+        const Layout layout = Shelve(sprites, width);
+        if (layout.m_Size.x == width && layout.m_Size.y <= width)
+            return layout;
+    }
+    throw SourceError(blame, fmt::format("the sprites do not fit in {0} by {0} pixels", kLargestAtlas));
+}
+
+void EmitAtlas(Job& job, const std::string& name, const std::vector<Sprite>& sprites, float scale)
+{
+    const Layout layout = Arrange(sprites, job.Where());
+    Image atlas(layout.m_Size.x, layout.m_Size.y);
+    std::set<std::string> names;
+    std::vector<std::string> entries;
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const auto& [sprite, image, border, place] = sprites[i];
+        if (!names.insert(sprite).second)
+            throw SourceError(place, "there are two sprites named '" + sprite + "'");
+        const glm::ivec2 corner = layout.m_Corners[i];
+        atlas.Paste(image, corner.x, corner.y, kMargin);
+        entries.push_back(fmt::format(R"({{"name":{},"x":{},"y":{},"width":{},"height":{},"border":[{},{},{},{}]}})",
+                                      QuoteJson(sprite), corner.x, corner.y, image.Width(), image.Height(), border.x,
+                                      border.y, border.z, border.w));
+    }
+    job.Emit(name + ".png", atlas.EncodePng());
+    job.Emit(name + ".json", fmt::format(R"({{"type":"Atlas","m_Texture":{},"m_Sprites":[{}],"m_PixelsPerUnit":{}}})",
+                                         QuoteJson(name), fmt::join(entries, ","), scale));
+}
+
+}  // namespace
+
+void ConvertPicture(Job& job, const std::string& name)
+{
+    for (const Sprite& sprite : DrawSprites(job, job.SourceFile(), 1))
+        job.Emit((Path(name).parent_path() / sprite.m_Name).string() + ".png", sprite.m_Image.EncodePng());
+}
+
+void ConvertAtlasSheet(Job& job, const std::string& name)
+{
+    const std::vector<Sprite> sprites = DrawSprites(job, job.SourceFile(), kPixelsPerUnit);
+    if (sprites.front().m_Name == job.SourceFile().stem())
+        throw SourceError(sprites.front().m_Place, "expected no width, height or viewBox on the <svg> of a sheet");
+    EmitAtlas(job, name, sprites, kPixelsPerUnit);
+}
+
+void ConvertAtlasList(Job& job, const Document& document)
+{
+    const Node& body = document.m_Body;
+    body.AllowOnly("from scale");
+    const float scale = body["scale"] ? body["scale"].Positive() : kPixelsPerUnit;
+    std::vector<Sprite> sprites;
+    for (const Node& from : body.Required("from").Items()) {
+        const Path path = job.Locate(from.Text(), from.Where());
+        for (const Path& file : is_directory(path) ? job.List(path, ".svg") : std::vector{path})
+            std::ranges::move(DrawSprites(job, file, scale), std::back_inserter(sprites));
+    }
+    if (sprites.empty())
+        body["from"].Expected("at least one drawing");
+    EmitAtlas(job, document.m_Name, sprites, scale);
+}
+
+}  // namespace pack
