@@ -38,6 +38,7 @@ public:
     Gui(const GuiSkin& skin, std::vector<GuiItem>& items) : m_Skin(skin), m_Items(items) {}
 
     // These two hold for the rest of the pass, or until they are set again.
+    Color TextColor() const { return m_TextColor; }
     void SetTextColor(Color color) { m_TextColor = color; }
     void SetBackgroundTint(Color tint) { m_Tint = tint; }
 
@@ -64,6 +65,8 @@ public:
     // Without a text it is invisible.
     bool ButtonAt(const Rect& rect, std::string_view text);
     void ImageAt(const Rect& rect, const Ref<Texture>& texture);
+    // Placed from the screen's top left, and over all else.
+    void LabelOnScreen(const Rect& rect, std::string_view text);
 
     // So many controls side by side.
     void Row(int cells, const Contents& contents);
@@ -73,8 +76,9 @@ public:
     // A height of 0 takes the rest of the window. `scroll` is how far down the view is, and may be set.
     void ScrollView(float& scroll, float height, const Contents& contents);
 
-    // From the window's top to the foot of what has been laid out.
+    // From the window's top: to the foot of what has been laid out, and to where the next control will begin.
     float UsedHeight() const;
+    float NextTop() const;
 
 private:
     Rect PlaceCell(GuiSize size);
@@ -82,11 +86,10 @@ private:
     Rect PlaceText(std::string_view text, GuiSize size, float margin);
     bool Press(const Rect& rect);
     bool DrawButton(const Rect& rect, std::string_view text, Color color);
-    bool Choice(int& selected, int index, std::string_view name, float height);
     void FillBox(const Rect& rect, Color color) const;
     void DrawCaption(const Rect& rect, std::string_view text, bool centred);
     void DrawWrapped(const Rect& rect, std::string_view text, float margin);
-    Color Shaded(Color color) const;
+    void DrawText(const Rect& rect, Vec2 at, std::string_view text, float wrapWidth);
 
     const GuiSkin& m_Skin;
     std::vector<GuiItem>& m_Items;

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class GuiContext;
+
 // A window of immediate-mode controls over the game, for developers' tools. It is on the screen in each frame in which
 // Draw is called, and costs nothing before the first.
 class GuiWindow {
@@ -30,11 +32,10 @@ public:
     std::optional<Vec2> ScreenPointOf(std::string_view text) const;
 
 private:
-    class Context;
-
+    void NoticeGrip(const Rect& rect);
     void FollowDrag(Rect& rect);
 
-    std::unique_ptr<Context> m_Context;
+    std::unique_ptr<GuiContext> m_Context;
     std::vector<GuiItem> m_Items;
     std::optional<Vec2> m_DragGrip;  // where the window is held, from its top left
     float m_Scale = 1;

@@ -1,0 +1,10 @@
+#include "base/authoring/Note.h"
+
+namespace grumm {
+
+DESCRIBE(Note)
+{
+    FIELD(note);
+}
+
+}  // namespace grumm
