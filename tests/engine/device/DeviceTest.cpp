@@ -1,0 +1,58 @@
+#include "engine/device/Application.h"
+#include "engine/device/Prefs.h"
+#include "host/headless/HeadlessHost.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(Prefs, AKeyHoldsOneKind)
+{
+    HeadlessHost host;
+    Prefs::SetInt("Coins", 5);
+    EXPECT_EQ(Prefs::GetString("Coins", "none"), "none");
+    EXPECT_EQ(Prefs::GetFloat("Coins", 2), 2);
+
+    Prefs::SetString("Coins", "many");
+    EXPECT_EQ(Prefs::GetInt("Coins", -1), -1);
+    EXPECT_EQ(Prefs::GetString("Coins"), "many");
+}
+
+TEST(Prefs, APowerCutGoesBackToTheLastSave)
+{
+    HeadlessHost host;
+    Prefs::SetInt("Changed", 1);
+    Prefs::SetInt("Deleted", 2);
+    Prefs::Save();
+    const DeviceStore::Values saved = host.store->All();
+
+    Prefs::SetInt("Changed", 3);
+    Prefs::DeleteAll();
+    Prefs::SetInt("Added", 4);
+    host.store->DiscardUnsaved();
+    EXPECT_EQ(host.store->All(), saved);
+}
+
+TEST(DeviceInfo, TheLanguageFollowsTheLocale)
+{
+    const std::pair<const char*, SystemLanguage> cases[] = {{"pt_BR", SystemLanguage::Portuguese},
+                                                            {"zh-Hans", SystemLanguage::Chinese},
+                                                            {"nb_NO", SystemLanguage::Norwegian},
+                                                            {"fil_PH", SystemLanguage::Unknown},
+                                                            {"", SystemLanguage::Unknown}};
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(DeviceInfo{.locale = locale}.Language(), language) << locale;
+}
+
+TEST(Application, OpensOnlyWebAndMailAddresses)
+{
+    HeadlessHost host;
+    for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", "http", "", "https://a\nb",
+                            "HTTPS://example.org", "mailto:someone@example.org"})
+        Application::OpenUrl(url);
+    EXPECT_EQ(host.shell.openedUrls, (std::vector<std::string>{"HTTPS://example.org", "mailto:someone@example.org"}));
+}
+
+}  // namespace
+}  // namespace engine

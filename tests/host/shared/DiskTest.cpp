@@ -1,0 +1,209 @@
+#include "host/headless/HeadlessHost.h"
+#include "host/shared/LogFile.h"
+#include "host/shared/SqliteStore.h"
+
+#include <csignal>
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// While it lives, no file of this process can grow.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_Limit);
+        const rlimit none{0, m_Limit.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_Limit); }
+
+private:
+    rlimit m_Limit;
+};
+
+// Permissions do not bind root, so while this lives root is somebody else, who owns the folder.
+class OrdinaryUser {
+public:
+    explicit OrdinaryUser(const std::string& folder)
+    {
+        constexpr uid_t kNobody = 65534;
+        m_WasRoot = geteuid() == 0 && chown(folder.c_str(), kNobody, -1) == 0 && setresuid(kNobody, kNobody, 0) == 0;
+    }
+    ~OrdinaryUser() { EXPECT_TRUE(!m_WasRoot || setresuid(0, 0, 0) == 0); }
+
+private:
+    bool m_WasRoot;
+};
+
+struct DiskTest : testing::Test, LogSink {
+    ~DiskTest() override
+    {
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::remove_all(folder);
+    }
+
+    static std::string MakeFolder()
+    {
+        std::string pattern = fs::temp_directory_path() / "grumm test?XXXXXX";
+        return mkdtemp(pattern.data());
+    }
+
+    void Write(const LogLine& line) override { logged.emplace_back(line.text); }
+
+    void SaveCoins(int coins)
+    {
+        SqliteStore store(folder);
+        store.Set("Coins", coins);
+        ASSERT_TRUE(store.Save());
+    }
+
+    DeviceStore::Values Saved() { return SqliteStore(folder).All(); }
+
+    HeadlessHost host;
+    Files& files = host.files;
+    Host::Provision<LogSink> sink{*this};
+    std::vector<std::string> logged;
+    const std::string folder = MakeFolder();
+    const std::string storeFile = folder + "/" + SqliteStore::kFileName;
+};
+
+TEST_F(DiskTest, FilesBehaveAlikeOnTheDiskAndInMemory)
+{
+    for (const std::string& root : {folder, files.SaveFolder()}) {
+        EXPECT_TRUE(files.Write(root + "/b/deep/file", "one"));
+        EXPECT_TRUE(files.Append(root + "/b/deep/file", "two"));
+        EXPECT_TRUE(files.Append(root + "/b2", ""));
+        EXPECT_EQ(files.Read(root + "/b/deep/file"), "onetwo");
+        EXPECT_THAT(files.List(root), ElementsAre("b/deep/file", "b2"));
+        EXPECT_TRUE(files.Exists(root + "/b"));
+        EXPECT_FALSE(files.Read(root + "/b"));
+
+        EXPECT_TRUE(files.Remove(root + "/b"));
+        EXPECT_THAT(files.List(root), ElementsAre("b2"));
+        EXPECT_THAT(files.List(root + "/b"), ElementsAre());
+    }
+}
+
+TEST_F(DiskTest, AWriteThatFailsLeavesTheOldFile)
+{
+    files.Write(folder + "/file", "old");
+    EXPECT_FALSE((FullDisk(), files.Write(folder + "/file", "new")));
+    EXPECT_EQ(files.Read(folder + "/file"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(DiskTest, TheStoreKeepsWhatWasSavedAndOnlyThat)
+{
+    const DeviceStore::Values values = {
+        {"Int", -7}, {"Whole float", 2.0f}, {"Digits", "007"}, {"Empty", ""}, {"'; --", std::string("a\0\xff", 3)}};
+    {
+        SqliteStore store(folder);
+        store.Set("Deleted", 1);
+        store.Save();
+        store.Delete("Deleted");
+        for (const auto& [key, value] : values)
+            store.Set(key, value);
+        store.Save();
+        store.Set("Unsaved", 1);
+
+        for (const fs::directory_entry& file : fs::directory_iterator(folder))
+            EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+    }
+    EXPECT_EQ(Saved(), values);
+}
+
+TEST_F(DiskTest, ASaveSurvivesTheGameBeingKilled)
+{
+    const auto saveAndDie = [this] {
+        SqliteStore store(folder);
+        store.Set("Coins", 9);
+        store.Save();
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Saved(), (DeviceStore::Values{{"Coins", 9}}));
+}
+
+TEST_F(DiskTest, AFullDiskCostsOneErrorAndIsCaughtUpWithLater)
+{
+    SaveCoins(1);
+    {
+        std::optional<FullDisk> full(std::in_place);
+        SqliteStore store(folder);
+        const DeviceStore::Values loaded = store.All();
+        store.Set("Coins", 2);
+        const bool saved = store.Save() || store.Save();
+        full.reset();
+
+        EXPECT_EQ(loaded, (DeviceStore::Values{{"Coins", 1}}));
+        EXPECT_FALSE(saved);
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("cannot be saved")));
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(Saved(), (DeviceStore::Values{{"Coins", 2}}));
+}
+
+TEST_F(DiskTest, AReadOnlyHomeStillGivesItsSave)
+{
+    const OrdinaryUser user(folder);
+    SaveCoins(1);
+    fs::permissions(storeFile, fs::perms::owner_read);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+
+    SqliteStore store(folder);
+    EXPECT_EQ(store.All(), (DeviceStore::Values{{"Coins", 1}}));
+    store.Set("Coins", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("cannot be saved")));
+}
+
+TEST_F(DiskTest, DamagedStoresAreSetAsideUntouched)
+{
+    SaveCoins(1);
+    const std::string good = files.Read(storeFile).value();
+    const std::pair<std::string, std::string> cases[] = {
+        {".damaged", "This is no database, but it is long enough to be taken for one."},
+        {".damaged-2", good.substr(0, good.size() / 2)},
+        {".damaged-3", good.substr(0, good.size() / 2) + std::string(good.size() / 2, '\x55')}};
+
+    for (const auto& [suffix, damaged] : cases) {
+        logged.clear();
+        files.Write(storeFile, damaged);
+        SaveCoins(5);
+        EXPECT_THAT(logged, ElementsAre(HasSubstr(storeFile + suffix)));
+        EXPECT_EQ(files.Read(storeFile + suffix), damaged);
+        EXPECT_EQ(Saved(), (DeviceStore::Values{{"Coins", 5}}));
+    }
+}
+
+TEST_F(DiskTest, ASecondCopyIsTurnedAway)
+{
+    const SqliteStore first(folder);
+    EXPECT_THROW(SqliteStore{folder}, std::runtime_error);
+}
+
+TEST_F(DiskTest, TheLogStaysWithinItsLimitOverRestarts)
+{
+    const std::string path = folder + "/game.log";
+    for (int line = 0; line < 100; ++line)
+        LogFile(path, 500).Write({LogType::Warning, "line " + std::to_string(line), "A/B"});
+
+    EXPECT_THAT(files.List(folder), ElementsAre("game.log", "game.log.old"));
+    EXPECT_LE(fs::file_size(path), 500u);
+    EXPECT_LE(fs::file_size(path + ".old"), 500u);
+    EXPECT_THAT(files.Read(path).value(), testing::EndsWith("Warning: line 99 (A/B)\n"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "sim/Script.h"
+#include "engine/device/Application.h"
+#include "engine/device/Prefs.h"
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "sim/Driver.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+namespace grumm::sim {
+namespace {
+
+using testing::HasSubstr;
+
+// Stands in for the game: it wanders at random, and notes in the device store what happens to it.
+class Witness : public Component {
+    TYPE(Witness, Component);
+
+    static void Count(const char* key) { Prefs::SetInt(key, Prefs::GetInt(key) + 1); }
+
+    void OnCreated() override { Count("Starts"); }
+    void OnQuit() override { Count("Quits"); }
+    void OnPause(bool paused) override { Prefs::SetInt("Paused", paused); }
+
+    void OnFrame() override
+    {
+        GetTransform().SetPosition(GetTransform().Position() + Random::InsideUnitSphere());
+        Prefs::SetInt("Day", DateTime::UtcNow().Day());
+        if (Input::WasPressed(MouseButton::Left))
+            m_PressedAt = Input::MousePosition();
+        if (Input::WasReleased(MouseButton::Left))
+            Prefs::SetFloat("Rise", Input::MousePosition().y - m_PressedAt.y);
+        if (Input::WasReleased(Key::Escape))
+            Application::Quit();
+        if (Prefs::Has("Complain"))
+            Log::Error("The roof leaks");
+        if (Prefs::Has("Hoard"))
+            m_Hoard = std::make_unique<int>();
+    }
+
+    Vec2 m_PressedAt{0};
+    std::unique_ptr<int> m_Hoard;
+};
+
+DESCRIBE(Witness) {}
+
+struct Outcome {
+    std::string failure;
+    Json report;
+};
+
+Outcome Play(std::string_view text, uint32_t seed = 1, const std::string& path = "test")
+{
+    DriverOptions options{.seed = seed};
+    options.launch.data = Folders::OfUser().data + "/../test-data/Driver";
+    Driver driver(options);
+    try {
+        Script(text, path).Run(driver);
+        return {.report = driver.Report()};
+    } catch (const ScriptError& error) {
+        return {.failure = error.what()};
+    }
+}
+
+TEST(Script, CommandsDoWhatTheySay)
+{
+    for (const char* script : {
+             "# a comment\n\nwait 0.5  # another\nexpect total_frames == 30",
+             "until total_frames >= 7 1\nexpect total_frames == 7",
+             "expect scene Bench\nexpect object Room/Witness\nexpect not object Hidden",
+             "swipe up\nexpect pref Rise >= 100\nswipe down\nexpect pref Rise <= -100",
+             "key back\nexpect quit\nrestart\nwait 1\nexpect pref Starts == 2\nexpect pref Quits == 1",
+             "pref Starts 41\nexpect pref Starts == 42\npref Starts \"41\"\nrestart\nexpect pref Starts == 1",
+             "focus off\nwait 1\nexpect total_frames == 0\nexpect pref Paused == 1\nfocus on\nexpect pref Paused == 0",
+             "clock +86400\nrestart\nwait 0.1\nexpect pref Day == 2\nexpect pref Nothing != 2",
+             "allow-error roof leaks\npref Complain 1\nwait 0.1",
+             "monkey 300\nexpect not quit\nexpect pref Paused == 0",
+         })
+        EXPECT_EQ(Play(script).failure, "") << script;
+}
+
+TEST(Script, AFailureNamesItsLineAndItsCause)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 1\nexpect total_frames <= 3", "test:2: expect total_frames <= 3: not so; found 60"},
+        {"until object Hidden 0.5", "test:1: until object Hidden 0.5: not so"},
+        {"allow-error the cellar\npref Complain 1\nwait 1", "test:3: wait 1: Error: The roof leaks"},
+        {"key back\nwait 1", "the game has quit"},
+        {"network on", "--server"},
+        {"expect total_frames == 1\njump", "test:2: jump: \"jump\" is none of: wait"},
+        {"wait", "usage: wait SECONDS"},
+        {"wait soon", "\"soon\" is not a number"},
+        {"wait -1", "negative"},
+        {"restart now", "one word too many"},
+        {"expect runs > 1", "none of: == != >= <="},
+        {"pref Name \"open", "quote"},
+        {"include missing.play", "cannot read missing.play"},
+    };
+    for (const auto& [script, failure] : cases)
+        EXPECT_THAT(Play(script).failure, HasSubstr(failure));
+}
+
+TEST(Script, IncludesAreFoundBesideTheScriptAndCannotCircle)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("grumm-scripts-{}", getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "second.play") << "wait 1\n";
+    std::ofstream(folder / "circle.play") << "include circle.play\n";
+
+    EXPECT_EQ(Play("include second.play\ninclude second.play\nexpect total_frames == 120", 1, folder / "main").failure,
+              "");
+    EXPECT_THAT(Play("include circle.play", 1, folder / "main").failure, HasSubstr("circle.play:1: "));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Report, OneSeedGivesOneResult)
+{
+    const auto hashOf = [](uint32_t seed) { return Play("monkey 50", seed).report["state_hash"].AsString(); };
+    EXPECT_EQ(hashOf(5), hashOf(5));
+    EXPECT_NE(hashOf(5), hashOf(6));
+}
+
+TEST(Report, CountsOnlyTheGamesWorkSinceMeasure)
+{
+    const Json calm = Play("swipe up\nwait 1\nmeasure\nswipe up\nuntil total_frames >= 185 9").report;
+    EXPECT_EQ(calm["frames"], 120);
+    EXPECT_EQ(calm["game_seconds"], 2);
+    EXPECT_EQ(calm["allocations"]["max"], 0);
+
+    const Json hoarding = Play("wait 1\nmeasure\nwait 1\npref Hoard 1\nwait 0.5").report;
+    EXPECT_EQ(hoarding["allocations"]["p50"], 0);
+    EXPECT_EQ(hoarding["allocations"]["p99"], 1);
+}
+
+}  // namespace
+}  // namespace grumm::sim

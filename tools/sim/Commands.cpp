@@ -1,0 +1,143 @@
+#include "sim/Commands.h"
+
+#include "engine/core/Strings.h"
+#include "sim/Conditions.h"
+#include "sim/Driver.h"
+#include "sim/Gestures.h"
+#include "sim/Monkey.h"
+
+namespace grumm::sim {
+namespace {
+
+Step ParseWait(Words& words)
+{
+    return [seconds = words.Seconds()](Driver& driver) { driver.RunFor(seconds); };
+}
+
+Step ParseUntil(Words& words)
+{
+    const Condition condition = ParseCondition(words);
+    return [condition, seconds = words.Seconds()](Driver& driver) {
+        driver.Start();
+        for (int64_t frames = Driver::FramesIn(seconds); frames > 0 && !condition(driver).holds; --frames)
+            driver.RunFrame();
+        Require(condition(driver));
+    };
+}
+
+Step ParseExpect(Words& words)
+{
+    return [condition = ParseCondition(words)](Driver& driver) {
+        driver.Start();
+        Require(condition(driver));
+    };
+}
+
+Step ParseSwipe(Words& words)
+{
+    static constexpr Named<Vec2> kDirections[] = {
+        {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
+    return [direction = words.OneOf(kDirections).value](Driver& driver) { Swipe(driver, direction); };
+}
+
+Step ParseKey(Words& words)
+{
+    static constexpr Named<Key> kKeys[] = {{"back", Key::Escape}, {"start", Key::Enter}, {"left", Key::Left},
+                                           {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down}};
+    return [key = words.OneOf(kKeys).value](Driver& driver) { Strike(driver, key); };
+}
+
+Step ParseMonkey(Words& words)
+{
+    return [inputs = words.Count()](Driver& driver) { Monkey(driver).Play(inputs); };
+}
+
+Step ParseFocus(Words& words)
+{
+    return [focused = words.Switch()](Driver& driver) { driver.SetFocus(focused); };
+}
+
+Step ParseNetwork(Words& words)
+{
+    if (words.Skip("stalled"))
+        return [](Driver& driver) { driver.GetHost().network.SetStalled(true); };
+    return [online = words.Switch()](Driver& driver) { driver.SetOnline(online); };
+}
+
+Step ParseClock(Words& words)
+{
+    return [shift = TimeSpan::FromSeconds(words.Number())](Driver& driver) { driver.GetHost().clock.ShiftDate(shift); };
+}
+
+Step ParseRestart(Words&)
+{
+    return &Driver::Restart;
+}
+
+Step ParsePref(Words& words)
+{
+    const std::string key = words.Word();
+    return [key, value = words.TypedValue()](Driver& driver) { driver.GetHost().store->Set(key, value); };
+}
+
+Step ParseAllowError(Words& words)
+{
+    return [text = words.Rest()](Driver& driver) { driver.Errors().Allow(text); };
+}
+
+Step ParseMeasure(Words&)
+{
+    return &Driver::BeginMeasuring;
+}
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    std::string_view help;
+    Step (*parse)(Words&);
+};
+
+// clang-format off
+constexpr Command kCommands[] = {
+    {"wait",        "SECONDS",            "let game time pass",                                   ParseWait},
+    {"until",       "CONDITION SECONDS",  "wait for a condition, and fail after that long",       ParseUntil},
+    {"expect",      "CONDITION",          "fail unless it holds now",                             ParseExpect},
+    {"swipe",       "left|right|up|down", "swipe from the middle of the screen",                  ParseSwipe},
+    {"key",         "KEY",                "strike back, start, left, right, up or down",          ParseKey},
+    {"monkey",      "INPUTS",             "random taps, drags, keys and changes of focus",        ParseMonkey},
+    {"focus",       "on|off",             "without focus time passes, but no frames run",         ParseFocus},
+    {"network",     "on|off|stalled",     "a stalled network is reachable, but silent",           ParseNetwork},
+    {"clock",       "+SECONDS",           "move the date, forwards or back",                      ParseClock},
+    {"restart",     "",                   "quit, and start again on the same home",               ParseRestart},
+    {"pref",        "KEY VALUE",          "write to the device store; a quoted value is a text",  ParsePref},
+    {"allow-error", "TEXT",               "from now on, let error lines with this text pass",     ParseAllowError},
+    {"measure",     "",                   "begin the report's figures afresh",                    ParseMeasure},
+    // TODO(game): "set KEY VALUE", which writes a setting of the profile, and "autopilot careful|reckless|off".
+};
+// clang-format on
+
+}  // namespace
+
+Step ParseCommand(Words& words)
+{
+    const Command& command = words.OneOf(kCommands);
+    try {
+        Step step = command.parse(words);
+        words.ExpectEnd();
+        return step;
+    } catch (const ScriptError& error) {
+        throw ScriptError(
+            fmt::format("{} (usage: {})", error.what(), Trim(fmt::format("{} {}", command.name, command.arguments))));
+    }
+}
+
+std::string DescribeCommands()
+{
+    constexpr std::string_view kRow = "  {:<12}{:<20}{}\n";
+    std::string text = "Commands, one a line. The game starts with the first that needs it.\n";
+    for (const Command& command : kCommands)
+        text += fmt::format(kRow, command.name, command.arguments, command.help);
+    return text + fmt::format(kRow, "include", "FILE", "play a script that lies beside this one");
+}
+
+}  // namespace grumm::sim

@@ -1,0 +1,131 @@
+#include "sim/Conditions.h"
+
+#include "engine/assets/Scenes.h"
+#include "engine/core/Strings.h"
+#include "sim/Driver.h"
+
+#include <compare>
+
+namespace grumm::sim {
+namespace {
+
+using Operator = bool (*)(std::partial_ordering);
+
+constexpr Named<Operator> kOperators[] = {
+    {"==", [](std::partial_ordering order) { return order == 0; }},
+    {"!=", [](std::partial_ordering order) { return order != 0; }},
+    {">=", [](std::partial_ordering order) { return order >= 0; }},
+    {"<=", [](std::partial_ordering order) { return order <= 0; }},
+};
+
+// "OP VALUE". Two numbers compare as numbers, and anything else as texts.
+class Comparison {
+public:
+    explicit Comparison(Words& words) : m_Operator(words.OneOf(kOperators).value), m_Wanted(words.Word()) {}
+
+    Verdict Judge(const std::string& found) const
+    {
+        const std::optional<double> left = ParseDouble(found), right = ParseDouble(m_Wanted);
+        const std::partial_ordering order = left && right ? *left <=> *right : found <=> m_Wanted;
+        return {m_Operator(order), found};
+    }
+
+    Verdict JudgeAbsence() const { return {m_Operator(std::partial_ordering::unordered), "nothing"}; }
+
+private:
+    Operator m_Operator;
+    std::string m_Wanted;
+};
+
+Condition ParseNot(Words& words)
+{
+    return [condition = ParseCondition(words)](Driver& driver) {
+        const Verdict verdict = condition(driver);
+        return Verdict{!verdict.holds, verdict.found};
+    };
+}
+
+Condition ParseScene(Words& words)
+{
+    return [name = words.Word()](Driver&) { return Verdict{Scenes::CurrentName() == name, Scenes::CurrentName()}; };
+}
+
+Condition ParseObject(Words& words)
+{
+    return [path = words.Word()](Driver&) {
+        const Ref<SceneObject> object = World::Find(path);
+        return Verdict{bool(object), object ? object->Path() : "no such active object"};
+    };
+}
+
+Condition ParseQuit(Words&)
+{
+    return [](Driver& driver) {
+        return Verdict{driver.HasQuit(), driver.HasQuit() ? "that it has quit" : "that it runs"};
+    };
+}
+
+Condition ParsePref(Words& words)
+{
+    const std::string key = words.Word();
+    return [key, comparison = Comparison(words)](Driver& driver) {
+        const DeviceStore::Value* value = driver.GetHost().store->Find(key);
+        const auto print = [](const auto& content) { return fmt::format("{}", content); };
+        return value ? comparison.Judge(std::visit(print, *value)) : comparison.JudgeAbsence();
+    };
+}
+
+Condition ParseCounter(Words& words, double Counters::*counter)
+{
+    const Operator compare = words.OneOf(kOperators).value;
+    return [counter, compare, wanted = words.Number()](Driver& driver) {
+        const double count = driver.GetCounters().*counter;
+        return Verdict{compare(count <=> wanted), fmt::format("{}", count)};
+    };
+}
+
+struct Kind {
+    std::string_view name;
+    std::string_view arguments;
+    std::string_view help;
+    Condition (*parse)(Words&);
+};
+
+// clang-format off
+constexpr Kind kKinds[] = {
+    {"not",     "CONDITION",    "it does not hold",                              ParseNot},
+    {"scene",   "NAME",         "this scene is loaded",                          ParseScene},
+    {"object",  "NAME",         "an object of this name or a/b path is active",  ParseObject},
+    {"pref",    "KEY OP VALUE", "a key of the device store",                     ParsePref},
+    {"quit",    "",             "the game has asked to end",                     ParseQuit},
+    // TODO(game): "state NAME", "panel NAME" and "setting KEY OP VALUE".
+};
+// clang-format on
+
+}  // namespace
+
+Condition ParseCondition(Words& words)
+{
+    for (const auto& [name, counter] : Counters::kAll)
+        if (words.Skip(name))
+            return ParseCounter(words, counter);
+    return words.OneOf(kKinds).parse(words);
+}
+
+void Require(const Verdict& verdict)
+{
+    if (!verdict.holds)
+        throw ScriptError("not so; found " + verdict.found);
+}
+
+std::string DescribeConditions()
+{
+    constexpr std::string_view kRow = "  {:<12}{:<20}{}\n";
+    std::string text = "Conditions. OP is one of == != >= <=\n";
+    for (const Kind& kind : kKinds)
+        text += fmt::format(kRow, kind.name, kind.arguments, kind.help);
+    return text + fmt::format(kRow, "COUNTER", "OP NUMBER",
+                              Join(Counters::kAll | std::views::transform(&Counters::Entry::name), ", "));
+}
+
+}  // namespace grumm::sim

@@ -1,0 +1,152 @@
+#include "sim/Driver.h"
+
+#include "sim/StateHash.h"
+
+#include <cmath>
+
+namespace grumm::sim {
+namespace {
+
+constexpr double kBytesPerMegabyte = 1 << 20;
+
+std::string LogPath(const std::string& home)
+{
+    return home.empty() ? std::string() : Folders::Under(home).LogFilePath();
+}
+
+HeadlessHost MakeHost(const std::string& home)
+{
+    return home.empty() ? HeadlessHost() : HeadlessHost(home);
+}
+
+void Configure(HeadlessHost& host, const DriverOptions& options)
+{
+    const LaunchSettings& settings = options.launch.settings;
+    host.clock.SetSeed(options.seed);
+    host.clock.SetDate(options.date);
+    host.display = options.render.value_or(Display());
+    host.shell.launch.isEditor = settings.isEditor;
+    if (!options.launch.data.empty())
+        host.SetDataFolder(options.launch.data);
+    if (!settings.settingsFile.empty())
+        host.shell.launch.settingsFile = settings.settingsFile;
+    if (!settings.serverUrl.empty())
+        host.SetServer(settings.serverUrl);
+}
+
+}  // namespace
+
+Driver::Driver(const DriverOptions& options)
+    : m_Errors(LogPath(options.launch.home), options.echoesLog), m_Host(MakeHost(options.launch.home)),
+      m_PlayersRandom(~uint64_t{options.seed})
+{
+    Configure(m_Host, options);
+    if (!m_Host.network.IsReachable())
+        m_Errors.AllowOfflineErrors();
+}
+
+Driver::~Driver() = default;
+
+int64_t Driver::FramesIn(double seconds)
+{
+    return std::llround(seconds / HeadlessHost::kFrameSeconds);
+}
+
+void Driver::Start()
+{
+    if (m_Game)
+        return;
+    m_Game.emplace();
+    // TODO(game): subscribe m_Counters to the run's distance, results, deaths, theme changes and boss battles.
+}
+
+void Driver::Stop()
+{
+    if (m_Game && !m_Host.HasFocus())
+        SetFocus(true);
+    m_Game.reset();
+    m_Host.store->Save();
+    m_Host.shell.wishes = {};
+}
+
+void Driver::Restart()
+{
+    Stop();
+    Start();
+}
+
+void Driver::Finish()
+{
+    m_Report = MakeReport();
+    Stop();
+}
+
+void Driver::RunFrame()
+{
+    Start();
+    if (HasQuit())
+        throw ScriptError("the game has quit");
+
+    if (m_Host.AdvanceTime()) {
+        m_Meter.BeginFrame();
+        m_Game->GetWorld().RunFrame(HeadlessHost::kFrameSeconds);
+        m_Meter.EndFrame();
+        ++m_Counters.frames;
+    }
+    if (m_RefusesToQuit)
+        m_Host.shell.wishes.quit = false;
+    FailOnErrors();
+}
+
+void Driver::RunFor(double seconds)
+{
+    Start();
+    for (int64_t frames = FramesIn(seconds); frames > 0; --frames)
+        RunFrame();
+}
+
+void Driver::FailOnErrors()
+{
+    if (const std::optional<std::string> error = m_Errors.TakeFailure())
+        throw ScriptError(*error);
+}
+
+void Driver::SetFocus(bool focused)
+{
+    Start();
+    m_Host.SetFocus(m_Game->GetWorld(), focused);
+}
+
+void Driver::SetOnline(bool online)
+{
+    if (online && m_Host.shell.launch.serverUrl.empty())
+        throw ScriptError("there is no network without --server");
+    m_Host.network.SetStalled(false);
+    m_Host.network.SetOnline(online);
+    if (!online)
+        m_Errors.AllowOfflineErrors();
+}
+
+void Driver::BeginMeasuring()
+{
+    m_Meter.Reset();
+    m_ErrorsBeforeMeasuring = m_Errors.Count();
+}
+
+Json Driver::MakeReport() const
+{
+    Json report = Json::Object();
+    for (const auto& [name, counter] : Counters::kAll)
+        report.Set(name, m_Counters.*counter);
+    m_Meter.AddTo(report);
+
+    const MemoryUse memory = m_Host.shell.MeasureMemory();
+    report.Set("errors", m_Errors.Count() - m_ErrorsBeforeMeasuring);
+    report.Set("live_objects", m_Game ? World::LiveObjectCount() : 0);
+    report.Set("rss_mb", double(memory.resident) / kBytesPerMegabyte);
+    report.Set("peak_rss_mb", double(memory.peakResident) / kBytesPerMegabyte);
+    report.Set("state_hash", fmt::format("{:016x}", m_Game ? HashState() : 0));
+    return report;
+}
+
+}  // namespace grumm::sim

@@ -1,0 +1,47 @@
+#include "sim/ErrorWatch.h"
+
+#include "engine/core/Strings.h"
+#include "engine/net/Network.h"
+
+namespace grumm::sim {
+namespace {
+
+constexpr const char* kOfflineErrors[] = {
+    Transfer::kOffline,
+};
+
+}  // namespace
+
+ErrorWatch::ErrorWatch(const std::string& logPath, bool echoes) : m_Echoes(echoes)
+{
+    if (!logPath.empty())
+        m_File.emplace(logPath);
+}
+
+void ErrorWatch::AllowOfflineErrors()
+{
+    m_Allowed.insert(m_Allowed.end(), std::begin(kOfflineErrors), std::end(kOfflineErrors));
+}
+
+void ErrorWatch::Write(const LogLine& line)
+{
+    if (m_File)
+        m_File->Write(line);
+    if (m_Echoes)
+        TellPlayer(fmt::format("[{}] {}", Time::FrameCount(), DescribeLine(line)));
+    if (line.type == LogType::Log || line.type == LogType::Warning)
+        return;
+
+    ++m_Count;
+    m_Unjudged.push_back(DescribeLine(line));
+}
+
+std::optional<std::string> ErrorWatch::TakeFailure()
+{
+    for (const std::string& error : std::exchange(m_Unjudged, {}))
+        if (std::ranges::none_of(m_Allowed, [&](const std::string& allowed) { return Contains(error, allowed); }))
+            return error;
+    return std::nullopt;
+}
+
+}  // namespace grumm::sim
