@@ -2,6 +2,7 @@
 
 #include "pack/model/Glb.h"
 #include "pack/picture/Pictures.h"
+#include "pack/sound/Sound.h"
 #include "pack/source/Document.h"
 #include "pack/source/Json.h"
 
@@ -23,6 +24,11 @@ void ConvertData(Job& job, const Document& document)
 void ConvertModel(Job& job, const Document& document)
 {
     job.Emit(document.m_Name + ".glb", EncodeGlb(BuildModel(job, document)));
+}
+
+void ConvertSound(Job& job, const Document& document)
+{
+    job.Emit(document.m_Name + ".wav", EncodeWav(RenderSound(document.m_Body, document.m_Name)));
 }
 
 // Takes in a file from elsewhere, such as one of the system's fonts.
@@ -49,6 +55,7 @@ struct Converter {
 // The first ending that fits holds.
 constexpr Converter kConverters[] = {
     {".shape.yaml", EachDocument<ConvertModel>},
+    {".sound.yaml", EachDocument<ConvertSound>},
     {".copy.yaml", EachDocument<ConvertCopy>},
     {".atlas.yaml", EachDocument<ConvertAtlasList>},
     {".yaml", EachDocument<ConvertData>},
