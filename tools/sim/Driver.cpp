@@ -19,6 +19,16 @@ HeadlessHost MakeHost(const std::string& home)
     return home.empty() ? HeadlessHost() : HeadlessHost(home);
 }
 
+// A stand-in server is told the virtual date before each transfer. Any other service on this machine just refuses it.
+void ShareClockWithServer(HeadlessHost& host)
+{
+    host.network.AnswerWith([&host](const HttpRequest& request) {
+        host.network.Fetch({.url = host.shell.launch.serverUrl + "/control/clock",
+                            .body = std::to_string(DateTime::UtcNow().ToEpochMilliseconds())});
+        return host.network.Fetch(request);
+    });
+}
+
 void Configure(HeadlessHost& host, const DriverOptions& options)
 {
     const LaunchSettings& settings = options.launch.settings;
@@ -32,6 +42,8 @@ void Configure(HeadlessHost& host, const DriverOptions& options)
         host.shell.launch.settingsFile = settings.settingsFile;
     if (!settings.serverUrl.empty())
         host.SetServer(settings.serverUrl);
+    if (IsLoopback(settings.serverUrl))
+        ShareClockWithServer(host);
 }
 
 }  // namespace

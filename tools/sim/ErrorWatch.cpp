@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kOfflineErrors[] = {
     Transfer::kOffline,
+    "[TessNet] Could not get required client version from tessnet!",
 };
 
 }  // namespace
