@@ -3,6 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+// For the leak checker: the system's font library, which a drawing with text calls on, never frees its configuration.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig";
+}
+
 int main(int argc, char** argv)
 try {
     std::string content;

@@ -1,0 +1,79 @@
+#include "PackFixture.h"
+
+#include "pack/source/Yaml.h"
+
+#include <stb/stb_image.h>
+
+namespace pack {
+namespace {
+
+using testing::ElementsAre;
+
+class PictureTest : public PackFixture {
+protected:
+    std::vector<int> PixelOf(const std::string& file, int x, int y) const
+    {
+        int width = 0, height = 0;
+        const std::unique_ptr<uint8_t, void (*)(void*)> pixels(
+            stbi_load(Data(file).c_str(), &width, &height, nullptr, 4), stbi_image_free);
+        if (x >= width || y >= height)
+            return {};
+        const uint8_t* pixel = pixels.get() + 4 * (y * width + x);
+        return {pixel, pixel + 4};
+    }
+
+    std::vector<int> PixelOf(const Node& sprite, int x, int y) const
+    {
+        return PixelOf("A.png", sprite["x"].Integer(0, 4096) + x, sprite["y"].Integer(0, 4096) + y);
+    }
+
+    static std::string Svg(const std::string& attributes, const std::string& body)
+    {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" )" + attributes + ">" + body + "</svg>";
+    }
+};
+
+TEST_F(PictureTest, AlphaIsStraightAndEdgesBleed)
+{
+    Packed("P.svg", Svg(R"(width="8px" height="4")", R"(<rect width="2" height="2" fill="#f00" opacity=".4"/>)"), "");
+    EXPECT_THAT(PixelOf("P.png", 0, 0), ElementsAre(255, 0, 0, 102));
+    EXPECT_THAT(PixelOf("P.png", 7, 3), ElementsAre(255, 0, 0, 0));
+}
+
+TEST_F(PictureTest, ASheetBecomesAnAtlasWithBordersAndMargins)
+{
+    const Node atlas = ParseYaml(Packed("A.atlas.svg", Svg("", R"(
+        <symbol id="_fill" overflow="visible"><rect x="-50" y="-50" width="99" height="99"/></symbol>
+        <symbol id="Red" viewBox="-5 -5 10 10"><use href="#_fill" fill="#f00"/></symbol>
+        <symbol id="b" data-name="Blue Bar" width="30" height="20" data-border="4 2"><use href="#_fill" fill="#00f"/></symbol>)"),
+                                        "A.json"),
+                                 "A.json");
+    const auto sprites = atlas["m_Sprites"].Items(2, 2);
+    EXPECT_EQ(atlas["m_Texture"].Text(), "A");
+    EXPECT_EQ(sprites[1]["name"].Text(), "Blue Bar");
+    EXPECT_THAT(Output("A.json"), testing::HasSubstr(R"("width":60,"height":40,"border":[8,4,8,4])"));
+    for (const int offset : {-2, 0, 21})
+        EXPECT_THAT(PixelOf(sprites[0], offset, offset), ElementsAre(255, 0, 0, 255));
+    EXPECT_THAT(PixelOf(sprites[1], 59, 39), ElementsAre(0, 0, 255, 255));
+}
+
+TEST_F(PictureTest, AnAtlasOfAFolderNoticesANewDrawing)
+{
+    const std::string drawing = Svg(R"(viewBox="0 0 4 4")", "");
+    Write("_Icons/One.svg", drawing);
+    last_write_time(Content("_Icons"), std::filesystem::file_time_type());
+    EXPECT_THAT(Packed("A.atlas.yaml", "from: _Icons", "A.json"), testing::HasSubstr("One"));
+    EXPECT_THAT(Packed("_Icons/Two.svg", drawing, "A.json"), testing::HasSubstr("Two"));
+}
+
+TEST_F(PictureTest, MistakesNameFileAndLine)
+{
+    ExpectMistakes("A.atlas.svg",
+                   {{"<svg>\n<g>\n</svg> ", 3, "closed"},
+                    {"<svg>\n<symbol id='A'/> </svg>", 2, "a width and a height"},
+                    {"<svg>\n\n<symbol id='A' viewBox='0 0 4 4' data-border='3'/> </svg>", 3, "fit inside"},
+                    {"<svg width='4' height='4'/>", 1, "no width"}});
+}
+
+}  // namespace
+}  // namespace pack
