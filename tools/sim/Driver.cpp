@@ -46,6 +46,11 @@ void Configure(HeadlessHost& host, const DriverOptions& options)
         ShareClockWithServer(host);
 }
 
+Json WholeIfItIs(double number)
+{
+    return number == std::trunc(number) ? Json(int64_t(number)) : Json(number);
+}
+
 }  // namespace
 
 Driver::Driver(const DriverOptions& options)
@@ -149,7 +154,7 @@ Json Driver::MakeReport() const
 {
     Json report = Json::Object();
     for (const auto& [name, counter] : Counters::kAll)
-        report.Set(name, m_Counters.*counter);
+        report.Set(name, WholeIfItIs(m_Counters.*counter));
     m_Meter.AddTo(report);
 
     const MemoryUse memory = m_Host.shell.MeasureMemory();

@@ -42,7 +42,7 @@ void FrameMeter::EndFrame()
 void FrameMeter::AddTo(Json& report) const
 {
     report.Set("frames", m_Figures.frames);
-    report.Set("game_seconds", float(double(m_Figures.frames) * HeadlessHost::kFrameSeconds));
+    report.Set("game_seconds", double(m_Figures.frames) / RoundToInt(1 / HeadlessHost::kFrameSeconds));
     report.Set("wall_seconds", std::chrono::duration<double>(Wall::now() - m_Figures.began).count());
     report.Set("logic_ms", m_Figures.logicMilliseconds.ToJson());
     report.Set("render_ms", m_Figures.renderMilliseconds.ToJson());
