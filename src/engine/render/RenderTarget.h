@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// A texture that a camera draws into. Its picture lives on the graphics device, which never loses it, and is made at
+// the first use, so a temporary one is just `CreateAsset<RenderTarget>(64, 64)` and a Destroy.
+class RenderTarget final : public Texture {
+    TYPE(RenderTarget, Texture);
+
+public:
+    enum class Depth { None, Buffered };
+
+    explicit RenderTarget(int width = 256, int height = 256, Depth depth = Depth::Buffered);
+
+    // What was last drawn. All clear when the host has no surface.
+    Image Read();
+    // Reads it into `texture`, with its lower left corner at (x, y).
+    void ReadInto(Texture& texture, int x, int y) { texture.Paste(Read(), x, y); }
+
+    bool BindOnDevice(bool wantsMipmaps) override;
+    // For the renderer.
+    unsigned FramebufferOnDevice();
+
+private:
+    void OnLoaded() override { SetSizeOnly(m_Width, m_Height); }
+
+    int m_Width;
+    int m_Height;
+    bool m_HasDepth;
+    gl::Name<gl::Kind::Framebuffer> m_Framebuffer;
+    gl::Name<gl::Kind::Renderbuffer> m_DepthBuffer;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/render/Image.h"
+#include "engine/render/gl/Name.h"
+
+namespace engine {
+
+// A picture to draw with: a .png file, or one made in code. UV (0, 0) is its lower left corner. The graphics device
+// gets the pixels, or the rows of them that changed, when the texture is next drawn.
+class Texture : public Asset {
+    TYPE(Texture, Asset);
+
+public:
+    ENUM(Filter, Point, Bilinear);
+    ENUM(Wrap, Repeat, Clamp);
+
+    Texture() = default;
+    explicit Texture(Image image) : m_Image(std::move(image)) {}
+    Texture(int width, int height, Color32 fill = {}) : m_Image(width, height, fill) {}
+
+    // From the bytes of a PNG or JPEG file; empty when they are no picture.
+    static Ref<Texture> Decode(std::string_view bytes);
+    // As Decode, but looks only at the file's head now, and at the rest when the pixels are first needed.
+    static Ref<Texture> DecodeLater(std::string bytes);
+
+    // Shared by all, so not to be changed.
+    static Ref<Texture> White();
+    static Ref<Texture> SoftDot();
+
+    int Width() const { return m_Image.width; }
+    int Height() const { return m_Image.height; }
+    Vec2 Size() const { return {Width(), Height()}; }
+
+    const Image& Pixels() const;
+    void SetPixels(Image image);
+    // Beyond an edge, GetPixel gives the nearest pixel and SetPixel does nothing.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    // See Image::Paste.
+    void Paste(const Image& source, int x, int y);
+    // Clears the picture, unless it has that size already.
+    void Resize(int width, int height);
+
+    Filter GetFilter() const { return m_Filter; }
+    void SetFilter(Filter filter) { m_Filter = filter; }
+    Wrap GetWrap() const { return m_Wrap; }
+    void SetWrap(Wrap wrap) { m_Wrap = wrap; }
+
+    // For the renderer: binds it, brought up to date. Answers whether it has the mip maps that were asked for.
+    virtual bool BindOnDevice(bool wantsMipmaps);
+
+protected:
+    // A size without pixels in memory.
+    void SetSizeOnly(int width, int height);
+
+    gl::Name<gl::Kind::Texture> m_OnDevice;
+
+private:
+    void MarkRowsChanged(int first, int end);
+    void UploadChangedRows();
+
+    mutable Image m_Image;
+    mutable std::string m_Encoded;
+    Filter m_Filter = Filter::Bilinear;
+    Wrap m_Wrap = Wrap::Repeat;
+
+    glm::ivec2 m_SizeOnDevice{0};
+    int m_FirstChangedRow = 0;
+    int m_EndChangedRow = 0;
+    bool m_HasMipmaps = false;
+};
+
+}  // namespace engine
