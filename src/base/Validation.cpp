@@ -1,5 +1,8 @@
 #include "base/Validation.h"
 
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+
 namespace grumm {
 
 ValidationException::ValidationException(const std::string& message, Ref<Object> sourceObject,
@@ -41,6 +44,25 @@ std::string SourceName(const Ref<Object>& source)
 }
 
 }  // namespace
+
+void ValidationUtility::CheckMissingMeshes(const Ref<ScenePart>& object)
+{
+    std::vector<Ref<MeshRenderer>> holders = object->GetComponentsInChildren<MeshRenderer>(Inactive::Include);
+    std::erase_if(holders,
+                  [](const auto& holder) { return holder->SharedMesh() && holder->SharedMesh()->VertexCount() > 0; });
+    if (holders.empty())
+        return;
+    std::ranges::stable_partition(holders,
+                                  [](const Ref<MeshRenderer>& holder) { return !holder.As<SkinnedMeshRenderer>(); });
+    std::string names;
+    for (const Ref<MeshRenderer>& holder : holders)
+        names += holder->Name() + ", ";
+    throw ValidationException(
+        Format("[Art] Missing meshes: {0} on model: {1}. This can occur when an FBX is re-exported and the layers in "
+               "Lightwave have changed or been renamed. Missing Meshes:\n{2}",
+               holders.size(), object->Name(), names),
+        object->GetObject());
+}
 
 void ValidationUtility::CheckMissingBehaviours(const Ref<ScenePart>& object)
 {

@@ -49,6 +49,7 @@ private:
 
     void ScreenMatrix();
     void Show(ConsolePage& page);
+    void KeepOnScreen();
     void DrawPage(Gui& gui);
     bool TopBar(Gui& gui);
     void TopBarMinimum(Gui& gui);

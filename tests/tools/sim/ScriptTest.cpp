@@ -1,4 +1,5 @@
 #include "sim/Script.h"
+#include "debugconsole/Starwick.h"
 #include "engine/device/Application.h"
 #include "engine/device/Prefs.h"
 #include "engine/input/Input.h"
@@ -36,7 +37,7 @@ class Witness : public Component {
         if (Input::WasReleased(Key::Escape))
             Application::Quit();
         if (Prefs::Has("Complain"))
-            Log::Error("The roof leaks");
+            Starwick::LogError("The roof leaks");
         if (Prefs::Has("Hoard"))
             m_Hoard = std::make_unique<int>();
     }

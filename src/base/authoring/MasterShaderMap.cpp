@@ -1,0 +1,16 @@
+#include "base/authoring/MasterShaderMap.h"
+
+namespace grumm::MasterShaderConvertionTools {
+
+DESCRIBE(ShaderTemplate)
+{
+    FIELD(Shader);
+    FIELD(TemplateMaterial);
+}
+
+DESCRIBE(MasterShaderMap)
+{
+    FIELD(Entries);
+}
+
+}  // namespace grumm::MasterShaderConvertionTools
