@@ -90,6 +90,19 @@ Step ParseMeasure(Words&)
     return &Driver::BeginMeasuring;
 }
 
+Step ParseShot(Words& words)
+{
+    return [path = words.Rest()](Driver& driver) { driver.Shoot(path); };
+}
+
+Step ParseStage(Words& words)
+{
+    constexpr float kThreeQuarterView = 30;
+    const std::string asset = words.Word();
+    const float turn = words.AtEnd() ? kThreeQuarterView : float(words.Number());
+    return [asset, turn](Driver& driver) { driver.ShowOnStage(asset, turn); };
+}
+
 struct Command {
     std::string_view name;
     std::string_view arguments;
@@ -112,6 +125,8 @@ constexpr Command kCommands[] = {
     {"pref",        "KEY VALUE",          "write to the device store; a quoted value is a text",  ParsePref},
     {"allow-error", "TEXT",               "from now on, let error lines with this text pass",     ParseAllowError},
     {"measure",     "",                   "begin the report's figures afresh",                    ParseMeasure},
+    {"shot",        "FILE",               "draw the next frame into a PNG file",                  ParseShot},
+    {"stage",       "ASSET [DEGREES]",    "quit, and show one template alone, from that side",    ParseStage},
     // TODO(game): "set KEY VALUE", which writes a setting of the profile, and "autopilot careful|reckless|off".
 };
 // clang-format on

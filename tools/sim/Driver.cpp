@@ -1,5 +1,6 @@
 #include "sim/Driver.h"
 
+#include "engine/render/Graphics.h"
 #include "sim/StateHash.h"
 
 #include <cmath>
@@ -55,9 +56,11 @@ Json WholeIfItIs(double number)
 
 Driver::Driver(const DriverOptions& options)
     : m_Errors(LogPath(options.launch.home), options.echoesLog), m_Host(MakeHost(options.launch.home)),
-      m_PlayersRandom(~uint64_t{options.seed})
+      m_PlayersRandom(~uint64_t{options.seed}), m_DrawsEveryFrame(options.render)
 {
     Configure(m_Host, options);
+    if (m_DrawsEveryFrame || options.takesShots)
+        m_Surface.emplace();
     if (!m_Host.network.IsReachable())
         m_Errors.AllowOfflineErrors();
 }
@@ -71,7 +74,7 @@ int64_t Driver::FramesIn(double seconds)
 
 void Driver::Start()
 {
-    if (m_Game)
+    if (IsRunning())
         return;
     m_Game.emplace();
     // TODO(game): subscribe m_Counters to the run's distance, results, deaths, theme changes and boss battles.
@@ -79,9 +82,10 @@ void Driver::Start()
 
 void Driver::Stop()
 {
-    if (m_Game && !m_Host.HasFocus())
+    if (IsRunning() && !m_Host.HasFocus())
         SetFocus(true);
     m_Game.reset();
+    m_Stage.reset();
     m_Host.store->Save();
     m_Host.shell.wishes = {};
 }
@@ -90,6 +94,12 @@ void Driver::Restart()
 {
     Stop();
     Start();
+}
+
+void Driver::ShowOnStage(const std::string& asset, float turn)
+{
+    Stop();
+    m_Stage.emplace(asset, turn);
 }
 
 void Driver::Finish()
@@ -105,8 +115,10 @@ void Driver::RunFrame()
         throw ScriptError("the game has quit");
 
     if (m_Host.AdvanceTime()) {
+        if (m_Surface)
+            Graphics::SetScreenSkipped(!m_DrawsEveryFrame && !m_IsShooting);
         m_Meter.BeginFrame();
-        m_Game->GetWorld().RunFrame(HeadlessHost::kFrameSeconds);
+        GetWorld().RunFrame(HeadlessHost::kFrameSeconds);
         m_Meter.EndFrame();
         ++m_Counters.frames;
     }
@@ -128,10 +140,23 @@ void Driver::FailOnErrors()
         throw ScriptError(*error);
 }
 
+void Driver::Shoot(const std::string& path)
+{
+    m_IsShooting = true;
+    RunFrame();
+    m_IsShooting = false;
+
+    const Image picture = Graphics::Screenshot();
+    if (picture.pixels.empty())
+        throw ScriptError("nothing has been drawn");
+    if (!m_Host.files.Write(path, picture.EncodePng()))
+        throw ScriptError("cannot write " + path);
+}
+
 void Driver::SetFocus(bool focused)
 {
     Start();
-    m_Host.SetFocus(m_Game->GetWorld(), focused);
+    m_Host.SetFocus(GetWorld(), focused);
 }
 
 void Driver::SetOnline(bool online)
@@ -159,10 +184,10 @@ Json Driver::MakeReport() const
 
     const MemoryUse memory = m_Host.shell.MeasureMemory();
     report.Set("errors", m_Errors.Count() - m_ErrorsBeforeMeasuring);
-    report.Set("live_objects", m_Game ? World::LiveObjectCount() : 0);
+    report.Set("live_objects", IsRunning() ? World::LiveObjectCount() : 0);
     report.Set("rss_mb", double(memory.resident) / kBytesPerMegabyte);
     report.Set("peak_rss_mb", double(memory.peakResident) / kBytesPerMegabyte);
-    report.Set("state_hash", fmt::format("{:016x}", m_Game ? HashState() : 0));
+    report.Set("state_hash", fmt::format("{:016x}", IsRunning() ? HashState() : 0));
     return report;
 }
 

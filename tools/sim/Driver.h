@@ -2,10 +2,12 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "host/headless/EglSurface.h"
 #include "host/headless/HeadlessHost.h"
 #include "sim/Counters.h"
 #include "sim/ErrorWatch.h"
 #include "sim/FrameMeter.h"
+#include "sim/Stage.h"
 
 namespace grumm::sim {
 
@@ -13,7 +15,8 @@ struct DriverOptions {
     LaunchOptions launch;
     uint32_t seed = 1;
     DateTime date = VirtualClock::DefaultDate();
-    std::optional<Display> render;  // without it nothing is drawn
+    std::optional<Display> render;  // without it only the frames of shots are drawn
+    bool takesShots = false;
     bool echoesLog = false;
 };
 
@@ -29,6 +32,8 @@ public:
     // Starts the game, unless it runs.
     void Start();
     void Restart();
+    // Quits the game, and shows one template in its place until the next restart.
+    void ShowOnStage(const std::string& asset, float turn);
     // Takes the report, and quits the game.
     void Finish();
 
@@ -36,6 +41,9 @@ public:
     void RunFrame();
     void RunFor(double seconds);
     void FailOnErrors();
+
+    // Runs one frame, and writes its picture as a PNG file.
+    void Shoot(const std::string& path);
 
     void SetFocus(bool focused);
     void SetOnline(bool online);
@@ -54,18 +62,24 @@ public:
     RandomSource& PlayersRandom() { return m_PlayersRandom; }
 
 private:
+    bool IsRunning() const { return m_Game || m_Stage; }
+    World& GetWorld() { return m_Stage ? m_Stage->GetWorld() : m_Game->GetWorld(); }
     void Stop();
     Json MakeReport() const;
 
     ErrorWatch m_Errors;
     HeadlessHost m_Host;
+    std::optional<EglSurface> m_Surface;
     FrameMeter m_Meter;
     Counters m_Counters;
     RandomSource m_PlayersRandom;
     int m_ErrorsBeforeMeasuring = 0;
+    bool m_DrawsEveryFrame;
+    bool m_IsShooting = false;
     bool m_RefusesToQuit = false;
     Json m_Report;
     std::optional<Game> m_Game;
+    std::optional<Stage> m_Stage;
 };
 
 }  // namespace grumm::sim

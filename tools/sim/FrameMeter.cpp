@@ -1,6 +1,8 @@
 #include "sim/FrameMeter.h"
 
 #include "engine/core/FrameTask.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Surface.h"
 #include "host/headless/Allocations.h"
 #include "host/headless/HeadlessHost.h"
 
@@ -36,6 +38,9 @@ void FrameMeter::EndFrame()
     m_Figures.allocations.Add(double(AllocationCount() - m_AllocationsBefore));
     m_Figures.logicMilliseconds.Add(Milliseconds(whole - m_Drawing).count());
     m_Figures.renderMilliseconds.Add(Milliseconds(m_Drawing).count());
+    const RenderStats drawn = Host::Find<Surface>() ? Graphics::Stats() : RenderStats();
+    m_Figures.drawCalls.Add(drawn.drawCalls);
+    m_Figures.triangles.Add(drawn.triangles);
     ++m_Figures.frames;
 }
 

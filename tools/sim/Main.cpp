@@ -66,6 +66,7 @@ try {
         return *status;
 
     const Script script = Script::Load(scriptPath);
+    options.takesShots = script.TakesShots();
     Driver driver(options);
     const bool passed = Play(script, driver);
     WriteReport(driver.Report(), reportPath);

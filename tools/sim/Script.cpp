@@ -78,6 +78,7 @@ void Script::ReadLine(std::string_view text, const std::string& place, const std
     Words words(text);
     if (words.AtEnd())
         return;
+    m_TakesShots |= Words(words).Skip("shot");
     if (!words.Skip("include")) {
         m_Lines.push_back({place, ParseCommand(words)});
         return;

@@ -13,6 +13,8 @@ public:
     // Includes are sought beside `path`.
     Script(std::string_view text, const std::string& path);
 
+    bool TakesShots() const { return m_TakesShots; }
+
     // Plays it, and then quits the game.
     void Run(Driver& driver) const;
 
@@ -26,6 +28,7 @@ private:
     void ReadLine(std::string_view text, const std::string& place, const std::string& path, int depth);
 
     std::vector<Line> m_Lines;
+    bool m_TakesShots = false;
 };
 
 }  // namespace grumm::sim
