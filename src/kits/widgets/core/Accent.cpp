@@ -1,0 +1,7 @@
+#include "kits/widgets/core/Accent.h"
+
+namespace kits {
+
+DESCRIBE(Accent) {}
+
+}  // namespace kits

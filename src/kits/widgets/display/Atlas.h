@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include "Prelude.h"
+
+namespace kits {
+
+// One picture of an atlas, in pixels from the texture's top left.
+struct AtlasSprite {
+    RECORD(AtlasSprite);
+
+    std::string name;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    Vec4 border{0};  // left, top, right, bottom: what does not stretch
+};
+
+// Named pictures in one texture.
+class Atlas : public Asset {
+    TYPE(Atlas, Asset);
+
+public:
+    // The atlas of sprites that name none.
+    static constexpr std::string_view kDefaultPath = "UI/Atlas";
+
+    // Null when there is none.
+    const AtlasSprite* Find(std::string_view name) const;
+    bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    std::span<const AtlasSprite> Sprites() const { return m_Sprites; }
+
+    const Ref<Texture>& GetTexture() const { return m_Texture; }
+    float PixelsPerUnit() const { return m_PixelsPerUnit; }
+    Rect UvOf(const AtlasSprite& sprite) const;
+
+private:
+    void OnLoaded() override;
+
+    Ref<Texture> m_Texture;
+    std::vector<AtlasSprite> m_Sprites;  // by name
+    float m_PixelsPerUnit = 1;
+};
+
+}  // namespace kits

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "kits/widgets/core/Widget.h"
+#include "kits/widgets/text/TextLayout.h"
+
+namespace kits {
+
+// Shows UTF-8 text, with colour markup (see MarkedText). Without a size it is as large as its text, at once. With a
+// width it wraps and grows downwards. With a height or a line limit as well, the text shrinks until it fits.
+class Label : public Widget {
+    TYPE(Label, Widget);
+
+public:
+    ENUM(Effect, None, Shadow, Outline, OutlineAndShadow);
+
+    const std::string& Text() const { return m_Text; }
+    void SetText(std::string_view text) { Change(m_Text, text); }
+    // The default font, until it is given one.
+    Ref<Font> GetFont() const { return m_Font ? m_Font : Font::Default(); }
+    void SetFont(const Ref<Font>& font) { Change(m_Font, font); }
+    int FontSize() const { return m_FontSize; }
+    void SetFontSize(int size) { Change(m_FontSize, size); }
+    TextAlignment Alignment() const { return m_Alignment; }
+    void SetAlignment(TextAlignment alignment) { Change(m_Alignment, alignment); }
+    // 0 for any number.
+    void SetMaxLines(int lines) { Change(m_MaxLines, lines); }
+    // Off for what players have typed.
+    void SetUsesMarkup(bool uses) { Change(m_UsesMarkup, uses); }
+
+    Effect GetEffect() const { return m_Effect; }
+    void SetEffect(Effect effect) { Change(m_Effect, effect); }
+    Color EffectColor() const { return m_EffectColor; }
+    void SetEffectColor(Color color) { Change(m_EffectColor, color); }
+
+    // The room that the text really takes.
+    Vec2 PrintedSize() const { return Layout().Size(); }
+    const TextLayout& Layout() const;
+
+    void MarkChanged() override;
+
+private:
+    // One pass over the glyphs.
+    struct Coat {
+        float outline;
+        Vec2 shift;
+        bool isEffect;
+    };
+
+    Vec2 ContentSize(Vec2) const override { return glm::ceil(PrintedSize()); }
+    bool IsOutOfDate() const override;
+    void Build(WidgetGeometry& geometry) override;
+    void AddCoat(WidgetGeometry& geometry, const Coat& coat) const;
+    Color ColorOf(const TextLayout::Glyph& glyph, float y, bool isEffect) const;
+    int RasterSize() const;
+
+    std::string m_Text;
+    Ref<Font> m_Font;
+    int m_FontSize = 24;
+    TextAlignment m_Alignment = TextAlignment::Automatic;
+    int m_MaxLines = 0;
+    bool m_Shrinks = true;  // or else it loses its last lines
+    Vec2 m_Spacing{0};
+    bool m_UsesMarkup = true;
+    Effect m_Effect = Effect::None;
+    Color m_EffectColor = Color::Black();
+    float m_EffectSize = 0.09f;  // ems
+
+    mutable TextLayout m_Layout;
+    mutable const Font* m_LaidOutIn = nullptr;
+    const Font* m_BuiltIn = nullptr;
+    int m_BuiltAtSize = 0;
+};
+
+}  // namespace kits

@@ -1,0 +1,100 @@
+#include "kits/widgets/text/GlyphAtlas.h"
+
+namespace kits {
+namespace {
+
+Static<GlyphAtlas> s_ForLabels{GlyphAtlas(2048, 2)};
+Static<GlyphAtlas> s_ForScenery{GlyphAtlas(1024, 8)};
+
+constexpr float kLargestOversampled = 96;
+constexpr int kLargestSize = 256;
+constexpr int kSizeStep = 4;
+
+int HalfPixels(int size, float outline)
+{
+    return CeilToInt(outline * static_cast<float>(size) * 2);
+}
+
+}  // namespace
+
+GlyphAtlas& GlyphAtlas::ForLabels()
+{
+    return *s_ForLabels;
+}
+
+GlyphAtlas& GlyphAtlas::ForScenery()
+{
+    return *s_ForScenery;
+}
+
+int GlyphAtlas::RasterSize(float pixels)
+{
+    const float size = std::min(pixels * 2, std::max(pixels * 1.25f, kLargestOversampled));
+    return Clamp(FloorToInt(size / kSizeStep) * kSizeStep, kSizeStep, kLargestSize);
+}
+
+Ref<Texture> GlyphAtlas::Load(const TextLayout& layout, int size, float outline)
+{
+    const auto addAll = [&] {
+        return std::ranges::all_of(layout.Glyphs(), [&](const TextLayout::Glyph& glyph) {
+            return Add(glyph, size, 0) && Add(glyph, size, outline);
+        });
+    };
+    if (!m_Texture || !addAll()) {
+        BeginTexture();
+        addAll();
+    }
+    return m_Texture;
+}
+
+GlyphAtlas::Cell GlyphAtlas::Find(const TextLayout::Glyph& glyph, int size, float outline) const
+{
+    const auto found = m_Cells.find(KeyOf(glyph, size, outline));
+    return found != m_Cells.end() ? found->second : Cell();
+}
+
+GlyphAtlas::Key GlyphAtlas::KeyOf(const TextLayout::Glyph& glyph, int size, float outline)
+{
+    return {glyph.typeface, glyph.index, size, HalfPixels(size, outline)};
+}
+
+bool GlyphAtlas::Add(const TextLayout::Glyph& glyph, int size, float outline)
+{
+    const Key key = KeyOf(glyph, size, outline);
+    if (m_Cells.contains(key))
+        return true;
+    const Typeface::Bitmap bitmap =
+        glyph.typeface->Rasterize(glyph.index, size, static_cast<float>(HalfPixels(size, outline)) / 2);
+    const glm::ivec2 extent(bitmap.image.width, bitmap.image.height);
+    const std::optional<glm::ivec2> place = Reserve(extent);
+    if (!place)
+        return false;
+    m_Texture->Paste(bitmap.image, place->x, place->y);
+
+    // A cell takes in a clear pixel on each side, so that filtering does not cut its edges.
+    const Vec2 padded = Vec2(extent) + 2.0f;
+    const auto em = static_cast<float>(size), side = static_cast<float>(m_Side);
+    m_Cells[key] = {{(bitmap.corner - 1.0f) / em, padded / em}, {(Vec2(*place) - 1.0f) / side, padded / side}};
+    return true;
+}
+
+std::optional<glm::ivec2> GlyphAtlas::Reserve(glm::ivec2 size)
+{
+    if (m_Cursor.x + size.x + m_Gap > m_Side)
+        m_Cursor = {m_Gap, m_Cursor.y + std::exchange(m_RowHeight, 0) + m_Gap};
+    if (m_Cursor.y + size.y + m_Gap > m_Side)
+        return std::nullopt;
+    m_RowHeight = std::max(m_RowHeight, size.y);
+    return std::exchange(m_Cursor, m_Cursor + glm::ivec2(size.x + m_Gap, 0));
+}
+
+void GlyphAtlas::BeginTexture()
+{
+    m_Texture = CreateAsset<Texture>(m_Side, m_Side, Color32(255, 255, 255, 0));
+    m_Texture->SetName("Glyphs");
+    m_Cells.clear();
+    m_Cursor = glm::ivec2(m_Gap);
+    m_RowHeight = 0;
+}
+
+}  // namespace kits

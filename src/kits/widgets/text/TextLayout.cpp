@@ -1,0 +1,158 @@
+#include "kits/widgets/text/TextLayout.h"
+
+#include "engine/core/Strings.h"
+#include "kits/widgets/text/LineBreaks.h"
+
+namespace kits {
+namespace {
+
+constexpr float kLeastFontSize = 6;
+constexpr float kSlack = 0.01f;
+
+// Letters are what decides the typeface: a joiner or a mark stays with the one before it.
+bool ClingsToPrevious(char32_t c)
+{
+    return (c >= 0x0300 && c <= 0x036f) || (c >= 0x200b && c <= 0x200d) || (c >= 0xfe00 && c <= 0xfe0f);
+}
+
+}  // namespace
+
+float AlignmentFraction(TextAlignment alignment, Vec2 pivotOffset)
+{
+    switch (alignment) {
+    case TextAlignment::Left: return 0;
+    case TextAlignment::Center: return 0.5f;
+    case TextAlignment::Right: return 1;
+    default: return pivotOffset.x;
+    }
+}
+
+void TextLayout::Set(std::string_view text, const Font& font, const TextStyle& style)
+{
+    m_Style = style;
+    m_Text.Parse(text, style.usesMarkup);
+    Shape(font);
+    Fit();
+    PlaceGlyphs();
+}
+
+std::string TextLayout::LineText(int line) const
+{
+    const auto characterOf = [this](size_t glyph) {
+        return glyph < m_Shaped.size() ? m_Shaped[glyph].character : m_Text.characters.size();
+    };
+    const size_t first = characterOf(m_Lines.at(line).first);
+    return EncodeUtf8(std::u32string_view(m_Text.characters).substr(first, characterOf(m_Lines[line].end) - first));
+}
+
+void TextLayout::Shape(const Font& font)
+{
+    const std::u32string& text = m_Text.characters;
+    m_Typefaces.clear();
+    for (const char32_t character : text) {
+        const bool clings = !m_Typefaces.empty() && ClingsToPrevious(character);
+        m_Typefaces.push_back(clings ? m_Typefaces.back() : font.TypefaceFor(std::max(character, U' ')));
+    }
+
+    m_Shaped.clear();
+    for (size_t first = 0, end = 0; first < text.size(); first = end) {
+        while (end < text.size() && m_Typefaces[end] == m_Typefaces[first])
+            ++end;
+        if (m_Typefaces[first])
+            m_Typefaces[first]->Shape(text, first, end - first, m_Shaped);
+    }
+}
+
+void TextLayout::Fit()
+{
+    m_FontSize = m_Style.size;
+    const auto fits = [this] {
+        const bool isLowEnough = m_Style.box.y <= 0 || m_FontSize <= m_Style.box.y;
+        return BreakLines() && m_Lines.size() <= LineLimit() && isLowEnough;
+    };
+    const bool canShrink = m_Style.shrinks && m_Style.box != Vec2(0);
+    while (!fits() && canShrink && m_FontSize > kLeastFontSize)
+        m_FontSize -= 1;
+    m_Lines.resize(std::min(m_Lines.size(), LineLimit()));
+}
+
+bool TextLayout::BreakLines()
+{
+    m_Lines.clear();
+    bool cutsWord = false;
+    for (size_t first = 0;;) {
+        const size_t end = FindLineEnd(first, cutsWord);
+        AddLine(first, end);
+        if (end == m_Shaped.size())
+            return !cutsWord;
+        first = CharacterAt(end) == '\n' ? end + 1 : end;
+    }
+}
+
+size_t TextLayout::FindLineEnd(size_t first, bool& cutsWord) const
+{
+    const float room = m_Style.box.x > 0 ? m_Style.box.x + m_Style.spacing.x + kSlack : kInfinity;
+    size_t lastBreak = first, lastCluster = first, at = first;
+    for (float width = 0; at < m_Shaped.size() && CharacterAt(at) != '\n'; ++at) {
+        if (at > first && m_Shaped[at].character != m_Shaped[at - 1].character) {
+            lastCluster = at;
+            if (MayBreakBetween(m_Text.characters[m_Shaped[at].character - 1], CharacterAt(at)))
+                lastBreak = at;
+        }
+        width += Advance(at);
+        if (width > room && !IsBlank(CharacterAt(at))) {
+            cutsWord |= lastBreak == first;
+            if (lastCluster > first)
+                return lastBreak > first ? lastBreak : lastCluster;
+        }
+    }
+    return at;
+}
+
+void TextLayout::AddLine(size_t first, size_t end)
+{
+    // Blanks that the author put at the end count; those that a wrap left there don't.
+    const bool isWrapped = end < m_Shaped.size() && CharacterAt(end) != '\n';
+    while (isWrapped && end > first && IsBlank(CharacterAt(end - 1)))
+        --end;
+    float width = end > first ? -m_Style.spacing.x : 0;
+    for (size_t at = first; at < end; ++at)
+        width += Advance(at);
+    m_Lines.push_back({first, end, width});
+}
+
+void TextLayout::PlaceGlyphs()
+{
+    m_Glyphs.clear();
+    m_Size = {0, LinePitch() * static_cast<float>(m_Lines.size()) - m_Style.spacing.y};
+    float baseline = -kBaseline * m_FontSize;
+    for (const Line& line : m_Lines) {
+        Vec2 pen(0, baseline);
+        for (size_t at = line.first; at < line.end; ++at) {
+            const Typeface::Shaped& shaped = m_Shaped[at];
+            if (!IsBlank(CharacterAt(at)))
+                m_Glyphs.push_back({m_Typefaces[shaped.character], shaped.glyph, m_Text.colors[shaped.character],
+                                    pen + shaped.offset * m_FontSize, line.width, baseline});
+            pen.x += Advance(at);
+        }
+        m_Size.x = std::max(m_Size.x, line.width);
+        baseline -= LinePitch();
+    }
+}
+
+// The room above the first line and below the last may lie outside the box.
+size_t TextLayout::LineLimit() const
+{
+    int limit = m_Style.maxLines > 0 ? m_Style.maxLines : std::numeric_limits<int>::max();
+    if (m_Style.box.y > 0)
+        limit = Clamp(1 + FloorToInt((m_Style.box.y - m_FontSize + kSlack) / LinePitch()), 1, limit);
+    return static_cast<size_t>(limit);
+}
+
+float TextLayout::Advance(size_t glyph) const
+{
+    const float advance = m_Shaped[glyph].advance;
+    return advance > 0 ? advance * m_FontSize + m_Style.spacing.x : 0;
+}
+
+}  // namespace kits
