@@ -144,7 +144,14 @@ struct PaintingSubscriber : Tracked {
 };
 
 Static<PaintingSubscriber> s_Subscriber;
-const FrameTask kSubscribe("Panels", FrameTask::Phase::Begin, [] { *s_Subscriber; });
+
+void SubscribeOnceNeeded()
+{
+    if (!Panel::All().empty())
+        *s_Subscriber;
+}
+
+const FrameTask kSubscribe("Panels", FrameTask::Phase::Layout, &SubscribeOnceNeeded);
 
 }  // namespace
 
