@@ -7,6 +7,7 @@ namespace kits {
 namespace {
 
 constexpr float kCapitalHeight = 0.75f;  // ems
+constexpr float kShadowDrop = 0.65f;     // of the size of the effect
 
 }  // namespace
 
@@ -62,7 +63,7 @@ void Label::Build(WidgetGeometry& geometry)
     geometry.texture = GlyphAtlas::ForLabels().Load(Layout(), m_BuiltAtSize, outline);
 
     if (hasShadow)
-        AddCoat(geometry, {outline, Vec2(0, -m_EffectSize * Layout().FontSize()), true});
+        AddCoat(geometry, {outline, Vec2(0, -kShadowDrop * m_EffectSize * Layout().FontSize()), true});
     if (hasOutline)
         AddCoat(geometry, {outline, Vec2(0), true});
     AddCoat(geometry, {0, Vec2(0), false});

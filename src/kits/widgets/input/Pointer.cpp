@@ -11,7 +11,7 @@ namespace {
 constexpr float kDragThreshold = 6;    // units
 constexpr float kClickThreshold = 14;  // units
 constexpr float kDoubleClickSeconds = 0.35f;
-constexpr float kScrollPerNotch = 0.1f;
+constexpr float kScrollPerNotch = 0.5f;
 
 Static<Pointer> s_Pointer;
 

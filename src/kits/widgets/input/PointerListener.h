@@ -21,7 +21,7 @@ public:
     // In pixels.
     virtual void OnDrag(Vec2 /*delta*/) {}
     virtual void OnDragEnd() {}
-    // A notch of the wheel is 0.1, positive away from the player.
+    // A notch of the wheel is 0.5, positive away from the player.
     virtual void OnScroll(float /*delta*/) {}
 
 protected:

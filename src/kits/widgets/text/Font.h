@@ -28,7 +28,7 @@ public:
 
 private:
     std::string m_Face = "Fonts/Comfortaa-Bold";
-    std::vector<std::string> m_Fallbacks{"Fonts/Waree-Bold", "Fonts/wqy-microhei"};
+    std::vector<std::string> m_Fallbacks{"Fonts/Waree", "Fonts/wqy-microhei"};
     Ref<Font> m_Replacement;
 };
 
