@@ -5,6 +5,9 @@
 #include "sim/Driver.h"
 #include "sim/Gestures.h"
 #include "sim/Monkey.h"
+#include "sim/Targets.h"
+
+#include <fmt/format.h>
 
 namespace grumm::sim {
 namespace {
@@ -30,6 +33,25 @@ Step ParseExpect(Words& words)
     return [condition = ParseCondition(words)](Driver& driver) {
         driver.Start();
         Require(condition(driver));
+    };
+}
+
+Step ParseTap(Words& words)
+{
+    return [name = words.Rest()](Driver& driver) {
+        driver.Start();
+        Tap(driver, PointToPress(name));
+    };
+}
+
+Step ParseDrag(Words& words)
+{
+    constexpr int kFrames = 20;
+    const std::string from = words.Word();
+    return [from, to = words.Word()](Driver& driver) {
+        driver.Start();
+        const Vec2 start = PointToPress(from);
+        Drag(driver, start, PointOf(to), kFrames);
     };
 }
 
@@ -115,6 +137,8 @@ constexpr Command kCommands[] = {
     {"wait",        "SECONDS",            "let game time pass",                                   ParseWait},
     {"until",       "CONDITION SECONDS",  "wait for a condition, and fail after that long",       ParseUntil},
     {"expect",      "CONDITION",          "fail unless it holds now",                             ParseExpect},
+    {"tap",         "NAME",               "press an object; fails if it is hidden or covered",    ParseTap},
+    {"drag",        "NAME NAME",          "drag from one object to another",                      ParseDrag},
     {"swipe",       "left|right|up|down", "swipe from the middle of the screen",                  ParseSwipe},
     {"key",         "KEY",                "strike back, start, left, right, up or down",          ParseKey},
     {"monkey",      "INPUTS",             "random taps, drags, keys and changes of focus",        ParseMonkey},

@@ -5,6 +5,7 @@
 #include "sim/Driver.h"
 
 #include <compare>
+#include <fmt/format.h>
 
 namespace grumm::sim {
 namespace {

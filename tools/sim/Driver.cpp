@@ -4,6 +4,7 @@
 #include "sim/StateHash.h"
 
 #include <cmath>
+#include <fmt/format.h>
 
 namespace grumm::sim {
 namespace {

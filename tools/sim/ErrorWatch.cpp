@@ -3,6 +3,8 @@
 #include "engine/core/Strings.h"
 #include "engine/net/Network.h"
 
+#include <fmt/format.h>
+
 namespace grumm::sim {
 namespace {
 

@@ -3,6 +3,7 @@
 #include "sim/Script.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <fstream>
 
 using namespace grumm;

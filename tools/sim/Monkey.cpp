@@ -2,6 +2,7 @@
 
 #include "sim/Driver.h"
 #include "sim/Gestures.h"
+#include "sim/Targets.h"
 
 namespace grumm::sim {
 namespace {
@@ -33,8 +34,11 @@ void Monkey::DoSomething()
         int percent;
         void (Monkey::*act)();
     };
-    static constexpr Habit kHabits[] = {
-        {60, &Monkey::TapAnywhere}, {25, &Monkey::DragAnywhere}, {13, &Monkey::StrikeAnyKey}, {2, &Monkey::LookAway}};
+    static constexpr Habit kHabits[] = {{40, &Monkey::TapAnyButton},
+                                        {20, &Monkey::TapAnywhere},
+                                        {25, &Monkey::DragAnywhere},
+                                        {13, &Monkey::StrikeAnyKey},
+                                        {2, &Monkey::LookAway}};
 
     int roll = m_Random.Next(100);
     for (const Habit& habit : kHabits)
@@ -45,6 +49,12 @@ void Monkey::DoSomething()
 void Monkey::TapAnywhere()
 {
     Tap(m_Driver, AnyPoint());
+}
+
+void Monkey::TapAnyButton()
+{
+    const std::vector<Vec2> points = PressablePoints();
+    Tap(m_Driver, points.empty() ? AnyPoint() : points[m_Random.Next(int(points.size()))]);
 }
 
 void Monkey::DragAnywhere()

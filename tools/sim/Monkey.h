@@ -17,6 +17,7 @@ public:
 private:
     void DoSomething();
     void TapAnywhere();
+    void TapAnyButton();
     void DragAnywhere();
     void StrikeAnyKey();
     void LookAway();

@@ -4,6 +4,7 @@
 #include "sim/Driver.h"
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <iostream>
 

@@ -5,6 +5,7 @@
 #include "host/shared/Lifecycle.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 namespace engine {
 namespace {

@@ -6,6 +6,7 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
