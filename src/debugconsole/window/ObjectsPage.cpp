@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "kits/widgets/display/Sprite.h"
 
 namespace grumm {
 
@@ -58,6 +59,8 @@ std::string Addition(const Ref<Object>& object)
         return Format(" - {0}", IndexCount(*mesh));
     if (const auto texture = object.As<Texture>())
         return Format(" - {0}x{1}", texture->Width(), texture->Height());
+    if (const auto sprite = object.As<Sprite>())
+        return Format(" - {0}x{1}", sprite->Width(), sprite->Height());
     if (&object->GetType() == &MeshRenderer::StaticType())
         return Format(" - {0}", NameOf(object.As<MeshRenderer>()->SharedMesh()));
     return {};
