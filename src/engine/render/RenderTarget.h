@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Framebuffer.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ public:
 
     bool BindOnDevice(bool wantsMipmaps) override;
     // For the renderer.
-    unsigned FramebufferOnDevice();
+    gl::Framebuffer& OnDevice();
 
 private:
     void OnLoaded() override { SetSizeOnly(m_Width, m_Height); }
@@ -29,8 +30,7 @@ private:
     int m_Width;
     int m_Height;
     bool m_HasDepth;
-    gl::Name<gl::Kind::Framebuffer> m_Framebuffer;
-    gl::Name<gl::Kind::Renderbuffer> m_DepthBuffer;
+    gl::Framebuffer m_Framebuffer;
 };
 
 }  // namespace engine

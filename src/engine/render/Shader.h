@@ -16,7 +16,7 @@ namespace engine {
 //     Glass        see-through and lit
 //     Transparent  see-through, in its own colours, from both sides
 //     Additive     adds light, from both sides
-//     Sky          fills the view behind all that is solid, wherever its object is, laid out by the mesh's UVs. A
+//     Sky          fills the view behind all that is solid, while its object is in view, laid out by the mesh's UVs. A
 //                  "_MainTex" one pixel wide is a gradient, spread as the far fog spreads its own
 //     UI           see-through and over all that came before, never bent or fogged
 //     UIGrey       as UI, drained of colour

@@ -53,8 +53,6 @@ protected:
     // A size without pixels in memory.
     void SetSizeOnly(int width, int height);
 
-    gl::Name<gl::Kind::Texture> m_OnDevice;
-
 private:
     void MarkRowsChanged(int first, int end);
     void UploadChangedRows();
@@ -64,6 +62,7 @@ private:
     Filter m_Filter = Filter::Bilinear;
     Wrap m_Wrap = Wrap::Repeat;
 
+    gl::Name<gl::Kind::Texture> m_OnDevice;
     glm::ivec2 m_SizeOnDevice{0};
     int m_FirstChangedRow = 0;
     int m_EndChangedRow = 0;

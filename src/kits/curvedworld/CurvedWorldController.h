@@ -14,7 +14,7 @@ public:
     // The one that was activated last, while it stays so.
     static Ref<CurvedWorldController> Active();
 
-    // Where a camera at `cameraPosition` draws a point of the world.
+    // Where a camera at `cameraPosition` draws a point of the world, by the bend that the shaders have.
     Vec3 BendPoint(Vec3 point, Vec3 cameraPosition) const;
     // The same for the main camera; the point itself when there is none.
     Vec3 BendPoint(Vec3 point) const;

@@ -77,6 +77,8 @@ public:
     void Submit(DrawList& list) override;
 
 private:
+    static uint64_t NextSeed();
+
     void OnActivated() override;
     void OnDeactivated() override;
     void OnLateFrame() override;
@@ -84,9 +86,11 @@ private:
 
     template <class Action>
     void ForEachSystem(WithChildren children, Action action);
+    // Play and Stop, as they are called by name.
     void PlayAll() { Play(); }
     void StopAll() { Stop(); }
     void Begin();
+    void Advance(float seconds);
     void Step(float seconds);
     void MoveParticles(float seconds);
     void RunEmission(float seconds);
@@ -96,7 +100,9 @@ private:
 
     Mat4 SimulationToWorld() const;
     float SizeOf(const Particle& particle) const;
-    Vec4 FrameOf(const Particle& particle) const;
+    Color ColorOf(const Particle& particle) const;
+    std::pair<Vec3, Vec3> HalfAxesOf(const Particle& particle, const DrawList& list) const;
+    Rect FrameOf(const Particle& particle) const;
     void SubmitQuads(DrawList& list) const;
     void SubmitMeshes(DrawList& list) const;
 
@@ -139,8 +145,6 @@ private:
     bool m_IsPlaying = false;
     bool m_IsEmitting = false;
     bool m_IsHeld = false;
-
-    static uint64_t NextSeed();
 };
 
 }  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+class Frustum;
+
+namespace gl {
+class Device;
+}
+
+// Takes each camera through culling and, where the host has a surface, on to the graphics device. It stands behind
+// Graphics and Camera::Render, which are the ways in.
+class FrameDrawing {
+public:
+    struct LooseMesh {
+        Ref<Mesh> mesh;
+        Mat4 localToWorld;
+        Ref<Material> material;
+        int layer;
+        int subMesh;
+    };
+
+    static FrameDrawing& Current();
+
+    FrameDrawing();
+    ~FrameDrawing();
+
+    void DrawFrame();
+    void RenderNow(Camera& camera);
+    void WarmUp();
+    Image Screenshot();
+
+    std::vector<LooseMesh> m_LooseMeshes;
+    Event<Painter&> m_Overlay;
+    bool m_IsScreenSkipped = false;
+    RenderStats m_LastStats;
+
+private:
+    gl::Device& Device();
+    bool DrawsScreen() const;
+    void DrawCamera(Camera& camera);
+    void Gather(Camera& camera, const Frustum& frustum);
+    void GatherLooseMesh(const LooseMesh& loose);
+    void GatherDebugLines(const Camera& camera);
+
+    DrawList m_List;
+    std::unique_ptr<gl::Device> m_Device;
+    bool m_IsOnDevice = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/render/Texture.h"
+
+#include "engine/Engine.h"
+#include "engine/assets/Importer.h"
+#include "engine/core/Scratch.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+
+DESCRIBE(Texture)
+{
+    FIELD(m_Image);
+    FIELD(m_Encoded);
+    FIELD(m_Filter);
+    FIELD(m_Wrap);
+}
+
+namespace {
+
+Static<Ref<Texture>> s_White;
+Static<Ref<Texture>> s_SoftDot;
+
+Ref<Texture> Shared(Ref<Texture>& texture, const char* name, Image (*paint)())
+{
+    if (!texture) {
+        texture = CreateAsset<Texture>(paint());
+        texture->SetName(name);
+        texture->SetWrap(Texture::Wrap::Clamp);
+    }
+    return texture;
+}
+
+Image PaintSoftDot()
+{
+    constexpr int kSide = 32;
+    Image image(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float radius = Magnitude(Vec2(x, y) * (2.0f / (kSide - 1)) - 1.0f);
+            image.At(x, y) = Color::White().WithAlpha(SmoothStep(1, 0, InverseLerp(0.25f, 1, radius)));
+        }
+    }
+    return image;
+}
+
+// On the device colours are multiplied by their opacity, so that filtering draws no dark fringe from clear pixels.
+Color32 Premultiplied(Color32 pixel)
+{
+    const auto scaled = [&](uint8_t channel) { return uint8_t((channel * pixel.a + 127) / 255); };
+    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+Ref<Object> ImportPicture(Import& import)
+{
+    const Ref<Texture> texture = Texture::DecodeLater(std::move(import.Bytes()));
+    if (!texture)
+        throw ContentError("it is no picture, or too large");
+    return texture;
+}
+
+const Importer kPng(".png", &ImportPicture);
+
+}  // namespace
+
+Ref<Texture> Texture::Decode(std::string_view bytes)
+{
+    std::optional<Image> image = Image::Decode(bytes);
+    return image ? CreateAsset<Texture>(std::move(*image)) : nullptr;
+}
+
+Ref<Texture> Texture::DecodeLater(std::string bytes)
+{
+    const std::optional<glm::ivec2> size = Image::Measure(bytes);
+    if (!size)
+        return nullptr;
+    const Ref<Texture> texture = CreateAsset<Texture>();
+    texture->SetSizeOnly(size->x, size->y);
+    texture->m_Encoded = std::move(bytes);
+    return texture;
+}
+
+Ref<Texture> Texture::White()
+{
+    return Shared(*s_White, "White", [] { return Image(1, 1, Color::White()); });
+}
+
+Ref<Texture> Texture::SoftDot()
+{
+    return Shared(*s_SoftDot, "Soft Dot", &PaintSoftDot);
+}
+
+void Texture::SetSizeOnly(int width, int height)
+{
+    m_Image = {};
+    m_Image.width = width;
+    m_Image.height = height;
+}
+
+const Image& Texture::Pixels() const
+{
+    if (!m_Encoded.empty()) {
+        if (std::optional<Image> image = Image::Decode(std::exchange(m_Encoded, {})))
+            m_Image = std::move(*image);
+        else
+            Log::Error("The picture is damaged", this);
+    }
+    m_Image.pixels.resize(size_t(Width()) * Height());
+    return m_Image;
+}
+
+void Texture::SetPixels(Image image)
+{
+    m_Encoded.clear();
+    m_Image = std::move(image);
+    MarkRowsChanged(0, Height());
+}
+
+Color Texture::GetPixel(int x, int y) const
+{
+    if (Pixels().pixels.empty())
+        return Color::Clear();
+    return m_Image.At(Clamp(x, 0, Width() - 1), Clamp(y, 0, Height() - 1));
+}
+
+void Texture::SetPixel(int x, int y, Color color)
+{
+    if (!Pixels().Contains(x, y))
+        return;
+    m_Image.At(x, y) = color;
+    MarkRowsChanged(y, y + 1);
+}
+
+void Texture::Paste(const Image& source, int x, int y)
+{
+    Pixels();
+    m_Image.Paste(source, x, y);
+    MarkRowsChanged(y, y + source.height);
+}
+
+void Texture::Resize(int width, int height)
+{
+    if (width != Width() || height != Height())
+        SetPixels(Image(width, height));
+}
+
+void Texture::MarkRowsChanged(int first, int end)
+{
+    const bool hadChanges = m_FirstChangedRow < m_EndChangedRow;
+    m_FirstChangedRow = std::max(hadChanges ? std::min(first, m_FirstChangedRow) : first, 0);
+    m_EndChangedRow = std::min(hadChanges ? std::max(end, m_EndChangedRow) : end, Height());
+}
+
+bool Texture::BindOnDevice(bool wantsMipmaps)
+{
+    glBindTexture(GL_TEXTURE_2D, m_OnDevice.Get());
+    if (m_SizeOnDevice != glm::ivec2(Width(), Height())) {
+        m_SizeOnDevice = {Width(), Height()};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        MarkRowsChanged(0, Height());
+    }
+    if (Width() == 0 || Height() == 0)
+        return false;
+    if (m_FirstChangedRow < m_EndChangedRow)
+        UploadChangedRows();
+    if (wantsMipmaps && !std::exchange(m_HasMipmaps, true))
+        glGenerateMipmap(GL_TEXTURE_2D);
+    return wantsMipmaps;
+}
+
+void Texture::UploadChangedRows()
+{
+    const int rows = m_EndChangedRow - m_FirstChangedRow;
+    const std::span changed(&Pixels().At(0, m_FirstChangedRow), size_t(rows) * Width());
+    Scratch<Color32> pixels;
+    pixels.resize(changed.size());
+    std::ranges::transform(changed, pixels.begin(), &Premultiplied);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_FirstChangedRow, Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    m_FirstChangedRow = m_EndChangedRow = 0;
+    m_HasMipmaps = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/render/gl/Context.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine::gl {
+namespace {
+
+std::string PreambleOf(const ProgramSource& source, uint32_t variant)
+{
+    std::string text = "#version 300 es\nprecision highp float;\n";
+    for (size_t bit = 0; bit < source.features.size(); ++bit)
+        text += fmt::format("#define {} {}\n", source.features[bit], variant >> bit & 1);
+    return text;
+}
+
+void Compile(GLuint program, GLenum stage, const std::string& text)
+{
+    const GLuint shader = glCreateShader(stage);
+    const char* characters = text.c_str();
+    glShaderSource(shader, 1, &characters, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+
+    GLint isCompiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+    if (!isCompiled) {
+        std::array<char, 1024> log{};
+        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+        throw std::runtime_error(fmt::format("A shader does not compile: {}", log.data()));
+    }
+}
+
+void CheckLinked(GLuint program)
+{
+    GLint isLinked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        std::array<char, 1024> log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        throw std::runtime_error(fmt::format("A shader does not link: {}", log.data()));
+    }
+}
+
+void Switch(GLenum capability, bool on)
+{
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+// Blending between mip levels would double the cost of a texture on a software renderer.
+void Configure(GLuint sampler, Sampling sampling)
+{
+    const GLint plain = sampling.isSmooth ? GL_LINEAR : GL_NEAREST;
+    const GLint mipmapped = sampling.isSmooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, plain);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, sampling.hasMipmaps ? mipmapped : plain);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(sampler, axis, sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+void Program::Link(const ProgramSource& source, uint32_t variant)
+{
+    const GLuint name = m_Name.Get();
+    Compile(name, GL_VERTEX_SHADER, PreambleOf(source, variant).append(source.vertex));
+    Compile(name, GL_FRAGMENT_SHADER, PreambleOf(source, variant).append(source.fragment));
+    glLinkProgram(name);
+    CheckLinked(name);
+    glUseProgram(name);
+    glUniform1i(glGetUniformLocation(name, "u_Second"), 1);
+    m_Values = glGetUniformLocation(name, "u_Values");
+    m_Bones = glGetUniformLocation(name, "u_Bones");
+}
+
+void Program::SetValues(std::span<const Vec4> values) const
+{
+    glUniform4fv(m_Values, GLsizei(values.size()), &values.front().x);
+}
+
+void Program::SetBones(std::span<const std::array<Vec4, 3>> bones) const
+{
+    glUniform4fv(m_Bones, GLsizei(bones.size() * 3), &bones.front().front().x);
+}
+
+const Program& Context::Use(const ProgramSource& source, uint32_t variant)
+{
+    const auto [entry, isNew] = m_Programs.try_emplace({&source, variant});
+    Program& program = entry->second;
+    if (isNew) {
+        ++m_Stats.shadersCompiled;
+        program.Link(source, variant);
+    }
+    glUseProgram(program.m_Name.Get());
+    return program;
+}
+
+// Shaders give colours multiplied by their opacity, and no opacity where they add light, so one blend serves for both.
+void Context::SetPipeline(ShaderTraits::Blend blend, DepthUse depth, Faces faces)
+{
+    Switch(GL_BLEND, blend != ShaderTraits::Blend::Solid);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Switch(GL_DEPTH_TEST, depth != DepthUse::None);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(depth == DepthUse::TestAndWrite);
+    Switch(GL_CULL_FACE, faces != Faces::Both);
+    glFrontFace(faces == Faces::CounterClockwise ? GL_CCW : GL_CW);
+}
+
+void Context::Bind(int unit, Texture& texture, Sampling wanted)
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    SetSampling(unit, {.isSmooth = texture.GetFilter() == Texture::Filter::Bilinear,
+                       .repeats = wanted.repeats && texture.GetWrap() == Texture::Wrap::Repeat,
+                       .hasMipmaps = texture.BindOnDevice(wanted.hasMipmaps)});
+}
+
+void Context::SetSampling(int unit, Sampling sampling)
+{
+    Name<Kind::Sampler>& sampler = m_Samplers[sampling.isSmooth | sampling.repeats << 1 | sampling.hasMipmaps << 2];
+    if (!sampler.Exists())
+        Configure(sampler.Get(), sampling);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindSampler(unit, sampler.Get());
+}
+
+void Context::DrawIndexed(uint32_t firstIndex, uint32_t indexCount, size_t instances)
+{
+    if (indexCount == 0)
+        return;
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), GLsizei(instances));
+    ++m_Stats.drawCalls;
+    m_Stats.triangles += int(indexCount / 3 * instances);
+}
+
+void Context::DrawCover()
+{
+    glBindVertexArray(m_NoInputs.Get());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++m_Stats.drawCalls;
+    ++m_Stats.triangles;
+}
+
+}  // namespace engine::gl

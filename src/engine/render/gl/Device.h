@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/gl/BatchPainter.h"
+#include "engine/render/gl/BloomPass.h"
+#include "engine/render/gl/ScenePass.h"
+
+namespace engine::gl {
+
+// The graphics device as a frame sees it. A frame is put together off the screen, multisampled for as long as the
+// quality level asks, and then copied to the window.
+class Device {
+public:
+    void BeginFrame();
+    // Into the camera's target, or into the frame.
+    void Draw(Camera& camera, DrawList& list);
+    void AddBloom(float threshold, float intensity);
+    void EndFrame(const Event<Painter&>& overlay);
+
+    // Goes through the motions of drawing a list, and all else that a frame may hold, into a target of no consequence.
+    void Rehearse(const Camera& camera, DrawList& list);
+
+    Image Screenshot();
+    RenderStats TakeStats() { return m_Context.TakeStats(); }
+
+private:
+    Framebuffer& Canvas() { return m_IsMultisampling ? m_Samples : m_Frame; }
+    Framebuffer& TargetFor(const Camera& camera);
+    void StopMultisampling();
+
+    Context m_Context;
+    ScenePass m_Scene{m_Context};
+    BatchPainter m_Painter{m_Context};
+    BloomPass m_Bloom{m_Context};
+
+    Framebuffer m_Frame;
+    Framebuffer m_Samples;
+    bool m_IsMultisampling = false;
+    bool m_IsCanvasBlank = false;
+};
+
+}  // namespace engine::gl

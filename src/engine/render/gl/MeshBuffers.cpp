@@ -1,0 +1,90 @@
+#include "engine/render/gl/MeshBuffers.h"
+
+#include "engine/core/Scratch.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/Attributes.h"
+
+namespace engine::gl {
+namespace {
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    Color32 color;
+    std::array<uint8_t, 4> bones;
+    Color32 weights;
+};
+
+template <class T>
+T ValueAt(const std::vector<T>& channel, size_t index, T missing)
+{
+    return index < channel.size() ? channel[index] : missing;
+}
+
+Vertex VertexAt(const MeshData& data, size_t index)
+{
+    BoneWeights skin = ValueAt(data.skin, index, {});
+    for (uint8_t& bone : skin.bones)
+        bone = std::min<uint8_t>(bone, SkinnedMeshRenderer::kMaxBones - 1);
+    return {data.positions[index],
+            ValueAt(data.normals, index, kZero),
+            ValueAt(data.uvs, index, Vec2(0)),
+            ValueAt(data.colors, index, {255, 255, 255}),
+            skin.bones,
+            Color(skin.weights)};
+}
+
+}  // namespace
+
+bool MeshBuffers::Upload(const MeshData& data)
+{
+    const GLenum usage = m_Layout.Exists() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    glBindVertexArray(m_Layout.Get());
+    UploadVertices(data, usage);
+    for (const GLuint attribute : {GLuint(kTint), GLuint(kPose), kPose + 1, kPose + 2})
+        glVertexAttribDivisor(attribute, 1);
+    return UploadIndices(data, usage);
+}
+
+void MeshBuffers::UploadVertices(const MeshData& data, unsigned usage)
+{
+    Scratch<Vertex> vertices;
+    for (size_t i = 0; i < data.positions.size(); ++i)
+        vertices.push_back(VertexAt(data, i));
+    Fill<Vertex>(GL_ARRAY_BUFFER, m_Vertices.Get(), vertices, usage);
+    PointAt(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    PointAt(kNormal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    PointAt(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    PointAt(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    PointAt(kBones, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, bones));
+    PointAt(kWeights, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, weights));
+}
+
+bool MeshBuffers::UploadIndices(const MeshData& data, unsigned usage)
+{
+    Scratch<uint32_t> all;
+    bool isSound = true;
+    m_SubMeshes.clear();
+    for (const MeshData::Indices& indices : data.subMeshes) {
+        const bool fits = std::ranges::all_of(indices, [&](uint32_t index) { return index < data.positions.size(); });
+        m_SubMeshes.push_back({uint32_t(all.size()), fits ? uint32_t(indices.size()) : 0});
+        all.insert(all.end(), indices.begin(), indices.end());
+        isSound &= fits;
+    }
+    Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, m_Indices.Get(), all, usage);
+    return isSound;
+}
+
+void MeshBuffers::Bind(unsigned instanceBuffer, size_t firstInstance)
+{
+    using Instance = DrawList::Instance;
+    const size_t start = firstInstance * sizeof(Instance);
+    glBindVertexArray(m_Layout.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint row = 0; row < 3; ++row)
+        PointAt(kPose + row, 4, GL_FLOAT, sizeof(Instance), start + offsetof(Instance, pose) + row * sizeof(Vec4));
+    PointAt(kTint, 4, GL_UNSIGNED_BYTE, sizeof(Instance), start + offsetof(Instance, tint));
+}
+
+}  // namespace engine::gl

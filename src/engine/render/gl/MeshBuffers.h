@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/Name.h"
+
+namespace engine::gl {
+
+// A mesh on the graphics device.
+class MeshBuffers {
+public:
+    // False when an index lies beyond the vertices; nothing is drawn of such a sub-mesh.
+    bool Upload(const MeshData& data);
+
+    DrawList::Range IndicesOf(int subMesh) const { return m_SubMeshes.at(subMesh); }
+    // Binds it, to be drawn with the instances from `firstInstance` on in that buffer.
+    void Bind(unsigned instanceBuffer, size_t firstInstance);
+
+private:
+    void UploadVertices(const MeshData& data, unsigned usage);
+    bool UploadIndices(const MeshData& data, unsigned usage);
+
+    Name<Kind::VertexArray> m_Layout;
+    Name<Kind::Buffer> m_Vertices;
+    Name<Kind::Buffer> m_Indices;
+    std::vector<DrawList::Range> m_SubMeshes;
+};
+
+}  // namespace engine::gl

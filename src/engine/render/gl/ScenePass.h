@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/gl/Context.h"
+#include "engine/render/gl/MeshBuffers.h"
+
+namespace engine::gl {
+
+// Draws a camera's list, each run of copies in one call.
+class ScenePass {
+public:
+    explicit ScenePass(Context& context) : m_Context(context) {}
+
+    // The list must stay as it is until it has been drawn.
+    void Begin(const Camera& camera, DrawList& list);
+    // Draws on from where it left off, and stops before that queue.
+    void DrawUpTo(int queue);
+
+private:
+    size_t CountCopies() const;
+    void DrawCopies(const DrawList::Item& item, size_t count, bool isHull);
+    void Prepare(const DrawList::Item& item, bool isHull);
+    void BindTextures(const Material& material, uint32_t features);
+
+    Context& m_Context;
+    Name<Kind::Buffer> m_View;
+    Name<Kind::Buffer> m_Instances;
+    MeshBuffers m_LooseQuads;
+
+    const DrawList* m_List = nullptr;
+    std::span<const DrawList::Turn> m_Turns;
+    size_t m_Next = 0;
+    const DrawList::Item* m_Prepared = nullptr;  // whose material the device is set up for
+};
+
+}  // namespace engine::gl
