@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/net/WebRequest.h"
+
+namespace engine {
+
+// Under what a downloaded bundle is kept on the device. The hash is a version, not a checksum. The server's address is
+// no part of the key, so what was downloaded once can be played offline.
+struct BundleCacheKey {
+    bool IsCached() const;
+
+    std::string name;
+    std::string hash;
+};
+
+// Gets a bundle from the cache, or else from its address. It is polled, never done in the frame in which it began, and
+// always ends. Only a whole, sound archive enters the cache, where it replaces its other versions. Destroying the
+// download cancels it.
+class BundleDownload {
+public:
+    // Without a key, and for a packaged file, the cache is left alone.
+    BundleDownload(std::string url, std::optional<BundleCacheKey> key);
+    // One that fetches nothing and ends with that error.
+    static std::shared_ptr<BundleDownload> Refused(std::string url, std::string error);
+
+    const std::string& Url() const { return m_Url; }
+    bool IsDone();
+    float Progress() const;
+
+    // Once it is done there is an error, or a bundle, or neither: what arrived was no bundle.
+    const std::string& Error() const { return m_Error; }
+    const std::shared_ptr<AssetBundle>& Bundle() const { return m_Bundle; }
+
+private:
+    BundleDownload() = default;
+
+    void ReadCache();
+    void TakeReply();
+
+    std::string m_Url;
+    std::optional<BundleCacheKey> m_Key;
+    int m_Frame = Time::FrameCount();
+    std::optional<WebRequest> m_Request;
+    std::string m_Error;
+    std::shared_ptr<AssetBundle> m_Bundle;
+};
+
+}  // namespace engine
