@@ -1,0 +1,114 @@
+#include "kits/widgets/WidgetTest.h"
+#include "kits/widgets/display/Label.h"
+#include "kits/widgets/text/GlyphAtlas.h"
+#include "kits/widgets/text/Text3D.h"
+
+namespace kits {
+namespace {
+
+using TextTest = WidgetTest;
+
+std::vector<std::string> LinesOf(const TextLayout& layout)
+{
+    std::vector<std::string> lines;
+    for (int line = 0; line < layout.LineCount(); ++line)
+        lines.push_back(layout.LineText(line));
+    return lines;
+}
+
+TEST_F(TextTest, WrapsWhereEachScriptAllows)
+{
+    const struct {
+        std::string text;
+        float ems;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"dig deep  down", 5.5f, {"dig deep", "down"}},
+        {"a\n\nb\n", 9, {"a", "", "b", ""}},
+        {"mmmmm", 2, {"mm", "mm", "m"}},
+        {"深く掘。走れ", 3.2f, {"深く", "掘。走", "れ"}},
+        {"ที่ที่ไป", 1.9f, {"ที่ที่", "ไป"}},
+        {"[ff0000]a[-][b] [12]", 9, {"a[b] [12]"}},
+        {"", 9, {""}},
+    };
+    TextLayout layout;
+    for (const auto& [text, ems, lines] : cases) {
+        layout.Set(text, *Font::Default(), {.size = 20, .box = {ems * 20, 0}, .shrinks = false});
+        EXPECT_EQ(LinesOf(layout), lines);
+    }
+}
+
+TEST_F(TextTest, EveryScriptFindsATypeface)
+{
+    TextLayout layout;
+    layout.Set("Aя ệş ก 語あ 한", *Font::Default(), {});
+    EXPECT_EQ(layout.Glyphs().size(), 8u);
+    for (const TextLayout::Glyph& glyph : layout.Glyphs())
+        EXPECT_NE(glyph.index, 0u);
+}
+
+TEST_F(TextTest, ALabelFollowsItsTextAtOnceOrShrinksItToFit)
+{
+    const auto label = MakeTemplate("components: {Label: {m_Text: Dig, m_FontSize: 30}}")->GetComponent<Label>();
+    const int shortWidth = label->Width();
+    label->SetText("Dig deep down");
+    EXPECT_GT(label->Width(), 3 * shortWidth);
+
+    label->SetWidth(100);
+    EXPECT_EQ(label->Layout().LineCount(), 3);
+    EXPECT_GE(label->Height(), 90);
+
+    label->SetMaxLines(1);
+    EXPECT_EQ(LinesOf(label->Layout()), std::vector<std::string>{"Dig deep down"});
+    EXPECT_THAT(label->PrintedSize().x, testing::AllOf(testing::Gt(85), testing::Le(100)));
+}
+
+TEST_F(TextTest, MarkupFadesALetterWithItsOutline)
+{
+    const auto label =
+        Show(R"(components: {Label: {m_Text: "[ffffff01]0[-]7", m_Effect: Outline}})")->GetComponent<Label>();
+    std::vector<int> alphas;
+    for (size_t i = 0; i < label->Geometry().vertices.size(); i += 4)
+        alphas.push_back(label->Geometry().vertices[i].color.a);
+    EXPECT_THAT(alphas, testing::ElementsAre(1, 255, 1, 255));
+}
+
+TEST_F(TextTest, ALabelIsBuiltAnewForAnotherFontOrWindow)
+{
+    const auto label =
+        Show("components: {Label: {m_Text: Dig, m_Font: {m_Face: Fonts/Comfortaa-Regular}}}")->GetComponent<Label>();
+    const uint32_t first = label->Geometry().version;
+    label->GetFont()->SetReplacement(Font::Default());
+    Font::Default()->SetReplacement(label->GetFont());  // a circle, and so ignored
+    const uint32_t second = label->Geometry().version;
+    host.display.height *= 2;
+    EXPECT_GT(second, first);
+    EXPECT_GT(label->Geometry().version, second);
+}
+
+TEST_F(TextTest, AFullAtlasBeginsAnotherTexture)
+{
+    GlyphAtlas atlas(64, 2);
+    TextLayout layout;
+    std::set<const Texture*> textures;
+    for (const char* text : {"AB", "CD", "EF", "GH", "KM"}) {
+        layout.Set(text, *Font::Default(), {});
+        textures.insert(atlas.Load(layout, 32, 0).Get());
+        for (const TextLayout::Glyph& glyph : layout.Glyphs())
+            EXPECT_GT(atlas.Find(glyph, 32, 0).uv.width, 0);
+    }
+    EXPECT_GT(textures.size(), 1u);
+}
+
+TEST_F(TextTest, ASceneTextCanBeMeasuredWithoutARenderer)
+{
+    const auto text = SpawnWith<Text3D>("{m_Text: W}");
+    const float width = text->Width();
+    EXPECT_NEAR(width, 1, 0.3);
+    text->SetCharacterSize(2);
+    EXPECT_FLOAT_EQ(text->WorldBounds().Size().x, 2 * width);
+}
+
+}  // namespace
+
+}  // namespace kits
