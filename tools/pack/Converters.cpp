@@ -58,6 +58,7 @@ constexpr Converter kConverters[] = {
     {".sound.yaml", EachDocument<ConvertSound>},
     {".copy.yaml", EachDocument<ConvertCopy>},
     {".atlas.yaml", EachDocument<ConvertAtlasList>},
+    {".index.yaml", Skip},  // the markers of themes and bundles, which Layout reads
     {".yaml", EachDocument<ConvertData>},
     {".atlas.svg", ConvertAtlasSheet},
     {".svg", ConvertPicture},

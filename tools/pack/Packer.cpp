@@ -2,9 +2,11 @@
 
 #include "pack/Converters.h"
 #include "pack/Ledger.h"
+#include "pack/bundle/Bundles.h"
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -12,6 +14,11 @@ namespace pack {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Stands in the ledger for the work that follows all sources.
+const std::string kAssembly = "(themes and bundles)";
+
+constexpr uint64_t kNeverCurrent = 1;  // no file has this stamp
 
 struct Task {
     Job m_Job;
@@ -35,10 +42,10 @@ std::set<std::string> FindSources(const Path& content)
     return sources;
 }
 
-void RunTask(Task& task)
+void RunTask(Task& task, const std::function<void(Job&)>& work)
 {
     try {
-        Convert(task.m_Job);
+        work(task.m_Job);
     } catch (const SourceError& error) {
         task.m_Error = error.what();
         if (!task.m_Error.starts_with(task.m_Job.SourceFile().string()))
@@ -56,7 +63,7 @@ void RunInParallel(std::vector<Task>& tasks)
     for (std::jthread& worker : workers) {
         worker = std::jthread([&] {
             for (size_t index = next++; index < tasks.size(); index = next++)
-                RunTask(tasks[index]);
+                RunTask(tasks[index], Convert);
         });
     }
 }
@@ -71,28 +78,35 @@ public:
 
     PackReport Run()
     {
+        fs::create_directories(m_Options.m_Data);
+        m_Layout = Layout::Read(Roots());
         std::vector<Task> tasks = Plan();
         RunInParallel(tasks);
         for (Task& task : tasks)
             Commit(task);
+        Assemble();
         RemoveStaleOutputs();
-        fs::create_directories(m_Options.m_Data);
         m_After.Save(m_LedgerFile);
         return m_Report;
     }
 
 private:
-    std::vector<Task> Plan()
+    std::vector<Path> Roots() const
     {
         std::vector<Path> roots = m_Options.m_IncludeRoots;
         roots.insert(roots.begin(), m_Options.m_Content);
+        return roots;
+    }
+
+    std::vector<Task> Plan()
+    {
         std::vector<Task> tasks;
         for (const std::string& source : FindSources(m_Options.m_Content)) {
             const auto known = m_Before.m_Entries.find(source);
             if (known != m_Before.m_Entries.end() && known->second.IsCurrent(m_Options.m_Data))
                 Record(source, known->second);
             else
-                tasks.push_back({Job(roots, source)});
+                tasks.push_back({Job(Roots(), source)});
         }
         return tasks;
     }
@@ -110,7 +124,7 @@ private:
     std::string FindClash(const Job& job) const
     {
         for (const auto& [output, bytes] : job.Outputs()) {
-            if (const auto maker = m_Makers.find(output); maker != m_Makers.end())
+            if (const auto maker = m_Makers.find(PlaceOf(job, output)); maker != m_Makers.end())
                 return SourceError(job.Where(), output + " is also made from " + maker->second).what();
         }
         return {};
@@ -120,12 +134,35 @@ private:
     {
         Ledger::Entry entry{job.Inputs()};
         entry.m_Inputs[m_Options.m_Program.string()] = StampOf(m_Options.m_Program);
-        for (const auto& [output, bytes] : job.Outputs()) {
-            WriteFile(m_Options.m_Data / output, bytes);
-            entry.m_Outputs.push_back(output);
-        }
+        const Path marker = m_Options.m_Content / Layout::ThemeMarkerOf(job.Source());
+        entry.m_Inputs[marker.string()] = StampOf(marker);
+        for (const auto& [output, bytes] : job.Outputs())
+            WriteFile(m_Options.m_Data / entry.m_Outputs.emplace_back(PlaceOf(job, output)), bytes);
         Record(job.Source(), entry);
-        ++m_Report.m_Packed;
+        m_Report.m_Packed += job.Source() != kAssembly;
+    }
+
+    // Where an output lies, from the data folder.
+    std::string PlaceOf(const Job& job, const std::string& output) const
+    {
+        return job.Source() != kAssembly && m_Layout.IsPart(output) ? m_PartsFolder + output : output;
+    }
+
+    void Assemble()
+    {
+        if (m_Layout.m_Folders.empty() && !m_Layout.m_HasManifest)
+            return;
+        const auto known = m_Before.m_Entries.find(kAssembly);
+        const bool hasSameSources = m_Report.m_Packed == 0 && m_After.m_Entries.size() + 1 == m_Before.m_Entries.size();
+        if (hasSameSources && known != m_Before.m_Entries.end() && known->second.IsCurrent(m_Options.m_Data))
+            return Record(kAssembly, known->second);
+
+        std::map<std::string, Path> packed;
+        for (const std::string& place : OutputsOf(m_After))
+            packed[place.substr(place.starts_with(m_PartsFolder) ? m_PartsFolder.size() : 0)] = m_Options.m_Data / place;
+        Task task{Job(Roots(), kAssembly)};
+        RunTask(task, [&](Job& job) { AssembleBundles(job, m_Layout, packed); });
+        Commit(task);
     }
 
     // The entry is left out of date, so that the error is told again until it is mended.
@@ -133,7 +170,7 @@ private:
     {
         const Job& job = task.m_Job;
         m_Report.m_Errors.push_back(task.m_Error);
-        m_After.m_Entries[job.Source()] = {{{job.SourceFile().string(), 0}},
+        m_After.m_Entries[job.Source()] = {{{job.SourceFile().string(), kNeverCurrent}},
                                            m_Before.m_Entries[job.Source()].m_Outputs};
     }
 
@@ -167,6 +204,8 @@ private:
 
     const PackOptions& m_Options;
     Path m_LedgerFile;
+    std::string m_PartsFolder = "../" + m_LedgerFile.stem().string() + ".parts/";
+    Layout m_Layout;
     Ledger m_Before;
     Ledger m_After;
     std::map<std::string, std::string> m_Makers;  // the source of each output that is up to date

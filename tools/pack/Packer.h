@@ -8,7 +8,7 @@ namespace pack {
 
 struct PackOptions {
     Path m_Content;
-    Path m_Data;                       // its ledger lies beside it, as <data>.ledger
+    Path m_Data;                       // beside it lie <data>.ledger, and <data>.parts for what goes into bundles
     std::vector<Path> m_IncludeRoots;  // where includes are looked for after the content
     Path m_Program;                    // everything is redone when this file changes
 };

@@ -34,8 +34,11 @@ AssetStore::AssetStore(std::unique_ptr<AssetSource> source, AssetStore* fallback
 void AssetStore::Mount(std::unique_ptr<AssetSource> source)
 {
     for (const std::string& file : source->List()) {
+        // Of files that share a path, a document is tried first: a model of its name must not hide it.
+        const std::string_view path = WithoutExtension(file);
+        const auto [first, end] = m_FilesByPath.equal_range(path);
         if (m_SourceByFile.insert_or_assign(file, source.get()).second)
-            m_FilesByPath.emplace(WithoutExtension(file), file);
+            m_FilesByPath.emplace_hint(ExtensionOf(file) == ".json" ? first : end, path, file);
         m_Loaded.erase(file);
     }
     m_Sources.push_back(std::move(source));

@@ -214,8 +214,16 @@ void SceneObject::DestroyTogether(std::span<SceneObject* const> objects)
     components.clear();
     for (const SceneObject* object : objects)
         object->CollectComponents(components, Scope::Children);
-    for (Component* component : components)
-        component->AnnounceDestruction();
+    // A hook may rescue what lies below it, as by returning it to a pool.
+    const auto isDoomed = [](const Transform* at) {
+        while (at && !at->GetObject().m_IsEnding)
+            at = at->m_Parent;
+        return at != nullptr;
+    };
+    for (Component* component : components) {
+        if (isDoomed(&component->GetTransform()))
+            component->AnnounceDestruction();
+    }
 
     for (SceneObject* object : objects)
         object->BuryHierarchy();
