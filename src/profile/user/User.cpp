@@ -1,0 +1,195 @@
+#include "profile/user/User.h"
+
+#include "TessNet/wire/CloudDocument/Core.h"
+#include "base/performance/PerformanceDetector.h"
+#include "debugconsole/StarwickLogHandler.h"
+#include "engine/core/Strings.h"
+#include "profile/settings/PrefsAdaptors.h"
+#include "services/metrics/MetricsManager.h"
+
+namespace grumm {
+
+DESCRIBE(User) {}
+
+namespace {
+
+constexpr std::string_view kOwnedItemsKey = "OwnedItems";
+constexpr int kStartingBoosts = 3;
+
+// What older versions kept on the device alone. It serves their migration, and is no list of all cloud keys.
+std::vector<CloudPref> CloudPrefList()
+{
+    std::vector<CloudPref> prefs;
+    const auto add = [&](CloudPref::DataType type, std::initializer_list<const char*> keys) {
+        for (const char* key : keys)
+            prefs.push_back({key, type});
+    };
+    // clang-format off
+    add(CloudPref::DataType::Int32, {
+        "A_BlindAmbition", "A_GatorBully", "A_ExplorerExtraordinaire", "A_GrummlinaRun", "A_GrummRun",
+        "A_RapidAndRaging", "A_StarSalesman", "A_TrainChickenMaster", "A_WitchWrangler", "BestScore", "Boss_Count",
+        "Currency_Coins", "Currency_Gems", "DailyReward.Day", "DailyReward.DayOfYear", "DailyWord.Current.DayOfYear",
+        "DailyWord.Current.Progress", "DailyWord.DailyChallengeIndex", "DailyWord.FallbackWordId", "LastBossDay",
+        "MissionLevel", "MissionManager_CurrentScore", "MissionManager_CompleteCount", "MissionSpeedLevel",
+        "Outfit_Character", "ScoreProgress.Level", "ScoreProgress.Score", "LastFacebookDay", "NumberOfRuns",
+        "Upgrade_DoubleJump", "Upgrade_Invincibility", "Upgrade_Magnet", "Upgrade_Zuzezazidov",
+        "WeeklyHunt.WeeksCompleteEver"});
+    add(CloudPref::DataType::String, {
+        "OwnedItems", "DailyWord.Current.Word", "Outfit_Trolley", "Outfit_Outfit", "MissionManager_Outstanding",
+        "MissionGroup_0", "MissionGroup_1", "MissionGroup_2", "WeeklyHunt.ActiveHunt.v2"});
+    add(CloudPref::DataType::Boolean, {
+        "BossUnlocked", "DailyRewardCollected", "DailyWord.LastComplete", "FacebookLoggedIn", "TutorialBoss",
+        "TutorialComplete", "TutorialToken", "LoggedFacebookConnect", "Facebook.RewardReceived"});
+    add(CloudPref::DataType::Int64, {
+        "DailyWord.Current.ExpiryDateUTC", "DailyWord.LastCompleteTime", "FirstPlayedDate"});
+    // clang-format on
+    return prefs;
+}
+
+std::vector<int> ParseOwnedItems(std::string_view text)
+{
+    const Json document = Json::Parse(text).value_or(Json());
+    std::vector<int> ids;
+    if (!document["Items"].IsArray()) {
+        if (!text.empty())
+            Log::Warning("[User] OwnedItems holds no list of items.");
+        return ids;
+    }
+    for (const Json& item : document["Items"].AsArray()) {
+        if (const std::optional<int> id = ParseInt(item.IsString() ? item.AsString() : item.Dump()))
+            ids.push_back(*id);
+        else
+            Log::Warning("[User] Skipping an owned item that is no id: " + item.Dump());
+    }
+    return ids;
+}
+
+}  // namespace
+
+void User::OnCreated()
+{
+    Super::OnCreated();
+    if (Instance() == this)
+        Initialise(std::make_shared<StarwickLogHandler>(), std::make_shared<ProfilePrefsAdaptor>(), std::nullopt);
+}
+
+void User::OnFirstFrame()
+{
+    if (const auto detector = PerformanceDetector::Instance())
+        detector->onProfileSettingChanged.Subscribe(
+            this, [this](std::string_view key, int value) { SetSetting(key, value); });
+}
+
+bool User::IsSavingEnabled() const
+{
+    // TODO(game): false in the game states CloudSyncing, Endless and Boss, unless the pause menu is showing or missing.
+    return true;
+}
+
+void User::OnLoadedNewLocalDataStructureVersion(int previousVersion)
+{
+    if (previousVersion >= LocalDataStructureVersion())
+        return;
+    DeleteKey("CachedGenericConfiguration");
+    if (previousVersion <= 3) {
+        if (HasKey("FacebookLoggedIn"))
+            SetSetting("Facebook.RewardReceived", true);
+        Log::Info("[User] Previous account version was <=3 so forcing all settings to the cloud.");
+    }
+    ForceSettingCloud(CloudPrefList());
+}
+
+void User::OnLoadedFreshInstall()
+{
+    for (const std::string_view key : {"Boost_BoostStart", "Boost_BoostScore"}) {
+        if (int count = 0; !GetSetting(key, count))
+            SetSettingCloud(key, kStartingBoosts);
+    }
+}
+
+void User::HandleCloudAction()
+{
+    if (CloudActionRequired() == eCloudActionRequired::ProcessDownloadedDataPending)
+        ProcessDownloadedData();
+    // TODO(accounts): show the screen of DownloadedDataReady, NotifyClientUpdateRequired or ConflictResolution.
+}
+
+void User::Cloud_OnConflictOccurred(const Shared<CloudDocument>& local, const Shared<CloudDocument>& remote,
+                                    AcceptDocument accept)
+{
+    if (local->Content->contains("TutorialComplete")) {
+        Log("[User] Showing conflict screen");
+        // TODO(accounts): hand local, remote and accept to the conflict screen's Initialise.
+        return;
+    }
+    Log::Info("[User] This device is not past the tutorial, so the cloud's data wins the conflict.");
+    LogMetricCloudDataUsed();
+    MetricsManager::LogEventWithParameters("CloudData Restored");
+    accept(remote);
+}
+
+void User::LogMetricCloudDataUsed()
+{
+    if (IncrementSetting("Cloud.LoggedUsage") == 1)
+        MetricsManager::LogEventWithParameters("CloudData unique device");
+}
+
+void User::Cloud_OnClientUpgradeRequired()
+{
+    // TODO(accounts): acknowledge now if the client-update screen was shown recently, else on its dismissed event.
+}
+
+void User::Cloud_OnClientUpgradeAcknowledged()
+{
+    // TODO(accounts): unsubscribe from the client-update screen's dismissed event.
+    Cloud_OnRequireUpdateNotified();
+}
+
+void User::Cloud_OnDataDownloaded()
+{
+    Log("[User] Cloud_OnDataDownloaded");
+    m_PurchaseList.reset();
+    OnCloudDataDownloaded.Raise();
+}
+
+void User::Cloud_OnDataRequiresUpgrade(int savedVersion, CloudContent content, StoreUpgradedContent store)
+{
+    if (OnDataRequiresUpgrade.HasHandlers())
+        OnDataRequiresUpgrade.Raise(savedVersion, content, store);
+    else
+        store(content);
+}
+
+// TODO(accounts): BeginSwitchFacebookAccount, which starts and keeps a SwitchFacebookAccountOperation.
+
+std::vector<int>& User::GetPurchases()
+{
+    if (!m_PurchaseList)
+        m_PurchaseList = ParseOwnedItems(GetString(kOwnedItemsKey));
+    return *m_PurchaseList;
+}
+
+bool User::CheckPurchase(int id)
+{
+    const std::vector<int>& owned = GetPurchases();
+    return id != 0 && std::ranges::find(owned, id) != owned.end();
+}
+
+bool User::CheckPurchase(std::string_view /*name*/)
+{
+    // TODO(store): CheckPurchase of the id of the store item of that name, when there is one.
+    return false;
+}
+
+bool User::Purchase(int id)
+{
+    if (CheckPurchase(id))
+        return false;
+    std::vector<int>& owned = GetPurchases();
+    owned.push_back(id);
+    const Json items = Json::Array(Json::Elements(owned.begin(), owned.end()));
+    SetSettingCloud(kOwnedItemsKey, Json::Object({{"Items", items}}).Dump());
+    return false;
+}
+
+}  // namespace grumm
