@@ -25,6 +25,8 @@ expect 1 "input:2: fly" "$bin/grumm-sim" - <<<$'wait 1\nfly'
 expect 0 '"frames": 6' "$bin/grumm-sim" --report - - <<<'wait 0.1'
 expect 1 "grumm-sim --render" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR \
     SDL_KMSDRM_DEVICE_INDEX=99 "$bin/grumm" --home "$home"
+expect 0 "" env -u DISPLAY "$bin/grumm-sim" --render 100x160 - <<<"shot $home/shot.png"
+expect 0 "PNG" head -c 4 "$home/shot.png"
 
 expect 0 "" "$bin/grumm-sim" --home "$home" - <<<'pref Visitor 7'
 "$bin/grumm" --home "$home" &

@@ -62,15 +62,14 @@ Bounds SkinnedMeshRenderer::WorldBounds() const
 {
     if (!IsSkinned())
         return MeshRenderer::WorldBounds();
-    Bounds bounds(BoneAt(0).Position(), kZero);
-    float largestScale = 0;
-    for (size_t i = 0; i < SharedMesh()->Data().bindPoses.size(); ++i) {
-        const Vec3 scale = glm::abs(BoneAt(i).WorldScale());
-        largestScale = std::max({largestScale, scale.x, scale.y, scale.z});
-        bounds.Encapsulate(BoneAt(i).Position());
-    }
-    const Bounds& atRest = SharedMesh()->GetBounds();
-    bounds.extents += (Magnitude(atRest.center) + Magnitude(atRest.extents)) * largestScale;
+    const Mesh& mesh = *SharedMesh();
+    const std::vector<Mat4>& bindPoses = mesh.Data().bindPoses;
+    const auto movedBy = [&](size_t bone) {
+        return mesh.GetBounds().Transformed(BoneAt(bone).LocalToWorld() * bindPoses[bone]);
+    };
+    Bounds bounds = movedBy(0);
+    for (size_t bone = 1; bone < bindPoses.size(); ++bone)
+        bounds.Encapsulate(movedBy(bone));
     return bounds;
 }
 

@@ -39,7 +39,7 @@ public:
     const Ref<Transform>& RootBone() const { return m_RootBone; }
     void SetRootBone(const Ref<Transform>& bone) { m_RootBone = bone; }
 
-    // Generous: around the bones, with room for the mesh.
+    // Generous: around the whole mesh as each of the bones would move it.
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
 

@@ -4,9 +4,11 @@
 #include "engine/device/Prefs.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "kits/widgets/input/PointerListener.h"
 #include "sim/Driver.h"
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -28,7 +30,8 @@ class Witness : public Component {
 
     void OnFrame() override
     {
-        GetTransform().SetPosition(GetTransform().Position() + Random::InsideUnitSphere());
+        if (m_Wanders)
+            GetTransform().SetPosition(GetTransform().Position() + Random::InsideUnitSphere());
         Prefs::SetInt("Day", DateTime::UtcNow().Day());
         if (Input::WasPressed(MouseButton::Left))
             m_PressedAt = Input::MousePosition();
@@ -42,11 +45,24 @@ class Witness : public Component {
             m_Hoard = std::make_unique<int>();
     }
 
+    bool m_Wanders = true;
     Vec2 m_PressedAt{0};
     std::unique_ptr<int> m_Hoard;
 };
 
-DESCRIBE(Witness) {}
+DESCRIBE(Witness)
+{
+    FIELD(m_Wanders);
+}
+
+// Notes in the device store that it was clicked.
+class Bell : public Component, public PointerListener {
+    TYPE(Bell, Component);
+
+    void OnClick() override { Prefs::SetString("Rang", GetObject().Path()); }
+};
+
+DESCRIBE(Bell) {}
 
 struct Outcome {
     std::string failure;
@@ -78,6 +94,9 @@ TEST(Script, CommandsDoWhatTheySay)
              "focus off\nwait 1\nexpect total_frames == 0\nexpect pref Paused == 1\nfocus on\nexpect pref Paused == 0",
              "clock +86400\nrestart\nwait 0.1\nexpect pref Day == 2\nexpect pref Nothing != 2",
              "allow-error roof leaks\npref Complain 1\nwait 0.1",
+             "stage Doors\nwait 0.1\ntap Bell\nexpect pref Rang == Doors(Clone)/Front/Bell",
+             "stage Doors\nwait 0.1\nmonkey 30\nexpect pref Rang == Doors(Clone)/Front/Bell",
+             "stage Doors\nwait 0.1\ndrag Front/Bell Back/Bell\nexpect pref Rise >= 239\nexpect pref Rise <= 241",
              "monkey 300\nexpect not quit\nexpect pref Paused == 0",
          })
         EXPECT_EQ(Play(script).failure, "") << script;
@@ -90,6 +109,9 @@ TEST(Script, AFailureNamesItsLineAndItsCause)
         {"until object Hidden 0.5", "test:1: until object Hidden 0.5: not so"},
         {"allow-error the cellar\npref Complain 1\nwait 1", "test:3: wait 1: Error: The roof leaks"},
         {"key back\nwait 1", "the game has quit"},
+        {"stage Doors\ntap Back/Bell", "reaches Doors(Clone)/Curtain"},
+        {"stage Doors\ntap Cellar", "Cellar is not on the screen"},
+        {"stage Nothing", "no template"},
         {"network on", "--server"},
         {"expect total_frames == 1\njump", "test:2: jump: \"jump\" is none of: wait"},
         {"wait", "usage: wait SECONDS"},

@@ -1,0 +1,248 @@
+#include "engine/render/PictureTest.h"
+
+#include "engine/render/CameraEffects.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/effects/BlobShadow.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/TrailRenderer.h"
+#include "host/headless/Allocations.h"
+
+namespace engine {
+namespace {
+
+using Drawing = PictureTest;
+
+TEST_F(Drawing, SolidsHideEachOtherAndTheSeeThroughBlendFromBackToFront)
+{
+    AddQuad(Paint(Color::Blue().WithAlpha(0.5f), Shader::Transparent), {0, 0, -0.2f});
+    AddQuad(Paint(Color::Green().WithAlpha(0.5f), Shader::Transparent), {0, 0, -0.1f});
+    AddQuad(Paint(Color::Red()));
+    AddQuad(Paint(Color::White()), {0, 0, 1});
+    EXPECT_THAT(ColorAt(kZero), IsNearly(Color(0.25f, 0.25f, 0.5f)));
+
+    AddQuad(Paint(Color::Red().WithAlpha(0.5f), Shader::Additive), {0, 0, -0.3f});
+    EXPECT_THAT(ColorAt(kZero), IsNearly(Color(0.75f, 0.25f, 0.5f)));
+}
+
+TEST_F(Drawing, CopiesShareACallAndMirroredOnesKeepTheirFront)
+{
+    const Ref<Material> red = Paint(Color::Red());
+    for (const float x : {-1.5f, 0.0f, 1.5f, 100.0f})
+        AddQuad(red, {x, 1, 0});
+    AddQuad(red, {0, -1, 0}, {-1, 1, 1});
+    AddQuad(red, {1.5f, -1, 0})->GetTransform().Rotate(kUp, 180);
+
+    EXPECT_THAT(ColorAt({1.5f, 1, 0}), IsNearly(Color::Red()));
+    EXPECT_THAT(ColorAt({0, -1, 0}), IsNearly(Color::Red()));
+    EXPECT_THAT(ColorAt({1.5f, -1, 0}), IsNearly(Color::Black()));
+    EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+    EXPECT_EQ(Graphics::Stats().triangles, 10);
+}
+
+TEST_F(Drawing, CamerasStackByDepthAtEveryQualityAndNoneLeavesBlack)
+{
+    AddQuad(Paint(Color::Red()), {0, 0, -1}, Vec3(4));
+    AddQuad(Paint(Color::Green()), {0, 0, 5})->GetObject().SetLayer(5);
+    camera->SetCullingMask(LayerMask::Of(0));
+    const auto over = SpawnWith<Camera>(
+        "{m_Depth: 1, m_ClearMode: Depth, m_CullingMask: [5], m_IsOrthographic: true, m_OrthographicSize: 2}");
+    for (int level = 0; level < int(Quality::Names().size()); ++level) {
+        Quality::SetLevel(level);
+        EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Green())) << level;
+        EXPECT_THAT(ColorAt(kOne), IsNearly(Color::Red())) << level;
+    }
+    over->SetDepth(-1);
+    EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Red()));
+    camera->SetEnabled(false);
+    EXPECT_THAT(ColorAt(kOne), IsNearly(Color::Black()));
+    over->SetEnabled(false);
+    EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Black()));
+}
+
+TEST_F(Drawing, MaterialValuesAndTextureEditsShow)
+{
+    const Ref<Texture> texture = CreateAsset<Texture>(2, 2, Color::Red());
+    texture->SetFilter(Texture::Filter::Point);
+    const Ref<Material> material = Paint(Color::White());
+    material->SetMainTexture(texture);
+    AddQuad(material, kZero, Vec3(4));
+    RunFrames();
+
+    texture->SetPixel(1, 1, Color::Green());
+    EXPECT_THAT(ColorAt({1, 1, 0}), IsNearly(Color::Green()));
+    material->SetTextureOffset("_MainTex", {0.5f, 0});
+    material->SetColor("_QWAddativeColor", Color::Blue());
+    EXPECT_THAT(ColorAt({-1, 1, 0}), IsNearly(Color::Cyan()));
+    EXPECT_THAT(ColorAt({-1, -1, 0}), IsNearly(Color::Magenta()));
+}
+
+TEST_F(Drawing, TheBendBringsThingsIntoViewWhereItsFunctionSaysAlsoFarDownTheTrack)
+{
+    const Vec3 eye(0, 0, 50000);
+    const Vec3 outOfSight = eye + Vec3(-70, 0, 50);
+    camera->GetTransform().SetPosition(eye);
+    Atmosphere::SetBend({30, 4}, 0, 10);
+    AddQuad(Paint(Color::Red()), outOfSight, Vec3(8));
+
+    const Vec3 drawn = Atmosphere::GetBend().Apply(outOfSight, eye);
+    EXPECT_NEAR(drawn.x, 5, 0.01f);
+    EXPECT_NEAR(drawn.y, 6.4f, 0.01f);
+    EXPECT_THAT(ColorAt(drawn), IsNearly(Color::Red()));
+}
+
+TEST_F(Drawing, TheNearFogTintsAndTheFarOneMeltsIntoTheSky)
+{
+    const Ref<Material> sky = Paint(Color::White(), Shader::Sky);
+    Image column(1, 32);
+    for (int row = 0; row < column.height; ++row)
+        column.At(0, row) = Lerp(Color::Yellow(), Color::Blue(), float(row) / 31);
+    sky->SetMainTexture(CreateAsset<Texture>(column));
+    camera->GetObject().AddComponent<Skybox>()->SetMaterial(sky);
+    const Vec3 place(0, 20, 48);
+    const Color bareSky = ColorAt(place);
+    EXPECT_THAT(bareSky, IsNearly(Color(0.3f, 0.3f, 0.7f)));
+
+    AddQuad(Paint(Color::Red()), place, Vec3(8));
+    Atmosphere::SetFog({Color::Green(), 0.5f, 0, 10});
+    EXPECT_THAT(ColorAt(place), IsNearly(Color::Red()));
+    Atmosphere::SetFogEnabled(true);
+    EXPECT_THAT(ColorAt(place), IsNearly(Color(0.5f, 0.5f, 0)));
+    Atmosphere::SetFarFog({Color::White(), 1, 10, 40});
+    ShaderGlobals::Values().SetTexture("CW_GLOBAL_FOGGRADIENT_TEXTURE", sky->MainTexture());
+    EXPECT_THAT(ColorAt(place), IsNearly(bareSky));
+    camera->SetHasAtmosphere(false);
+    EXPECT_THAT(ColorAt(place), IsNearly(Color::Red()));
+}
+
+TEST_F(Drawing, AModelIsNotMirroredAndItsSkinFollowsWhicheverBonesItIsGiven)
+{
+    camera->GetTransform().SetPosition({0, 0, -3});
+    const Ref<SceneObject> arm = Instantiate(Resources::Load<SceneObject>("Render/Arm"));
+    EXPECT_THAT(ColorAt({-1, 1, 0}), IsNearly(Color::Blue()));
+    EXPECT_THAT(ColorAt({1.6f, 0, 0}), IsNearly(Color::Green()));
+
+    arm->GetTransform().FindDescendant("Wrist")->Rotate(kForward, 90);
+    EXPECT_THAT(ColorAt({1, 0.7f, 0}), IsNearly(Color::Green()));
+    EXPECT_THAT(ColorAt({1.6f, 0, 0}), IsNearly(Color::Black()));
+
+    const Ref<Transform> other = Spawn("position: [-1, -1, 0]")->GetTransform();
+    arm->GetComponentInChildren<SkinnedMeshRenderer>()->SetBones({nullptr, other});
+    EXPECT_THAT(ColorAt({-0.5f, -1, 0}), IsNearly(Color::Green()));
+    EXPECT_THAT(ColorAt({0.5f, 0, 0}), IsNearly(Color::Red()));
+}
+
+TEST_F(Drawing, LooseMeshesAreCompositedIntoATargetOnceAndReadBack)
+{
+    const auto compositor = SpawnWith<Camera>(R"({enabled: false, m_IsOrthographic: true, m_OrthographicSize: 0.5,
+        m_NearClip: 0, m_FarClip: 1, m_CullingMask: [31], m_BackgroundColor: '#00ff00'})");
+    const Ref<RenderTarget> target = CreateAsset<RenderTarget>(8, 8, RenderTarget::Depth::None);
+    compositor->SetTarget(target);
+    quad->Edit().normals.clear();
+    const Mat4 onFarPlane = ComposeMatrix({0.25f, -0.25f, 1}, kNoRotation, {0.5f, 0.5f, 0});
+    Graphics::DrawMesh(quad, onFarPlane, Paint(Color::Red(), Shader::Diffuse), 31);
+
+    const Ref<Texture> whole = CreateAsset<Texture>(16, 8);
+    for (const int x : {0, 8}) {
+        compositor->Render();
+        target->ReadInto(*whole, x, 0);
+    }
+    EXPECT_THAT(whole->GetPixel(6, 1), IsNearly(Color::Red()));
+    EXPECT_THAT(whole->GetPixel(6, 6), IsNearly(Color::Green()));
+    EXPECT_THAT(whole->GetPixel(14, 1), IsNearly(Color::Green()));
+
+    const Ref<Material> showing = Paint(Color::White());
+    showing->SetMainTexture(target);
+    AddQuad(showing);
+    EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Green()));
+}
+
+TEST_F(Drawing, BatchesAreClippedAndLieBetweenTheSceneAndTheOverlayQueue)
+{
+    const std::array<Vertex2D, 4> corners{{{{-2, -2, 0}}, {{-2, 2, 0}}, {{2, 2, 0}}, {{2, -2, 0}}}};
+    Batch2D batch{.vertices = corners, .tint = Color::Blue(), .clip = Rect(-2, 0, 4, 2)};
+    Camera::Painting().Subscribe(camera.Get(), [&](Camera&, Painter& painter) { painter.Draw(batch); });
+    AddQuad(Paint(Color::Red()), {0, 0, -1}, Vec3(4));
+    const Ref<Material> onTop = Paint(Color::Green(), Shader::UI);
+    onTop->SetQueue(kOverlayQueue);
+    AddQuad(onTop, {1, 1, 0});
+
+    EXPECT_THAT(ColorAt({-1, 0.1f, 0}), IsNearly(Color::Blue()));
+    EXPECT_THAT(ColorAt({-1, -0.1f, 0}), IsNearly(Color::Red()));
+    EXPECT_THAT(ColorAt({1, 1, 0}), IsNearly(Color::Green()));
+    batch.softness = {0, 1};
+    EXPECT_THAT(ColorAt({-1, 0.47f, 0}), IsNearly(Color(0.53f, 0, 0.47f)));
+}
+
+TEST_F(Drawing, BloomSpreadsOnlyWhatIsBright)
+{
+    const Ref<Material> material = Paint(Color::White());
+    AddQuad(material, kZero, Vec3(2));
+    camera->GetObject().AddComponent<Bloom>()->SetThreshold(0.6f);
+    for (const int level : {0, 3, 5}) {
+        Quality::SetLevel(level);
+        EXPECT_GT(ColorAt({1.15f, 0, 0}).r, 0.05f) << level;
+    }
+    material->SetMainColor(Color::Grey());
+    EXPECT_EQ(ColorAt({1.15f, 0, 0}).r, 0);
+}
+
+TEST_F(Drawing, EffectsAndDebugLinesShow)
+{
+    camera->SetBackgroundColor(Color::Blue());
+    Spawn(R"({position: [-1, 1, 0], components: {ParticleSystem: {m_Speed: 0, m_Size: 1, m_Color: '#ff0000', m_Prewarm: true}}})");
+    Spawn("{position: [1, 1, 0], rotation: [-90, 0, 0], components: {BlobShadow: {m_Color: '#000000'}}}");
+    const auto trail = SpawnWith<TrailRenderer>("{m_Color: '#00ff00', m_WidthOverLength: 1}");
+    for (const float x : {-1.0f, 1.0f}) {
+        trail->GetTransform().SetPosition({x, -1, 0});
+        RunFrames();
+    }
+    DebugLines::SetShown(true);
+    DebugLines::Line(kLeft, kRight, Color::Yellow());
+
+    EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Yellow()));
+    EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Blue()));
+    EXPECT_THAT(ColorAt({-1, 1, 0}), IsNearly(Color::Red()));
+    EXPECT_THAT(ColorAt({1, 1, 0}), IsNearly(Color::Black()));
+    EXPECT_THAT(ColorAt({0, -1, 0}), IsNearly(Color::Green()));
+}
+
+TEST_F(Drawing, AfterTheWarmUpNoShaderIsCompiledAndASteadyFrameAllocatesNothing)
+{
+    std::vector<Ref<Material>> materials;
+    for (const Shader shader : EnumValues<Shader>()) {
+        for (const Ref<Texture>& texture : {Ref<Texture>(), Texture::White(), Texture::SoftDot()}) {
+            materials.push_back(Paint(Color::White(), shader));
+            materials.back()->SetMainTexture(texture);
+            materials.back()->SetTexture("_Cube", texture);
+        }
+    }
+    const Ref<SceneObject> arm = Resources::Load<SceneObject>("Render/Arm");
+    Graphics::WarmUp();
+    RunFrames();
+
+    for (const Ref<Material>& material : materials)
+        AddQuad(material);
+    Instantiate(arm);
+    SpawnWith<ParticleSystem>("{m_Prewarm: true}");
+    camera->GetObject().AddComponent<Bloom>();
+    RunFrames();
+    EXPECT_EQ(Graphics::Stats().shadersCompiled, 0);
+
+    RunFrames(20);
+    const uint64_t before = AllocationCount();
+    RunFrames(20);
+    EXPECT_EQ(AllocationCount(), before);
+}
+
+TEST_F(Drawing, AMeshWithABadIndexCostsOneErrorLine)
+{
+    quad->Edit().subMeshes[0][0] = 99;
+    AddQuad(Paint(Color::Red()));
+    RunFrames(2);
+    ExpectErrors({"a vertex that it lacks"});
+}
+
+}  // namespace
+}  // namespace engine

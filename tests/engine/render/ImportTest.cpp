@@ -1,0 +1,70 @@
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+using Importing = WorldTest;
+
+TEST_F(Importing, APictureComesBackAsItWasSaved)
+{
+    Image image(3, 2, Color::Red());
+    image.At(2, 1) = Color32(1, 2, 3, 4);
+    AddFile("Picture.png", image.EncodePng());
+    const Ref<Texture> texture = Resources::Load<Texture>("Picture");
+    EXPECT_EQ(texture->Size(), Vec2(3, 2));
+    EXPECT_EQ(Instantiate(texture)->Pixels().pixels, image.pixels);
+    EXPECT_EQ(texture->Pixels().pixels, image.pixels);
+
+    EXPECT_FALSE(Texture::Decode("<html>"));
+    EXPECT_FALSE(Texture::Decode(image.EncodePng().substr(0, 45)));
+    EXPECT_FALSE(Texture::Decode(Image(Image::kMaxSide + 1, 1).EncodePng()));
+}
+
+TEST_F(Importing, AModelsMeshesAndMaterialsCanBeLoadedOnTheirOwn)
+{
+    const Ref<Mesh> mesh = Resources::Load<Mesh>("Render/Arm#Lamp");
+    const Ref<Transform> lamp = Resources::Load<SceneObject>("Render/Arm")->GetTransform().Find("Lamp");
+    EXPECT_EQ(lamp->LocalPosition(), Vec3(-1, 1, 0));
+    EXPECT_EQ(lamp->GetComponent<MeshRenderer>()->SharedMesh(), mesh);
+    EXPECT_EQ(Resources::Load<Material>("Render/Arm#Lamp.material")->GetFloat("_Outline"), 2);
+}
+
+TEST_F(Importing, EveryShapeFacesOutwards)
+{
+    const MeshData imported = Resources::Load<Mesh>("Render/Arm#Lamp")->Data();
+    for (const MeshData& shape : {imported, MeshData::Cube(), MeshData::Sphere()}) {
+        MeshData wound = shape;
+        wound.RecalculateNormals();
+        for (size_t i = 0; i < shape.positions.size(); ++i) {
+            EXPECT_GT(Dot(shape.normals[i], shape.positions[i]), 0);
+            if (std::abs(shape.normals[i].y) < 0.99f) {
+                EXPECT_GT(Dot(shape.normals[i], wound.normals[i]), 0.9f);
+            }
+        }
+    }
+}
+
+TEST_F(Importing, ADamagedModelIsAnErrorAndLeavesNoObjects)
+{
+    const std::string sound = *Resources::Store().Read("Render/Arm.glb");
+    const auto with = [&](std::string_view part, std::string_view damaged) {
+        return std::string(sound).replace(sound.find(part), part.size(), damaged);
+    };
+    const int objects = World::LiveObjectCount();
+    int number = 0;
+    for (const std::string& bytes : {sound.substr(0, 200), with("\"count\":2,", "\"count\":9,"),
+                                     with("\"children\":[1", "\"children\":[0"), with("Unlit", "Unfit")}) {
+        const std::string path = "Damaged" + std::to_string(++number);
+        AddFile(path + ".glb", bytes);
+        EXPECT_FALSE(Resources::Load<SceneObject>(path));
+        ExpectErrors({path});
+    }
+    RunFrames();
+    EXPECT_EQ(World::LiveObjectCount(), objects);
+}
+
+}  // namespace
+}  // namespace engine
