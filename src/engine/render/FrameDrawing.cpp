@@ -146,8 +146,10 @@ void FrameDrawing::WarmUp()
 {
     const Ref<SceneObject> rig = SceneObject::CreateTemplate("Warm-up");
     const Ref<Mesh> speck = CreateAsset<Mesh>(MeshData{.positions = {kZero}, .colors = {{}}, .subMeshes = {{0, 0, 0}}});
+    // These are made at their first use, which is to be now.
     Material::Plain(Shader::Diffuse);
     Material::Plain(Shader::Transparent);
+    Material::SoftDots();
 
     const Ref<Camera> camera = rig->AddComponent<Camera>();
     m_List.Begin(*camera);
@@ -158,7 +160,7 @@ void FrameDrawing::WarmUp()
             mesh->OnDevice();
         if (Material* material = Cast<Material>(asset)) {
             m_List.AddMesh(*speck, 0, *material, Mat4(1), kZero);
-            if (TraitsOf(material->GetShader()).isLit)
+            if (material->Queue() < kSkyQueue || TraitsOf(material->GetShader()).isLit)
                 m_List.AddSkinnedMesh(*speck, 0, *material, Mat4(1));
         }
     }

@@ -22,6 +22,7 @@ namespace {
 constexpr Color kInk{0.16f, 0.1f, 0.08f};
 
 Static<std::map<Shader, Ref<Material>>> s_Plain;
+Static<Ref<Material>> s_SoftDots;
 
 }  // namespace
 
@@ -31,6 +32,17 @@ Ref<Material> Material::Plain(Shader shader)
     if (!material) {
         material = CreateAsset<Material>(shader);
         material->SetName("Plain " + EnumName(shader));
+    }
+    return material;
+}
+
+Ref<Material> Material::SoftDots()
+{
+    Ref<Material>& material = *s_SoftDots;
+    if (!material) {
+        material = CreateAsset<Material>(Shader::Transparent);
+        material->SetName("Soft Dots");
+        material->SetMainTexture(Texture::SoftDot());
     }
     return material;
 }

@@ -31,6 +31,8 @@ public:
 
     // The plain white material of a shader. Shared by all, so not to be changed.
     static Ref<Material> Plain(Shader shader);
+    // What particles are unless they are given another. Shared too.
+    static Ref<Material> SoftDots();
 
     Shader GetShader() const { return m_Shader; }
     void SetShader(Shader shader) { m_Shader = shader; }

@@ -9,8 +9,6 @@ namespace {
 
 constexpr Vec3 kTumbleAxis{0.6f, 0.7f, 0.4f};
 
-Static<Ref<Material>> s_SoftDots;
-
 float LifeSpent(const ParticleSystem::Particle& particle)
 {
     return particle.age / particle.lifetime;
@@ -20,14 +18,7 @@ float LifeSpent(const ParticleSystem::Particle& particle)
 
 Ref<Material> ParticleSystem::PlainMaterial() const
 {
-    if (m_Mesh)
-        return Renderer::PlainMaterial();
-    if (!*s_SoftDots) {
-        *s_SoftDots = CreateAsset<Material>(Shader::Transparent);
-        (*s_SoftDots)->SetName("Soft Dots");
-        (*s_SoftDots)->SetMainTexture(Texture::SoftDot());
-    }
-    return *s_SoftDots;
+    return m_Mesh ? Renderer::PlainMaterial() : Material::SoftDots();
 }
 
 Mat4 ParticleSystem::SimulationToWorld() const
@@ -48,7 +39,8 @@ Color ParticleSystem::ColorOf(const Particle& particle) const
 Rect ParticleSystem::FrameOf(const Particle& particle) const
 {
     const glm::ivec2 frames = glm::max(glm::ivec2(m_Frames), 1);
-    const int frame = std::min(TruncateToInt(LifeSpent(particle) * float(frames.x * frames.y)), frames.x * frames.y - 1);
+    const int frame =
+        std::min(TruncateToInt(LifeSpent(particle) * float(frames.x * frames.y)), frames.x * frames.y - 1);
     return {Vec2(frame % frames.x, frames.y - 1 - frame / frames.x) / Vec2(frames), 1.0f / Vec2(frames)};
 }
 

@@ -125,9 +125,11 @@ void Device::Rehearse(const Camera& camera, DrawList& list)
     plain.Reserve({.size = {16, 16}, .hasDepth = true});
     world.Reserve({.size = plain.Size(), .hasDepth = true, .isMultisampled = isMultisampled});
 
-    world.BindAsTarget();
-    m_Scene.Begin(camera, list);
-    m_Scene.DrawUpTo(kBeyondAllQueues);
+    for (Framebuffer* target : {&world, &plain}) {
+        target->BindAsTarget();
+        m_Scene.Begin(camera, list);
+        m_Scene.DrawUpTo(kBeyondAllQueues);
+    }
     m_Bloom.Run(plain, plain, 0, 0);
     m_Painter.Begin(Mat4(1), kZero, plain.Size());
     m_Painter.Rehearse();
