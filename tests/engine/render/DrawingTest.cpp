@@ -191,7 +191,8 @@ TEST_F(Drawing, BloomSpreadsOnlyWhatIsBright)
 TEST_F(Drawing, EffectsAndDebugLinesShow)
 {
     camera->SetBackgroundColor(Color::Blue());
-    Spawn(R"({position: [-1, 1, 0], components: {ParticleSystem: {m_Speed: 0, m_Size: 1, m_Color: '#ff0000', m_Prewarm: true}}})");
+    Spawn(
+        R"({position: [-1, 1, 0], components: {ParticleSystem: {m_Speed: 0, m_Size: 1, m_Color: '#ff0000', m_Prewarm: true}}})");
     Spawn("{position: [1, 1, 0], rotation: [-90, 0, 0], components: {BlobShadow: {m_Color: '#000000'}}}");
     const auto trail = SpawnWith<TrailRenderer>("{m_Color: '#00ff00', m_WidthOverLength: 1}");
     for (const float x : {-1.0f, 1.0f}) {
@@ -230,10 +231,12 @@ TEST_F(Drawing, AfterTheWarmUpNoShaderIsCompiledAndASteadyFrameAllocatesNothing)
     RunFrames();
     EXPECT_EQ(Graphics::Stats().shadersCompiled, 0);
 
+#ifndef __SANITIZE_ADDRESS__  // there the count takes in the driver's own memory
     RunFrames(20);
     const uint64_t before = AllocationCount();
     RunFrames(20);
     EXPECT_EQ(AllocationCount(), before);
+#endif
 }
 
 TEST_F(Drawing, AMeshWithABadIndexCostsOneErrorLine)
