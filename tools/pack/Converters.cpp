@@ -5,6 +5,8 @@
 #include "pack/sound/Sound.h"
 #include "pack/source/Document.h"
 #include "pack/source/Json.h"
+#include "pack/track/Layer.h"
+#include "pack/track/Pieces.h"
 
 namespace pack {
 namespace {
@@ -19,6 +21,12 @@ void Skip(Job&, const std::string&) {}
 void ConvertData(Job& job, const Document& document)
 {
     job.Emit(document.m_Name + ".json", ToJson(document.m_Body));
+}
+
+template <Node (*build)(Job&, const Node&)>
+void ConvertTemplate(Job& job, const Document& document)
+{
+    job.Emit(document.m_Name + ".json", ToJson(build(job, document.m_Body)));
 }
 
 void ConvertModel(Job& job, const Document& document)
@@ -56,6 +64,9 @@ struct Converter {
 constexpr Converter kConverters[] = {
     {".shape.yaml", EachDocument<ConvertModel>},
     {".sound.yaml", EachDocument<ConvertSound>},
+    {".ref.yaml", EachDocument<ConvertTemplate<BuildReference>>},
+    {".piece.yaml", EachDocument<ConvertTemplate<BuildPiece>>},
+    {".layer.yaml", EachDocument<ConvertTemplate<BuildLayer>>},
     {".copy.yaml", EachDocument<ConvertCopy>},
     {".atlas.yaml", EachDocument<ConvertAtlasList>},
     {".index.yaml", Skip},  // the markers of themes and bundles, which Layout reads

@@ -1,0 +1,36 @@
+#include "pack/track/Chart.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+#include <utility>
+
+namespace pack {
+namespace {
+
+void ReadLine(const std::string& line, int lane, std::vector<ChartRun>& runs)
+{
+    for (size_t start = 0, end = 0; start < line.size(); start = end) {
+        end = std::min(line.find_first_not_of(line[start], start), line.size());
+        if (line[start] != '.' && line[start] != ' ')
+            runs.push_back({line[start], lane, int(start), int(end - start)});
+    }
+}
+
+}  // namespace
+
+std::vector<ChartRun> ReadChart(const Node& chart, int lanes)
+{
+    std::vector<ChartRun> runs;
+    std::istringstream text(chart.TextOr("") + "\n\n");
+    int lane = 0;
+    for (std::string line; std::getline(text, line);) {
+        if (!line.empty())
+            ReadLine(line, lane++, runs);
+        else if (const int lines = std::exchange(lane, 0); lines != 0 && lines != lanes)
+            chart.Fail(fmt::format("a block of this chart has {} lines, but the piece has {} lanes", lines, lanes));
+    }
+    return runs;
+}
+
+}  // namespace pack

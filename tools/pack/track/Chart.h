@@ -1,0 +1,18 @@
+#pragma once
+
+#include "pack/source/Node.h"
+
+namespace pack {
+
+// One character, or several of the same in a row, on a line of a lane chart.
+struct ChartRun {
+    char m_Symbol = 0;
+    int m_Lane = 0;
+    int m_Column = 0;
+    int m_Count = 1;
+};
+
+// A chart is blocks of one line for each lane, with empty lines between them.
+std::vector<ChartRun> ReadChart(const Node& chart, int lanes);
+
+}  // namespace pack
