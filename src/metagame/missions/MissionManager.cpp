@@ -1,0 +1,489 @@
+#include "metagame/missions/MissionManager.h"
+
+#include "base/json/JSONBuilder.h"
+#include "engine/math/Random.h"
+#include "profile/user/User.h"
+#include "services/metrics/MetricsManager.h"
+
+namespace grumm {
+
+namespace {
+
+constexpr std::string_view MISSION_GROUP_KEY = "MissionGroup_";
+constexpr std::string_view LEVEL_KEY = "MissionLevel";
+constexpr std::string_view SCORE_KEY = "MissionManager_CurrentScore";
+constexpr std::string_view COMPLETE_COUNT_KEY = "MissionManager_CompleteCount";
+constexpr std::string_view COMPLETE_LIST_KEY = "MissionManager_Outstanding";
+constexpr std::string_view SPEED_LEVEL_KEY = "MissionSpeedLevel";
+
+std::string GroupKey(size_t index)
+{
+    return Format("{0}{1}", MISSION_GROUP_KEY, index);
+}
+
+bool IsTutorialComplete()
+{
+    return User::Instance()->GetBool("TutorialComplete");  // TODO(flow): GameController's tutorialComplete instead
+}
+
+bool IsInEndless()
+{
+    return false;  // TODO(flow): the game state is Endless
+}
+
+bool IsInRun()
+{
+    return IsInEndless();  // TODO(flow): or the game state is Boss
+}
+
+int MaxLevel()
+{
+    return 30;  // TODO(hero): GrummController's m_maxScoreMultiplier
+}
+
+}  // namespace
+
+DESCRIBE(MissionManager::SpeedLevel)
+{
+    FIELD(m_Name);
+    FIELD(m_SpeedIncrease);
+}
+
+DESCRIBE(MissionManager::LevelPool)
+{
+    FIELD(m_AddThreshold);
+    FIELD(m_RemoveThreshold);
+    FIELD(m_LevelPools);
+}
+
+DESCRIBE(MissionManager)
+{
+    FIELD(m_ScoreThresholdCurve);
+    FIELD(m_SkipTypeCost);
+    FIELD(m_LevelThresholdCurve);
+    FIELD(m_LevelSettings);
+    FIELD(m_LevelPools);
+    FIELD(m_RarePercent);
+    FIELD(m_MaxConcurrentRares);
+}
+
+DESCRIBE(MissionTrigger)
+{
+    FIELD(m_Quest);
+    METHOD(OnTriggerEnter);
+}
+
+void MissionManager::OnFirstFrame()
+{
+    // TODO(flow): on GameController's OnDidExitState, when leaving Endless, SaveActiveMissionGroups(true)
+    User::Instance()->OnCloudDataDownloaded.Subscribe(this, &MissionManager::OnCloudDataDownloaded);
+    FixBrokenData();
+}
+
+void MissionManager::OnFrame()
+{
+    ForEachTopMission({}, &Mission::UpdateTimedMission);
+    CheckForComplete();
+}
+
+void MissionManager::OnCloudDataDownloaded()
+{
+    m_CurrentScore.reset();
+    m_CurrentLevel.reset();
+    LoadActiveMissionGroups();
+    FixBrokenData();
+}
+
+// Reports
+
+bool MissionManager::AcceptsReports() const
+{
+    return !m_MissionGroups.empty() && IsTutorialComplete();
+}
+
+template <class Action>
+bool MissionManager::ForEachTopMission(std::optional<EObjectiveType> objective, Action action) const
+{
+    bool any = false;
+    for (const MissionGroup& group : m_MissionGroups) {
+        Mission* mission = group.TopMission().get();
+        if (mission && objective.value_or(mission->m_ObjectiveType) == mission->m_ObjectiveType) {
+            std::invoke(action, *mission);
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool MissionManager::IncrementMissionScore(EObjectiveType objective, float amount)
+{
+    const auto report = [&](Mission& mission) { mission.IncrementMissionScore(amount); };
+    return AcceptsReports() && ForEachTopMission(objective, report) && CheckForComplete();
+}
+
+bool MissionManager::UsedPickup(ePickups pickup, int amount)
+{
+    const auto report = [&](Mission& mission) { mission.UsedPickup(pickup, amount); };
+    return AcceptsReports() && ForEachTopMission(EObjectiveType::k_collectSpeficicPickup, report) && CheckForComplete();
+}
+
+bool MissionManager::FailNoGoldRun()
+{
+    if (AcceptsReports()) {
+        ForEachTopMission(EObjectiveType::k_noCoinsDistance, [](Mission& mission) {
+            if (mission.m_MissionLength == EMissionLength::k_multipleSessions)
+                mission.StopMission();
+            else
+                mission.ResetProgress();
+        });
+    }
+    return false;
+}
+
+void MissionManager::StartMissions()
+{
+    if (AcceptsReports())
+        ForEachTopMission({}, &Mission::StartMission);
+}
+
+void MissionManager::StopMissions()
+{
+    if (AcceptsReports())
+        ForEachTopMission({}, &Mission::StopMission);
+}
+
+void MissionManager::StartMission(EObjectiveType objective)
+{
+    if (AcceptsReports())
+        ForEachTopMission(objective, &Mission::StartMission);
+}
+
+void MissionManager::StopMission(EObjectiveType objective)
+{
+    if (AcceptsReports())
+        ForEachTopMission(objective, &Mission::StopMission);
+}
+
+void MissionManager::ResetTimedMission(EObjectiveType objective)
+{
+    if (AcceptsReports())
+        ForEachTopMission(objective, &Mission::ResetTimedMission);
+}
+
+void MissionManager::ToastCurrentProgress()
+{
+    ForEachTopMission({}, &Mission::PushToast);
+}
+
+void MissionManager::ResetSessionProgress()
+{
+    for (MissionGroup& group : m_MissionGroups)
+        group.ResetSessionProgress();
+}
+
+// Completing and skipping
+
+bool MissionManager::CheckForComplete()
+{
+    bool any = false;
+    for (MissionGroup& group : m_MissionGroups) {
+        if (group.TopMission() && group.TopMission()->IsComplete()) {
+            Complete(group);
+            any = true;
+        }
+    }
+    return any;
+}
+
+void MissionManager::Complete(MissionGroup& group)
+{
+    const MissionPtr completed = group.TopMission();
+    completed->ForceComplete();
+    const MissionPtr replacement = PopRandomPooledMission();
+    group.PushMission(replacement);
+    OnMissionComplete.Raise(completed, replacement ? replacement : completed);
+    m_CompletedThisRun.push_back(completed->Clone());
+
+    // With nothing to draw, the mission stays in its group and begins again.
+    if (replacement)
+        RepoolMission(completed);
+    else
+        completed->ResetMission();
+    if (group.TopMission())
+        group.TopMission()->PushToast();
+    SaveOutstandingCompletedList();
+    SaveActiveMissionGroups();
+    if (IsInRun())
+        StartMissions();
+
+    User::Instance()->IncrementSettingCloud(COMPLETE_COUNT_KEY);
+    MetricsManager::LogEventWithParameters("Mission_Complete", {{"MissionType", EnumName(completed->m_MissionType)}});
+}
+
+int MissionManager::GetTotalCompleteMissions() const
+{
+    return User::Instance()->GetInt(COMPLETE_COUNT_KEY);
+}
+
+int MissionManager::SkipCost(EMissionType type) const
+{
+    const auto index = static_cast<size_t>(type);
+    return index < m_SkipTypeCost.size() ? m_SkipTypeCost[index] : 1;
+}
+
+MissionPtr MissionManager::SkipMission(MissionPtr mission, [[maybe_unused]] const Callback<>& retry)
+{
+    if (!mission)
+        return nullptr;
+    const auto group = std::ranges::find_if(m_MissionGroups, [&](const MissionGroup& candidate) {
+        return candidate.GetMission(mission->m_Name) != nullptr;
+    });
+    if (group == m_MissionGroups.end()) {
+        Log::Error("Something went very wrong, you're attempting to skip a mission that cannot be found in the active "
+                   "mission groups.");
+        return nullptr;
+    }
+    // Nothing is charged for a skip that has nothing to give.
+    if (m_MissionPool.empty())
+        return nullptr;
+    if (User::Instance()->DecrementSettingCloud("Currency_Gems", mission->GetSkipCost()) < 0) {
+        // TODO(shop): NeedMoreCurrencyPopup's DisplayPanel with Gems, the cost and `retry`
+        return nullptr;
+    }
+
+    const MissionPtr replacement = PopRandomPooledMission();
+    group->PushMission(replacement);
+    RepoolMission(mission);
+    SaveActiveMissionGroups();
+    // TODO(screens): UI's RefreshCurrency("Shop", "Sprite ShopBG")
+    MetricsManager::LogEventWithParameters("Purchase", {{"MissionSkip", mission->GetMissionText()}});
+    return replacement;
+}
+
+// The pool
+
+void MissionManager::FillPool()
+{
+    m_MissionPool.clear();
+    for (const LevelPool& pool : m_LevelPools) {
+        if (pool.m_AddThreshold <= CurrentLevel() && CurrentLevel() < pool.m_RemoveThreshold)
+            m_MissionPool.insert(m_MissionPool.end(), pool.m_LevelPools.begin(), pool.m_LevelPools.end());
+    }
+}
+
+bool MissionManager::CheckForDuplicate(const Mission& candidate) const
+{
+    return ForEachTopMission(candidate.m_ObjectiveType, [](const Mission&) {});
+}
+
+int MissionManager::CountRares() const
+{
+    int rares = 0;
+    for (const MissionGroup& group : m_MissionGroups) {
+        for (const MissionPtr& mission : group.Missions())
+            rares += mission && mission->m_MissionType == EMissionType::Rare;
+    }
+    return rares;
+}
+
+MissionPtr MissionManager::PopRandomPooledMission()
+{
+    std::vector<MissionPtr> eligible = m_MissionPool;
+    std::erase_if(eligible, [this](const MissionPtr& mission) { return CheckForDuplicate(*mission); });
+    if (eligible.empty()) {
+        Log::Error("[Missions] The pool holds no mission of a kind that is not active already");
+        eligible = m_MissionPool;
+    }
+    if (eligible.empty())
+        return nullptr;
+
+    const MissionPtr drawn = eligible[Random::Range(0, static_cast<int>(eligible.size()))];
+    std::erase(m_MissionPool, drawn);
+    if (CountRares() <= m_MaxConcurrentRares && Random::Range(0.0f, 100.0f) <= m_RarePercent)
+        drawn->m_MissionType = EMissionType::Rare;
+    return drawn;
+}
+
+MissionPtr MissionManager::GetMissionFromPool(std::string_view name)
+{
+    const auto found = std::ranges::find(m_MissionPool, name, &Mission::m_Name);
+    if (found == m_MissionPool.end())
+        return nullptr;
+    const MissionPtr mission = *found;
+    m_MissionPool.erase(found);
+    Log::Info("Popped mission from pool: " + mission->m_Name);
+    return mission;
+}
+
+void MissionManager::RepoolMission(const MissionPtr& mission)
+{
+    mission->ResetMission();
+    m_MissionPool.push_back(mission);
+}
+
+// Points and levels
+
+void MissionManager::QuietlyProcessCompletedMissions()
+{
+    for (const MissionPtr& mission : std::exchange(m_CompletedThisRun, {}))
+        PostGameComplete(*mission);
+}
+
+void MissionManager::PostGameComplete(const Mission& mission)
+{
+    IncreaseMissionScore(mission.GetPoints());
+    AwardBonus(mission);
+}
+
+void MissionManager::AwardBonus(const Mission& mission)
+{
+    if (mission.m_MissionType != EMissionType::Rare)
+        return;
+    if (mission.m_Bonus == EMissionBonus::Gems)
+        User::Instance()->IncrementSettingCloud("Currency_Gems", mission.m_BonusCount);
+    else if (mission.m_Bonus == EMissionBonus::Coins)
+        User::Instance()->IncrementSettingCloud("Currency_Coins", mission.m_BonusCount);
+}
+
+// A stored level outside the range would admit no mission at all.
+int MissionManager::CurrentLevel() const
+{
+    if (!m_CurrentLevel)
+        m_CurrentLevel = std::clamp(User::Instance()->GetInt(LEVEL_KEY, 1), 1, MaxLevel());
+    return *m_CurrentLevel;
+}
+
+int MissionManager::CurrentScore() const
+{
+    if (!m_CurrentScore)
+        m_CurrentScore = User::Instance()->GetInt(SCORE_KEY);
+    return *m_CurrentScore;
+}
+
+int MissionManager::PointsForCurrentLevel() const
+{
+    return TruncateToInt(m_ScoreThresholdCurve.Evaluate(static_cast<float>(CurrentLevel())));
+}
+
+void MissionManager::IncreaseMissionScore(int points)
+{
+    m_CurrentScore = static_cast<int>(int64_t{CurrentScore()} + points);
+    if (*m_CurrentScore >= PointsForCurrentLevel())
+        LevelUp();
+    User::Instance()->SetSettingCloud(SCORE_KEY, *m_CurrentScore);
+}
+
+void MissionManager::LevelUp()
+{
+    Log::Info("Level up triggered!");
+    *m_CurrentScore -= PointsForCurrentLevel();
+    m_CurrentLevel = std::min(CurrentLevel() + 1, MaxLevel());
+    User::Instance()->SetSettingCloud(LEVEL_KEY, *m_CurrentLevel);
+    FillPool();
+    ForEachTopMission({}, [this](const Mission& mission) { GetMissionFromPool(mission.m_Name); });
+}
+
+int MissionManager::SpeedLevelIndex() const
+{
+    const int last = static_cast<int>(m_LevelSettings.size()) - 1;
+    return std::min(std::max(User::Instance()->GetInt(SPEED_LEVEL_KEY), 0), last);
+}
+
+const MissionManager::SpeedLevel* MissionManager::SpeedLevelAt(int index) const
+{
+    return index >= 0 && index < std::ssize(m_LevelSettings) ? &m_LevelSettings[index] : nullptr;
+}
+
+std::string MissionManager::SpeedLevelNameAt(int index) const
+{
+    const SpeedLevel* level = SpeedLevelAt(index);
+    return level ? level->m_Name : std::string();
+}
+
+int MissionManager::SpeedLevelIncrease() const
+{
+    const SpeedLevel* level = SpeedLevelSettings();
+    return level ? level->m_SpeedIncrease : 0;
+}
+
+bool MissionManager::UpdateUserLevel()
+{
+    if (SpeedLevelIndex() >= TruncateToInt(m_LevelThresholdCurve.Evaluate(static_cast<float>(CurrentLevel()))))
+        return false;
+    User::Instance()->IncrementSettingCloud(SPEED_LEVEL_KEY);
+    return true;
+}
+
+// Saving
+
+void MissionManager::LoadActiveMissionGroups()
+{
+    FillPool();
+    m_MissionGroups.assign(MISSION_GROUP_COUNT, {});
+
+    // All saved missions leave the pool before any is drawn from it.
+    bool generated = false;
+    for (size_t i = 0; i < m_MissionGroups.size(); ++i) {
+        if (!m_MissionGroups[i].FromJSON(User::Instance()->GetString(GroupKey(i)), *this)) {
+            Log::Warning(Format("Failed to load existing data for mission group {0} Generating new mission group", i));
+            generated = true;
+        }
+    }
+    for (MissionGroup& group : m_MissionGroups)
+        group.PopulateNulls(*this);
+
+    if (generated)
+        SaveActiveMissionGroups();
+    QuietlyProcessCompletedMissions();
+}
+
+void MissionManager::SaveActiveMissionGroups(bool force)
+{
+    if (!force && IsInEndless())
+        return;
+    for (size_t i = 0; i < m_MissionGroups.size(); ++i) {
+        JSONBuilder builder;
+        m_MissionGroups[i].ToJSON(builder);
+        User::Instance()->SetSettingCloud(GroupKey(i), builder.ToString());
+    }
+}
+
+void MissionManager::SaveOutstandingCompletedList(bool force)
+{
+    if (!force && IsInEndless())
+        return;
+    Json texts = Json::Array();
+    for (const MissionPtr& mission : m_CompletedThisRun) {
+        JSONBuilder builder;
+        mission->ParametersToJSON(builder);
+        texts.Append(builder.ToString());
+    }
+    User::Instance()->SetSettingCloud(COMPLETE_LIST_KEY, texts.Dump());
+}
+
+std::vector<MissionPtr> MissionManager::LoadOutstandingCompletedMissions() const
+{
+    std::vector<MissionPtr> missions;
+    const std::optional<Json> texts = Json::Parse(User::Instance()->GetString(COMPLETE_LIST_KEY));
+    if (!texts || !texts->IsArray())
+        return missions;
+    for (const Json& text : texts->AsArray()) {
+        if (const std::optional<Json> saved = text.IsString() ? Json::Parse(text.AsString()) : std::nullopt)
+            missions.emplace_back(std::make_shared<Mission>())->RestoreFromJSON(*saved);
+    }
+    return missions;
+}
+
+void MissionManager::ClearSessionList()
+{
+    m_CompletedThisRun.clear();
+    SaveOutstandingCompletedList(true);
+}
+
+void MissionManager::FixBrokenData()
+{
+    if (std::string list; User::Instance()->GetSetting(COMPLETE_LIST_KEY, list) && list.empty())
+        User::Instance()->SetSettingCloud(COMPLETE_LIST_KEY, "[]");
+}
+
+}  // namespace grumm
