@@ -31,7 +31,7 @@ public:
     // Chooses the next message for a caller that stacks screens itself; empty when there is none.
     Ref<UIScreen> TryPrepareNextMessageScreen(std::string_view spaceName);
 
-    // Counts the run, once both tutorials are over.
+    // Counts the run, once the tutorial is over.
     void OnNewRunStarted();
     bool TutorialComplete() const { return m_TutorialComplete; }
     void SetTutorialComplete(bool complete) { m_TutorialComplete = complete; }
@@ -60,6 +60,7 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
     void CheckPanels() const;
+    void OnPanelEnabled(const Ref<Panel>&) {}
     void OnPanelDisabled(const Ref<Panel>& panel);
     void TryUpdateServerOverrides();
 

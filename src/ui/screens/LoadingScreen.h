@@ -29,6 +29,9 @@ protected:
     Ref<Label> m_HintLabel;
     Ref<Picture> m_SplashTexture;
     float m_CurrentLoadProgress = 0;
+
+private:
+    bool m_HoldsSplash = false;
 };
 
 template <class T>

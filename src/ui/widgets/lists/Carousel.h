@@ -19,7 +19,7 @@ public:
         float offsetScale;
     };
 
-    Ref<ScrollCore> ScrollView() const { return m_List.GetComponentInParents<ScrollCore>(); }
+    Ref<ScrollCore> ScrollView() const;
     // Springs to the item of that name.
     void CenterOnChild(std::string_view name);
     // Jumps to an item, and then lets the centring settle there.
@@ -33,6 +33,8 @@ protected:
 
     Ref<kits::CenterOnChild> Centering() const;
     void SetCentering(bool on);
+    // Where the spring is taking the scroll view, while it runs.
+    std::optional<Vec3> SpringTarget() const;
     void ApplyCurves(const Curves& curves);
     // Ticks' worth of travel since the last call, or since the position was last marked.
     float TakeTravel();

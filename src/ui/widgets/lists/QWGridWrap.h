@@ -28,6 +28,7 @@ private:
     void OnLateFrame() override;
     void OnDeactivated() override { m_CollectedCount.reset(); }
     void FillWithCopies();
+    bool IsSpringingFar() const;
     void MovmentAudioCallback();
     void CenterWhenAtRest(float travel);
 
@@ -38,6 +39,7 @@ private:
     int m_OnScreenItems = 3;
 
     std::optional<int> m_CollectedCount;
+    std::vector<Ref<Transform>> m_Copies;
     int m_ItemCount = 0;
     int m_LastPassFrame = 0;
     bool m_HasDragged = false;

@@ -87,6 +87,7 @@ private:
     void OnActivated() override;
     void OnFrame() override { ResizeChildren(); }
     float Pitch() const;
+    Vec2 PageSize() const;
     void CollectPages(std::vector<Page>& active, std::vector<Page>& all);
     bool HasChanged(const std::vector<Page>& active, const std::vector<Page>& all) const;
     void PlacePages(const std::vector<Page>& all);

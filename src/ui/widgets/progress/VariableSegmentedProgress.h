@@ -26,7 +26,7 @@ public:
 private:
     void BuildSegments();
     void AddSegment(int index);
-    Ref<Transform> FindPart(int segment, std::string_view part) const;
+    void ShowPart(int index, std::string_view name, bool show);
 
     Ref<SceneObject> m_SegmentTemplate;
     Ref<Transform> m_SegmentGroup;

@@ -35,6 +35,7 @@ private:
     void OnDeactivated() override;
     void OnLateFrame() override;
     void DressFrame();
+    void NoteRestingPosition();
     void Animate(eAnimationState direction);
     void Advance(float seconds);
     void FinishAnimation();

@@ -1,0 +1,63 @@
+#include "ui/screens/LoadingScreen.h"
+
+#include "debugconsole/Starwick.h"
+#include "kits/widgets/display/Label.h"
+#include "kits/widgets/display/Picture.h"
+#include "ui/framework/SplashTextureManager.h"
+#include "ui/widgets/progress/ClippedProgressBar.h"
+
+namespace grumm {
+
+DESCRIBE(ProgressScreen)
+{
+    FIELD(progressBar);
+    FIELD(m_HintLabel);
+    FIELD(m_SplashTexture);
+}
+
+DESCRIBE(LoadingScreen) {}
+
+void ProgressScreen::ShowMenu()
+{
+    Super::ShowMenu();
+    if (!std::exchange(m_HoldsSplash, true))
+        m_SplashTexture->SetTexture(SplashTextureManager::Instance().RequestTexture());
+}
+
+void ProgressScreen::HideMenu()
+{
+    if (std::exchange(m_HoldsSplash, false))
+        SplashTextureManager::Instance().ReturnTexture();
+    m_SplashTexture->SetTexture({});
+    Super::HideMenu();
+}
+
+void ProgressScreen::BackButton()
+{
+    Starwick::Log("Back Button disabled for loading screens");
+}
+
+void ProgressScreen::SetLoadingProgress(float value)
+{
+    m_CurrentLoadProgress = std::max(value, m_CurrentLoadProgress);
+}
+
+void ProgressScreen::ResetLoadingProgress()
+{
+    m_CurrentLoadProgress = 0;
+    progressBar->SetValue(0);
+    progressBar->ForceAnimationEnd();
+}
+
+void ProgressScreen::OnFirstFrame()
+{
+    // TODO(game): show a hint of the HintManager on m_HintLabel, when there is that label.
+}
+
+void ProgressScreen::OnFrame()
+{
+    if (IsScreenActive())
+        progressBar->SetValue(m_CurrentLoadProgress);
+}
+
+}  // namespace grumm
