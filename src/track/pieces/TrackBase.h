@@ -168,7 +168,7 @@ private:
     void DropInstance();
     void FinaliseInstancePass();
     void ReconnectInstance();
-    void JoinSplines(const TrackConnectionPoint& output);
+    static void JoinSplines(const TrackConnectionPoint& output);
     void FindLinkedTracks(std::span<const Direction> directions, Tracks& found);
 
     void ResetSplineCacheIfMoved();

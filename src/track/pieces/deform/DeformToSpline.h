@@ -114,6 +114,20 @@ public:
     bool hideMesh = false;
 
 private:
+    // A plan, laid on a section of a spline.
+    struct Fill : FillPlan {
+        float start = 0;
+        float refMinZ = 0;
+
+        float DistanceAt(float z) const { return start + lengthScale * (z - refMinZ); }
+    };
+
+    static Fill PlanFill(Mode mode, const IBakedSpline& spline, const RefSpan& span, float targetStartTf,
+                         float targetLengthTf);
+    // The pose of the control point at an end that `tf` lies within `clamp` of.
+    static std::optional<SplinePose> EndPose(const IBakedSpline& spline, float tf, float clamp);
+    static SplinePose PoseAt(const IBakedSpline& spline, float tf);
+
     void OnCreated() override;
     void OnSplineRefreshed();
     void OnDrawGizmos();

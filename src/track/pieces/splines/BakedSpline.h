@@ -52,7 +52,8 @@ private:
     void InitialiseWithControlPoints(std::span<const Vec3> positions, std::span<const Quat> rotations, int granularity);
     void InitialiseWithKitSpline(KitSpline& source, const Mat4& transform, int granularity);
     void CreateApproximations(int granularity);
-    void AddSample(int index);
+    void TakeSample(int index);
+    CatmullRom SegmentAt(int cpId) const;
     template <class T, class Blend>
     T BlendSamples(const std::vector<T>& samples, float tf, Blend blend) const;
     std::span<const Vec3> ControlPointPos() const;
