@@ -20,7 +20,7 @@ bool PositionsBend(size_t count, auto position, float tolerance)
 bool RotationsBend(size_t count, auto rotation, float tolerance)
 {
     for (size_t i = 1; i < count; ++i) {
-        if (Angle(rotation(i - 1), rotation(i)) > tolerance)
+        if (!Approximately(rotation(i - 1), rotation(i)) && Angle(rotation(i - 1), rotation(i)) > tolerance)
             return true;
     }
     return false;
