@@ -122,6 +122,8 @@ private:
     Ref<SceneObject> CreateInactiveChild(std::string name);
     Ref<TrackNodePool> CreateTrackPool(const TrackTemplateInfo& info);
 
+    // Logs why not.
+    bool CanAdd(const TrackQueueItem& item, int tipId) const;
     Ref<TrackNode> FindTip(int tipId) const;
     TrackNode::LayerChoices ChooseLayers(const TrackQueueItem& item) const;
 

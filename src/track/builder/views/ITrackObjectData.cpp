@@ -1,0 +1,7 @@
+#include "track/builder/views/ITrackObjectData.h"
+
+namespace grumm {
+
+DESCRIBE(ITrackObjectData) {}
+
+}  // namespace grumm
