@@ -1,10 +1,13 @@
 #include "engine/device/Prefs.h"
 
 #include "engine/core/Host.h"
+#include "engine/core/Static.h"
 #include "engine/device/DeviceStore.h"
 
 namespace engine {
 namespace {
+
+Static<Event<>> s_Saving;
 
 DeviceStore& Store()
 {
@@ -67,7 +70,13 @@ void Prefs::DeleteAll()
 
 bool Prefs::Save()
 {
+    s_Saving->Raise();
     return Store().Save();
+}
+
+Event<>& Prefs::Saving()
+{
+    return *s_Saving;
 }
 
 }  // namespace engine

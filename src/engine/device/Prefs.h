@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,8 @@ public:
 
     // False when the disk refuses. That is logged, the last good save stays, and the game can go on.
     static bool Save();
+    // Raised as a save begins: the last moment to write what must reach the disk together with the rest.
+    static Event<>& Saving();
 };
 
 }  // namespace engine

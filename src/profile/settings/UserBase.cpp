@@ -3,6 +3,7 @@
 #include "TessNet/client/TessNetterManager.h"
 #include "base/prefs/IPrefsAdaptor.h"
 #include "engine/core/Strings.h"
+#include "engine/device/Prefs.h"
 #include "profile/settings/CloudDocumentManager.h"
 #include "profile/settings/SettingKeys.h"
 
@@ -83,6 +84,7 @@ void UserBase::Initialise(Shared<LogHandler> logger, Shared<IPrefsAdaptor> prefs
 {
     m_Logger = std::move(logger);
     m_PrefsAdaptor = std::move(prefs);
+    Prefs::Saving().Subscribe(this, &UserBase::StageCloudDocument);
     if (validationList) {
         m_ValidateCloudKeys = {{CloudPref{std::string(kPreviousServerKey), DataType::String}}};
         for (const CloudPref& pref : *validationList)
@@ -302,15 +304,12 @@ void UserBase::TrySaveChanges(bool force)
 {
     if (!force && !IsSavingEnabled())
         return;
-    if (std::exchange(m_LocalSavePending, false)) {
-        StageCloudDocument();
+    if (std::exchange(m_LocalSavePending, false))
         m_PrefsAdaptor->Save();
-    }
     TryCloudSync();
 }
 
-// Whenever the settings may be saved, the cloud document must be saved with them, or it would not know of their
-// changes.
+// Whoever saves the device store saves the settings, and the cloud document must not fall behind them.
 void UserBase::StageCloudDocument()
 {
     if (m_CloudDocumentManager)
@@ -321,16 +320,6 @@ void UserBase::OnLateFrame()
 {
     if (m_PrefsAdaptor)
         TrySaveChanges(false);
-}
-
-void UserBase::OnPause(bool)
-{
-    StageCloudDocument();
-}
-
-void UserBase::OnQuit()
-{
-    StageCloudDocument();
 }
 
 void UserBase::OnDestroyed()

@@ -118,8 +118,6 @@ protected:
     virtual void Cloud_OnSynchronisationError(const Shared<TessNetError>& error) = 0;
 
     void OnLateFrame() override;
-    void OnPause(bool paused) override;
-    void OnQuit() override;
     void OnDestroyed() override;
 
 private:
