@@ -1,6 +1,7 @@
 #include "ui/screens/LoadingScreen.h"
 
 #include "debugconsole/Starwick.h"
+#include "game/HintManager.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Picture.h"
 #include "ui/framework/SplashTextureManager.h"
@@ -51,7 +52,8 @@ void ProgressScreen::ResetLoadingProgress()
 
 void ProgressScreen::OnFirstFrame()
 {
-    // TODO(game): show a hint of the HintManager on m_HintLabel, when there is that label.
+    if (m_HintLabel)
+        m_HintLabel->SetText(HintManager::Instance()->GetHint());
 }
 
 void ProgressScreen::OnFrame()

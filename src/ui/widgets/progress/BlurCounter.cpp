@@ -68,7 +68,7 @@ Routine BlurCounter::Count()
 {
     SetBlurred(true);
     const auto steps = static_cast<float>(std::clamp(m_ToValue, 1, kMaxSteps));
-    const auto increment = static_cast<int64_t>(std::ceil(std::max(static_cast<float>(m_ToValue) / steps, 1.0f)));
+    const auto increment = static_cast<int64_t>(std::ceil(std::max(static_cast<double>(m_ToValue) / steps, 1.0)));
     const float pause = m_OverTime / steps;
     for (int64_t value = m_FromValue; value < m_ToValue;) {
         value = std::min<int64_t>(value + increment, m_ToValue);
