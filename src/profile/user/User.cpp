@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "profile/settings/PrefsAdaptors.h"
 #include "services/metrics/MetricsManager.h"
+#include "store/StoreManager.h"
 
 namespace grumm {
 
@@ -175,10 +176,10 @@ bool User::CheckPurchase(int id)
     return id != 0 && std::ranges::find(owned, id) != owned.end();
 }
 
-bool User::CheckPurchase(std::string_view /*name*/)
+bool User::CheckPurchase(std::string_view name)
 {
-    // TODO(store): CheckPurchase of the id of the store item of that name, when there is one.
-    return false;
+    const StoreItemPtr item = StoreManager::Instance()->GetStoreItem(name);
+    return item && CheckPurchase(item->ItemId);
 }
 
 bool User::Purchase(int id)

@@ -1,0 +1,15 @@
+#include "store/OrvixSDKHelper.h"
+
+namespace grumm {
+
+DESCRIBE(OrvixSDKHelper)
+{
+    FIELD(m_AudioSetting);
+}
+
+OrvixSDKHelper::eAudioSetting OrvixSDKHelper::AudioSetting() const
+{
+    return m_AudioSetting == eAudioSetting::Unknown ? eAudioSetting::GameSettings : m_AudioSetting;
+}
+
+}  // namespace grumm

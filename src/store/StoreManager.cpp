@@ -1,0 +1,213 @@
+#include "store/StoreManager.h"
+
+#include "TessNet/wire/Pellow/StoreItems.h"
+#include "debugconsole/Starwick.h"
+#include "metagame/missions/MissionManager.h"
+#include "profile/user/User.h"
+#include "services/metrics/MetricsManager.h"
+
+namespace grumm {
+
+using namespace StoreItems;
+using StoreItemExtensions::GetPrice;
+
+namespace {
+
+constexpr std::string_view kCoins = "Currency_Coins";
+constexpr std::string_view kGems = "Currency_Gems";
+// Their rewards are given only once.
+constexpr std::array kOwnedOnceIds{1000265, 1000135};
+
+Static<Ref<StoreManager>> s_Instance;
+
+bool IsCraftingPack(const StoreRewardPackage* reward)
+{
+    using namespace TessNetClient::Pellow::StoreItems;
+    return dynamic_cast<const CraftableRewardPackage*>(reward) ||
+           dynamic_cast<const CraftableSpecificRewardPackage*>(reward);
+}
+
+std::string KindName(const StoreRewardPackage* reward)
+{
+    const std::string name = reward ? NameOf(typeid(*reward)) : "null";
+    return name.substr(name.rfind(':') + 1);
+}
+
+}  // namespace
+
+DESCRIBE(StoreManager) {}
+
+bool ItemChain::ReportCycle() const
+{
+    for (const ItemChain* link = referrers; link; link = link->referrers) {
+        if (&link->item == &item) {
+            Log::Error(Format("[Store] The item {0} refers back to itself", item.Name));
+            return true;
+        }
+    }
+    return false;
+}
+
+Ref<StoreManager> StoreManager::Instance()
+{
+    return *s_Instance;
+}
+
+void StoreManager::OnCreated()
+{
+    if (*s_Instance)
+        Log::Warning(Format("There is a {0} already", GetType().Name()), this);
+    else
+        *s_Instance = this;
+}
+
+void StoreManager::Init(std::vector<StoreFrontPtr> fronts)
+{
+    Super::Init(std::move(fronts));
+    OnStoreFrontsUpdated.Raise();
+}
+
+void StoreManager::Purchase(StoreItemPtr item, PurchaseHandler onSuccess)
+{
+    if (!item) {
+        Log::Error("StoreManager.Purchase - StoreItem = null");
+        return;
+    }
+    if (!Pay(item, onSuccess))
+        return;
+
+    // The item is recorded after its rewards, so that the owned-once guard sees things as they stood before.
+    ProcessItemRewards(item);
+    MetricsManager::LogLocationOfPurchase(false, item->Name, EnumName(ActiveStoreLocation));
+    if (const CoinPackage* price = GetPrice<CoinPackage>(*item))
+        MissionManager::Instance()->IncrementMissionScore(EObjectiveType::k_spendCoins,
+                                                          static_cast<float>(price->Coins));
+    onSuccess(item);
+    OnStoreItemPurchased.Raise(item);
+}
+
+bool StoreManager::Pay(const StoreItemPtr& item, [[maybe_unused]] const PurchaseHandler& onSuccess)
+{
+    const CoinPackage* coins = GetPrice<CoinPackage>(*item);
+    const GemPackage* gems = GetPrice<GemPackage>(*item);
+    if (!coins && !gems)
+        return false;
+    if (User::Instance()->DecrementSettingCloud(coins ? kCoins : kGems, coins ? coins->Coins : gems->Gems) >= 0)
+        return true;
+    // TODO(shop): NeedMoreCurrencyPopup's DisplayPanel with the currency, the price and a retry of Purchase(item,
+    // onSuccess)
+    return false;
+}
+
+void StoreManager::Grant(const StoreItem& item, const ItemChain* referrers)
+{
+    const ItemChain chain{item, referrers};
+    if (chain.ReportCycle())
+        return;
+    if (std::ranges::count(kOwnedOnceIds, item.ItemId) > 0 && User::Instance()->CheckPurchase(item.ItemId)) {
+        Starwick::Log(Format("Not allowing purchase {0} as you already own it", item.Name));
+        return;
+    }
+
+    Starwick::Log(Format("[Store] Granting {0}", item.Name));
+    // A copy, since a reward may open a screen that changes the item.
+    const auto rewards = item.Rewards;
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        Starwick::Log(Format("[Store] Reward {0}/{1} of {2}", i, rewards.size(), item.Name));
+        if (!Apply(rewards[i].get(), chain)) {
+            Log::Error(Format("Unable to apply reward! Item: {0} RewardType: {1} Reward:{2}/{3}", item.Name,
+                              KindName(rewards[i].get()), i, rewards.size()));
+        }
+    }
+    // TODO(crafting): when any reward IsCraftingPack, GrummCraftingManager's ProcessStoreItemPurchase(item), once
+    if (!item.Consumable)
+        User::Instance()->Purchase(item.ItemId);
+    // TODO(screens): UI's UpdateValues()
+    LogPurchase(item);
+}
+
+bool StoreManager::Apply(const StoreRewardPackage* reward, const ItemChain& chain)
+{
+    User& user = *User::Instance();
+    if (const auto* coins = dynamic_cast<const CoinRewardPackage*>(reward))
+        user.IncrementSettingCloud(kCoins, coins->Coins);
+    else if (const auto* gems = dynamic_cast<const GemRewardPackage*>(reward))
+        user.IncrementSettingCloud(kGems, gems->Gems);
+    else if (const auto* starts = dynamic_cast<const BoostStartRewardPackage*>(reward))
+        user.IncrementSettingCloud("Boost_BoostStart", starts->Count);
+    else if (const auto* boosts = dynamic_cast<const ScoreMultiplierBooster*>(reward))
+        user.IncrementSettingCloud("Boost_BoostScore", boosts->Count);
+    else if (const auto* upgrade = dynamic_cast<const GenericUpgrade*>(reward))
+        user.SetSettingCloud(Format("Upgrade_{0}", chain.item.Name), upgrade->Level);
+    else if (const auto* reference = dynamic_cast<const ItemReferenceReward*>(reward))
+        GrantReferenced(*reference, chain);
+    else if (const auto* mark = dynamic_cast<const ObjectTagRewardPackage*>(reward))
+        OpenTaggedBox(mark->Tag);
+    else
+        return IsCraftingPack(reward) || dynamic_cast<const GenericRewardPackage*>(reward);
+    return true;
+}
+
+void StoreManager::GrantReferenced(const ItemReferenceReward& reference, const ItemChain& chain)
+{
+    if (const StoreItemPtr referenced = FindItemFromReference(&reference))
+        Grant(*referenced, &chain);
+    else
+        Log::Error("Unable to locate item referenced by ItemReferenceReward. Item Id is : " + reference.ItemRef);
+}
+
+void StoreManager::OpenTaggedBox(std::string_view tag)
+{
+    for (const EMysteryBoxType tier : EnumValues<EMysteryBoxType>()) {
+        if (tag == Format("MysteryBox{0:d}", tier) || (tag == "MysteryBox" && tier == EMysteryBoxType::Tier0))
+            ShowMysteryBox(tier);
+    }
+}
+
+void StoreManager::ShowMysteryBox([[maybe_unused]] EMysteryBoxType tier)
+{
+    // TODO(boxes): over the customisation screen or the main shop make the rewards page a pop-up; queue a prize; show
+    // it
+}
+
+void StoreManager::Mark(const StoreItem& item, const ItemChain* referrers)
+{
+    const ItemChain chain{item, referrers};
+    if (chain.ReportCycle())
+        return;
+    if (!item.Consumable)
+        User::Instance()->Purchase(item.ItemId);
+    for (const auto& reward : item.Rewards) {
+        if (const StoreItemPtr referenced = FindItemFromReference(dynamic_cast<ItemReferenceReward*>(reward.get())))
+            Mark(*referenced, &chain);
+    }
+}
+
+void StoreManager::LogPurchase(const StoreItem& item) const
+{
+    if (const StoreFrontPtr front = GetStoreFrontByItemId(item.ItemId)) {
+        MetricsManager::LogEventWithParameters(
+            "Purchase", {{"StoreFront", front->Name}, {"ItemName", item.Name}, {"ItemID", ToText(item.ItemId)}});
+    } else {
+        Log::Error(Format("[Store] Expected to find storefront for item to log event:{0} {1}", item.ItemId, item.Name));
+    }
+}
+
+StoreItemPtr StoreManager::FindItemFromReference(const ItemReferenceReward* reference) const
+{
+    return reference ? GetStoreItem(reference->ItemRef, GetStoreFront(reference->StoreRef)) : nullptr;
+}
+
+StoreItemPtr StoreManager::FindItemUpgrade(const StoreFrontPtr& front, std::string_view upgradeName, int level)
+{
+    if (!front)
+        return nullptr;
+    for (const StoreItemPtr& item : front->Items) {
+        const auto* upgrade = item->Rewards.empty() ? nullptr : dynamic_cast<GenericUpgrade*>(item->Rewards[0].get());
+        if (upgrade && item->Name == upgradeName && upgrade->Level == level)
+            return item;
+    }
+    return nullptr;
+}
+
+}  // namespace grumm

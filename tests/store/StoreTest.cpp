@@ -1,0 +1,113 @@
+#include "TessNet/caches/StoreDataCacheManager.h"
+#include "metagame/missions/MissionManager.h"
+#include "profile/user/User.h"
+#include "store/StoreManager.h"
+#include "support/WorldTest.h"
+
+namespace grumm {
+namespace {
+
+using namespace StoreItemExtensions;
+
+// The store with the shipped catalogue.
+class StoreTest : public WorldTest, public Tracked {
+protected:
+    StoreTest()
+    {
+        SpawnWith<MissionManager>("{enabled: false}");
+        StoreDataCacheManager::GetCachedStoreData({},
+                                                  [&](const auto& catalogue) { store->Init(catalogue->StoreFronts); });
+    }
+
+    static void Refer(StoreItem& item, std::string front, std::string name)
+    {
+        const auto reference = std::make_shared<StoreItems::ItemReferenceReward>();
+        reference->StoreRef = std::move(front);
+        reference->ItemRef = std::move(name);
+        item.Rewards.push_back(reference);
+    }
+
+    Ref<User> user = SpawnWith<User>("{enabled: false}");
+    Ref<StoreManager> store = SpawnWith<StoreManager>();
+};
+
+TEST_F(StoreTest, APurchaseIsPaidOnceOrChangesNothing)
+{
+    StoreManager::CheckForDuplicatesIds(store->StoreFrontList(), false);
+    const StoreItemPtr upgrade = StoreManager::FindItemUpgrade(store->GetStoreFront("Upgrades"), "Magnet", 2);
+    const int price = GetPrice<StoreItems::CoinPackage>(*upgrade)->Coins;
+    std::string story;
+    store->OnStoreItemPurchased.Subscribe(this, [&](const StoreItemPtr&) { story += "event"; });
+    const auto buy = [&](const StoreItemPtr& item) {
+        store->Purchase(item, {this, [&](const auto&) { story += "handler "; }});
+    };
+
+    user->SetSettingCloud("Currency_Coins", price - 1);
+    buy(upgrade);
+    buy(store->GetStoreItem("grummcharacter_knight_outfit"));
+    EXPECT_EQ(user->GetInt("Currency_Coins"), price - 1);
+    EXPECT_EQ(story, "");
+
+    user->IncrementSettingCloud("Currency_Coins");
+    buy(upgrade);
+    EXPECT_EQ(user->GetInt("Currency_Coins"), 0);
+    EXPECT_EQ(user->GetInt("Upgrade_Magnet"), 2);
+    EXPECT_EQ(story, "handler event");
+}
+
+TEST_F(StoreTest, AnOwnedOnceItemGivesItsRewardsTheFirstTimeOnly)
+{
+    const StoreItemPtr pack = store->GetStoreItem("StarterPack");
+    pack->ItemId = 1000265;
+    user->SetSettingCloud("Currency_Gems", 100);
+    store->Purchase(pack);
+    const int coins = user->GetInt("Currency_Coins");
+    EXPECT_GT(coins, 0);
+    EXPECT_TRUE(user->CheckPurchase("StarterPack"));
+
+    store->ProcessItemRewards(pack);
+    EXPECT_EQ(user->GetInt("Currency_Coins"), coins);
+}
+
+TEST_F(StoreTest, ReferencesAreFollowedButNotInCircles)
+{
+    const StoreItemPtr bundle = store->GetStoreItem("ChangeThemePromo");
+    const StoreItemPtr outfit = store->GetStoreItem("grummlinacharacter_grummlina_outfit");
+    Refer(*bundle, "DailyRewards", "DailyReward_1");
+    Refer(*bundle, "DailyRewards", "DailyReward_1");
+    Refer(*bundle, "Outfit", "Nothing");
+    Refer(*bundle, "Outfit", outfit->Name);
+    Refer(*outfit, "Themes", bundle->Name);
+
+    store->ProcessItemRewards(bundle);
+    ExpectErrors({"Unable to locate item", "refers back to itself"});
+    EXPECT_EQ(user->GetInt("Currency_Coins"), 500);
+    EXPECT_TRUE(user->CheckPurchase(outfit->ItemId));
+    EXPECT_FALSE(user->CheckPurchase(bundle->ItemId));
+
+    EXPECT_THAT(GetCharacters(*bundle), testing::ElementsAre(eAvatar::Grummlina));
+    store->MarkAsPurchased(bundle);
+    ExpectErrors({"refers back to itself", "refers back to itself"});
+}
+
+TEST_F(StoreTest, AnItemsMarksAreRead)
+{
+    StoreItem& item = *store->GetStoreItem("BoostStart_1");
+    EXPECT_EQ(GetStoreNameId(item), "Store_BoostStart");
+    EXPECT_EQ(GetSpriteName(item), "Icon_Graphic_BoostStart");
+    item.MetaTag = " ShopTab_Coins , ShopTab_Gems ";
+    EXPECT_THAT(GetMetaTags(item), testing::ElementsAre("ShopTab_Coins", "ShopTab_Gems"));
+    EXPECT_FALSE(CheckCharacter(item, "Grumm"));
+
+    SetHidden(item, true);
+    SetHidden(item, true);
+    EXPECT_EQ(item.Rewards.size(), 2u);
+    SetHidden(item, false);
+    EXPECT_FALSE(IsHidden(item));
+
+    item.Name = "../Scenes/Main";
+    EXPECT_EQ(GetThumbnailPath(item), "");
+}
+
+}  // namespace
+}  // namespace grumm
