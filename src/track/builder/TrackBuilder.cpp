@@ -151,7 +151,9 @@ Ref<TrackNode> TrackBuilder::AddTrack(const TrackQueueItem& item, int tipId)
     m_ActiveTracks.push_back(node);
 
     if (m_Current) {
-        FindTip(tipId)->ConnectChild(node, 0, 0, item.trackOffset);
+        const Ref<TrackNode> tip = FindTip(tipId);
+        const auto firstEmpty = std::ranges::find(tip->ChildNodes(), Ref<TrackNode>());
+        tip->ConnectChild(node, static_cast<int>(firstEmpty - tip->ChildNodes().begin()), 0, item.trackOffset);
     } else {
         node->GetTransform().SetLocalPose(item.trackOffset, kNoRotation, Vec3(1));
         node->FinaliseNodeMovement();

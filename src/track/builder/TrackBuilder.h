@@ -73,7 +73,7 @@ public:
     const Ref<PooledAssetProvider>& LayerAssetPools() const { return m_LayerAssetPools; }
     const Ref<ObjectPoolGroup>& LayerObjectPools() const { return m_LayerObjectPools; }
 
-    // Lays the piece at the first output of a tip, or as the root when there is no current node. Logs an error and
+    // Lays the piece at the first free output of a tip, or as the root when there is no current node. Logs an error and
     // gives nothing when its theme is not loaded, no node is free or there is no such tip. Throws for a layer that its
     // matrix does not hold; the piece then stays, bare.
     Ref<TrackNode> AddTrack(const TrackQueueItem& item, int tipId = 0);

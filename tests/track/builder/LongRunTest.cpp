@@ -54,8 +54,10 @@ protected:
             item.speed = 20;
             const Ref<TrackNode> node = builder->AddTrack(item, TipId(Tip()));
             ASSERT_TRUE(node);
-            if (node->ChildNodes().size() > 1)
-                AddSideBranch(*node);
+            if (const Ref<TrackNode> parent = node->ParentNode(); parent && parent->HasEmptyOutputs()) {
+                ASSERT_TRUE(Add("Straight", "StraightEasy", TipId(parent)));
+                ++forks;
+            }
         }
     }
 
@@ -65,15 +67,6 @@ protected:
         if (node)
             builder->Current()->FindTips(tips);
         return static_cast<int>(std::ranges::find(tips, node) - tips.begin());
-    }
-
-    // The builder lays pieces at first outputs, so the branch is moved over from there.
-    void AddSideBranch(TrackNode& fork)
-    {
-        const Ref<TrackNode> branch = Add("Straight", "StraightEasy", TipId(fork));
-        branch->Disconnect();
-        fork.ConnectChild(branch, 1, 0, kZero);
-        ++forks;
     }
 
     void Travel(int metres)

@@ -62,10 +62,8 @@ TEST_F(TrackBuilderTest, LaysPiecesEndToEndAndFindsThemByZ)
 TEST_F(TrackBuilderTest, CullsAllThatDoesNotDescendFromTheKeptAncestor)
 {
     Build();
-    const Ref<TrackNode> fork = Add("Fork"), side = Add("Straight");
-    side->Disconnect();
-    fork->ConnectChild(side, 1, 0, kZero);
-    const Ref<TrackNode> child = Add("Straight"), grandchild = Add("Straight", {}, 1);
+    const Ref<TrackNode> fork = Add("Fork"), child = Add("Straight");
+    const Ref<TrackNode> side = Add("Straight"), grandchild = Add("Straight", {}, 1);
     EXPECT_EQ(grandchild->ParentNode(), side) << "The tips are the fork's children, in the order of its outputs";
     EXPECT_EQ(grandchild->GetTransform().Position(), Vec3(12, 0, 200));
     EXPECT_EQ(fork->FindMaxDepth(), 3);
