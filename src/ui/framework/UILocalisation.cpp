@@ -34,7 +34,7 @@ void UILocalisation::OnCreated()
 
 void UILocalisation::OnActivated()
 {
-    if (!m_notLocalised)
+    if (!m_notLocalised && !m_Id.empty())
         SetID(m_Id);
     ApplyStyle();
 }

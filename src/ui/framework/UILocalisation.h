@@ -16,7 +16,7 @@ class UILocalisation : public Component {
 public:
     void SetID(std::string id);
 
-    std::string m_Id;
+    std::string m_Id;             // without one the label keeps its text
     bool m_notLocalised = false;  // leaves the label's text alone
     int m_StyleIndex = -1;        // among UIStyleManager's; negative for none
 
