@@ -80,8 +80,8 @@ public:
     // Loading.
     Routine LoadAll();
     // Restores the saved theme, then loads its assets, the endless track and the boss.
-    Routine LoadTrack(GameThemePackage* pGameThemePackageToLoad, YieldTimerPtr pTimer, Callback<> pOnEndlessTrackReady,
-                      ProgressReport pOnProgressReport);
+    Routine LoadTrack(Ref<GameThemePackage> pGameThemePackageToLoad, YieldTimerPtr pTimer,
+                      Callback<> pOnEndlessTrackReady, ProgressReport pOnProgressReport);
     GameThemePackage& GetActiveThemePackage() const;
 
     // Services.
@@ -168,9 +168,8 @@ private:
     void UpdateSleepTimeout() const;
 
     // Loading.
-    Routine DetectPerformance();
-    Routine DownloadMissingThemes();
     void CompleteLoading();
+    static void Report(const ProgressReport& onProgress, float progress);
 
     // Services.
     void SetUpConsole();

@@ -102,6 +102,16 @@ Step ParsePref(Words& words)
     return [key, value = words.TypedValue()](Driver& driver) { driver.GetHost().store->Set(key, value); };
 }
 
+Step ParseSet(Words& words)
+{
+    const std::string key = words.Word();
+    const auto widen = [](auto typed) { return SettingValue(std::move(typed)); };
+    const SettingValue value = words.Skip("true")    ? SettingValue(true)
+                               : words.Skip("false") ? SettingValue(false)
+                                                     : std::visit(widen, words.TypedValue());
+    return [key, value](Driver& driver) { driver.WriteSetting(key, value); };
+}
+
 Step ParseAllowError(Words& words)
 {
     return [text = words.Rest()](Driver& driver) { driver.Errors().Allow(text); };
@@ -146,12 +156,13 @@ constexpr Command kCommands[] = {
     {"network",     "on|off|stalled",     "a stalled network is reachable, but silent",           ParseNetwork},
     {"clock",       "+SECONDS",           "move the date, forwards or back",                      ParseClock},
     {"restart",     "",                   "quit, and start again on the same home",               ParseRestart},
+    {"set",         "KEY VALUE",          "write a setting of the profile; true and false too",   ParseSet},
     {"pref",        "KEY VALUE",          "write to the device store; a quoted value is a text",  ParsePref},
     {"allow-error", "TEXT",               "from now on, let error lines with this text pass",     ParseAllowError},
     {"measure",     "",                   "begin the report's figures afresh",                    ParseMeasure},
     {"shot",        "FILE",               "draw the next frame into a PNG file",                  ParseShot},
     {"stage",       "ASSET [DEGREES]",    "quit, and show one template alone, from that side",    ParseStage},
-    // TODO(game): "set KEY VALUE", which writes a setting of the profile, and "autopilot careful|reckless|off".
+    // TODO(game): "autopilot careful|reckless|off".
 };
 // clang-format on
 

@@ -2,7 +2,10 @@
 
 #include "engine/assets/Scenes.h"
 #include "engine/core/Strings.h"
+#include "game/GameController.h"
+#include "kits/widgets/core/Panel.h"
 #include "sim/Driver.h"
+#include "ui/framework/UIBase.h"
 
 #include <compare>
 #include <fmt/format.h>
@@ -19,13 +22,15 @@ constexpr Named<Operator> kOperators[] = {
     {"<=", [](std::partial_ordering order) { return order <= 0; }},
 };
 
-// "OP VALUE". Two numbers compare as numbers, and anything else as texts.
+// "OP VALUE". Two numbers or two truth values compare as such, and anything else as texts.
 class Comparison {
 public:
     explicit Comparison(Words& words) : m_Operator(words.OneOf(kOperators).value), m_Wanted(words.Word()) {}
 
     Verdict Judge(const std::string& found) const
     {
+        if (ParseBool(found) && ParseBool(m_Wanted))
+            return {m_Operator(ParseBool(found) <=> ParseBool(m_Wanted)), found};
         const std::optional<double> left = ParseDouble(found), right = ParseDouble(m_Wanted);
         const std::partial_ordering order = left && right ? *left <=> *right : found <=> m_Wanted;
         return {m_Operator(order), found};
@@ -56,6 +61,29 @@ Condition ParseObject(Words& words)
     return [path = words.Word()](Driver&) {
         const Ref<SceneObject> object = World::Find(path);
         return Verdict{bool(object), object ? object->Path() : "no such active object"};
+    };
+}
+
+Condition ParseState(Words& words)
+{
+    const std::string name = words.Word();
+    if (!ParseEnum<GameController::State>(name))
+        throw ScriptError("there is no state " + name);
+    return [name](Driver&) {
+        const Ref<GameController> game = GameController::Instance();
+        const std::string found = EnumName(game ? game->state() : GameController::State::Null);
+        return Verdict{found == name, found};
+    };
+}
+
+Condition ParsePanel(Words& words)
+{
+    return [name = words.Word()](Driver&) {
+        const Ref<Panel> panel = UIBase::Instance() ? UIBase::Instance()->GetPanel(name) : nullptr;
+        if (!panel)
+            return Verdict{false, "no such panel"};
+        const bool isShown = panel->GetObject().IsActiveInHierarchy();
+        return Verdict{isShown, isShown ? "it shown" : "it hidden"};
     };
 }
 
@@ -95,11 +123,13 @@ struct Kind {
 // clang-format off
 constexpr Kind kKinds[] = {
     {"not",     "CONDITION",    "it does not hold",                              ParseNot},
+    {"state",   "NAME",         "the game is in this state",                     ParseState},
+    {"panel",   "NAME",         "this panel of the interface is shown",          ParsePanel},
+    {"setting", "KEY OP VALUE", "a setting of the profile",                      ParsePref},
     {"scene",   "NAME",         "this scene is loaded",                          ParseScene},
     {"object",  "NAME",         "an object of this name or a/b path is active",  ParseObject},
     {"pref",    "KEY OP VALUE", "a key of the device store",                     ParsePref},
     {"quit",    "",             "the game has asked to end",                     ParseQuit},
-    // TODO(game): "state NAME", "panel NAME" and "setting KEY OP VALUE".
 };
 // clang-format on
 

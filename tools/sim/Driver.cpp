@@ -1,6 +1,8 @@
 #include "sim/Driver.h"
 
+#include "engine/assets/Scenes.h"
 #include "engine/render/Graphics.h"
+#include "profile/user/User.h"
 #include "sim/StateHash.h"
 
 #include <cmath>
@@ -10,6 +12,7 @@ namespace grumm::sim {
 namespace {
 
 constexpr double kBytesPerMegabyte = 1 << 20;
+constexpr int kMainScene = 1;
 
 std::string LogPath(const std::string& home)
 {
@@ -78,7 +81,8 @@ void Driver::Start()
     if (IsRunning())
         return;
     m_Game.emplace();
-    // TODO(game): subscribe m_Counters to the run's distance, results, deaths, theme changes and boss battles.
+    m_Tally = {};
+    m_Counters.distance = 0;
 }
 
 void Driver::Stop()
@@ -122,6 +126,7 @@ void Driver::RunFrame()
         GetWorld().RunFrame(HeadlessHost::kFrameSeconds);
         m_Meter.EndFrame();
         ++m_Counters.frames;
+        m_Tally.Update(m_Counters);
     }
     if (m_RefusesToQuit)
         m_Host.shell.wishes.quit = false;
@@ -152,6 +157,20 @@ void Driver::Shoot(const std::string& path)
         throw ScriptError("nothing has been drawn");
     if (!m_Host.files.Write(path, picture.EncodePng()))
         throw ScriptError("cannot write " + path);
+}
+
+void Driver::WriteSetting(const std::string& key, const SettingValue& value)
+{
+    Start();
+    const bool hasRun = Time::FrameCount() > 0;
+    if (!User::Instance() && !hasRun)
+        Scenes::LoadNow(kMainScene);
+    else if (Scenes::IsLoading())
+        RunFrame();
+
+    User::Instance()->SetSetting(key, value);
+    if (hasRun)
+        User::Instance()->OnCloudDataDownloaded.Raise();
 }
 
 void Driver::SetFocus(bool focused)

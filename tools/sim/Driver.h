@@ -4,10 +4,12 @@
 #include "app/Options.h"
 #include "host/headless/EglSurface.h"
 #include "host/headless/HeadlessHost.h"
+#include "profile/settings/CloudTypes.h"
 #include "sim/Counters.h"
 #include "sim/ErrorWatch.h"
 #include "sim/FrameMeter.h"
 #include "sim/Stage.h"
+#include "sim/Tally.h"
 
 namespace grumm::sim {
 
@@ -45,6 +47,8 @@ public:
     // Runs one frame, and writes its picture as a PNG file.
     void Shoot(const std::string& path);
 
+    // Before the game's first frame, it is as if it had been saved. Later, the game is told to read its settings again.
+    void WriteSetting(const std::string& key, const SettingValue& value);
     void SetFocus(bool focused);
     void SetOnline(bool online);
     bool HasQuit() const { return m_Host.shell.wishes.quit; }
@@ -72,6 +76,7 @@ private:
     std::optional<EglSurface> m_Surface;
     FrameMeter m_Meter;
     Counters m_Counters;
+    Tally m_Tally;
     RandomSource m_PlayersRandom;
     int m_ErrorsBeforeMeasuring = 0;
     bool m_DrawsEveryFrame;

@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kOfflineErrors[] = {
     Transfer::kOffline,
     "[TessNet] Could not get required client version from tessnet!",
+    "[DailyWord] Could not get daily challenge from server.",
 };
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include "engine/core/DateTime.h"
 #include "presentation/audio/AudioPoolClip.h"
 
+namespace TessNetClient {
+struct TessNetRequest;
+}
+
 namespace TessNetClient::GrummRumble2::DailyChallenge {
 struct DailyChallengeResponse;
 }
@@ -56,6 +60,7 @@ private:
     int WordLength() const { return int(m_currentWord.size()); }
     void ApplicationPause(bool paused);
     void GetWordFromServer();
+    void OnServerReplied(TessNetClient::TessNetRequest& request);
     void OnServerUnresponsiveCheckCallback();
     void HandleResponse(const Response* response, bool makeFallback);
     bool RestoreSavedWord();

@@ -1,0 +1,86 @@
+#include "game/GameController.h"
+
+#include "endless/EndlessTrackController.h"
+#include "game/hero/GrummController.h"
+#include "profile/user/User.h"
+
+namespace grumm {
+
+namespace {
+
+constexpr std::string_view kSinceTutorialKey = "EndlessDistanceSinceTutorial";
+constexpr std::string_view kInThemeKey = "DistanceInTheme";
+
+// From the track's origin. By then the start line is well behind the camera.
+constexpr float kStartLineLength = 100;
+
+}  // namespace
+
+void GameController::Stats::LoadStats()
+{
+    ++loaded;
+    endlessDistanceSinceTutorial = User::Instance()->GetFloat(kSinceTutorialKey, endlessDistanceSinceTutorial);
+    distanceInTheme = User::Instance()->GetFloat(kInThemeKey, distanceInTheme);
+}
+
+void GameController::Stats::SaveStats() const
+{
+    if (loaded == 0)
+        Log::Error("Trying to save stats without having attempted to load them first. This will wipe saved values!");
+    User::Instance()->SetSetting(kSinceTutorialKey, endlessDistanceSinceTutorial);
+    User::Instance()->SetSetting(kInThemeKey, distanceInTheme);
+}
+
+void GameController::UpdateEndless()
+{
+    GrummController& hero = *GrummController::Instance();
+    if (introRoot->IsActiveSelf() && hero.GetGrummCollisionFront().z > endlessTrackOffsetZ + kStartLineLength)
+        introRoot->SetActive(false);
+
+    const float travel = hero.CurrentVelocityDelta();
+    // TODO(stage): the camera's bend animator advances by travel, with the zone effects' GetMaxDrawDistance()
+    hero.SetTargetVelocity(endlessTrackController->GetGrummTargetVelocity());
+    if (m_TutorialComplete)
+        AdvanceDistances(travel);
+}
+
+void GameController::AdvanceDistances(float travel)
+{
+    if (const Ref<TrackNode> node = endlessTrackController->CurrentNode())
+        m_WasInTransition = IsTransition(*node);
+
+    stats.endlessDistanceSinceTutorial += travel;
+    if (m_WasInTransition)
+        stats.distanceInTheme = 0;
+    else
+        stats.distanceInTheme += travel * GrummController::Instance()->DistanceScale();
+}
+
+void GameController::OnPhysicsStep()
+{
+    if (ActiveTrackController && std::exchange(resetLaneItemsPending, false))
+        ActiveTrackController->ResetLaneItems();
+}
+
+void GameController::RunEnd()
+{
+    OnRunWillEnd.Raise();
+    stats.SaveStats();
+    BossPlayCounterThisRun = 0;
+}
+
+void GameController::ResetTutorial()
+{
+    SetTutorialComplete(false);
+    stats.endlessDistanceSinceTutorial = stats.distanceInTheme = 0;
+    stats.SaveStats();
+}
+
+void GameController::BeginBossExitTransition([[maybe_unused]] Vec3 position)
+{
+    // TODO(boss): push the BossExitState with the position and the endless state's CurrentTheme()
+    endlessTrackController->GetObject().SetActive(true);
+    // TODO(boss): unsubscribe and subscribe EndBossExitTransition on its OnBossTrackOffscreen
+}
+
+}  // namespace grumm

@@ -1,0 +1,161 @@
+#include "game/GameController.h"
+
+#include "TessNet/caches/StoreDataCacheManager.h"
+#include "TessNet/client/ConnectivityMonitor.h"
+#include "TessNet/client/TessNetterManager.h"
+#include "TessNet/config/TessNetTime.h"
+#include "bundles/manager/AssetBundleManager.h"
+#include "debugconsole/Starwick.h"
+#include "debugconsole/StarwickLogHandler.h"
+#include "engine/device/Prefs.h"
+#include "game/flow/LandingSceneController.h"
+#include "profile/user/User.h"
+#include "services/localisation/LocalisationManager.h"
+#include "services/metrics/MetricsManager.h"
+#include "store/StoreManager.h"
+
+namespace grumm {
+
+namespace {
+
+constexpr std::string_view kFirstPlayedKey = "FirstPlayedDate";
+constexpr std::string_view kTutorialKey = "TutorialComplete";
+constexpr std::string_view kNotificationsKey = "UserNotifications";
+constexpr std::string_view kSocialDayKey = "LastFacebookDay";
+
+constexpr double kSecondsBetweenRefreshes = 900;
+constexpr int kMemoryPage = 2;
+
+}  // namespace
+
+class GameController::OfflineIndicator : public ConnectivityMonitor::IndicatorController {
+    using IndicatorController::IndicatorController;
+};
+
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+Ref<AuthenticatedTessNetter> GameController::tessNetter()
+{
+    return TessNetterManager::Instance()->GetTessNetter("Default");
+}
+
+void GameController::SetUpConsole()
+{
+    AssetBundleManager& bundles = *AssetBundleManager::Instance();
+    bundles.logHandler = std::make_shared<StarwickLogHandler>();
+    bundles.SetLogMode(AssetBundleManager::LogMode::JustErrors);
+
+    const int megabytes = Prefs::GetInt(LandingSceneController::kPrefKey_PreAllocate);
+    Starwick::ApplicationData(kMemoryPage, Format("Pre-Allocated MB: {0}", megabytes));
+}
+
+void GameController::SwitchConsoleOff()
+{
+    Starwick::State(Starwick::eBehaviors::Off);
+    if (const Ref<Starwick> console = GetComponent<Starwick>())
+        console->SetEnabled(false);
+}
+
+void GameController::RecordFirstPlayedDate()
+{
+    User& user = *User::Instance();
+    if (!user.HasKey(kFirstPlayedKey)) {
+        const DateTime now = TessNetTime::UtcNow();
+        Starwick::Log(Format("Day 1 Offer - FirstPlayedDate {0}", now.ToShortTimeString()));
+        user.SetSettingCloud(kFirstPlayedKey, TessNetTime::ConvertToEpoch(now, true));
+    } else if (!user.IsKeyInCloudDocument(kFirstPlayedKey)) {
+        user.SetSettingCloud(kFirstPlayedKey, user.GetLong(kFirstPlayedKey));
+    }
+}
+
+void GameController::ReadTutorialComplete()
+{
+    m_TutorialComplete = User::Instance()->GetBool(kTutorialKey);
+}
+
+void GameController::SetTutorialComplete(bool complete)
+{
+    if (std::exchange(m_TutorialComplete, complete) != complete)
+        User::Instance()->SetSettingCloud(kTutorialKey, complete);
+}
+
+bool GameController::UserNotificationsEnabled()
+{
+    if (!m_UserNotifications)
+        m_UserNotifications = User::Instance()->GetBool(kNotificationsKey, true);
+    return *m_UserNotifications;
+}
+
+void GameController::SetUserNotificationsEnabled(bool enabled)
+{
+    if (enabled == UserNotificationsEnabled())
+        return;
+    m_UserNotifications = enabled;
+    User::Instance()->SetSetting(kNotificationsKey, enabled);
+}
+
+void GameController::UpdateStoreData(bool lForceLocalCache)
+{
+    StoreDataCacheManager::GetCachedStoreData(lForceLocalCache ? nullptr : tessNetter(),
+                                              [](const Shared<StoreDataCacheManager::Catalogue>& catalogue) {
+                                                  StoreManager::Instance()->Init(catalogue->StoreFronts);
+                                              });
+}
+
+Routine GameController::UpdatePushNotificaitonRegistration(float waitTime)
+{
+    co_yield Wait::Seconds(waitTime);
+    // TODO(notifications): when UserNotificationsEnabled() register with tessNetter() and the language, else unregister
+}
+
+void GameController::WatchConnection()
+{
+    ConnectivityMonitor::TessNetterLink& link = *ConnectivityMonitor::Primary();
+    link.OnConnectionUp.Subscribe(this, [this](BasicTessNetter&) { m_ConnectionUpTasksPending = true; });
+    OfflineIndicatorController = std::make_unique<OfflineIndicator>(link);
+}
+
+void GameController::UpdateConnection()
+{
+    const bool isAtRest =
+        m_GameState == State::Loading || m_GameState == State::MainMenu || m_GameState == State::Result;
+    if (!m_ConnectionUpTasksPending || !isAtRest ||
+        Time::Real() - m_LastConnectionUpTasksRan <= kSecondsBetweenRefreshes)
+        return;
+
+    Starwick::Log("[GameController] OnConnectionUp updating store and push notifications");
+    StartRoutine(UpdatePushNotificaitonRegistration(0));
+    UpdateStoreData(false);
+    m_LastConnectionUpTasksRan = Time::Real();
+    m_ConnectionUpTasksPending = false;
+}
+
+void GameController::SetOfflineIndicatorZone(bool displayable)
+{
+    OfflineIndicatorController->SetIsInsideDisplayableZone(displayable);
+}
+
+void GameController::StartLocalisation()
+{
+    LocalisationManager& texts = *LocalisationManager::Instance();
+    texts.LoadLanguageCallback = {this, [this] { Invoke("LoadLocalisationInvoke", 1); }};
+    texts.Init();
+}
+
+void GameController::LoadLocalisationInvoke()
+{
+    MetricsManager::LogEventWithParameters("Loaded Localisation",
+                                           {{"Locale", LocalisationManager::Instance()->CurrentLanguage()}});
+}
+
+void GameController::LogSocialPlay()
+{
+    const int today = DateTime::Now().DayOfYear();
+    if (User::Instance()->GetInt(kSocialDayKey, -1) == today)
+        return;
+    MetricsManager::LogEventWithParameters("PlayedWithFacebook");
+    User::Instance()->SetSettingCloud(kSocialDayKey, today);
+}
+
+}  // namespace grumm

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Prelude.h"
+#include "sim/Counters.h"
+
+namespace grumm::sim {
+
+// Watches one start of the game from outside, and counts what happens in it.
+class Tally {
+public:
+    // After each frame.
+    void Update(Counters& counters);
+
+private:
+    bool m_WasOnResults = false;
+    bool m_WasCrashed = false;
+    bool m_WasAtBoss = false;
+    std::optional<std::pair<int, int>> m_SubTheme;  // the last that this run has been in
+};
+
+}  // namespace grumm::sim
