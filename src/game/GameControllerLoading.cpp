@@ -9,6 +9,9 @@
 #include "engine/net/WebRequest.h"
 #include "engine/render/Graphics.h"
 #include "game/hero/GrummController.h"
+#include "presentation/camera/CameraController.h"
+#include "presentation/characters/CharacterManager.h"
+#include "presentation/characters/TrolleyManager.h"
 #include "profile/user/User.h"
 #include "services/messages/MessageManager.h"
 #include "ui/screens/LoadingScreen.h"
@@ -70,7 +73,7 @@ void GameController::OnFirstFrame()
     SetUpConsole();
     SetState(State::Null, true);
     Time::SetScale(1);
-    // TODO(stage): the camera's focus transform becomes GrummController's m_GrummTransformRoot
+    CameraController::Instance()->focusTransform = GrummController::Instance()->m_GrummTransformRoot;
 
     RecordFirstPlayedDate();
     stats.LoadStats();
@@ -115,7 +118,8 @@ Routine GameController::LoadAll()
     }
     ThemeManager::Instance()->LogBundleStates();
 
-    // TODO(stage): boot the hero's cart, with no callback, and then the character
+    TrolleyManager::Instance()->BootTrolley();
+    CharacterManager::Instance()->BootCharacter();
     AssetBundleManager::Instance()->AddBarrier(kCharacterQueue, {this, [this](const auto&) { CompleteLoading(); }});
 }
 

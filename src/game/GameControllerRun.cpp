@@ -2,7 +2,10 @@
 
 #include "endless/EndlessTrackController.h"
 #include "game/hero/GrummController.h"
+#include "presentation/camera/CameraController.h"
+#include "presentation/effects/EffectsManager.h"
 #include "profile/user/User.h"
+#include "track/pieces/bend/TrackCurveAnimator.h"
 
 namespace grumm {
 
@@ -38,7 +41,8 @@ void GameController::UpdateEndless()
         introRoot->SetActive(false);
 
     const float travel = hero.CurrentVelocityDelta();
-    // TODO(stage): the camera's bend animator advances by travel, with the zone effects' GetMaxDrawDistance()
+    CameraController::Instance()->trackCurveAnimator->AddDistance(travel,
+                                                                  EffectsManager::Instance()->GetMaxDrawDistance());
     hero.SetTargetVelocity(endlessTrackController->GetGrummTargetVelocity());
     if (m_TutorialComplete)
         AdvanceDistances(travel);

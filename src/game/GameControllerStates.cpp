@@ -9,7 +9,11 @@
 #include "game/flow/IntroController.h"
 #include "game/hero/GrummController.h"
 #include "game/hero/OutfitPowerManager.h"
+#include "game/pickups/PickupManager.h"
 #include "metagame/missions/MissionManager.h"
+#include "presentation/camera/CameraController.h"
+#include "presentation/effects/EffectsManager.h"
+#include "presentation/music/MusicBehaviour.h"
 #include "ui/framework/ScreenFade.h"
 #include "ui/screens/HUDEndlessPage.h"
 #include "ui/screens/UI.h"
@@ -25,7 +29,16 @@ void FadeFromBlack()
 
 void ClearPickups()
 {
-    // TODO(pickups): PickupManager clears the active pick-ups
+    PickupManager::Instance()->ClearPickups();
+}
+
+void ShowBossLook()
+{
+    EffectsManager& effects = *EffectsManager::Instance();
+    if (const EffectsState* look = effects.FindEffectsState("Boss")) {
+        effects.DoEffect(*look, {}, true);
+        // TODO(objects): TrackTintMgr::Instance()->SetColor(look->characterTint, 0);
+    }
 }
 
 void ResetHero(GrummController& hero)
@@ -166,7 +179,8 @@ void GameController::EndIntro()
     HUDEndlessPage::Instance()->OnIntroCompleted();
     GrummController::Instance()->StartRunning(false);
     // TODO(challenges): the ChallengeManager may show rewards from now on
-    // TODO(stage): the zone effects' PlayCurrentEffectMusic() and PlayCurretZoneParticles()
+    EffectsManager::Instance()->PlayCurrentEffectMusic();
+    EffectsManager::Instance()->PlayCurretZoneParticles();
 }
 
 void GameController::EndBoss(State next)
@@ -213,7 +227,8 @@ void GameController::BeginMainMenu()
         EndlessState::GetSavedThemeOrDefault(GetActiveThemePackage().endlessThemePackage);
     endlessTrackController->Reset();
     endlessTrackController->GetEndlessState()->PushState(descriptor);
-    // TODO(stage): music Menu and ambience Menu
+    MusicBehaviour::Instance()->SetPlaying(MusicBehaviour::Music::Menu);
+    MusicBehaviour::Instance()->SetPlayingAmbient(MusicBehaviour::eAmbient::Menu);
     BuildStartLine(descriptor);
 
     introController->SetDoorMaterialProgress(isTrackIntitialised ? 0.5f : 0);
@@ -224,9 +239,9 @@ void GameController::BeginMainMenu()
 void GameController::BeginIntro()
 {
     ClearPickups();
-    // TODO(stage): CameraController's BeginUse("FollowCutscene", true)
+    CameraController::Instance()->BeginUse("FollowCutscene", true);
     SetOfflineIndicatorZone(false);
-    // TODO(stage): music None
+    MusicBehaviour::Instance()->SetPlaying(MusicBehaviour::Music::None);
     HUDEndlessPage::Instance()->ShowMenuIntroStart();
     const Context theme = endlessTrackController->CurrentNode()->ThemeContext();
     OnRunWillStart.Raise(theme);
@@ -248,7 +263,7 @@ void GameController::BeginBoss()
     ++BossPlayCounterThisRun;
     GrummController::Instance()->StartBoss();
     // TODO(boss): Morwen's StartBossBattle(); her track controller becomes the ActiveTrackController
-    // TODO(stage): DoEffect("Boss", no transition data, with music, 0, 0); its character tint to TrackTintMgr at 0
+    ShowBossLook();
     // TODO(boss): unsubscribe and subscribe BeginBossExitTransition on Morwen's OnOutroTrackPlaced
 }
 
