@@ -22,7 +22,7 @@ class DizzyStars;
 class MetricStatFloat;
 class PickupBase;
 class TrolleyGame;
-struct MysteryBoxPrizeInstance;
+struct PrizeInstance;
 
 // The hero. While the game is in Endless or Boss he reads the swipes, drives along +Z and finds his height in each
 // frame, and late in the frame sweeps a capsule ahead to judge what he meets. Each section below has its body in the
@@ -40,7 +40,7 @@ public:
     enum class eFlyingState { None, TakeOff, Flying, Landing };
 
     using ActionCallback = Event<eAction>;
-    using Prize = std::shared_ptr<MysteryBoxPrizeInstance>;
+    using Prize = std::shared_ptr<PrizeInstance>;
 
     struct Approach {
         float distance = 0;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "store/StoreManagerBase.h"
+#include "ui/framework/UIScreen.h"
+
+namespace grumm {
+
+class ReviveSale;
+
+// Stops time and offers the smallest gem pack that more than covers what a revive lacks. There are two: one for every
+// day, and one for a revive sale.
+class SaveMeGemsPopup : public UIScreen {
+    TYPE(SaveMeGemsPopup, UIScreen);
+
+public:
+    ENUM(eType, Normal, ReviveSale);
+
+    // Hears one of the two, after the pop-up has gone.
+    class IPurchaseDelegate {
+    public:
+        virtual ~IPurchaseDelegate() = default;
+        virtual void OnPurchased() = 0;
+        virtual void OnCancelled() = 0;
+    };
+
+    // Whether the sale pop-up was last closed during that promotion.
+    static bool HasShownForSale(std::string_view saleName);
+
+    std::string_view ScreenName() const override { return Name(); }
+    void ShowMenu(int cost, const Ref<IPurchaseDelegate>& delegate, Callback<> onShopClosed,
+                  std::shared_ptr<ReviveSale> sale);
+    void ShowMenu() override;
+    void HideMenu() override;
+
+    void Purchase();
+    // Gives way to the shop. Time stays stopped, and the delegate hears nothing.
+    void ShowStore_Callback();
+
+    virtual std::vector<StoreItemPtr> GetDefaultGemItems() const;
+    virtual std::optional<std::vector<StoreItemPtr>> GetReviveGemItems() const;
+
+private:
+    void ChoosePack();
+    void DisplayPack();
+    void Describe();
+    void SetLines(std::string_view first, std::string_view second);
+    void Instance_PurchaseComplete(const StoreItemPtr& item);
+
+    eType type = eType::Normal;
+    Ref<Transform> m_ProductTileAnchor;
+    Ref<Label> m_PackLabel;
+    Ref<SceneObject> friendChase;
+    Ref<Label> description;
+    Ref<Label> descriptionTwo;
+    Ref<Label> countdown;
+    Ref<SceneObject> m_BuyButton;
+
+    StoreItemPtr _storeItem;  // it stays chosen until another qualifies
+    float lastTimeScale = 1;
+    int _required = 0;
+    Callback<> m_CloseCallback;
+    std::shared_ptr<ReviveSale> m_ReviveSale;
+    Ref<IPurchaseDelegate> purchaseDelegate;
+};
+
+}  // namespace grumm
