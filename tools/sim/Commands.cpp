@@ -69,6 +69,13 @@ Step ParseKey(Words& words)
     return [key = words.OneOf(kKeys).value](Driver& driver) { Strike(driver, key); };
 }
 
+Step ParseAutopilot(Words& words)
+{
+    using enum Autopilot::Style;
+    static constexpr Named<Autopilot::Style> kStyles[] = {{"careful", Careful}, {"reckless", Reckless}, {"off", Off}};
+    return [style = words.OneOf(kStyles).value](Driver& driver) { driver.GetAutopilot().SetStyle(style); };
+}
+
 Step ParseMonkey(Words& words)
 {
     return [inputs = words.Count()](Driver& driver) { Monkey(driver).Play(inputs); };
@@ -151,6 +158,7 @@ constexpr Command kCommands[] = {
     {"drag",        "NAME NAME",          "drag from one object to another",                      ParseDrag},
     {"swipe",       "left|right|up|down", "swipe from the middle of the screen",                  ParseSwipe},
     {"key",         "KEY",                "strike back, start, left, right, up or down",          ParseKey},
+    {"autopilot",   "STYLE",              "play on, run after run: careful, reckless or off",     ParseAutopilot},
     {"monkey",      "INPUTS",             "random taps, drags, keys and changes of focus",        ParseMonkey},
     {"focus",       "on|off",             "without focus time passes, but no frames run",         ParseFocus},
     {"network",     "on|off|stalled",     "a stalled network is reachable, but silent",           ParseNetwork},

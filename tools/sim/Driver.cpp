@@ -122,6 +122,7 @@ void Driver::RunFrame()
     if (m_Host.AdvanceTime()) {
         if (m_Surface)
             Graphics::SetScreenSkipped(!m_DrawsEveryFrame && !m_IsShooting);
+        m_Autopilot.Act();
         m_Meter.BeginFrame();
         GetWorld().RunFrame(HeadlessHost::kFrameSeconds);
         m_Meter.EndFrame();

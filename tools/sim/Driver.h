@@ -10,6 +10,7 @@
 #include "sim/FrameMeter.h"
 #include "sim/Stage.h"
 #include "sim/Tally.h"
+#include "sim/autopilot/Autopilot.h"
 
 namespace grumm::sim {
 
@@ -60,6 +61,7 @@ public:
     const Json& Report() const { return m_Report; }
 
     HeadlessHost& GetHost() { return m_Host; }
+    Autopilot& GetAutopilot() { return m_Autopilot; }
     ErrorWatch& Errors() { return m_Errors; }
     const Counters& GetCounters() const { return m_Counters; }
     // For the choices of a scripted player, which must not disturb the game's own.
@@ -73,6 +75,7 @@ private:
 
     ErrorWatch m_Errors;
     HeadlessHost m_Host;
+    Autopilot m_Autopilot{m_Host.input};
     std::optional<EglSurface> m_Surface;
     FrameMeter m_Meter;
     Counters m_Counters;

@@ -36,6 +36,12 @@ bool IsReached(const Target& target)
     return hit && hit->GetTransform().IsChildOf(target.object->GetTransform());
 }
 
+std::optional<Vec2> ReachablePointOf(const SceneObject& object)
+{
+    const std::optional<Vec2> point = ScreenPointOf(object);
+    return point && IsReached({&object, *point}) ? point : std::nullopt;
+}
+
 }  // namespace
 
 Vec2 PointOf(std::string_view name)
@@ -54,12 +60,19 @@ Vec2 PointToPress(std::string_view name)
         fmt::format("a press on {} reaches {}", targets.front().object->Path(), cover ? cover->Path() : "nothing"));
 }
 
+std::optional<Vec2> PressablePoint(std::string_view name)
+{
+    for (const BoxCollider2D* box : BoxCollider2D::Active())
+        if (const std::optional<Vec2> point = box->Name() == name ? ReachablePointOf(box->GetObject()) : std::nullopt)
+            return point;
+    return std::nullopt;
+}
+
 std::vector<Vec2> PressablePoints()
 {
     std::vector<Vec2> points;
     for (const BoxCollider2D* box : BoxCollider2D::Active())
-        if (const std::optional<Vec2> point = ScreenPointOf(box->GetObject());
-            point && IsReached({&box->GetObject(), *point}))
+        if (const std::optional<Vec2> point = ReachablePointOf(box->GetObject()))
             points.push_back(*point);
     return points;
 }

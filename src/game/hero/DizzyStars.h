@@ -21,7 +21,7 @@ public:
     void ResetDizzy();
 
 private:
-    void OnFirstFrame() override;
+    void OnCreated() override;
     void OnLateFrame() override;
     void UpdateRotatiuon();
     void SetAlpha(float alpha);

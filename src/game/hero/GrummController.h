@@ -98,6 +98,7 @@ public:
     bool SetDucking();
     void SetSlamming();
     bool GetDuckingState() const { return m_DuckingState; }
+    float DuckTimeLeft() const { return m_DuckingState ? m_DuckingTimer : 0; }
     void SetDuckingState(bool ducking) { m_DuckingState = ducking; }
     // The seconds that the present lane change takes, and how far it has come in time and in space, from 0 to 1.
     float SwitchLaneSpeed() const;
@@ -106,6 +107,8 @@ public:
     void DoAction(eAction action) { m_ActionCallback.Raise(action); }
 
     // Motion.
+    // Upwards, in a jump or a fall.
+    float VerticalSpeed() const { return m_JumpVelocity - m_GravityScale * (m_SlammingState ? 2 : 1); }
     float m_JumpCurveSampleTimestep() const { return 1 / m_JumpCurveSampleFPS; }
     JumpPath CalculateApproxLocalJumpPositions(float timeStep, float forwardsVelocity, eJumpType jumpType,
                                                bool calcExactFloorIntersect) const;
@@ -214,11 +217,10 @@ private:
     void OnPhysicsStep() override;
     void OnFrame() override;
     void OnLateFrame() override;
-    static bool IsGameInRun();
     void EndState();
     void BeginState(eState previous);
     void BeginStopped();
-    void ShowEffects(bool shown);
+    void BeginRunning();
     void UpdateSlowMotion();
     void UpdatePositions();
     void PlaceLanes(Vec3 position);
@@ -263,8 +265,9 @@ private:
     void Fly();
     void FollowCoinJumpArc();
     void JumpAndFall();
-    bool CastForFloor();
-    const RaycastHit* NearestFloor() const;
+    void UpdateFooting();
+    // The highest thing at his feet that will carry him; null when there is none.
+    const RaycastHit* CastForFloor();
     void StandOnFloor(const RaycastHit* floor);
     void Land();
     void StayInAir();
@@ -272,14 +275,14 @@ private:
     void UpdatePitch();
     void UpdateCameraHeight();
     float SkyCoinJumpTimeScale() const { return m_SkyCoinsJumpArc.EndTime() / m_SkyCoinsJumpDuration; }
-    JumpPath SampleStandardJump(float timeStep, float velocity, bool endOnFloor) const;
-    JumpPath SampleCoinJump(float timeStep, float velocity) const;
+    std::vector<Vec3> SampleStandardJump(float timeStep, float velocity, bool endOnFloor) const;
+    std::vector<Vec3> SampleCoinJump(float timeStep, float velocity) const;
 
     // Collisions.
     void UpdateCollisionObsticle();
     void HandleColliderExit(const Ref<Collider>& collider) override;
     void MeetSolid(const Ref<Collider>& collider);
-    void Glance();
+    void GlanceOff();
     void TriggeObstacle(const Ref<Collider>& collider);
     void ObstacleHit(std::string_view tag, const Ref<Collider>& collider);
     void HitWithHelmet(std::string_view tag, const Ref<Collider>& collider);
@@ -296,7 +299,7 @@ private:
     void CountDuckUnder();
     void ShowTutorialStep(std::string name);
     void CompleteTutorial();
-    void PassViewTrigger(const Ref<Collider>& trigger, bool entering);
+    void PassGate(const Ref<Collider>& gate);
 
     // Views.
     bool IsInView() const { return MaySwitchLane() && (m_TunnelView || m_DuckView); }
@@ -313,8 +316,11 @@ private:
     void ResetFace();
     void BeginDamaged(eState previous);
     void Death();
+    void EndEffects();
     void PickupCallback_Invincibility(bool on);
     void PickupFlash_Invincibility(bool on);
+    void PutOnHelmet();
+    void TakeOffHelmet();
     void SaucepanOut_Invoke();
 
     // Respawn.
@@ -335,6 +341,8 @@ private:
 
     // Boosts.
     bool IsBoosting() const { return m_BoostState != eBoostState::None; }
+    void BeginFlight();
+    void EndFlight();
     void PausePickupsForBoost();
     void PickupCallback_BoostStart(bool on);
     void PickupCallback_Zuzezazidov(bool on);

@@ -2,6 +2,7 @@
 
 #include "base/json/JSONBuilder.h"
 #include "engine/math/Random.h"
+#include "game/hero/GrummController.h"
 #include "profile/user/User.h"
 #include "services/metrics/MetricsManager.h"
 
@@ -38,7 +39,7 @@ bool IsInRun()
 
 int MaxLevel()
 {
-    return 30;  // TODO(hero): GrummController's m_maxScoreMultiplier
+    return GrummController::Instance()->m_maxScoreMultiplier;
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "engine/core/Strings.h"
+#include "game/GameController.h"
+#include "game/hero/GrummController.h"
+#include "metagame/missions/MissionManager.h"
+#include "services/messages/MessageManager.h"
+#include "ui/screens/HUDEndlessPage.h"
+#include "ui/screens/UI.h"
+
+namespace grumm {
+
+namespace {
+
+// Triggers that stand in pairs, one named ...Enter and one ...Exit.
+bool IsGate(std::string_view tag)
+{
+    return tag == "Trigger_Tunnel" || tag == "Trigger_TallTunnel" || tag == "Trigger_Duck" ||
+           tag == "Trigger_MorwenChase";
+}
+
+EObjectiveType JumpObjectiveOf(std::string_view name)
+{
+    if (name.starts_with("Gator"))
+        return EObjectiveType::k_jumpGator;
+    return name.starts_with("Boulder") ? EObjectiveType::k_jumpBoulder : EObjectiveType::k_jumpSmallObstacles;
+}
+
+}  // namespace
+
+void GrummController::TriggeEffect(const Ref<Collider>& trigger)
+{
+    const std::string_view tag = trigger->GetObject().Tag();
+    if (tag == "Trigger_JumpDetection")
+        CountJumpOver(trigger->Name());
+    else if (tag == "Trigger_DuckDetection")
+        CountDuckUnder();
+    else if (tag == "Trigger_Knocker")
+        LaneKnockerTrigger(trigger);
+    else if (tag == "Trigger_Tutorial")
+        ShowTutorialStep(Replace(trigger->Name(), "(Clone)", ""));
+    else if (tag == "Trigger_RunningMode")
+        SetState(eState::Running);
+    else if (tag == "Trigger_Action_Jump")
+        m_BufferedJumping = true;
+    else if (IsGate(tag))
+        PassGate(trigger);
+    else if (tag == "Boss_ChaseEnd")
+        return;  // TODO(boss): Morwen's ChaseEnd.
+    else if (tag != "Trigger_Basher")
+        trigger->SendMessage(kTriggerEnter, trigger);
+}
+
+void GrummController::CountJumpOver(std::string_view name)
+{
+    if (m_OnGround)
+        return;
+    // TODO(achievements): a "Gator" completes the triple "A_GatorBully" / "Rank{0}_GatorBully".
+    MissionManager::Instance()->IncrementMissionScore(JumpObjectiveOf(name), 1);
+}
+
+void GrummController::CountDuckUnder()
+{
+    if (!m_DuckingState)
+        return;
+    DuckingLeway();
+    MissionManager::Instance()->IncrementMissionScore(EObjectiveType::k_duckSmallObstacles, 1);
+}
+
+void GrummController::ShowTutorialStep(std::string name)
+{
+    UI::Instance()->TutorialDisplay(name);
+    if (name.starts_with("Tutorial_End"))
+        CompleteTutorial();
+}
+
+void GrummController::CompleteTutorial()
+{
+    GameController::Instance()->SetTutorialComplete(true);
+    HUDEndlessPage::Instance()->ShowHideHUDElements();
+    MessageScreens::MessageManager::Instance()->SetTutorialComplete(true);
+    MissionManager::Instance()->ToastCurrentProgress();
+    MissionManager::Instance()->StartMissions();
+    ResetDistance();
+    StartMetrics();
+}
+
+void GrummController::PassGate(const Ref<Collider>& gate)
+{
+    const bool enters = gate->Name().ends_with("Enter");
+    if (!enters && !gate->Name().ends_with("Exit"))
+        return;
+
+    const std::string_view tag = gate->GetObject().Tag();
+    if (tag == "Trigger_Tunnel") {
+        if (enters)
+            m_RoofTransform = gate->GetTransform().Parent()->FindDescendant("RoofCollider");
+        SetTunnelView(enters, false);
+    } else if (tag == "Trigger_TallTunnel") {
+        SetTunnelView(enters, true);
+    } else if (tag == "Trigger_Duck") {
+        if (enters)
+            DuckingLeway();
+        SetDuckView(enters);
+    } else if (!IsBoosting()) {
+        MorwenChase(enters);
+    }
+}
+
+}  // namespace grumm

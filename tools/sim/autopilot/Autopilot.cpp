@@ -1,0 +1,134 @@
+#include "sim/autopilot/Autopilot.h"
+
+#include "engine/input/InputFeed.h"
+#include "game/GameController.h"
+#include "game/hero/GrummController.h"
+#include "game/pickups/PickupBase.h"
+#include "game/pickups/PickupManager.h"
+#include "sim/Gestures.h"
+#include "sim/Targets.h"
+
+#include <map>
+
+namespace grumm::sim {
+namespace {
+
+// The buttons that lead to the next run, the most welcome first.
+constexpr std::string_view kWaysOn[] = {"Decline", "Close", "Ok", "Continue", "Skip", "Open", "Resume", "Start"};
+
+constexpr int kFramesPerDecision = 3;
+constexpr int kFramesPerGlanceAround = 30;
+constexpr float kSwipeLength = 0.1f;  // of the screen's height
+constexpr float kPickupRange = 30;
+constexpr float kPickupReach = 4;  // above or below him
+
+Vec2 DirectionOf(Move move)
+{
+    switch (move) {
+    case Move::Left: return {-1, 0};
+    case Move::Right: return {1, 0};
+    case Move::Jump: return {0, 1};
+    case Move::Duck: return {0, -1};
+    case Move::None: break;
+    }
+    return {0, 0};
+}
+
+// The x of the lane with the most to collect just ahead; his own when there is nothing.
+float RichestLane(const GrummController& hero)
+{
+    const Vec3 at = hero.m_GrummTransform->Position();
+    std::map<int, float> worth{{RoundToInt(hero.CurrentLane() / hero.LaneWidth()), 0.01f}};
+    for (const Ref<PickupBase>& pickup : World::FindComponents<PickupBase>()) {
+        const Vec3 position = pickup->GetTransform().Position();
+        const float ahead = position.z - at.z;
+        if (ahead > 0 && ahead < kPickupRange && std::abs(position.y - at.y) < kPickupReach)
+            worth[RoundToInt(position.x / hero.LaneWidth())] += 1 - ahead / kPickupRange;
+    }
+    const auto richest = std::ranges::max_element(worth, {}, [](const auto& lane) { return lane.second; });
+    return float(richest->first) * hero.LaneWidth();
+}
+
+Runner RunnerOf(const GrummController& hero)
+{
+    return {.position = hero.m_GrummTransform->Position(),
+            .speed = hero.CurrentVelocity(),
+            .rise = hero.VerticalSpeed(),
+            .laneX = hero.IsChangingLane() ? hero.PrimaryLanePosition().x : hero.CurrentLane(),
+            .duckTime = hero.DuckTimeLeft(),
+            .isGrounded = hero.OnGround()};
+}
+
+}  // namespace
+
+void Autopilot::Act()
+{
+    ++m_Frame;
+    if (m_Stroke)
+        return ContinueStroke();
+    const Ref<GrummController> hero = GrummController::Instance();
+    if (m_Style == Style::Off || !hero)
+        return;
+
+    const bool isRunning = hero->GameRunning() && Time::Scale() > 0;
+    if (!isRunning && m_Frame % kFramesPerGlanceAround == 0)
+        PressOn();
+    else if (isRunning && (m_Style == Style::Careful || !GameController::Instance()->tutorialComplete()))
+        Steer(*hero);
+}
+
+void Autopilot::BeginStroke(Vec2 from, Vec2 to)
+{
+    m_Input.MoveMouse(from);
+    m_Input.Press(MouseButton::Left);
+    m_Stroke = Stroke{to};
+}
+
+void Autopilot::ContinueStroke()
+{
+    if (!std::exchange(m_Stroke->hasMoved, true))
+        return m_Input.MoveMouse(m_Stroke->end);
+    m_Input.Release(MouseButton::Left);
+    m_Stroke.reset();
+}
+
+void Autopilot::PressOn()
+{
+    for (const std::string_view name : kWaysOn)
+        if (const std::optional<Vec2> point = PressablePoint(name))
+            return BeginStroke(*point, *point);
+}
+
+void Autopilot::Steer(const GrummController& hero)
+{
+    if (m_Frame % kFramesPerGlanceAround == 0)
+        m_FavouriteX = RichestLane(hero);
+    if (m_Frame % kFramesPerDecision != 0 || !hero.MaySwitchLane())
+        return;
+
+    if (const Move move = ChooseMove(hero); move != Move::None) {
+        const Vec2 middle = ScreenSize() / 2.0f;
+        BeginStroke(middle, middle + DirectionOf(move) * kSwipeLength * ScreenSize().y);
+    }
+}
+
+Move Autopilot::ChooseMove(const GrummController& hero)
+{
+    const Ref<PickupManager> pickups = PickupManager::Instance();
+    const Runner runner = RunnerOf(hero);
+    if (hero.BoostState() != GrummController::eBoostState::None || pickups->CoinJump()) {
+        if (hero.IsChangingLane() || std::abs(m_FavouriteX - runner.laneX) < hero.LaneWidth() / 2)
+            return Move::None;
+        return m_FavouriteX < runner.laneX ? Move::Left : Move::Right;
+    }
+
+    const Handling handling{.targetSpeed = hero.TargetVelocity(),
+                            .laneWidth = hero.LaneWidth(),
+                            .laneChangeTime = hero.SwitchLaneSpeed(),
+                            .jumpsHigh = pickups->DoubleJump()};
+    const float range = 2 * hero.TargetVelocity() * RoutePlanner::kSteps * RoutePlanner::kStepTime;
+    const Vec3 underfoot = hero.InterpolatedLanePosition();
+    return m_Planner.Choose(runner, handling, m_Lookout.Survey(underfoot, range), m_FavouriteX);
+}
+
+}  // namespace grumm::sim
