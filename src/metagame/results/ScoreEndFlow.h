@@ -1,0 +1,82 @@
+#pragma once
+
+#include "metagame/results/EndFlowPage.h"
+#include "presentation/audio/AudioPoolClip.h"
+
+namespace kits {
+class Grid;
+class Label;
+class Tween;
+}  // namespace kits
+
+namespace grumm {
+
+class BlurCounter;
+class ScoreProgressChest;
+
+// The last page after a run. Its first showing records the run: best score, coins and all. It counts the score up,
+// celebrates a new best, and leads on to the menu or another run.
+class ScoreEndFlow : public EndFlowPage<ScoreEndFlow> {
+    TYPE(ScoreEndFlow, EndFlowPage<ScoreEndFlow>);
+
+public:
+    std::string_view ScreenName() const override { return "ScoreEndFlowInner"; }
+    void ShowMenu() override;
+    void HideMenu() override;
+    void ViewChange(bool isInView) override;
+    // Skips an animation. It never leaves the page.
+    void Next() override;
+
+    void ContinuePressed();
+    void RestartPressed();
+    void DoubleNowPressed();
+    void CollectScoreProgressPrize();
+    static void SetButtonDisabled(SceneObject& button, bool enabled);
+
+private:
+    enum class State { InitialIntro, Counting, BottomTween, Complete };
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    void RecordRun();
+    void CountTowardsUpsell();
+    void SubmitScore(int score);
+
+    void ResetDisplay();
+    void ShowCharacter();
+    void HideCharacter();
+    void KeepCharacterIdling();
+
+    void StartCounting();
+    void ShowCompleteScore();
+    Routine Celebrate();
+    void BottomTweenComplete();
+    void ExitToMenu();
+
+    float m_CountingTime = 1.5f;
+    float m_ParticleDelayStep = 0.2f;
+    std::vector<Ref<SceneObject>> m_HighScoreParticles;
+    AudioPoolClip m_HighScoreAudio;
+    Ref<BlurCounter> m_ScoreCounter;
+    Ref<BlurCounter> m_CoinCounter;
+    Ref<Label> m_BestLabel;
+    Ref<SceneObject> m_ScoreBanner;
+    Ref<SceneObject> m_HighScoreBanner;
+    Ref<SceneObject> m_DoubleButton;
+    Ref<SceneObject> m_RestartButton;
+    Ref<Grid> m_ButtonGrid;
+    Ref<Transform> m_FocalPoint;  // where the hero stands
+    Ref<Tween> m_ScoreIntroTween;
+    // They bring the bottom area in and make room for it. The first of them ends in BottomTweenComplete.
+    std::vector<Ref<Tween>> m_BottomTweens;
+    Ref<ScoreProgressChest> m_Chest;
+
+    State m_CurrentState = State::Complete;
+    bool m_Awarded = false;  // this run has been recorded
+    bool m_IsLeaving = false;
+    bool m_IsNewBest = false;
+    float m_AnimTimer = 0;
+};
+
+}  // namespace grumm
