@@ -14,6 +14,7 @@
 #include "presentation/camera/CameraController.h"
 #include "presentation/effects/EffectsManager.h"
 #include "presentation/music/MusicBehaviour.h"
+#include "track/effects/TrackTintMgr.h"
 #include "ui/framework/ScreenFade.h"
 #include "ui/screens/HUDEndlessPage.h"
 #include "ui/screens/UI.h"
@@ -37,7 +38,7 @@ void ShowBossLook()
     EffectsManager& effects = *EffectsManager::Instance();
     if (const EffectsState* look = effects.FindEffectsState("Boss")) {
         effects.DoEffect(*look, {}, true);
-        // TODO(objects): TrackTintMgr::Instance()->SetColor(look->characterTint, 0);
+        TrackTintMgr::Instance()->SetColor(look->characterTint, 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/flow/IntroController.h"
 #include "game/hero/GrummController.h"
 #include "metagame/missions/MissionManager.h"
+#include "track/objects/scenery/StartLine.h"
 
 namespace grumm {
 
@@ -34,7 +35,7 @@ void GameController::BuildStartLine(const EndlessThemeDescriptor& descriptor)
     introRoot->SetActive(true);
     introModel = Instantiate(ResMan::Instance()->LoadObjectWithContext<SceneObject>(context, theme.IntroModel()),
                              theme.IntroPos(), FromEuler(theme.IntroRot()), introRoot->GetTransform());
-    // TODO(objects): its StartLineModelController plays its ambience in the context
+    introModel->GetComponent<StartLineModelController>()->PlayAmbience(context);
 }
 
 void GameController::DestroyIntroModel()

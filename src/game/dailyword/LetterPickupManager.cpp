@@ -9,6 +9,7 @@
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/metrics/MetricsManager.h"
+#include "track/objects/pickups/PlaceholderPickupMgr.h"
 #include "ui/screens/toasts/ToastManager.h"
 
 namespace grumm {
@@ -183,7 +184,8 @@ void LetterPickupManager::SetDailyWord(std::string word, int day, DateTime expir
         BeginNewWord();
     else
         m_letterProgress = std::clamp(user.GetInt(kProgressKey), 0, WordLength());
-    // TODO(objects): PlaceholderPickupMgr's OverrideMaxPickups(ePickups::LetterPickup, WordLength())
+    if (const Ref<PlaceholderPickupMgr> placeholders = PlaceholderPickupMgr::Instance())
+        placeholders->OverrideMaxPickups(ePickups::LetterPickup, WordLength());
 
     user.SetSettingCloud(kWordKey, m_currentWord);
     user.SetSettingCloud(kDayKey, day);
