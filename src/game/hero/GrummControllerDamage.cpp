@@ -9,6 +9,7 @@
 #include "game/pickups/PickupManager.h"
 #include "kits/widgets/core/Panel.h"
 #include "metagame/missions/MissionManager.h"
+#include "metagame/revive/SaveMeScreen.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/characters/CharacterHandler.h"
 #include "presentation/characters/TrolleyGame.h"
@@ -119,7 +120,7 @@ void GrummController::Death()
     CameraController::Instance()->ClearCameraBehaviour();
     DoAction(eAction::Death);
     EndGame();
-    // TODO(revive): SaveMeScreen::Instance()->ShowMenu().
+    SaveMeScreen::Instance()->ShowMenu();
 }
 
 void GrummController::EndGame()

@@ -5,6 +5,7 @@
 #include "game/hero/GrummController.h"
 #include "game/pickups/PickupBase.h"
 #include "kits/widgets/display/Label.h"
+#include "metagame/boxes/MysteryBoxRewardsPage.h"
 #include "metagame/missions/MissionManager.h"
 #include "services/metrics/MetricsManager.h"
 #include "ui/screens/HUDEndlessPage.h"
@@ -52,7 +53,7 @@ void GrummController::PickupCollect_Gem()
 
 void GrummController::PickupCollect_MysteryBox()
 {
-    // TODO(boxes): AddMysteryBoxCollected with AddRandomPrize of the rewards page's m_MysteryBoxRequest_Boss.
+    AddMysteryBoxCollected(MysteryBoxRewardsPage::Instance()->m_MysteryBoxRequest_Boss.AddRandomPrize());
 }
 
 void GrummController::PickupCollect_LetterPickup()
