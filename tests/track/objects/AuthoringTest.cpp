@@ -1,0 +1,123 @@
+#include "engine/render/DebugLines.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "support/WorldTest.h"
+#include "track/effects/TrackParticleMgr.h"
+#include "track/objects/TrackSystemHelper.h"
+#include "track/objects/authoring/LayerDevelopmentHelper.h"
+#include "track/objects/authoring/TrackObjectLayerView.h"
+#include "track/objects/pickups/PickupPath.h"
+
+#include <set>
+
+namespace grumm {
+namespace {
+
+class TrackAuthoring : public WorldTest {
+protected:
+    TrackAuthoring()
+    {
+        ResMan::SetInstance(std::make_unique<ResMan>());
+        for (const char* theme : {"Core", "Forest"})
+            ResMan::Instance()->LoadThemeIndex(theme);
+    }
+
+    static std::vector<Ref<TrackLayer>> ShippedLayers()
+    {
+        std::vector<Ref<TrackLayer>> layers;
+        const std::vector<std::string> paths = *ResMan::Instance()->TryGetLoadedThemeFiles("Core");
+        for (const std::string& path : paths) {
+            if (path.starts_with("Track/Layers/"))
+                layers.push_back(Instantiate(ResMan::Instance()->LoadObjectWithTheme<SceneObject>("Core", path))
+                                     ->GetComponent<TrackLayer>());
+        }
+        return layers;
+    }
+};
+
+TEST_F(TrackAuthoring, TheShippedTemplatesAreSound)
+{
+    EXPECT_EQ(TrackSystemHelper::ValidateResManResources("Objects/"), 0);
+    EXPECT_EQ(TrackSystemHelper::ValidateResManResources("Scenery/"), 0);
+
+    const Ref<SceneObject> bare = MakeTemplate("components: {LaneWalkerCollision: {}, BoxCollider: {}}");
+    EXPECT_EQ(TrackSystemHelper::ValidateObjects(std::array{bare}, true, true), 1);
+    ExpectErrors({"ColliderMeta", "Exceptions raised: 1 Objects checked: 1"});
+}
+
+// The packer takes an object's extent on trust. One that is too short makes the object vanish in plain view.
+TEST_F(TrackAuthoring, TheShippedLayersAgreeWithWhatTheirViewsMeasure)
+{
+    constexpr float kUnseenOverhang = 4;
+    DebugLines::SetShown(true);
+    std::set<std::string> kinds;
+    for (const Ref<TrackLayer>& layer : ShippedLayers()) {
+        layer->visualisationThemeOverride = Context("Core.Forest");
+        layer->BuildCachedSplines();
+        for (const Ref<ITrackObjectData>& data : layer->GetAllTrackData(false)) {
+            const float distance = data->LayerSplineDist();
+            const float reach = data->PoolingRangeMax();
+            const auto view = layer->AddLayerViewForData(*data).As<TrackObjectLayerView>();
+            view->GetTransform().SetPosition({2, 0, distance});
+            view->RefreshAll(false);
+            view->DrawGizmos(true);
+            EXPECT_NEAR(data->LayerSplineDist(), distance, 1e-3) << layer->Name() << view->Name();
+            EXPECT_LE(data->PoolingRangeMax(), reach + kUnseenOverhang) << layer->Name() << view->Name();
+            kinds.emplace(data->GetType().Name());
+        }
+    }
+    EXPECT_EQ(kinds.size(), 10u);
+}
+
+TEST_F(TrackAuthoring, TheHelperFindsLayersAndKeepsKeysThatItCannotSnap)
+{
+    const auto helper = Spawn(R"(
+components: {LayerDevelopmentHelper: {searchName: Coins, index: 1}}
+children:
+  Coins:
+    components: {GameTrackLayer: {}}
+    children: {Row: {components: {PickupPathData: {splineOffsetPos: [0, 4.5], splineOffsetCurveX: [[0, 1.4], [5, 2.2]]}}}}
+  Trains: {components: {GameTrackLayer: {}}}
+  Notes: {}
+)")
+                            ->GetComponent<LayerDevelopmentHelper>();
+    helper->CycleNamePrevious();
+    EXPECT_EQ(helper->currentName, "Coins");
+    helper->CycleNamePrevious();
+    EXPECT_EQ(helper->searchCount, 0);
+    helper->CycleNameNext();
+    EXPECT_EQ(helper->searchCount, 1);
+
+    helper->CleanCoinPaths();
+    const Ref<PickupPathData> row = helper->GetComponentInChildren<PickupPathData>();
+    EXPECT_EQ(row->splineOffsetCurveX.Evaluate(0), 1.5f);
+    EXPECT_EQ(row->splineOffsetCurveX.Evaluate(5), 2.2f);
+    EXPECT_EQ(row->splineOffsetPos.y, 4);
+    EXPECT_TRUE(Logged("FOUND INCORRECT KEY"));
+}
+
+using TrackEffects = WorldTest;
+
+TEST_F(TrackEffects, ADryPoolRestartsItsOwnOldestEffect)
+{
+    const auto effects = SpawnWith<TrackParticleMgr>(R"({pfxListData: [
+        {name: A, system: $Core/Effects/Smoke, poolInstances: 1}, {name: B, system: $Core/Effects/Smoke, poolInstances: 2},
+        {name: None, system: $Core/Effects/Smoke, poolInstances: 0}]})");
+    const auto playing = [&] {
+        std::string list;
+        for (const Ref<ParticleSystem>& system : effects->GetComponentsInChildren<ParticleSystem>())
+            list += fmt::format("{}{} ", system->Name(), system->GetTransform().Position().x);
+        return list;
+    };
+    float x = 0;
+    for (const char* name : {"A", "B", "B", "B"})
+        EXPECT_TRUE(effects->PlayAtPoint(name, {++x, 0, 0}, kNoRotation));
+    EXPECT_FALSE(effects->PlayAtPoint("None", kZero, kNoRotation));
+    EXPECT_FALSE(effects->PlayAtPoint("Unknown", kZero, kNoRotation));
+    RunFrames(2);
+    EXPECT_EQ(playing(), "A1 B4 B3 ");
+    RunSeconds(2);
+    EXPECT_EQ(playing(), "");
+}
+
+}  // namespace
+}  // namespace grumm
