@@ -5,6 +5,7 @@
 #include "metagame/missions/MissionManager.h"
 #include "profile/user/User.h"
 #include "services/metrics/MetricsManager.h"
+#include "ui/screens/UI.h"
 
 namespace grumm {
 
@@ -122,7 +123,7 @@ void StoreManager::Grant(const StoreItem& item, const ItemChain* referrers)
     // TODO(crafting): when any reward IsCraftingPack, GrummCraftingManager's ProcessStoreItemPurchase(item), once
     if (!item.Consumable)
         User::Instance()->Purchase(item.ItemId);
-    // TODO(screens): UI's UpdateValues()
+    UI::Instance()->UpdateValues();
     LogPurchase(item);
 }
 

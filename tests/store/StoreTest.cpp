@@ -1,8 +1,5 @@
-#include "TessNet/caches/StoreDataCacheManager.h"
-#include "metagame/missions/MissionManager.h"
-#include "profile/user/User.h"
 #include "store/StoreManager.h"
-#include "support/WorldTest.h"
+#include "support/GameTest.h"
 
 namespace grumm {
 namespace {
@@ -10,14 +7,16 @@ namespace {
 using namespace StoreItemExtensions;
 
 // The store with the shipped catalogue.
-class StoreTest : public WorldTest, public Tracked {
+class StoreTest : public GameTest, public Tracked {
 protected:
     StoreTest()
     {
-        SpawnWith<MissionManager>("{enabled: false}");
-        StoreDataCacheManager::GetCachedStoreData({},
-                                                  [&](const auto& catalogue) { store->Init(catalogue->StoreFronts); });
+        Boot();
+        user = User::Instance();
+        store = StoreManager::Instance();
     }
+
+    void SetUp() override { EXPECT_THAT(TakeErrors(), testing::IsEmpty()); }
 
     static void Refer(StoreItem& item, std::string front, std::string name)
     {
@@ -27,8 +26,8 @@ protected:
         item.Rewards.push_back(reference);
     }
 
-    Ref<User> user = SpawnWith<User>("{enabled: false}");
-    Ref<StoreManager> store = SpawnWith<StoreManager>();
+    Ref<User> user;
+    Ref<StoreManager> store;
 };
 
 TEST_F(StoreTest, APurchaseIsPaidOnceOrChangesNothing)

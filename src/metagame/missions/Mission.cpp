@@ -4,6 +4,7 @@
 #include "base/json/JSONDictHelper.h"
 #include "metagame/missions/MissionManager.h"
 #include "services/localisation/LocalisationManager.h"
+#include "ui/screens/toasts/ToastManager.h"
 
 namespace grumm {
 
@@ -213,7 +214,8 @@ void Mission::SetFromUserStore(int remaining, bool complete)
 
 void Mission::PushToast()
 {
-    // TODO(toasts): queue GetMissionText(), GetSpriteName(), total GetScaledTarget(), amount TruncateToInt(m_Counter)
+    ToastManager::Instance()->QueueToast(ToastMessageData::CreateMessage(
+        GetMissionText(), std::string(GetSpriteName()), {}, nullptr, {}, GetScaledTarget(), TruncateToInt(m_Counter)));
 }
 
 void Mission::ParametersToJSON(JSONBuilder& builder) const

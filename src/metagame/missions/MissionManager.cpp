@@ -5,6 +5,7 @@
 #include "game/hero/GrummController.h"
 #include "profile/user/User.h"
 #include "services/metrics/MetricsManager.h"
+#include "ui/screens/UI.h"
 
 namespace grumm {
 
@@ -256,7 +257,7 @@ MissionPtr MissionManager::SkipMission(MissionPtr mission, [[maybe_unused]] cons
     group->PushMission(replacement);
     RepoolMission(mission);
     SaveActiveMissionGroups();
-    // TODO(screens): UI's RefreshCurrency("Shop", "Sprite ShopBG")
+    UI::Instance()->RefreshCurrency("Shop", "Sprite ShopBG");
     MetricsManager::LogEventWithParameters("Purchase", {{"MissionSkip", mission->GetMissionText()}});
     return replacement;
 }

@@ -14,7 +14,7 @@ class MissionCard;
 class MissionGroupDisplay;
 class MissionsPage;
 class QuestSpeedLevel;
-struct MysteryBoxPrizeInstance;
+struct PrizeInstance;
 
 // Credits the completed missions: each card's balls fly into the level bar, a point each, and then a rare one's gem.
 // A tap credits the rest at once, and the next one leaves.
@@ -30,10 +30,7 @@ public:
     void Next() override;
 
     // Its box is opened when the page is left.
-    void AddMissionPrize(std::shared_ptr<MysteryBoxPrizeInstance> prize)
-    {
-        m_PendingPrizes.push_back(std::move(prize));
-    }
+    void AddMissionPrize(std::shared_ptr<PrizeInstance> prize) { m_PendingPrizes.push_back(std::move(prize)); }
 
 private:
     enum class State { Intro, ProcessMissions, Complete };
@@ -68,7 +65,7 @@ private:
     bool m_ExpectingCardSlideEvent = false;
     int m_AnimatedPointsStarted = 0;  // the gem counts as one more
     int m_AnimatedPointsAwarded = 0;
-    std::vector<std::shared_ptr<MysteryBoxPrizeInstance>> m_PendingPrizes;
+    std::vector<std::shared_ptr<PrizeInstance>> m_PendingPrizes;
 };
 
 }  // namespace grumm

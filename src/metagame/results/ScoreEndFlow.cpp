@@ -1,0 +1,310 @@
+#include "metagame/results/ScoreEndFlow.h"
+
+#include "TessNet/client/AuthenticatedTessNetter.h"
+#include "TessNet/wire/GrummRumble2/LeaderboardOverride.h"
+#include "engine/device/Application.h"
+#include "engine/render/Camera.h"
+#include "game/GameController.h"
+#include "game/dailyword/LetterPickupManager.h"
+#include "game/hero/GrummController.h"
+#include "kits/widgets/display/Label.h"
+#include "kits/widgets/layout/Grid.h"
+#include "kits/widgets/tween/Tween.h"
+#include "metagame/boxes/MysteryBoxManager.h"
+#include "metagame/boxes/MysteryBoxRewardsPage.h"
+#include "metagame/results/ScoreProgressChest.h"
+#include "presentation/characters/CharacterManager.h"
+#include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/user/User.h"
+#include "services/config/GRR2GlobalConfig.h"
+#include "services/localisation/LocalisationManager.h"
+#include "ui/framework/ScreenFade.h"
+#include "ui/screens/HUDEndlessPage.h"
+#include "ui/screens/Message.h"
+#include "ui/screens/UI.h"
+#include "ui/widgets/progress/BlurCounter.h"
+
+namespace grumm {
+
+namespace {
+
+constexpr std::string_view kIdle = "Idle";
+constexpr int kPagesBetweenUpsells = 3;
+
+const HUDEndlessPage& Hud()
+{
+    return *HUDEndlessPage::Instance();
+}
+
+void StopAt(Tween& tween, float factor)
+{
+    tween.SetEnabled(false);
+    tween.Sample(factor, factor == 1);
+}
+
+}  // namespace
+
+DESCRIBE(ScoreEndFlow)
+{
+    FIELD(m_CountingTime);
+    FIELD(m_ParticleDelayStep);
+    FIELD(m_HighScoreParticles);
+    FIELD(m_HighScoreAudio);
+    FIELD(m_ScoreCounter);
+    FIELD(m_CoinCounter);
+    FIELD(m_BestLabel);
+    FIELD(m_ScoreBanner);
+    FIELD(m_HighScoreBanner);
+    FIELD(m_DoubleButton);
+    FIELD(m_RestartButton);
+    FIELD(m_ButtonGrid);
+    FIELD(m_FocalPoint);
+    FIELD(m_ScoreIntroTween);
+    FIELD(m_BottomTweens);
+    FIELD(m_Chest);
+    METHOD(StartCounting);
+    METHOD(BottomTweenComplete);
+    METHOD(ContinuePressed);
+    METHOD(RestartPressed);
+    METHOD(DoubleNowPressed);
+    METHOD(CollectScoreProgressPrize);
+}
+
+void ScoreEndFlow::OnFirstFrame()
+{
+    GameController::Instance()->OnRunWillStart.Subscribe(this, [this](const Context&) { m_Awarded = false; });
+}
+
+void ScoreEndFlow::ShowMenu()
+{
+    Super::ShowMenu();
+    LetterPickupManager::Instance()->RefreshDailyWordData();
+    CutsceneManager::Instance()->StopCutscene();
+    Application::SetSleepTimeout(Application::kSystemSleepTimeout);
+
+    // A page that was covered is shown again, and then only redraws.
+    const bool isFirstShowing = !std::exchange(m_Awarded, true);
+    if (isFirstShowing)
+        RecordRun();
+    ResetDisplay();
+    // TODO(challenges): the friends' leaderboard, or the prompt to log in (_InitialiseTiles, FacebookLoginRequest)
+    ShowCharacter();
+    m_Chest->SetupScoreProgress(isFirstShowing ? Hud().Score() : 0);
+    if (m_CountingTime <= 0)
+        StartCounting();
+}
+
+void ScoreEndFlow::HideMenu()
+{
+    Super::HideMenu();
+    StopAllRoutines();
+    m_Chest->Hide();
+    HideCharacter();
+}
+
+void ScoreEndFlow::ViewChange(bool isInView)
+{
+    if (isInView)
+        ShowCharacter();
+}
+
+void ScoreEndFlow::OnFrame()
+{
+    if (!IsScreenActive())
+        return;
+    KeepCharacterIdling();
+    if (TopScreen() != this)
+        return;
+
+    const bool canRestart = User::Instance()->CloudActionRequired() == eCloudActionRequired::None;
+    if (m_RestartButton->IsActiveSelf() != canRestart) {
+        m_RestartButton->SetActive(canRestart);
+        m_ButtonGrid->Reposition();
+    }
+    User::Instance()->HandleCloudAction();
+}
+
+// Recording
+
+void ScoreEndFlow::RecordRun()
+{
+    User& user = *User::Instance();
+    const int score = Hud().Score();
+    m_IsNewBest = score > user.BestScore();
+    if (m_IsNewBest)
+        user.SetSettingCloud("BestScore", score);
+    user.IncrementSettingCloud("Currency_Coins", Hud().Coins());
+    ++GameController::Instance()->RunCount;
+    m_DoubleButton->SetActive(GRR2GlobalConfig::Instance()->DoubleRewardEnabled() && Hud().Coins() > 0);
+
+    CountTowardsUpsell();
+    SubmitScore(score);
+    GrummController::Instance()->ResultMetrics();
+    // TODO(challenges): add the run's coins, distance and score to the character's statistics, and check for rewards
+    // TODO(achievements): advance the character's run achievement
+}
+
+void ScoreEndFlow::CountTowardsUpsell()
+{
+    User& user = *User::Instance();
+    const int64_t pages = int64_t{user.GetInt("ResultsPageCounter")} + 1;
+    // TODO(shop): only count on, too, while the purchase tutorial is not complete
+    if (pages <= kPagesBetweenUpsells && user.GetBool("ShownFirstRunUpsell")) {
+        user.SetSetting("ResultsPageCounter", static_cast<int>(pages));
+        return;
+    }
+    user.SetSetting("ShownFirstRunUpsell", true);
+    user.SetSetting("ResultsPageCounter", 0);
+    // TODO(accounts): queue the message "FacebookUpsell" when the player has never logged in
+}
+
+void ScoreEndFlow::SubmitScore(int score)
+{
+    // TODO(achievements): report it to the platform's leaderboard "BestScore"
+    const auto request = std::make_shared<TessNetClient::GrummRumble2::LeaderboardOverride::SubmitScore>();
+    request->LeaderboardKey = "BestScore";
+    request->Score = score;
+    GameController::tessNetter()->Send(request, BasicTessNetter::Options{BasicTessNetter::ErrorMode::REPORT_ERROR});
+}
+
+// The show
+
+void ScoreEndFlow::ResetDisplay()
+{
+    m_CurrentState = State::InitialIntro;
+    m_IsLeaving = false;
+    m_ScoreBanner->SetActive(true);
+    m_HighScoreBanner->SetActive(false);
+    m_ScoreCounter->ShowValue(0);
+    m_CoinCounter->ShowValue(Hud().Coins());
+    m_BestLabel->SetText(Localise(LocalisationEnum::Best_x, ToText(User::Instance()->BestScore(), "n0")));
+    m_ButtonGrid->Reposition();
+    for (const Ref<SceneObject>& effect : m_HighScoreParticles)
+        effect->SetActive(false);
+    for (const Ref<Tween>& tween : m_BottomTweens)
+        StopAt(*tween, 0);
+    m_ScoreIntroTween->Replay();
+}
+
+void ScoreEndFlow::ShowCharacter()
+{
+    CharacterManager::Instance()->DisplayCharacterWindow(m_FocalPoint->Position(), m_FocalPoint->LocalScale().x,
+                                                         m_FocalPoint->LocalEulerAngles().y);
+    GrummController::Instance()->PlayAnimationInstant(kIdle);
+    m_AnimTimer = 0;
+}
+
+void ScoreEndFlow::HideCharacter()
+{
+    GrummController::Instance()->PlayAnimationInstant(kIdle);
+    CharacterManager::Instance()->StopDisplayWindow();
+}
+
+void ScoreEndFlow::KeepCharacterIdling()
+{
+    CharacterManager::Instance()->DisplayWindowPosition(m_FocalPoint->Position(), m_FocalPoint->LocalScale().x,
+                                                        m_FocalPoint->LocalEulerAngles().y);
+    m_AnimTimer += Time::Delta();
+    GrummController& hero = *GrummController::Instance();
+    if (m_AnimTimer >= hero.AnimationTime(kIdle)) {
+        m_AnimTimer = 0;
+        hero.PlayAnimationQueued(kIdle);
+    }
+}
+
+void ScoreEndFlow::Next()
+{
+    if (m_CurrentState == State::Counting)
+        m_ScoreCounter->ShowCompleteScore();
+    else if (m_CurrentState == State::BottomTween)
+        BottomTweenComplete();
+}
+
+void ScoreEndFlow::StartCounting()
+{
+    StopAt(*m_ScoreIntroTween, 1);
+    m_CurrentState = State::Counting;
+    m_ScoreCounter->CountUp(0, Hud().Score(), m_CountingTime, {this, &ScoreEndFlow::ShowCompleteScore});
+}
+
+void ScoreEndFlow::ShowCompleteScore()
+{
+    m_CurrentState = State::BottomTween;
+    for (const Ref<Tween>& tween : m_BottomTweens)
+        tween->Replay();
+
+    GrummController& hero = *GrummController::Instance();
+    const std::string_view reaction = m_IsNewBest ? "Highscore" : "IdleTwitch01";
+    hero.PlayAnimation(reaction);
+    hero.PlayAnimationQueued(kIdle);
+    m_AnimTimer = -hero.AnimationTime(reaction);
+    if (m_IsNewBest)
+        StartRoutine(Celebrate());
+}
+
+Routine ScoreEndFlow::Celebrate()
+{
+    m_ScoreBanner->SetActive(false);
+    m_HighScoreBanner->SetActive(true);
+    m_HighScoreAudio.PlayClip();
+    for (const Ref<SceneObject>& effect : m_HighScoreParticles) {
+        effect->SetActive(true);
+        co_yield Wait::Seconds(m_ParticleDelayStep);
+    }
+}
+
+void ScoreEndFlow::BottomTweenComplete()
+{
+    for (const Ref<Tween>& tween : m_BottomTweens)
+        StopAt(*tween, 1);
+    m_CurrentState = State::Complete;
+    // TODO(shop): when a step of the purchase tutorial waits for the buttons (StartTutorialStep), SetupTutorialUI
+}
+
+// Buttons
+
+void ScoreEndFlow::ContinuePressed()
+{
+    if (!std::exchange(m_IsLeaving, true))
+        UI::Instance()->m_MainFade->FadeScreen(true, Color::Black(), {this, &ScoreEndFlow::ExitToMenu}, 0, 0.5f);
+}
+
+void ScoreEndFlow::ExitToMenu()
+{
+    HideMenu();
+    GameController::Instance()->BeginExitGame({UI::Instance().Get(), &UI::EndGameCompleteRestartMainMenu});
+}
+
+void ScoreEndFlow::RestartPressed()
+{
+    if (!std::exchange(m_IsLeaving, true))
+        UI::Instance()->EndFlowRestartGame({this, &ScoreEndFlow::HideMenu});
+}
+
+void ScoreEndFlow::DoubleNowPressed()
+{
+    // TODO(adverts): show the rewarded advert of SAVE_ME; when it completes, pay and count up the run's coins once more
+    Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Error_Title),
+                                              Localise(LocalisationEnum::NoAd));
+}
+
+void ScoreEndFlow::CollectScoreProgressPrize()
+{
+    const std::optional<EMysteryBoxType> box = m_IsLeaving ? std::nullopt : m_Chest->Collect();
+    if (!box)
+        return;
+    HideCharacter();
+    const Ref<MysteryBoxRewardsPage> page = MysteryBoxRewardsPage::Instance();
+    page->AddPendingMysteryBoxPrize(MysteryBoxManager::Instance()->RandomPrize(*box));
+    page->m_Popup = true;
+    page->ShowMenu();
+    CutsceneManager::Instance()->CutsceneCamera()->SetDepth(25);
+}
+
+void ScoreEndFlow::SetButtonDisabled(SceneObject& button, bool enabled)
+{
+    button.GetComponent<Widget>()->SetAlpha(enabled ? 1 : 0.5f);
+    button.GetComponent<Button>()->SetInteractable(enabled);
+}
+
+}  // namespace grumm

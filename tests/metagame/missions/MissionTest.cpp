@@ -1,0 +1,119 @@
+#include "metagame/missions/MissionManager.h"
+#include "metagame/results/GoalsEndScreen.h"
+#include "metagame/results/ScoreEndFlow.h"
+#include "support/GameTest.h"
+#include "ui/screens/HUDEndlessPage.h"
+
+namespace grumm {
+namespace {
+
+class MissionTest : public GameTest {
+protected:
+    MissionTest()
+    {
+        Launch();
+        Profile().SetSettingCloud("TutorialComplete", true);
+    }
+
+    static MissionManager& Manager() { return *MissionManager::Instance(); }
+    static MissionPtr Top(int group) { return Manager().GetActiveMissions().at(group).TopMission(); }
+};
+
+TEST_F(MissionTest, ProgressLastsOverARestartAndDamagedGroupsAreDrawnAnew)
+{
+    Profile().SetSettingCloud("MissionGroup_0", "[1, 2");
+    Profile().SetSettingCloud("MissionGroup_1", R"({"m_missions": []})");
+    Profile().SetSettingCloud("MissionGroup_2", R"({"m_missions": [{"m_Name": "Retired"}]})");
+    Profile().SetSettingCloud("MissionLevel", -7);
+    Boot();
+    EXPECT_THAT((std::set{Top(0)->m_ObjectiveType, Top(1)->m_ObjectiveType, Top(2)->m_ObjectiveType}),
+                testing::SizeIs(3));
+
+    const MissionPtr mission = Top(0);
+    mission->m_MissionLength = EMissionLength::k_multipleSessions;
+    mission->StartMission();
+    mission->IncrementMissionScore(1);
+    const std::string saved = Profile().GetString("MissionGroup_0");
+    EXPECT_THAT(saved, testing::HasSubstr("1.0"));
+    Reboot();
+    EXPECT_EQ(Top(0)->m_Name, mission->m_Name);
+    EXPECT_EQ(Profile().GetString("MissionGroup_0"), saved);
+}
+
+TEST_F(MissionTest, EveryLevelHasMissionsToDraw)
+{
+    Boot();
+    while (Manager().CurrentLevel() < 30) {
+        for (int i = 0; i < 6; ++i) {
+            Top(i % 3)->SkipMission();
+            RunFrames();
+            EXPECT_THAT(Top(i % 3)->GetMissionText(), testing::Not(testing::HasSubstr("MISSING")));
+        }
+        Manager().ClearSessionList();
+        Manager().IncreaseMissionScore(Manager().PointsForCurrentLevel());
+    }
+    Manager().IncreaseMissionScore(Manager().PointsForCurrentLevel() + 1);
+    EXPECT_EQ(Manager().CurrentLevel(), 30);
+    EXPECT_EQ(Manager().CurrentScore(), 1);
+}
+
+TEST_F(MissionTest, ASkipCostsGemsAndEarnsNothing)
+{
+    Boot();
+    const MissionPtr mission = Top(1);
+    Profile().SetSettingCloud("Currency_Gems", mission->GetSkipCost() - 1);
+    EXPECT_FALSE(Manager().SkipMission(mission));
+    Profile().IncrementSettingCloud("Currency_Gems");
+    EXPECT_EQ(Manager().SkipMission(mission), Top(1));
+    EXPECT_NE(Top(1), mission);
+    EXPECT_EQ(Profile().GetInt("Currency_Gems"), 0);
+    EXPECT_TRUE(Manager().GetCompletedLastRun().empty());
+}
+
+TEST_F(MissionTest, TheGoalsPageCreditsTheSameWheneverItIsTapped)
+{
+    Profile().SetSettingCloud("MissionLevel", 30);
+    Profile().SetSettingCloud("MissionSpeedLevel", 4);
+    Boot();
+    const Ref<GoalsEndScreen> page = GoalsEndScreen::Instance();
+    for (float patience = 0.6f; patience < 6; patience += 0.2f) {
+        for (const EMissionType type : {EMissionType::Long, EMissionType::Rare, EMissionType::Short}) {
+            Top(0)->m_MissionType = type;
+            Top(0)->SkipMission();
+            RunFrames();
+        }
+        const int points = Manager().CurrentScore();
+        const int gems = Profile().GetInt("Currency_Gems");
+
+        page->ShowMenu();
+        RunSeconds(patience);
+        if (page->NeedToShow())
+            page->Next();
+        RunSeconds(0.6f);
+        ASSERT_EQ(Manager().CurrentScore(), points + 5) << "after " << patience;
+        ASSERT_EQ(Profile().GetInt("Currency_Gems"), gems + 2);
+        page->HideMenu();
+        Manager().IncreaseMissionScore(-5);
+    }
+}
+
+TEST_F(MissionTest, TheScorePageRecordsARunOnceHoweverOftenItIsShown)
+{
+    Boot();
+    StartRun();
+    HUDEndlessPage::Instance()->AddCoins(12);
+    HUDEndlessPage::Instance()->AddScore(700);
+    const int score = HUDEndlessPage::Instance()->Score();
+    Time::SetScale(0);
+
+    const Ref<ScoreEndFlow> page = ScoreEndFlow::Instance();
+    page->ShowMenu();
+    page->CloseMenu();
+    page->ShowMenu();
+    EXPECT_EQ(Profile().GetInt("Currency_Coins"), 12);
+    EXPECT_EQ(Profile().BestScore(), score);
+    EXPECT_EQ(Profile().GetInt("ScoreProgress.Score"), score);
+}
+
+}  // namespace
+}  // namespace grumm
