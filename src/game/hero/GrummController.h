@@ -112,7 +112,6 @@ public:
     float m_JumpCurveSampleTimestep() const { return 1 / m_JumpCurveSampleFPS; }
     JumpPath CalculateApproxLocalJumpPositions(float timeStep, float forwardsVelocity, eJumpType jumpType,
                                                bool calcExactFloorIntersect) const;
-    void DrawJumpCurveGizmo(float forwardVelocity, eJumpType jumpType, float timeStep) const;
     // Whole metres flown in this run.
     int AirTime() const { return TruncateToInt(m_AirTime); }
 
@@ -193,6 +192,11 @@ public:
     void SetGiftBoxesCollected(int count) { m_GiftBoxesCollected = count; }
     void StartMetrics();
     void ResultMetrics();
+
+    // Gizmos: a jump from where he is, a post at a run distance, and a ball at the next respawn point.
+    void DrawJumpCurveGizmo(float forwardVelocity, eJumpType jumpType, float timeStep) const;
+    void CreateDebugCubeAtDistance(float distance, bool unscaledDistances) const;
+    void Respawn() const;
 
     ActionCallback m_ActionCallback;
 

@@ -1,4 +1,3 @@
-#include "engine/render/DebugLines.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/GameLayers.h"
 #include "game/hero/ColliderTags.h"
@@ -260,14 +259,6 @@ std::vector<Vec3> GrummController::SampleCoinJump(float timeStep, float velocity
         positions.emplace_back(0, m_CoinJumpArc.Evaluate(progress) * m_CoinJumpHeight, duration * progress * velocity);
     }
     return positions;
-}
-
-void GrummController::DrawJumpCurveGizmo(float forwardVelocity, eJumpType jumpType, float timeStep) const
-{
-    const JumpPath path = CalculateApproxLocalJumpPositions(timeStep, forwardVelocity, jumpType, true);
-    for (size_t i = 1; i < path.positions.size(); ++i)
-        DebugLines::Line(m_GrummTransform->TransformPoint(path.positions[i - 1]),
-                         m_GrummTransform->TransformPoint(path.positions[i]));
 }
 
 }  // namespace grumm
