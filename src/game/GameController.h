@@ -92,6 +92,7 @@ public:
     void SetUserNotificationsEnabled(bool enabled);
     void UpdateStoreData(bool lForceLocalCache);
     Routine UpdatePushNotificaitonRegistration(float waitTime);
+    void SetOfflineIndicatorZone(bool displayable);
 
     // Pause.
     // For what takes the focus on purpose: losing it then freezes nothing, and regaining it shows no pause menu.
@@ -178,7 +179,6 @@ private:
     void ReadTutorialComplete();
     void WatchConnection();
     void UpdateConnection();
-    void SetOfflineIndicatorZone(bool displayable);
     void StartLocalisation();
     void LoadLocalisationInvoke();
     void LogSocialPlay();

@@ -9,10 +9,15 @@ namespace engine {
 
 namespace {
 
+std::string CacheRoot()
+{
+    return Host::Get<Files>().CacheFolder() + "/bundles";
+}
+
 // Escaped and with an ending, no name or hash can lead out of the cache.
 std::string FolderOf(const BundleCacheKey& key)
 {
-    return Format("{0}/bundles/{1}.bundle", Host::Get<Files>().CacheFolder(), EscapeUrlPart(key.name));
+    return Format("{0}/{1}.bundle", CacheRoot(), EscapeUrlPart(key.name));
 }
 
 std::string FileOf(const BundleCacheKey& key)
@@ -33,6 +38,11 @@ void WriteCache(const BundleCacheKey& key, std::string_view bytes)
 bool BundleCacheKey::IsCached() const
 {
     return Host::Get<Files>().Exists(FileOf(*this));
+}
+
+bool ClearBundleCache()
+{
+    return Host::Get<Files>().Remove(CacheRoot());
 }
 
 BundleDownload::BundleDownload(std::string url, std::optional<BundleCacheKey> key) : m_Url(std::move(url))

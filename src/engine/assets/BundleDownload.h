@@ -14,6 +14,9 @@ struct BundleCacheKey {
     std::string hash;
 };
 
+// Removes every downloaded bundle from the device. False when some are left.
+bool ClearBundleCache();
+
 // Gets a bundle from the cache, or else from its address. It is polled, never done in the frame in which it began, and
 // always ends. Only a whole, sound archive enters the cache, where it replaces its other versions. Destroying the
 // download cancels it.

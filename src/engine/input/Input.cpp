@@ -102,6 +102,11 @@ bool Input::IsButtonHeld(std::string_view name)
     return name == "Start" && IsAnyHeld(kStartKeys);
 }
 
+bool Input::WasButtonPressed(std::string_view name)
+{
+    return name == "Start" && std::ranges::any_of(kStartKeys, [](Key key) { return WasPressed(key); });
+}
+
 Vec3 Input::Acceleration()
 {
     return Now().acceleration;

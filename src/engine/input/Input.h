@@ -35,6 +35,7 @@ public:
     static float Axis(std::string_view name);
     // "Start" is Enter or a gamepad's start button.
     static bool IsButtonHeld(std::string_view name);
+    static bool WasButtonPressed(std::string_view name);
 
     // In g; zero where there is no sensor.
     static Vec3 Acceleration();

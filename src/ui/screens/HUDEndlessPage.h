@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bundles/pools/AssetPool.h"
+#include "game/GameController.h"
 #include "game/flow/MetricStat.h"
 #include "game/friendchase/FriendChaser.h"
 #include "game/pickups/ePickups.h"
@@ -83,9 +84,11 @@ public:
 
 private:
     void OnFrame() override;
+    void OnStateBegun(GameController::State previous, GameController::State next);
     void OnIntroCompleteDelayInvoke();
 
     void OnPickupStateChanged(ePickups kind, bool enabled);
+    void SlideIn(PickupBar& bar);
     void PickupBarOutComplete(const Ref<PickupBar>& bar);
 
     void DistanceOut() { m_distanceOut.PlayClip(); }

@@ -19,6 +19,7 @@ public:
     std::string_view ScreenName() const override { return "MainMenu"; }
     void ShowMenu() override;
     void HideMenu() override;
+    void ViewChange(bool isInView) override;
     void BackButton() override;
     std::string_view MessageManagerSpaceName() const override { return "MainMenu"; }
     bool AllowMessageManagerMessages() const override;
@@ -38,6 +39,7 @@ public:
     void ShowScore();
 
     void ShowSettingsScreen();
+    void GoalsCallback();
 
 private:
     void OnFirstFrame() override;
@@ -47,6 +49,8 @@ private:
     void NotifyOfServerChange();
     void OnCloudDataDownloaded();
     void SetTileVisible(const Ref<SceneObject>& tile, bool visible);
+    void ShowBalances() const;
+    SceneObject& ScoreSign() const;
 
     void PlayIntro(float from);
     Routine StartRun();

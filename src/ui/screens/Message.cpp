@@ -3,6 +3,7 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
 #include "services/localisation/LocalisationManager.h"
+#include "ui/screens/UI.h"
 
 namespace grumm {
 namespace {
@@ -86,9 +87,8 @@ void Message::FindLabels()
 
 void Message::ShowIcon(std::string_view icon)
 {
-    // TODO(ui): set it through UI::SetSprite, which searches the other atlases too.
     if (!icon.empty())
-        m_MessageIcon->SetSpriteName(icon);
+        UI::Instance()->SetSprite(m_MessageIcon, icon);
     m_MessageIcon->GetObject().SetActive(!icon.empty());
 }
 

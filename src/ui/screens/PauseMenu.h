@@ -4,6 +4,8 @@
 
 namespace grumm {
 
+class DailyWordDisplay;
+
 // Stops the run, shows how far the day's word has come, and offers to resume, restart, quit or change the settings.
 class PauseMenu : public UISingletonScreen<PauseMenu> {
     TYPE(PauseMenu, UISingletonScreen<PauseMenu>);
@@ -27,7 +29,7 @@ private:
     Ref<SceneObject> m_RestartButton;
     Ref<Label> m_DailyTimer;
     Ref<Label> m_DailyComplete;
-    Ref<Component> m_DailyWord;
+    Ref<DailyWordDisplay> m_DailyWord;
     Ref<SceneObject> m_DailyAvailable;
     Ref<SceneObject> m_DailyUnavailable;
     Ref<SceneObject> m_TutorialRoot;

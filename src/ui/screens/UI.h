@@ -55,6 +55,7 @@ public:
     void Unpause(bool lShowResume);
 
     // Leaving and restarting a run.
+    bool IsFading() const;
     void PauseMenuExitYesCallback();
     void PauseMenuRestartYesCallback();
     void EndFlowRestartGame(Callback<> lFadeOutComplete);

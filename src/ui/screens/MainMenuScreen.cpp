@@ -1,0 +1,268 @@
+#include "ui/screens/MainMenuScreen.h"
+
+#include "TessNet/client/TessNetterManager.h"
+#include "base/DelayedCalls.h"
+#include "engine/scene/World.h"
+#include "game/GameController.h"
+#include "game/dailyword/LetterPickupManager.h"
+#include "game/hero/GrummController.h"
+#include "game/pickups/PickupManager.h"
+#include "kits/widgets/layout/Grid.h"
+#include "kits/widgets/text/Text3D.h"
+#include "metagame/missions/MissionManager.h"
+#include "metagame/missions/display/MissionsPage.h"
+#include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/user/User.h"
+#include "services/config/GRR2GlobalConfig.h"
+#include "services/config/GRR2StaticConfig.h"
+#include "services/localisation/LocalisationManager.h"
+#include "services/messages/MessageManager.h"
+#include "ui/screens/Message.h"
+#include "ui/screens/SettingsScreen.h"
+#include "ui/screens/UI.h"
+
+namespace grumm {
+namespace {
+
+using MessageScreens::MessageManager;
+
+constexpr std::string_view kIntroCleanupCall = "IntroCleanup_Invoke";
+constexpr float kIntroCleanupDelay = 1.5f;
+constexpr double kMinutesBetweenRefreshes = 15;
+constexpr std::string_view kServerChangeText =
+    "Developer: The save data on this device was cleared as it was created pointing to a different server.\n"
+    "You are now using server:{0}\n"
+    "(You will never see this if you only use app store builds)";
+
+}  // namespace
+
+DESCRIBE(MainMenuScreen)
+{
+    FIELD(m_MainContent);
+    FIELD(m_NotificationGrid);
+    FIELD(m_LeftGrid);
+    FIELD(m_RightGrid);
+    FIELD(m_DoubleCoinTimerTile);
+    FIELD(m_OutfitTimerTile);
+    FIELD(m_ScoreTextMesh);
+    FIELD(m_ScoreTitleTextMesh);
+    FIELD(m_IntroStartTime);
+    FIELD(m_IntroReStartTime);
+    METHOD(Callback_StartGame);
+    METHOD(IntroLoad_Callback);
+    METHOD(IntroCutsceneEndCallback);
+    METHOD(IntroCleanup_Invoke);
+    METHOD(ShowSettingsScreen);
+    METHOD(GoalsCallback);
+    // TODO(shop): the buttons of the shop, the promotions, the wardrobe, the leaderboard, crafting and the video offer
+}
+
+void MainMenuScreen::OnFirstFrame()
+{
+    m_TimePassed = DateTime::Now();
+    User::Instance()->OnCloudDataDownloaded.Subscribe(this, &MainMenuScreen::OnCloudDataDownloaded);
+    // TODO(shop): make the two countdown tiles, and initialise the promotion tiles
+}
+
+void MainMenuScreen::ShowMenu()
+{
+    CancelInvokeQW(this, kIntroCleanupCall);
+    UI::ResetAnimators(this);
+    // TODO(adverts): SetVideoReward() and UpdateAdvertAvailable(), now and every 60 s
+    for (const Ref<Grid>& grid : {m_NotificationGrid, m_LeftGrid, m_RightGrid})
+        grid->RepositionLater();
+    if (std::exchange(m_ShouldResetMessageTrigger, false))
+        QueueVisitMessages();
+    // TODO(accounts): badges for the gifts of the bulletins, now and whenever bulletins are loaded during the visit
+    m_MainContent->SetActive(User::Instance()->HasKey("TutorialComplete"));
+    LetterPickupManager::Instance()->ResetPerRunValues();
+
+    Super::ShowMenu();
+    ShowBalances();
+    ShowScore();
+    if (!CutsceneManager::Instance()->IsPlaying())
+        CutsceneManager::Instance()->PlayCutscene("Frontend");
+    RefreshServerDataWhenStale();
+}
+
+void MainMenuScreen::HideMenu()
+{
+    Super::HideMenu();
+    m_ShouldResetMessageTrigger = true;
+}
+
+void MainMenuScreen::ViewChange(bool isInView)
+{
+    if (isInView)
+        ShowBalances();
+}
+
+void MainMenuScreen::BackButton()
+{
+    UI::Instance()->ExitApplicationCallback();
+}
+
+bool MainMenuScreen::AllowMessageManagerMessages() const
+{
+    return User::Instance()->CloudActionRequired() == eCloudActionRequired::None;
+}
+
+void MainMenuScreen::QueueVisitMessages()
+{
+    MessageManager::Instance()->MarkSpaceAsVisited(MessageManagerSpaceName());
+    // TODO(shop): queue the daily reward, promotions, can-afford, update, new content, discounts and notifications
+    // TODO(adverts): an interstitial when _returningFromGame and no revive video was watched; clear that flag
+    _returningFromGame = false;
+    // TODO(crafting): queue the new recipe and the cross-promotion, and after the hunt the crafting tutorial
+    MessageManager::Instance()->CreateMessage("HuntStarted");
+}
+
+void MainMenuScreen::RefreshServerDataWhenStale()
+{
+    if ((DateTime::Now() - m_TimePassed).TotalMinutes() < kMinutesBetweenRefreshes)
+        return;
+    m_TimePassed = DateTime::Now();
+    GRR2GlobalConfig::Instance()->UpdateFromServer();
+    GRR2StaticConfig::Instance()->UpdateStaticConfig();
+    GameController::Instance()->UpdateStoreData(false);
+}
+
+void MainMenuScreen::OnFrame()
+{
+    if (!IsScreenActive())
+        return;
+    // TODO(accounts): the login button shows while m_MainContent is hidden and the player has no social account
+    // TODO(shop): UpdateNotificationTiles()
+    if (TopScreen() == this)
+        NotifyOfServerChange();
+    if (TopScreen() == this)
+        User::Instance()->HandleCloudAction();
+    if (std::exchange(m_ResetMenu, false)) {
+        HideMenu();
+        ShowMenu();
+    }
+    if (TopScreen() == this && UI::TakeStartPress())
+        Callback_StartGame();
+}
+
+void MainMenuScreen::NotifyOfServerChange()
+{
+    if (User::Instance()->ServerTypeHasChanged() && !std::exchange(m_NotifiedServerChange, true))
+        Message::Instance()->DisplaySimpleMessage(
+            "Server Change", Format(kServerChangeText, TessNetterManager::Instance()->ServerType()));
+}
+
+void MainMenuScreen::OnCloudDataDownloaded()
+{
+    m_ResetMenu |= IsScreenInStack(this);
+}
+
+void MainMenuScreen::SetTileVisible(const Ref<SceneObject>& tile, bool visible)
+{
+    if (!tile || tile->IsActiveSelf() == visible)
+        return;
+    tile->SetActive(visible);
+    m_NotificationGrid->RepositionLater();
+}
+
+void MainMenuScreen::ShowBalances() const
+{
+    UI::Instance()->RefreshCurrency(ScreenName(), "TopRightBar");
+}
+
+// The title is written here too, for in the first frame there is no language yet.
+void MainMenuScreen::ShowScore()
+{
+    m_ScoreTitleTextMesh->SetText(Localise("HiScore"));
+    m_ScoreTextMesh->SetText(std::to_string(User::Instance()->BestScore()));
+    ScoreSign().SetActive(true);
+}
+
+SceneObject& MainMenuScreen::ScoreSign() const
+{
+    return m_ScoreTextMesh->GetTransform().Parent()->GetObject();
+}
+
+void MainMenuScreen::ShowSettingsScreen()
+{
+    SettingsScreen::Instance()->ShowMenu();
+}
+
+void MainMenuScreen::GoalsCallback()
+{
+    GoalsMenu::Instance()->ShowMenu();
+}
+
+void MainMenuScreen::Callback_StartGame()
+{
+    HideMenu();
+    PlayEndlessStartCallback();
+}
+
+void MainMenuScreen::PlayEndlessStartCallback()
+{
+    PlayIntro(m_IntroStartTime);
+}
+
+void MainMenuScreen::RestartEndlessStartCallback()
+{
+    ShowScore();
+    PlayIntro(m_IntroReStartTime);
+}
+
+// The clean-up of a run that was given up at once may still be pending, and would stop this cutscene.
+void MainMenuScreen::PlayIntro(float from)
+{
+    CancelInvokeQW(this, kIntroCleanupCall);
+    Time::SetScale(1);
+    CutsceneManager::Instance()->PlayCutscene("GameIntro");
+    CutsceneManager::Instance()->SetCutsceneTime(from);
+}
+
+void MainMenuScreen::IntroLoad_Callback()
+{
+    CutsceneManager::Instance()->PauseCutscene();
+    StartRoutine(StartRun());
+}
+
+// The work is spread over frames, so that the long ones fall where the cutscene stands still.
+Routine MainMenuScreen::StartRun()
+{
+    Routine preparation = GameController::Instance()->PrepareTrackForEndless();
+    co_yield preparation;
+    co_yield Wait::Frame();
+    BeginRun();
+    co_yield Wait::Frame();
+    World::ReleaseUnusedAssets();
+    PickupManager::Instance()->PreparePickups();
+    UI::Instance()->PrepareDynamicFont();
+    co_yield Wait::Frame();
+    co_yield Wait::Frame();
+    CutsceneManager::Instance()->ResumeCutscene();
+}
+
+void MainMenuScreen::BeginRun()
+{
+    UI::Instance()->ResetGame();
+    _returningFromGame = true;
+    GrummController::Instance()->NewGame();
+    // TODO(challenges): reset their single-run statistics
+    GameController::Instance()->GameIntro();
+    if (GameController::Instance()->tutorialComplete())
+        MissionManager::Instance()->ToastCurrentProgress();
+    MessageManager::Instance()->OnNewRunStarted();
+}
+
+void MainMenuScreen::IntroCutsceneEndCallback()
+{
+    InvokeQW(this, kIntroCleanupCall, kIntroCleanupDelay);
+    GameController::Instance()->StartEndless();
+}
+
+void MainMenuScreen::IntroCleanup_Invoke()
+{
+    CutsceneManager::Instance()->StopCutscene();
+    ScoreSign().SetActive(false);
+}
+
+}  // namespace grumm

@@ -1,0 +1,235 @@
+#include "ui/screens/SettingsScreen.h"
+
+#include "TessNet/config/BuildConfig.h"
+#include "base/DelayedCalls.h"
+#include "base/scene/Generic.h"
+#include "debugconsole/Starwick.h"
+#include "engine/assets/BundleDownload.h"
+#include "engine/device/Application.h"
+#include "engine/input/Input.h"
+#include "game/GameController.h"
+#include "kits/widgets/display/Label.h"
+#include "kits/widgets/layout/Table.h"
+#include "presentation/music/AudioController.h"
+#include "profile/user/User.h"
+#include "services/localisation/LocalisationManager.h"
+#include "ui/screens/Message.h"
+#include "ui/screens/SettingsPanel.h"
+#include "ui/screens/UI.h"
+#include "ui/widgets/lists/QWGrid.h"
+
+namespace grumm {
+namespace {
+
+constexpr std::string_view kControllerJob = "CheckForControllers";
+constexpr int kTapsToClearCache = 5;
+
+}  // namespace
+
+DESCRIBE(SettingInfo)
+{
+    FIELD(settingName);
+    FIELD(captionName);
+    FIELD(iconName);
+    FIELD(iconIsSnug);
+    FIELD(m_TintIcon);
+    FIELD(enabledFlags);
+    FIELD(availableInPause);
+    FIELD(buttonNameEnabled);
+    FIELD(buttonNameDisabled);
+    FIELD(oneShot);
+    FIELD(subMenu);
+    FIELD(onClick);
+    FIELD(currentValue);
+}
+
+DESCRIBE(SettingsScreen)
+{
+    FIELD(AllSettings);
+    FIELD(m_settingTemplate);
+    FIELD(m_table);
+    FIELD(m_enabledColour);
+    FIELD(m_disabledColour);
+    FIELD(m_toggleColour);
+    FIELD(m_VersionLabel);
+    METHOD(ResetScroll);
+    METHOD(ForceClearCache);
+    METHOD(IsSoundOn);
+    METHOD(IsMusicOn);
+    METHOD(AreNotificationsOn);
+    METHOD(SettingsSoundCallback);
+    METHOD(SettingsMusicCallback);
+    METHOD(SettingsNotificationsCallback);
+    METHOD(SettingsTutorialCallback);
+    METHOD(SettingsDebugCallback);
+    // TODO(accounts): the entries of the social account, the game service and the language
+}
+
+void SettingsScreen::ShowMenu()
+{
+    m_TapCount = 0;
+    for (SettingInfo& setting : AllSettings)
+        setting.oneShotActivated = false;
+    StartRoutine(CheckForControllers(), kControllerJob);
+    Super::ShowMenu();
+}
+
+void SettingsScreen::ShowMenu_InvokeNextFrame()
+{
+    UpdateSettingsPanels(true);
+    InvokeFrameQW(this, "ResetScroll", 1);
+}
+
+void SettingsScreen::HideMenu()
+{
+    Super::HideMenu();
+    StopRoutine(kControllerJob);
+    Generic::DestroyChildren(m_table);
+}
+
+void SettingsScreen::OnFrame()
+{
+    if (!IsScreenActive())
+        return;
+    if (std::exchange(m_UpdatePanelPending, false))
+        UpdateSettingsPanels(false);
+    if (TopScreen() == this)
+        User::Instance()->HandleCloudAction();
+}
+
+void SettingsScreen::ResetScroll()
+{
+    if (const Ref<QWGrid> carousel = m_table->GetComponent<QWGrid>())
+        carousel->ResetPosition();
+}
+
+int SettingsScreen::GetNumPanelsEnabled() const
+{
+    return int(std::ranges::count_if(AllSettings, &SettingInfo::enabled));
+}
+
+// The rows are kept when they are still the right ones, so that a knob can slide.
+void SettingsScreen::UpdateSettingsPanels(bool rebuild)
+{
+    const bool isInMenu = GameController::Instance()->state() == GameController::State::MainMenu;
+    const auto isListed = [&](const SettingInfo& setting) {
+        return setting.enabled() && (isInMenu || setting.availableInPause);
+    };
+    const bool keepsRows =
+        !rebuild && m_table->GetTransform().ChildCount() == std::ranges::count_if(AllSettings, isListed);
+    if (!keepsRows)
+        Generic::DestroyChildren(m_table);
+    for (int row = 0; const SettingInfo& setting : AllSettings) {
+        if (isListed(setting))
+            FillRow(keepsRows ? m_table->GetTransform().Child(row++) : AddRow(setting), setting, keepsRows);
+    }
+    ShowVersion();
+    if (!keepsRows)
+        m_table->Reposition();
+}
+
+Transform& SettingsScreen::AddRow(const SettingInfo& setting)
+{
+    const Ref<SceneObject> row = Instantiate(m_settingTemplate, m_table->GetTransform());
+    row->SetName(setting.settingName);
+    row->SetActive(true);
+    return row->GetTransform();
+}
+
+void SettingsScreen::FillRow(const Transform& row, const SettingInfo& setting, bool animate)
+{
+    SettingsPanel& panel = *row.GetComponent<SettingsPanel>();
+    panel.Show(setting, {this, &SettingsScreen::SettingChanged});
+    if (!setting.currentValue.IsValid())
+        return panel.SetColours(m_enabledColour, m_toggleColour);
+    const bool isOn = setting.currentValue.Get<bool>();
+    const Color colour = isOn ? m_enabledColour : m_disabledColour;
+    panel.SetColours(colour, colour);
+    panel.SetCaption(isOn ? setting.buttonNameEnabled : setting.buttonNameDisabled);
+    panel.SetToggle(isOn, animate);
+}
+
+void SettingsScreen::ShowVersion()
+{
+    if (!m_VersionLabel)
+        return;
+    const std::string version = BuildConfig::GetData("AppVersion");
+    m_VersionLabel->SetText(Format("v{0}", version));
+    m_VersionLabel->GetObject().SetActive(!version.empty() && !BuildConfig::GetData("BuildNumber").empty());
+}
+
+void SettingsScreen::ActivateOneShot(std::string_view lSettingsName)
+{
+    const auto setting = std::ranges::find(AllSettings, lSettingsName, &SettingInfo::settingName);
+    if (setting == AllSettings.end())
+        return;
+    setting->oneShotActivated = true;
+    SettingChanged();
+}
+
+void SettingsScreen::ForceClearCache()
+{
+    if (++m_TapCount >= kTapsToClearCache && ClearBundleCache())
+        Application::Quit();
+}
+
+Routine SettingsScreen::CheckForControllers()
+{
+    while (!connected) {
+        for (const std::string& name : Input::GamepadNames()) {
+            connected = true;
+            Log::Info("Joystick Connected - " + name);
+        }
+        co_yield Wait::Seconds(1);
+    }
+}
+
+bool SettingsScreen::IsSoundOn() const
+{
+    return AudioController::Instance()->sfxEnabled();
+}
+
+bool SettingsScreen::IsMusicOn() const
+{
+    return AudioController::Instance()->musicEnabled();
+}
+
+bool SettingsScreen::AreNotificationsOn() const
+{
+    return GameController::Instance()->UserNotificationsEnabled();
+}
+
+void SettingsScreen::SettingsSoundCallback()
+{
+    AudioController::Instance()->SetSfxEnabled(!IsSoundOn());
+}
+
+void SettingsScreen::SettingsMusicCallback()
+{
+    AudioController::Instance()->SetMusicEnabled(!IsMusicOn());
+}
+
+void SettingsScreen::SettingsNotificationsCallback()
+{
+    GameController& game = *GameController::Instance();
+    game.SetUserNotificationsEnabled(!AreNotificationsOn());
+    game.StartRoutine(game.UpdatePushNotificaitonRegistration(0));
+}
+
+void SettingsScreen::SettingsTutorialCallback()
+{
+    if (GameController::Instance()->tutorialComplete()) {
+        GameController::Instance()->ResetTutorial();
+        // TODO(boss): reset the battle's tutorial
+        UI::Instance()->FrontendCharacterUpdate();
+        ActivateOneShot("TutorialReset");
+    }
+    Message::Instance()->DisplaySimpleMessage(Localise("TutorialTitle"), Localise("TutorialReset"));
+}
+
+void SettingsScreen::SettingsDebugCallback()
+{
+    Starwick::Show();
+}
+
+}  // namespace grumm

@@ -1,0 +1,255 @@
+#include "base/scene/Generic.h"
+#include "game/GameController.h"
+#include "game/hero/GrummController.h"
+#include "game/pickups/PickupManager.h"
+#include "kits/widgets/core/Panel.h"
+#include "metagame/boxes/MysteryBoxRewardsPage.h"
+#include "metagame/missions/MissionManager.h"
+#include "metagame/results/GoalsEndScreen.h"
+#include "metagame/results/ScoreEndFlow.h"
+#include "metagame/revive/SaveMeScreen.h"
+#include "presentation/camera/CameraController.h"
+#include "presentation/characters/CharacterHandlerGrumm.h"
+#include "presentation/characters/CharacterManager.h"
+#include "presentation/cutscenes/CutsceneManager.h"
+#include "presentation/music/AudioController.h"
+#include "presentation/music/MusicBehaviour.h"
+#include "profile/user/User.h"
+#include "services/messages/MessageManager.h"
+#include "ui/framework/ScreenFade.h"
+#include "ui/screens/DeathCutsceneScreen.h"
+#include "ui/screens/HUDEndlessPage.h"
+#include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/PauseMenu.h"
+#include "ui/screens/UI.h"
+#include "ui/screens/toasts/ToastManager.h"
+
+namespace grumm {
+namespace {
+
+constexpr float kFadeTime = 0.5f;
+constexpr float kTimeInBlack = 0.25f;
+constexpr std::string_view kEndOfRunSpace = "GameEndMessages";
+
+void RequestMenuMusic()
+{
+    MusicBehaviour::Instance()->SetPlaying(MusicBehaviour::Music::Menu);
+    MusicBehaviour::Instance()->SetPlayingAmbient(MusicBehaviour::eAmbient::Menu);
+}
+
+void RequestSilence()
+{
+    MusicBehaviour::Instance()->SetPlaying(MusicBehaviour::Music::None);
+    MusicBehaviour::Instance()->SetPlayingAmbient(MusicBehaviour::eAmbient::None);
+}
+
+void ClearToasts()
+{
+    if (const Ref<ToastManager> toasts = ToastManager::Instance())
+        toasts->ClearAllToasts();
+}
+
+void StackEndOfRunMessages()
+{
+    const auto messages = MessageScreens::MessageManager::Instance();
+    messages->MarkSpaceAsVisited(kEndOfRunSpace);
+    while (const Ref<UIScreen> screen = messages->TryPrepareNextMessageScreen(kEndOfRunSpace))
+        UIScreen::PushWithoutShowing(screen);
+}
+
+void StackMysteryBoxes()
+{
+    GrummController& hero = *GrummController::Instance();
+    if (hero.MysteryBoxesCollectedCount() == 0)
+        return;
+    const Ref<MysteryBoxRewardsPage> page = MysteryBoxRewardsPage::Instance();
+    while (hero.MysteryBoxesCollectedCount() > 0)
+        page->AddPendingMysteryBoxPrize(hero.PopFrontMysteryBoxPrize());
+    UIScreen::PushWithoutShowing(page);
+}
+
+}  // namespace
+
+void UI::AchievmentInit()
+{
+    // TODO(achievements): sign in when "GameCenter" is true, or is missing above API level 20; a refusal writes false
+}
+
+void UI::ReturnToFrontend()
+{
+    StartFrontend();
+    MainMenuDisplay();
+}
+
+void UI::StartFrontend()
+{
+    ResetGame();
+    SetMainCameraGO(true);
+    CameraController::Instance()->BeginUse("FollowCutscene", false);
+    CutsceneManager::Instance()->PlayCutscene("Frontend");
+    GrummController::Instance()->SetAnimationPrefix(GrummController::eAnimationPrefix::FrontEnd);
+    FrontendCharacterUpdate();
+}
+
+void UI::FrontendCharacterUpdate()
+{
+    const Ref<GrummController> hero = GrummController::Instance();
+    hero->m_FloorTransform->GetObject().SetActive(false);
+    hero->m_GrummAnimationTransform->GetObject().SetActive(true);
+    Generic::ObjectReset(hero->m_GrummTransform);
+    Generic::ObjectLocalReset(hero->m_CharacterAnchor);
+    if (const Ref<CharacterHandlerGrumm>& other = CharacterManager::Instance()->OppositCharacterHandler())
+        Generic::ObjectReset(other);
+}
+
+void UI::MainMenuDisplay()
+{
+    RequestMenuMusic();
+    // TODO(accounts): the rating prompt opens or resumes, with an action that queues the message "RateMe"
+    MainMenuScreen::Instance()->ShowMenu();
+    // TODO(challenges): refresh their alert badge
+}
+
+void UI::ResetGame()
+{
+    BroadcastMessage("UIResetGame", {}, Receiver::Optional);
+    SaveMeScreen::Instance()->Reset();
+    GrummController::Instance()->SetInitialPositionAndRotation(kZero, kNoRotation);
+    ResetValues();
+    UpdateValues();
+}
+
+void UI::ResetValues()
+{
+    BroadcastMessage("UIResetValues", {}, Receiver::Optional);
+    m_Distance = 0;
+    m_HUDEndlessPage->Reset();
+    m_HUDEndlessPage->ResetMetrics();
+}
+
+void UI::UpdateValues()
+{
+    m_BoostStarts = User::Instance()->GetInt("Boost_BoostStart");
+    m_BoostsScore = User::Instance()->GetInt("Boost_BoostScore");
+}
+
+void UI::Pause()
+{
+    MusicBehaviour::Instance()->PauseMusic(true);
+    Time::SetScale(0);
+}
+
+void UI::Unpause(bool)
+{
+    MusicBehaviour::Instance()->SetOnOff(AudioController::Instance()->musicEnabled());
+    MusicBehaviour::Instance()->PauseMusic(false);
+    SwipeInterpreter::Instance()->Reset();
+    DisplayPanel("Resume", true);
+}
+
+bool UI::IsFading() const
+{
+    return GetPanel("Fade")->GetObject().IsActiveSelf();
+}
+
+void UI::FadeToBlack(Callback<> whenBlack)
+{
+    m_MainFade->FadeScreen(true, Color::Black(), std::move(whenBlack), 0, kFadeTime);
+}
+
+void UI::FadeFromBlack()
+{
+    m_MainFade->FadeScreen(false, Color::Black(), {}, kTimeInBlack, kFadeTime);
+}
+
+void UI::PauseMenuExitYesCallback()
+{
+    ClearToasts();
+    FadeToBlack({this, &UI::ExitGameFadedOutCallback});
+    MissionManager::Instance()->QuietlyProcessCompletedMissions();
+}
+
+void UI::ExitGameFadedOutCallback()
+{
+    PauseMenu::Instance()->HideMenu();
+    BeginExitCurrentGame({this, &UI::ExitGameTrackBuilt});
+}
+
+void UI::BeginExitCurrentGame(Callback<> lOnComplete)
+{
+    MissionManager::Instance()->StopMissions();
+    PickupManager::Instance()->ClearPickups();
+    GrummController::Instance()->RunEnd();
+    GrummController::Instance()->EndGame();
+    GameController::Instance()->RunEnd();
+    GameController::Instance()->BeginExitGame(std::move(lOnComplete));
+}
+
+void UI::ExitGameTrackBuilt()
+{
+    ReturnToFrontend();
+    FadeFromBlack();
+}
+
+void UI::FadeToRestart(Callback<> whenBlack)
+{
+    ClearToasts();
+    RequestSilence();
+    FadeToBlack(std::move(whenBlack));
+}
+
+void UI::PauseMenuRestartYesCallback()
+{
+    FadeToRestart({this, &UI::RestartFadedOutCallback});
+}
+
+void UI::RestartFadedOutCallback()
+{
+    PauseMenu::Instance()->HideMenu();
+    ResetGame();
+    BeginExitCurrentGame({this, &UI::RestartGameTrackBuilt});
+}
+
+void UI::EndFlowRestartGame(Callback<> lFadeOutComplete)
+{
+    FadeToRestart({this, [this, lFadeOutComplete] {
+                       lFadeOutComplete();
+                       EndflowRestartFadedOutCallback();
+                   }});
+}
+
+void UI::EndflowRestartFadedOutCallback()
+{
+    DisplayPanel("Result", false);
+    ResetGame();
+    GameController::Instance()->BeginExitGame({this, &UI::RestartGameTrackBuilt});
+}
+
+void UI::RestartGameTrackBuilt()
+{
+    StartFrontend();
+    CameraController::Instance()->StopShake();
+    FadeFromBlack();
+    MainMenuScreen::Instance()->RestartEndlessStartCallback();
+    GameController::Instance()->SetOfflineIndicatorZone(false);
+}
+
+// The player meets the pages in the reverse of this order.
+void UI::SetupEndGameFlow()
+{
+    GameController::Instance()->Result();
+    ClearToasts();
+    UIScreen::ClearStack();
+
+    UIScreen::PushWithoutShowing(ScoreEndFlow::Instance());
+    StackEndOfRunMessages();
+    if (GoalsEndScreen::Instance()->NeedToShow())
+        UIScreen::PushWithoutShowing(GoalsEndScreen::Instance());
+    // TODO(hunts): stack HuntEndFlowPage when its NeedToShow is true
+    StackMysteryBoxes();
+    // TODO(boss): stack BossUnlockEndScreen when its NeedToShow is true
+    DeathCutsceneScreen::Instance()->ShowMenu();
+    RequestMenuMusic();
+}
+
+}  // namespace grumm
