@@ -213,6 +213,8 @@ public:
     Curve m_CoinJumpCameraArc;
     float m_CoinJumpHeight = 22;
     float m_SkyCoins_Height = 16;  // of every flight
+    float m_RocketBoostSpeed = 30;
+    float m_BoostStartBaseVelocity = 30;
     int m_maxScoreMultiplier = 30;
 
 private:
@@ -398,12 +400,10 @@ private:
 
     // Tuning, in metres and seconds.
     float m_BossReturnVelocity = 7;
-    float m_RocketBoostSpeed = 30;
     float m_AccelerationBoost = 10;
     float m_DecelerationBoost = 16;
     float m_BoostStartVelocity = 10;
     float m_BoostStartPeakVelocity = 60;
-    float m_BoostStartBaseVelocity = 30;
     float m_BoostStartAcceleration = 60;
     float m_BoostStartDeceleration = 8;
     float m_BoostStartDistanceMultiplier = 4;

@@ -20,8 +20,8 @@ public:
     // A coin that has no multiplier model keeps its plain one.
     void SetCoinMultiplierModel(bool multiplied);
     void Spin();
-    // Faces the glow away from the camera. It is hidden when it has no scale.
-    void ShowGlow(Vec3 fromCamera, std::optional<float> scale);
+    // Turns the glow square to the camera.
+    void PoseGlow(Vec3 fromCamera, float scale);
 
     Ref<Transform> coinTransform;  // what spins
     Ref<Renderer> glowRenderer;    // optional

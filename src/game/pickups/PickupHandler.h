@@ -60,6 +60,8 @@ private:
     void StartLoopWhenDue();
     void FadeSound();
     void SetFlash(bool flash);
+    void Suspend();
+    void Resume();
 
     Ref<AudioSource> m_SoundEffect;
     std::optional<AudioPoolClip> m_LoopigSound;

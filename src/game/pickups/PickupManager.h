@@ -115,7 +115,6 @@ public:
     // Collection. A request that comes during the pass waits for its end.
     void CollectionRegisterPickup(const Ref<PickupBase>& collectable);
     void CollectionReleasePickup(const Ref<PickupBase>& collectable);
-    void UpdateCollection();
     void DoMagnet(PickupBase& collectable, bool doubleJumpActive);
     void RegisterCoin(const Ref<CoinPickup>& coin);
     void DeregisterCoin(const Ref<CoinPickup>& coin);
@@ -146,6 +145,9 @@ private:
     void UpdatePickups();
     void TickHandlers();
     size_t IndexOf(const Pickup& row) const { return size_t(&row - m_Pickups.data()); }
+    // A stored level may have come from the cloud, and lie outside the table.
+    static size_t IndexOfLevel(int level, size_t tableSize);
+    int CoinsInBag();
     std::span<const CoinJumpPickup> CoinJumpPickups(int level) const;
 
     PickupHandlerPtr CollectFirst(Pickup& row, const Ref<PickupBase>& collectable, bool effects);
@@ -153,12 +155,14 @@ private:
     PickupHandlerPtr StartHandler(const Pickup& row, const Ref<PickupBase>& collectable, const Ref<AudioSource>& sound);
     void GiveGains(const Pickup& row);
     Ref<AudioSource> PlaySound(Pickup& row, const Ref<PickupBase>& collectable);
-    void RaisePitchAlongArc(const Ref<PickupBase>& collectable);
+    // Nothing for a collectable that lies on no jump arc, which also ends the arc.
+    std::optional<float> NextPitchAlongArc(const Ref<PickupBase>& collectable);
     void PlayEffect(const Pickup& row);
 
+    void UpdateCollection();
     void PlaceBoxes();
-    void CollectFrom(Collectables& list, bool isStatic);
-    bool IsTouched(const PickupBase& collectable, bool isStatic) const;
+    void CollectFrom(Collectables& list, bool doubleJumpActive);
+    bool IsTouched(const PickupBase& collectable) const;
     void PresentCoin(CoinPickup& coin) const;
     void ApplyPendingRequests();
     void OnCoinMultiplierChanged(ePickups kind, bool active);

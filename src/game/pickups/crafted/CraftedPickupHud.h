@@ -9,7 +9,8 @@ class CraftedPickupHudTile;
 class GrummCraftablePickup;
 
 // The row of crafted power-ups, which slides in during a run's intro and out a few seconds after it. What is pressed
-// before the intro ends takes effect at that moment.
+// before the intro ends takes effect at that moment. It must stand on an object that stays active while the HUD is
+// hidden.
 class CraftedPickupHud : public Component {
     TYPE(CraftedPickupHud, Component);
 
@@ -30,7 +31,6 @@ private:
     using Signal = std::optional<bool>;
 
     void OnFirstFrame() override;
-    void OnDeactivated() override { m_IsVisible = false; }
     void OnBoostStartChanged(ePickups kind, bool active);
     void Deliver(Signal& signal, std::string_view name);
     Routine Display();

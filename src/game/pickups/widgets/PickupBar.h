@@ -13,7 +13,7 @@ class PickupBar : public Component {
 public:
     using OutComplete = Callback<const Ref<PickupBar>&>;
 
-    // Leaves the position tween at its start, for the owner to play.
+    // It slides in as soon as it is active.
     void Initialise(PickupHandlerPtr handler, OutComplete onOutComplete);
 
     float progress() const { return m_Progress; }

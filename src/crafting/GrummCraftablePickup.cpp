@@ -1,0 +1,11 @@
+#include "crafting/GrummCraftablePickup.h"
+
+namespace grumm {
+
+DESCRIBE(GrummCraftablePickup)
+{
+    FIELD(PickupManagerName);
+    FIELD(PrefsKey);
+}
+
+}  // namespace grumm

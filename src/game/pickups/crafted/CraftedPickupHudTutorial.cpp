@@ -1,0 +1,50 @@
+#include "game/pickups/crafted/CraftedPickupHudTutorial.h"
+
+#include "base/scene/Generic.h"
+#include "crafting/GrummCraftablePickup.h"
+#include "game/pickups/PickupManager.h"
+#include "game/pickups/crafted/CraftedPickupController.h"
+#include "game/pickups/crafted/CraftedPickupHud.h"
+#include "game/pickups/crafted/CraftedPickupHudTile.h"
+#include "kits/widgets/core/Panel.h"
+
+namespace grumm {
+
+DESCRIBE(CraftedPickupHudTutorial)
+{
+    FIELD(m_TutorialPickup);
+    FIELD(m_Hud);
+    FIELD(m_TutorialFadeOut);
+    FIELD(m_ShowTutorialNextRun);
+}
+
+void CraftedPickupHudTutorial::OnFirstFrame()
+{
+    m_Hud->OnHudDidTransitionIn.Subscribe(this, &CraftedPickupHudTutorial::OnHudDidTransitionIn);
+}
+
+void CraftedPickupHudTutorial::OnHudDidTransitionIn()
+{
+    // The tile of a power-up that the player lacks has no button, and time would stand still for good.
+    if (m_ShowTutorialNextRun && CraftedPickupController::Instance()->GetPickupQuantity(*m_TutorialPickup) > 0)
+        StartRoutine(AskForPress(m_Hud->GetPickupTile(m_TutorialPickup)));
+}
+
+Routine CraftedPickupHudTutorial::AskForPress(Ref<CraftedPickupHudTile> tile)
+{
+    const ePickups target = tile->Kind();
+    Time::SetScale(0);
+    m_TutorialFadeOut->GetObject().SetActive(true);
+    const Ref<CraftedPickupHudTile> standIn = tile->CreateStandIn(m_TutorialFadeOut->GetTransform());
+    Generic::ForceLayer(standIn, m_TutorialFadeOut->GetObject().Layer());
+
+    while (!PickupManager::Instance()->IsPickupEnabled(target))
+        co_yield Wait::Frame();
+
+    Destroy(standIn->GetObject());
+    m_TutorialFadeOut->GetObject().SetActive(false);
+    Time::SetScale(1);
+    m_ShowTutorialNextRun = false;
+}
+
+}  // namespace grumm

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/SingletonComponent.h"
+#include "ui/framework/WidgetTypes.h"
+
+namespace grumm {
+
+class CraftedPickupHud;
+class CraftedPickupHudTile;
+class GrummCraftablePickup;
+
+// The last step of the crafting tutorial: when the next run's tiles have slid in, it stops time and darkens all but
+// one of them, until that is pressed. Its power-up must be timed and no boost, for a boost would wait for the intro.
+class CraftedPickupHudTutorial : public SingletonComponent<CraftedPickupHudTutorial> {
+    TYPE(CraftedPickupHudTutorial, SingletonComponent<CraftedPickupHudTutorial>);
+
+public:
+    bool ShowTutorialNextRun() const { return m_ShowTutorialNextRun; }
+    void SetShowTutorialNextRun(bool show) { m_ShowTutorialNextRun = show; }
+
+private:
+    void OnFirstFrame() override;
+    void OnHudDidTransitionIn();
+    Routine AskForPress(Ref<CraftedPickupHudTile> tile);
+
+    Ref<GrummCraftablePickup> m_TutorialPickup;
+    Ref<CraftedPickupHud> m_Hud;
+    Ref<Panel> m_TutorialFadeOut;
+    bool m_ShowTutorialNextRun = false;
+};
+
+}  // namespace grumm
