@@ -2,6 +2,8 @@
 
 #include "TessNet/wire/Pellow/StoreItems.h"
 #include "debugconsole/Starwick.h"
+#include "metagame/boxes/MysteryBoxManager.h"
+#include "metagame/boxes/MysteryBoxRewardsPage.h"
 #include "metagame/missions/MissionManager.h"
 #include "profile/user/User.h"
 #include "services/metrics/MetricsManager.h"
@@ -165,10 +167,12 @@ void StoreManager::OpenTaggedBox(std::string_view tag)
     }
 }
 
-void StoreManager::ShowMysteryBox([[maybe_unused]] EMysteryBoxType tier)
+void StoreManager::ShowMysteryBox(EMysteryBoxType tier)
 {
-    // TODO(boxes): over the customisation screen or the main shop make the rewards page a pop-up; queue a prize; show
-    // it
+    MysteryBoxRewardsPage& page = *MysteryBoxRewardsPage::Instance();
+    // TODO(shop): over the customisation screen or the main shop, make the page a pop-up
+    page.AddPendingMysteryBoxPrize(MysteryBoxManager::Instance()->RandomPrize(tier));
+    page.ShowMenu();
 }
 
 void StoreManager::Mark(const StoreItem& item, const ItemChain* referrers)

@@ -86,8 +86,8 @@ private:
     AudioPoolClip m_DefaultOpenAudio;
 
     std::deque<PrizeJob> m_MysteryBoxQueue;
-    int m_MysteryBoxTarget = 0;    // the amount that is being revealed
-    std::string m_MysteryBoxType;  // the reward label's format
+    std::optional<int> m_MysteryBoxTarget;  // the amount, while it is being revealed
+    std::string m_MysteryBoxType;           // the reward label's format
     float m_MysteryBoxAnimRemain = 0;
     Ref<SceneObject> m_MysteryBoxPrizeModel;
     std::vector<std::string> m_CharacterUnlock;

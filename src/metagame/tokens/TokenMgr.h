@@ -13,6 +13,8 @@ class TokenType : public Asset {
 
 public:
     std::string GetTokenSpriteName() const { return "Chip_" + RewardStoreItemName; }
+    // Null when the catalogue lacks it.
+    StoreItemPtr Outfit() const;
 
     std::string RewardStoreItemName;  // the outfit's store item, and this kind's key everywhere
     std::string LocalisedNameSingular;
@@ -35,7 +37,7 @@ public:
     int GetOwnedTokens(const TokenType& token) const;
     // Nothing for a missing item, or one with another kind of price.
     std::optional<int> TryGetTokenCost(const StoreItemPtr& item) const;
-    std::optional<int> TryGetTokenCost(const TokenType& token) const;
+    std::optional<int> TryGetTokenCost(const TokenType& token) const { return TryGetTokenCost(token.Outfit()); }
     // True whenever the count has reached the price, and the outfit is then recorded as owned.
     bool IncrementTokens(const TokenType& token, int delta);
 

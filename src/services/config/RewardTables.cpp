@@ -15,11 +15,37 @@ int PrizeData::RandomQuantity() const
     return Random::Range(quantityMin, quantityMax);
 }
 
-void BoxData::Normalise()
+float BoxData::TotalWeight() const
 {
     float total = 0;
     for (const PrizeData& prize : prizes)
         total += prize.probabilityWeight;
+    return total;
+}
+
+const PrizeData* BoxData::RandomPrize() const
+{
+    return PrizeAt(Random::Range(0.0f, TotalWeight()));
+}
+
+const PrizeData* BoxData::PrizeAt(float roll) const
+{
+    const PrizeData* last = nullptr;
+    float sum = 0;
+    for (const PrizeData& prize : prizes) {
+        if (prize.probabilityWeight <= 0)
+            continue;
+        last = &prize;
+        sum += prize.probabilityWeight;
+        if (roll < sum)
+            break;
+    }
+    return last;
+}
+
+void BoxData::Normalise()
+{
+    const float total = TotalWeight();
     if (total <= 0)
         return;
     for (PrizeData& prize : prizes)

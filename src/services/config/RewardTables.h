@@ -38,6 +38,11 @@ struct PrizeData {
 struct BoxData {
     // Scales the weights to add up to 1, unless they add up to nothing.
     void Normalise();
+    // By weight. Null when no prize has any.
+    const PrizeData* RandomPrize() const;
+    // The prize that `roll` falls on when the weights are laid end to end; from their total on, the last that has any.
+    const PrizeData* PrizeAt(float roll) const;
+    float TotalWeight() const;
 
     EMysteryBoxType type = EMysteryBoxType::Tier0;
     std::vector<PrizeData> prizes;

@@ -1,0 +1,38 @@
+#include "metagame/revive/GemTutorial.h"
+
+#include "metagame/revive/SaveMeScreen.h"
+#include "profile/user/User.h"
+
+namespace grumm {
+
+namespace {
+
+constexpr std::string_view kGems = "Currency_Gems";
+constexpr int kGift = 5;
+
+}  // namespace
+
+DESCRIBE(GemTutorial) {}
+
+bool GemTutorial::ShouldShowGemTutorial()
+{
+    return !User::Instance()->HasKey(kGems);
+}
+
+void GemTutorial::ShowMenu()
+{
+    Time::SetScale(0);
+    Super::ShowMenu();
+}
+
+void GemTutorial::HideMenu()
+{
+    if (!IsScreenActive())
+        return;
+    Super::HideMenu();
+    User::Instance()->IncrementSettingCloud(kGems, kGift);
+    Time::SetScale(1);
+    SaveMeScreen::Instance()->ResumeTimer();
+}
+
+}  // namespace grumm

@@ -1,0 +1,182 @@
+#include "metagame/revive/SaveMeGemsPopup.h"
+
+#include "debugconsole/Starwick.h"
+#include "engine/core/Strings.h"
+#include "kits/widgets/display/Label.h"
+#include "profile/user/User.h"
+#include "services/localisation/LocalisationManager.h"
+#include "store/StoreItemExtensions.h"
+#include "store/StoreManager.h"
+#include "ui/screens/HUDEndlessPage.h"
+
+namespace grumm {
+
+namespace {
+
+constexpr std::string_view kLastSaleKey = "SaveMeGemsPopup.LastSaleShown";
+
+const StoreItems::GemRewardPackage* GemReward(const StoreItem& item)
+{
+    return item.Rewards.empty() ? nullptr : dynamic_cast<StoreItems::GemRewardPackage*>(item.Rewards.front().get());
+}
+
+StoreItemPtr SmallestPackAbove(const std::vector<StoreItemPtr>& items, int gems)
+{
+    StoreItemPtr smallest;
+    for (const StoreItemPtr& item : items) {
+        const auto* reward = GemReward(*item);
+        if (reward && reward->Gems > gems && (!smallest || reward->Gems < GemReward(*smallest)->Gems))
+            smallest = item;
+    }
+    return smallest;
+}
+
+}  // namespace
+
+DESCRIBE(SaveMeGemsPopup)
+{
+    FIELD(type);
+    FIELD(m_ProductTileAnchor);
+    FIELD(m_PackLabel);
+    FIELD(friendChase);
+    FIELD(description);
+    FIELD(descriptionTwo);
+    FIELD(countdown);
+    FIELD(m_BuyButton);
+    METHOD(Purchase);
+    METHOD(ShowStore_Callback);
+}
+
+bool SaveMeGemsPopup::HasShownForSale(std::string_view saleName)
+{
+    return User::Instance()->GetString(kLastSaleKey) == saleName;
+}
+
+void SaveMeGemsPopup::ShowMenu(int cost, const Ref<IPurchaseDelegate>& delegate, Callback<> onShopClosed,
+                               std::shared_ptr<ReviveSale> sale)
+{
+    // Opened twice, it would take its own stopped time for the one to go back to.
+    if (IsScreenActive())
+        return;
+    purchaseDelegate = delegate;
+    m_CloseCallback = std::move(onShopClosed);
+    lastTimeScale = Time::Scale();
+    Time::SetScale(0);
+
+    m_ReviveSale = type == eType::ReviveSale ? std::move(sale) : nullptr;
+    if (type == eType::ReviveSale && !m_ReviveSale)
+        Starwick::LogError("Expected a sale to be active to show popup");
+    _required = cost;
+    ChoosePack();
+    DisplayPack();
+    ShowMenu();
+}
+
+std::vector<StoreItemPtr> SaveMeGemsPopup::GetDefaultGemItems() const
+{
+    std::vector<StoreItemPtr> packs;
+    if (const StoreFrontPtr front = StoreManager::Instance()->GetStoreFront("Currency")) {
+        std::ranges::copy_if(front->Items, std::back_inserter(packs), [](const StoreItemPtr& item) {
+            return item->ItemEnabled && !StoreItemExtensions::IsHidden(*item) && GemReward(*item);
+        });
+    }
+    return packs;
+}
+
+std::optional<std::vector<StoreItemPtr>> SaveMeGemsPopup::GetReviveGemItems() const
+{
+    // TODO(discounts): with m_ReviveSale, its GetReviveGemItems()
+    Starwick::LogError("Expected sale to have been picked by now");
+    return std::nullopt;
+}
+
+void SaveMeGemsPopup::ChoosePack()
+{
+    const auto onSale = type == eType::ReviveSale ? GetReviveGemItems() : std::nullopt;
+    const int shortfall = _required - User::Instance()->GetInt("Currency_Gems");
+    if (StoreItemPtr pack = SmallestPackAbove(onSale ? *onSale : GetDefaultGemItems(), shortfall))
+        _storeItem = std::move(pack);
+    else
+        Log::Error("Couldn't find any GemRewardPackages in store for saveme");
+}
+
+void SaveMeGemsPopup::DisplayPack()
+{
+    m_ProductTileAnchor->GetObject().SetActive(_storeItem != nullptr);
+    m_BuyButton->SetActive(_storeItem && !_storeItem->IsDiscounted);
+    if (!_storeItem)
+        return;
+    // TODO(shop): a StoreItemTile of m_ProductTileTemplate under the anchor, in place of the label; Purchase presses it
+    const auto* price = StoreItemExtensions::GetPrice<StoreItems::CoinPackage>(*_storeItem);
+    m_PackLabel->SetText(Localise("SaveMeGemIAP_Pack", GemReward(*_storeItem)->Gems, price ? price->Coins : 0));
+}
+
+void SaveMeGemsPopup::ShowMenu()
+{
+    Super::ShowMenu();
+    Describe();
+    StoreManager::Instance()->ActiveStoreLocation = StoreLocation::Popup;
+    // TODO(discounts): each frame of the sale type, the promotion's time left in `countdown`, by ToReadableString
+}
+
+void SaveMeGemsPopup::Describe()
+{
+    const HUDEndlessPage& hud = *HUDEndlessPage::Instance();
+    const FriendChaser::Friend chased = hud._friendChaser ? hud._friendChaser->DisplayableFriendChase() : nullptr;
+    const int toBest = User::Instance()->BestScore() - hud.Score();
+    friendChase->SetActive(chased != nullptr);
+    if (chased) {
+        // TODO(accounts): load the friend's picture into the texture under friendChase, with the tag "SaveMeGemsPopup"
+        SetLines(Localise("SaveMeGemIAP_FriendUpsell1", hud.FriendScore(), ToUpper(chased->DisplayName)),
+                 Localise("SaveMeGemIAP_FriendUpsell2"));
+    } else if (toBest <= 0) {
+        SetLines(Localise("SaveMeGemIAP_Upsell1", toBest), Localise("SaveMeGemIAP_Upsell2"));
+    } else {
+        SetLines(Localise("SaveMeGemIAP_HighUpsell1", toBest), Localise("SaveMeGemIAP_HighUpsell2"));
+    }
+}
+
+void SaveMeGemsPopup::SetLines(std::string_view first, std::string_view second)
+{
+    description->SetText(first);
+    if (type == eType::Normal)
+        descriptionTwo->SetText(second);
+}
+
+void SaveMeGemsPopup::HideMenu()
+{
+    if (!IsScreenActive())
+        return;
+    Super::HideMenu();
+    StoreManager::Instance()->ActiveStoreLocation = StoreLocation::Unknown;
+    Time::SetScale(lastTimeScale);
+    if (const Ref<IPurchaseDelegate> delegate = std::exchange(purchaseDelegate, nullptr))
+        delegate->OnCancelled();
+    // TODO(discounts): with m_ReviveSale, save the name of its promotion under kLastSaleKey
+}
+
+void SaveMeGemsPopup::Purchase()
+{
+    if (IsScreenActive() && _storeItem)
+        StoreManager::Instance()->Purchase(_storeItem, {this, &SaveMeGemsPopup::Instance_PurchaseComplete});
+}
+
+void SaveMeGemsPopup::Instance_PurchaseComplete(const StoreItemPtr&)
+{
+    if (!IsScreenActive())
+        return;
+    Starwick::Log("Instance_PurchaseComplete");
+    const Ref<IPurchaseDelegate> delegate = std::exchange(purchaseDelegate, nullptr);
+    HideMenu();
+    if (delegate)
+        delegate->OnPurchased();
+}
+
+void SaveMeGemsPopup::ShowStore_Callback()
+{
+    CloseMenu();
+    // TODO(shop): ShopMain's ShowMenuWithOptions at CurrencyGems as a pop-up, which calls this back; and the button
+    std::exchange(m_CloseCallback, nullptr)();
+}
+
+}  // namespace grumm

@@ -1,0 +1,244 @@
+#include "metagame/revive/SaveMeScreen.h"
+
+#include "debugconsole/Starwick.h"
+#include "game/GameController.h"
+#include "game/hero/GrummController.h"
+#include "kits/widgets/display/Label.h"
+#include "kits/widgets/layout/Grid.h"
+#include "metagame/missions/MissionManager.h"
+#include "metagame/revive/GemTutorial.h"
+#include "metagame/revive/SaveMeTile.h"
+#include "presentation/cutscenes/CutsceneManager.h"
+#include "presentation/music/MusicBehaviour.h"
+#include "profile/user/User.h"
+#include "services/config/GRR2GlobalConfig.h"
+#include "services/metrics/MetricsManager.h"
+#include "ui/framework/ScreenFade.h"
+#include "ui/screens/UI.h"
+#include "ui/widgets/progress/ClippedProgressBar.h"
+
+namespace grumm {
+
+namespace {
+
+constexpr std::string_view kGems = "Currency_Gems";
+constexpr std::string_view kMetric = "Save Me";
+constexpr float kMidwaySeconds = 1;  // into the countdown
+constexpr float kVideoFadeSeconds = 0.5f;
+
+bool IsVideoAvailable()
+{
+    // TODO(adverts): GrummAdverts' IsAdSectorAvailable(SAVE_ME)
+    return false;
+}
+
+void FadeForVideo(bool toWhite)
+{
+    UI::Instance()->m_MainFade->FadeScreen(toWhite, Color::White(), {}, 0, kVideoFadeSeconds);
+}
+
+}  // namespace
+
+DESCRIBE(SaveMeScreen)
+{
+    FIELD(m_SaveMeGemsPopupNormal);
+    FIELD(m_SaveMeGemsPopupSale);
+    FIELD(m_SaveMeDuration);
+    FIELD(m_SkipIncrement);
+    FIELD(m_MorwenLaugh);
+    FIELD(m_MorwenLaughDelay);
+    FIELD(m_AudioSmoke);
+    FIELD(m_AudioSmokeDelay);
+    FIELD(m_BottomGrid);
+    FIELD(m_SideGrid);
+    FIELD(m_GemsButton);
+    FIELD(m_WatchVideoButton);
+    FIELD(m_GemsSaleTag);
+    FIELD(m_ProgressBars);
+    FIELD(m_TopTile);
+    FIELD(m_BottomTile);
+    METHOD(SaveMeSkip);
+    METHOD(SaveMeWithGems);
+    METHOD(SaveMeWithVideo);
+}
+
+void SaveMeScreen::ShowMenu()
+{
+    Super::ShowMenu();
+    MusicBehaviour::Instance()->PauseMusic(true);
+    LogVideoAvailability();
+    m_WatchedSaveMeVideoMax = GRR2GlobalConfig::Instance()->MaxSaveMeVideos();
+    m_GemsButton->SetActive(false);
+    m_WatchVideoButton->SetActive(false);
+    m_MorwenLaugh.PlayClipTimed(m_MorwenLaughDelay);
+    m_AudioSmoke.PlayClipTimed(m_AudioSmokeDelay);
+    m_ShownMidwayPopup = false;
+    ChooseGemsPopup();
+}
+
+void SaveMeScreen::LogVideoAvailability()
+{
+    if (!HasVideoAllowance() || m_loggedAvailabilityMetric)
+        return;
+    MetricsManager::LogEventWithParameters(kMetric, {{"Video Available", ToText(IsVideoAvailable())}});
+    m_loggedAvailabilityMetric = true;
+}
+
+void SaveMeScreen::ChooseGemsPopup()
+{
+    // TODO(discounts): m_SaveMeSale is DiscountManager's GetFirstActiveSale<ReviveSale>()
+    m_SelectedSaveMeGemsPopup = m_SaveMeSale ? m_SaveMeGemsPopupSale : m_SaveMeGemsPopupNormal;
+    m_GemsSaleTag->SetActive(m_SaveMeSale && !GemTutorial::ShouldShowGemTutorial() && IsShortOfGems());
+}
+
+bool SaveMeScreen::IsShortOfGems() const
+{
+    return User::Instance()->GetInt(kGems) < SaveMeCost;
+}
+
+void SaveMeScreen::ShowMenu_InvokeNextFrame()
+{
+    m_GemsButton->SetActive(true);
+    OfferVideo(HasVideoAllowance() && IsVideoAvailable());
+    GetTransform().FindDescendant("SaveMe Gems Cost")->GetComponent<Label>()->SetText(ToText(SaveMeCost));
+    m_BottomGrid->Reposition();
+
+    m_TopTile->GetObject().SetActive(false);
+    m_BottomTile->GetObject().SetActive(false);
+    m_SideGrid->Reposition();
+    FillBars(1);
+    ResumeTimer();
+}
+
+// A button that is not offered leaves the grid, which then closes the gap.
+void SaveMeScreen::OfferVideo(bool offered)
+{
+    Transform& button = m_WatchVideoButton->GetTransform();
+    if (button.Parent())
+        m_WatchVideoButtonParent = button.Parent();
+    button.SetParent(offered ? m_WatchVideoButtonParent : nullptr, Keep::LocalPose);
+    m_WatchVideoButton->SetActive(offered);
+}
+
+void SaveMeScreen::HideMenu()
+{
+    m_saveMeActive = false;
+    m_MorwenLaugh.Stop();
+    m_AudioSmoke.Stop();
+    Super::HideMenu();
+    ResetTime();
+}
+
+void SaveMeScreen::ResetTime()
+{
+    FillBars(1);
+    m_saveMeTimer = m_SaveMeDuration;
+}
+
+void SaveMeScreen::Reset()
+{
+    m_WatchedSaveMeVideo = 0;
+    m_loggedAvailabilityMetric = false;
+    SaveMeCost = 1;
+}
+
+void SaveMeScreen::FillBars(float fraction)
+{
+    for (const Ref<ClippedProgressBar>& bar : m_ProgressBars)
+        bar->SetValue(fraction);
+}
+
+void SaveMeScreen::OnFrame()
+{
+    if (!IsScreenActive() || !m_saveMeActive)
+        return;
+    m_saveMeTimer -= Time::UnscaledDelta();
+    if (!m_ShownMidwayPopup && m_saveMeTimer <= m_SaveMeDuration - kMidwaySeconds)
+        ShowMidwayPopup();
+    else if (m_saveMeTimer <= 0)
+        ExitRun();
+    FillBars(m_saveMeTimer / m_SaveMeDuration);
+}
+
+void SaveMeScreen::ShowMidwayPopup()
+{
+    m_ShownMidwayPopup = true;
+    if (GemTutorial::ShouldShowGemTutorial()) {
+        GemTutorial::Instance()->ShowMenu();
+        m_saveMeActive = false;
+    }
+    // TODO(discounts): else SaveMeWithGems, when IsShortOfGems and not HasShownForSale of m_SaveMeSale's promotion
+}
+
+void SaveMeScreen::SaveMeWithGems()
+{
+    // The second tap of a double tap finds the offer gone.
+    if (!IsScreenActive())
+        return;
+    m_saveMeActive = false;
+    if (User::Instance()->DecrementSettingCloud(kGems, SaveMeCost) < 0) {
+        m_SelectedSaveMeGemsPopup->ShowMenu(SaveMeCost, this, {this, &SaveMeScreen::StoreReturnCallback}, m_SaveMeSale);
+        return;
+    }
+    Starwick::Log("SaveMeWithGems");
+    ++m_WatchedSaveMeVideo;
+    ResumeGame();
+    // The analytics take the price of the next revive, not of this one.
+    MetricsManager::LogEventWithParameters(kMetric, {{"Gems Cost", ToText(SaveMeCost)}, {"Gems Count", "1"}});
+}
+
+void SaveMeScreen::StoreReturnCallback()
+{
+    Time::SetScale(1);
+    SaveMeWithGems();
+}
+
+void SaveMeScreen::SaveMeWithVideo()
+{
+    if (!IsScreenActive() || !HasVideoAllowance())
+        return;
+    HideMenu();
+    CutsceneManager::Instance()->PauseCutscene();
+    ++m_WatchedSaveMeVideo;
+    FadeForVideo(true);
+    // TODO(adverts): GrummAdverts' DisplayAdvert(SAVE_ME), whose result goes to this callback
+    WatchVideoSaveMeCallback(false);
+}
+
+void SaveMeScreen::WatchVideoSaveMeCallback(bool completed)
+{
+    FadeForVideo(false);
+    if (completed) {
+        MetricsManager::LogEventWithParameters(kMetric, {{"Video", "1"}});
+        // TODO(adverts): set GrummAdverts' SaveMeWatched
+        ResumeGame();
+    } else {
+        CutsceneManager::Instance()->ResumeCutscene();
+        ShowMenu();
+        ResumeTimer();
+    }
+}
+
+void SaveMeScreen::ResumeGame()
+{
+    if (IsScreenActive())
+        HideMenu();
+    CutsceneManager::Instance()->StopCutscene();
+    if (GameController::Instance()->state() == GameController::State::Boss)
+        GrummController::Instance()->SaveMeBossResumeGame();
+    else
+        GrummController::Instance()->SaveMeResumeGame();
+    MusicBehaviour::Instance()->PauseMusic(false);
+    MissionManager::Instance()->IncrementMissionScore(EObjectiveType::k_triggerRevivals);
+    SaveMeCost *= 2;
+}
+
+void SaveMeScreen::ExitRun()
+{
+    HideMenu();
+    GrummController::Instance()->RunEnd();
+    GameController::Instance()->RunEnd();
+    UI::Instance()->SetupEndGameFlow();
+}
+
+}  // namespace grumm
