@@ -10,6 +10,7 @@ namespace grumm {
 
 class EndlessStateStack;
 class EndlessTrackController;
+class TrackCurveAnimator;
 
 // One way of choosing pieces. While it is on top of the stack it follows the hero along the track, has the builder lay
 // what it queued, and streams the objects.
@@ -35,6 +36,7 @@ protected:
     // Asked before each piece is laid. False lets only one more be laid in this frame.
     virtual bool EnqueueTracks() = 0;
     void TryDequeueTracks();
+    static TrackCurveAnimator& WorldBend();
 
     Ref<EndlessTrackController> m_Target;
     Ref<EndlessStateStack> m_StateStack;

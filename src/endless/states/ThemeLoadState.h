@@ -46,6 +46,9 @@ public:
     void PushState(float transitionLength, bool useLeftTunnelTrack, const EndlessThemeDescriptor& unloadTheme,
                    const EndlessThemeDescriptor& loadTheme, Vec2 initialTrackOffset);
     State GetState() const { return m_State; }
+    // For a load that is too heavy to run beside the game: fades to black under the theme's name, stops the hero in
+    // the tunnel, and gives the load whole frames. The game's tunnels do without it.
+    Routine FadeOutToLoad();
     // While it is, coming back to the game does not open the pause menu.
     bool IsPauseScreenBlocked() const { return m_IsPauseScreenBlocked; }
 
@@ -64,6 +67,7 @@ private:
     void BeginLoad();
     void OnJudderFinished() { m_RepeatTrackCriteria = &Tunnel().repeatTrack; }
     void AddTunnelTracks();
+    void ParkHeroInTunnel();
     const ThemeLoadStateData::Tunnel& Tunnel() const;
 
     Ref<ThemeLoadStateData> m_Data;

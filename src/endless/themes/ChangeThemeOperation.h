@@ -17,6 +17,7 @@ public:
     ChangeThemeOperation(EndlessThemeDescriptor unloadTheme, EndlessThemeDescriptor loadTheme,
                          Ref<EndlessThemePackage> package, Ref<EndlessTrackController> controller, YieldTimerPtr timer,
                          Callback<> onJudderFinished, int realtimeMaxResourcesUnloadPerFrame);
+    ChangeThemeOperation(const ChangeThemeOperation&) = delete;
 
     // Once a frame, until it gives false.
     bool Step();
@@ -30,6 +31,7 @@ private:
     enum class Pace { AsItAsks, EveryStep, EveryStepInRealtime };
 
     Routine Run();
+    std::vector<Routine> PlanSteps();
     Routine Named(std::string name, Routine step);
     Routine Paced(Routine job, Pace pace);
     Routine UnloadTextures();

@@ -4,6 +4,7 @@
 #include "base/SingletonComponent.h"
 #include "bundles/YieldTimer.h"
 #include "endless/themes/EndlessThemeDescriptor.h"
+#include "engine/core/OrderedMap.h"
 
 namespace grumm {
 
@@ -90,6 +91,7 @@ private:
     Routine LoadThemeStateBundle(ThemeState theme, int queue, ProgressReport onProgress);
     Routine LoadThemeStateAssets(ThemeState theme, int queue, int concurrentAssets, ProgressReport onProgress);
     static void UnloadThemeStateBundle(const ThemeState& theme);
+    Routine DownloadTheme(ThemeData theme, ProgressReport onProgress, Callback<> onError, bool* succeeded);
 
     int m_AssetBundleDownloadQueueId = 0;
 

@@ -1,0 +1,48 @@
+#include "endless/themes/DownloadThemesOperation.h"
+
+#include "base/Signal.h"
+#include "endless/themes/ThemeManager.h"
+#include "services/localisation/LocalisationManager.h"
+#include "ui/screens/Message.h"
+#include "ui/screens/themes/DownloadScreen.h"
+
+namespace grumm {
+
+namespace {
+
+Routine TellOfFailure()
+{
+    Signal dismissed;
+    Message::Instance()->DisplaySimpleMessage(
+        Localise(LocalisationEnum::Error), Localise(LocalisationEnum::DownloadingExtraDataFailed), dismissed.Raiser());
+    while (!dismissed.WasRaised())
+        co_yield Wait::Frame();
+}
+
+}  // namespace
+
+Routine DownloadThemesOperation(bool hideMenuOnComplete, Callback<> onComplete)
+{
+    co_yield Wait::Frame();
+    const Ref<DownloadScreen> screen = DownloadScreen::Instance();
+    const Callback<> skip(ThemeManager::Instance().Get(), &ThemeManager::SkipDownload);
+    screen->ResetLoadingProgress();
+    screen->ShowMenu();
+    screen->OnSkipPressed.Subscribe(skip);
+
+    Signal failed;
+    const ProgressReport showProgress = [screen](float done) { screen->SetLoadingProgress(done); };
+    Routine download = ThemeManager::Instance()->DownloadThemes(showProgress, failed.Raiser());
+    co_yield download;
+    if (failed.WasRaised()) {
+        Routine message = TellOfFailure();
+        co_yield message;
+    }
+
+    screen->OnSkipPressed.Unsubscribe(skip);
+    if (hideMenuOnComplete)
+        screen->HideMenu();
+    onComplete();
+}
+
+}  // namespace grumm

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "endless/themes/EndlessThemeDescriptor.h"
+#include "presentation/audio/AudioPoolClip.h"
+#include "ui/framework/UISingletonScreen.h"
+#include "ui/screens/themes/ThemeSelectTile.h"
+
+namespace grumm {
+
+// Has the player confirm and pay for a change of theme, runs the change behind a spinner, and waits to be dismissed.
+// It can be backed out of only before the purchase.
+class ThemeLoadingScreen : public UISingletonScreen<ThemeLoadingScreen> {
+    TYPE(ThemeLoadingScreen, UISingletonScreen<ThemeLoadingScreen>);
+
+public:
+    std::string_view ScreenName() const override { return "ThemeLoading"; }
+    // Before ShowMenu. Without an item the change is free.
+    void Initialise(const EndlessThemeDescriptor& theme, StoreItemPtr item, Callback<> onComplete);
+    void ShowMenu() override;
+    void HideMenu() override;
+    void BackButton() override;
+    void OnOkayPressed();
+
+private:
+    void OnFrame() override;
+    void SetNeedConfirmation(bool needed);
+    void SwitchTheme();
+
+    Ref<ThemeSelectTile> m_ThemeSelectTileTemplate;
+    Ref<Transform> m_ThemeTargetTransform;  // where the tile goes
+    Ref<SceneObject> m_ContinueButton;
+    Ref<SceneObject> m_CloseButton;
+    AudioPoolClip m_LoadingCompleteSfx;
+
+    EndlessThemeDescriptor m_ThemeTarget;
+    ThemeSelectTile::Face m_Face;
+    StoreItemPtr m_StoreItem;
+    Callback<> m_OnComplete;
+    Ref<ThemeSelectTile> m_ActiveThemeSelectTile;
+    Routine m_LoadOperation;
+    bool m_NeedConfirmation = false;
+};
+
+}  // namespace grumm
