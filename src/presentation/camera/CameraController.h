@@ -2,6 +2,8 @@
 
 #include "base/SingletonComponent.h"
 
+#include <map>
+
 namespace engine {
 class Camera;
 }

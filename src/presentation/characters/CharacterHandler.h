@@ -44,7 +44,7 @@ public:
     bool Loaded() const { return m_Loaded; }
     const std::string& LoadedOutfitName() const { return m_LoadedOutfitName; }
     float Progress() const;
-    // Lets go of the outfit's assets, which last for as long as another model shows them.
+    // Takes the outfit off. Its assets last for as long as another model shows them.
     void Unload();
     // Releases the outfit's bundle. What is built stays.
     void UnloadCharacter_Invoke();
@@ -89,6 +89,7 @@ private:
     void CreateFaceTexture();
     void BindOutfit();
     void UpdateManterials();
+    void SetOutfitColor(std::string_view property, Color color);
 
     Ref<Texture> m_Face;
     std::vector<Ref<Texture>> m_EyeTexture;

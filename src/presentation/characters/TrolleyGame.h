@@ -64,7 +64,6 @@ class TrailVelocity : public Component {
 
     void OnCreated() override;
     void OnLateFrame() override;
-    void SetSpeed(float heroSpeed);
 
     bool m_Parient = false;  // follows the cart
     bool m_UpdateVelocity = false;

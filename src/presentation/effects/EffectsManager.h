@@ -63,7 +63,6 @@ private:
     void ApplyBloom(const EffectsState& state);
     void ApplySky(const EffectsState& state);
     void FillGradientTexture(const Gradient& gradient);
-    void ApplyZoneParticles(const EffectsState& state);
 
     bool useHSBColorLerp = true;
     Ref<Camera> m_MainCamera;
