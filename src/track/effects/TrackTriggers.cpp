@@ -59,6 +59,10 @@ DESCRIBE(TrackAnimationTrigger)
 
 void TrackAnimationTrigger::OnActivated()
 {
+    // Out of the pool it still has the pose in which it was left.
+    m_TrackAnimationObject->Stop();
+    m_TrackAnimationObject->Play();
+    m_TrackAnimationObject->Sample();
     m_TrackAnimationObject->Stop();
     if (!m_AnimationModfierObject)
         return;
