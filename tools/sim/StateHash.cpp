@@ -1,6 +1,9 @@
 #include "sim/StateHash.h"
 
 #include "Prelude.h"
+#include "engine/core/Host.h"
+#include "engine/device/DeviceStore.h"
+#include "ui/screens/HUDEndlessPage.h"
 
 namespace grumm::sim {
 namespace {
@@ -37,13 +40,25 @@ void AddActiveObjects(Digest& digest, const Transform::Siblings& objects)
     }
 }
 
+void AddSettings(Digest& digest)
+{
+    for (const auto& [key, value] : Host::Get<DeviceStore>().All()) {
+        if (key == "AnonymousIdentifier")  // random, whatever the seed
+            continue;
+        digest.AddText(key);
+        digest.AddText(std::visit([](const auto& content) { return fmt::format("{}", content); }, value));
+    }
+}
+
 }  // namespace
 
 uint64_t HashState()
 {
     Digest digest;
     AddActiveObjects(digest, World::TopObjects());
-    // TODO(game): add the score and the settings of the profile.
+    AddSettings(digest);
+    if (const Ref<HUDEndlessPage> hud = HUDEndlessPage::Instance())
+        digest.AddBits(hud->Score());
     return digest.Value();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/json/JSONBuilder.h"
 #include "engine/math/Random.h"
+#include "game/GameController.h"
 #include "game/hero/GrummController.h"
 #include "profile/user/User.h"
 #include "services/metrics/MetricsManager.h"
@@ -25,17 +26,17 @@ std::string GroupKey(size_t index)
 
 bool IsTutorialComplete()
 {
-    return User::Instance()->GetBool("TutorialComplete");  // TODO(flow): GameController's tutorialComplete instead
+    return GameController::Instance()->tutorialComplete();
 }
 
 bool IsInEndless()
 {
-    return false;  // TODO(flow): the game state is Endless
+    return GameController::Instance()->state() == GameController::State::Endless;
 }
 
 bool IsInRun()
 {
-    return IsInEndless();  // TODO(flow): or the game state is Boss
+    return GameController::Instance()->IsInRun();
 }
 
 int MaxLevel()
@@ -77,7 +78,11 @@ DESCRIBE(MissionTrigger)
 
 void MissionManager::OnFirstFrame()
 {
-    // TODO(flow): on GameController's OnDidExitState, when leaving Endless, SaveActiveMissionGroups(true)
+    using State = GameController::State;
+    GameController::Instance()->OnDidExitState.Subscribe(this, [this](State left, State) {
+        if (left == State::Endless)
+            SaveActiveMissionGroups(true);
+    });
     User::Instance()->OnCloudDataDownloaded.Subscribe(this, &MissionManager::OnCloudDataDownloaded);
     FixBrokenData();
 }

@@ -4,9 +4,11 @@
 #include "base/performance/PerformanceDetector.h"
 #include "debugconsole/StarwickLogHandler.h"
 #include "engine/core/Strings.h"
+#include "game/GameController.h"
 #include "profile/settings/PrefsAdaptors.h"
 #include "services/metrics/MetricsManager.h"
 #include "store/StoreManager.h"
+#include "ui/screens/PauseMenu.h"
 
 namespace grumm {
 
@@ -83,8 +85,11 @@ void User::OnFirstFrame()
 
 bool User::IsSavingEnabled() const
 {
-    // TODO(game): false in the game states CloudSyncing, Endless and Boss, unless the pause menu is showing or missing.
-    return true;
+    const Ref<PauseMenu> pauseMenu = PauseMenu::Instance();
+    if (!pauseMenu || pauseMenu->IsScreenActive())
+        return true;
+    const Ref<GameController> game = GameController::Instance();
+    return !game || (!game->IsInRun() && game->state() != GameController::State::CloudSyncing);
 }
 
 void User::OnLoadedNewLocalDataStructureVersion(int previousVersion)
