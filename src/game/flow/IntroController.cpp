@@ -1,6 +1,7 @@
 #include "game/flow/IntroController.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace grumm {
 
@@ -55,6 +56,9 @@ void IntroController::OnCreated()
 {
     for (Door& door : m_Doors)
         door.InitialRotation = door.Transform->LocalEulerAngles();
+    // Repeated, a gauge that is slid by its whole width would look full again.
+    for (const Ref<Material>& material : m_DoorMaterials)
+        material->MainTexture()->SetWrap(Texture::Wrap::Clamp);
 }
 
 void IntroController::OnFrame()
