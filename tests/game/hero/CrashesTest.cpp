@@ -1,0 +1,145 @@
+#include "game/collision/CollisionEventBroadcaster.h"
+#include "game/hero/RunTest.h"
+
+namespace grumm {
+namespace {
+
+using enum GrummController::eState;
+
+struct Outcome {
+    std::string_view tag;
+    std::string_view pickup;
+    GrummController::eState state;
+    std::string_view messages = {};  // that the obstacle gets
+    bool keepsHelmet = false;
+    std::string_view name = "Rock";
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* out)
+{
+    *out << outcome.tag << ' ' << outcome.pickup;
+}
+
+constexpr std::string_view kHelmet = "Pickup_Invincibility";
+constexpr std::string_view kFlight = "Pickup_Zuzezazidov";
+
+constexpr Outcome kOutcomes[] = {
+    {"ObstacleFall", "", Damaged},
+    {"ObstacleLaneClosed", "", Damaged},
+    {"ObstacleIndestructable", "", Damaged},
+    {"ObstacleBreakable", "", Damaged, "break "},
+    {"ObstacleSemiBreakable", "", Damaged, "break "},
+    {"ObstacleLaneWalker", "", Damaged, "break "},
+    {"ObstacleExplode", "", Running, "break "},
+    {"ObstacleNoKill", "", Running, "break "},
+    {"ObstacleNoKill", "", Running, "", false, "Chicane Left"},
+    {"ObstaclePlatform", "", Running},
+    {"ObstacleFall", kHelmet, Respawn},
+    {"ObstacleIndestructable", kHelmet, Respawn},
+    {"ObstacleLaneClosed", kHelmet, Running, "", false, "Tunnel Wall"},
+    {"ObstacleExplode", kHelmet, Running, "break "},
+    {"ObstacleBreakable", kHelmet, Running, "break "},
+    {"ObstacleLaneWalker", kHelmet, Running, "break "},
+    {"ObstacleSemiBreakable", kHelmet, Running, "smash break "},
+    {"ObstacleNoKill", kHelmet, Running, "break ", true},
+    {"ObstacleLaneChaser", kHelmet, Running, "", true},
+    {"ObstacleBreakable", kFlight, Running},
+    {"ObstacleNoKill", kFlight, Running, "break "},
+};
+
+class Crashes : public RunTest {
+protected:
+    void RunInto(std::string_view tag, std::string_view name = "Rock")
+    {
+        const Ref<SceneObject> obstacle = Put(tag, {0, 0, 2}, {2.4f, 25, 1}, GameLayers::Obstacle, name);
+        const Ref<CollisionEventBroadcaster> relay = obstacle->GetComponent<CollisionEventBroadcaster>();
+        relay->TriggerBreak.Subscribe(relay.Get(), [this](const Ref<Collider>&) { messages += "break "; });
+        relay->TriggerSmash.Subscribe(relay.Get(), [this](const Ref<Collider>&) { messages += "smash "; });
+        Run(0.4f);
+    }
+
+    std::string messages;
+};
+
+class Outcomes : public Crashes, public testing::WithParamInterface<Outcome> {};
+
+TEST_P(Outcomes, FollowFromTheTagAndFromWhatProtectsHim)
+{
+    const Outcome& expected = GetParam();
+    if (!expected.pickup.empty())
+        Give(expected.pickup);
+    RunInto(expected.tag, expected.name);
+    EXPECT_EQ(hero->GrummState(), expected.state);
+    EXPECT_EQ(messages, expected.messages);
+    Run(0.5f);  // the helmet's cooldown
+    EXPECT_EQ(PickupManager::Instance()->Invincibility(), expected.keepsHelmet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, Outcomes, testing::ValuesIn(kOutcomes));
+
+TEST_F(Crashes, AStumbleSlowsHimAndAnotherIsACrashOnlyOnceTheBlinkingIsOver)
+{
+    RunInto("ObstacleExplode");
+    EXPECT_LT(hero->CurrentVelocity(), 10);
+    RunInto("ObstacleExplode");
+    Run(8);
+    EXPECT_FALSE(hero->IsVulnerable());
+
+    RunInto("ObstacleExplode");
+    Run(2);
+    EXPECT_EQ(hero->GrummState(), Running);
+    RunInto("ObstacleExplode");
+    EXPECT_EQ(hero->GrummState(), Damaged);
+}
+
+TEST_F(Crashes, AReviveRunsOnFromWhatBrokeWithThePickupsThatHeHad)
+{
+    Give("Pickup_Magnet");
+    RunInto("ObstacleBreakable");
+    EXPECT_FALSE(PickupManager::Instance()->Magnet());
+
+    const float z = Position().z;
+    hero->SaveMeResumeGame();
+    EXPECT_EQ(hero->CurrentVelocity(), hero->TargetVelocity() / 4);
+    EXPECT_TRUE(PickupManager::Instance()->Magnet());
+    EXPECT_TRUE(RunUntil([&] { return Position().z > z + 10; }));
+    EXPECT_EQ(hero->GrummState(), Running);
+}
+
+TEST_F(Crashes, AReviveFliesHimOverWhatDidNotBreakAndTheFlightCounts)
+{
+    RunInto("ObstacleIndestructable");
+    const float origin = Position().z - hero->Distance();
+    const Vec3 goal = hero->GetNextRespawnPoint();
+    hero->SaveMeResumeGame();
+    EXPECT_TRUE(RunUntil([&] { return Position().y > 15; }));
+    EXPECT_TRUE(RunUntil([&] { return hero->GrummState() == Running; }, 30));
+    EXPECT_EQ(Position(), goal);
+    EXPECT_NEAR(hero->Distance(), goal.z - origin, 0.1);
+}
+
+TEST_F(Crashes, InTheTutorialHeIsPutBackInstead)
+{
+    Game().SetTutorialComplete(false);
+    const float z = Position().z;
+    RunInto("ObstacleIndestructable");
+    EXPECT_EQ(hero->GrummState(), Running);
+    EXPECT_LT(Position().z, z);
+
+    Put("Trigger_Tutorial", {0, 0, 1}, {20, 20, 0.1f}, GameLayers::Triggers, "Tutorial_End(Clone)");
+    Run(0.2f);
+    EXPECT_TRUE(Game().tutorialComplete());
+    EXPECT_LT(hero->Distance(), 4);
+}
+
+TEST_F(Crashes, AHelmetTakenWhileTheLastIsFlyingOffStaysOn)
+{
+    Give(kHelmet);
+    RunInto("ObstacleBreakable");
+    Give(kHelmet);
+    Run(1);
+    EXPECT_TRUE(hero->GetTransform().FindDescendant("Helmet")->GetObject().IsActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace grumm
