@@ -130,6 +130,21 @@ TEST_F(GameControllerTest, LostFocusPausesARunAndNeverFreezesWhatFollows)
     EXPECT_EQ(StatsController::Instance()->runTime(), 0);
 }
 
+TEST_F(GameControllerTest, LostFocusDuringTheFadeOutOfARunStillReachesALiveMenu)
+{
+    for (int frames = 0; frames <= 60; frames += 10) {
+        StartRun();
+        LookAway();
+        UI::Instance()->PauseMenuExitYesCallback();
+        RunFrames(frames);
+        LookAway();
+        Await(State::MainMenu);
+        RunSeconds(2);
+        EXPECT_FALSE(IsPaused()) << frames;
+        EXPECT_EQ(Time::Scale(), 1) << frames;
+    }
+}
+
 TEST_F(GameControllerTest, DistancesCountPastTheTutorialAndLastOverARestart)
 {
     StartRun();
