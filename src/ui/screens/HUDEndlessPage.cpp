@@ -248,6 +248,8 @@ void HUDEndlessPage::AddToScoreMultiplier(int increase)
 void HUDEndlessPage::AddGems(int count)
 {
     ShowNumber("ManagedLabel HUDDiamonds", User::Instance()->IncrementSettingCloud("Currency_Gems", count));
+    // Showing it anew gives it its full time again.
+    m_GemsAnchor->SetActive(false);
     m_GemsAnchor->SetActive(true);
 }
 
@@ -329,7 +331,6 @@ void HUDEndlessPage::SlideIn(PickupBar& bar)
     Generic::ObjectAttach(bar, m_leftGrid);
     UpdatePickups();
     bar.GetObject().SetActive(true);
-    bar.tweenPosition->Replay();
 }
 
 void HUDEndlessPage::PickupBarOutComplete(const Ref<PickupBar>& bar)
