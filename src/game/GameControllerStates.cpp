@@ -168,7 +168,10 @@ void GameController::EndState(State next)
         FadeFromBlack();
         // TODO(accounts): hide the cloud-synchronising screen
         break;
-    case State::Intro: EndIntro(); break;
+    case State::Intro:
+        if (next != State::ExitGame)  // a run that is given up in its intro never starts
+            EndIntro();
+        break;
     case State::Endless: stats.SaveStats(); break;
     case State::Boss: EndBoss(next); break;
     default: break;

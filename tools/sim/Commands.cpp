@@ -170,7 +170,6 @@ constexpr Command kCommands[] = {
     {"measure",     "",                   "begin the report's figures afresh",                    ParseMeasure},
     {"shot",        "FILE",               "draw the next frame into a PNG file",                  ParseShot},
     {"stage",       "ASSET [DEGREES]",    "quit, and show one template alone, from that side",    ParseStage},
-    // TODO(game): "autopilot careful|reckless|off".
 };
 // clang-format on
 

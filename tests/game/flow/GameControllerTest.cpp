@@ -145,6 +145,21 @@ TEST_F(GameControllerTest, LostFocusDuringTheFadeOutOfARunStillReachesALiveMenu)
     }
 }
 
+TEST_F(GameControllerTest, ARunThatIsGivenUpInItsIntroNeverStarts)
+{
+    Launch();
+    Profile().SetSettingCloud("TutorialComplete", true);
+    Boot();
+    RunSeconds(1);
+    Strike(Key::Enter);
+    Await(State::Intro);
+    Strike(Key::Escape);
+    UI::Instance()->PauseMenuExitYesCallback();
+    Await(State::MainMenu);
+    EXPECT_EQ(GrummController::Instance()->GrummState(), GrummController::eState::Stopped);
+    StartRun();
+}
+
 TEST_F(GameControllerTest, DistancesCountPastTheTutorialAndLastOverARestart)
 {
     StartRun();
