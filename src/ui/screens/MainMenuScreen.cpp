@@ -196,6 +196,8 @@ void MainMenuScreen::GoalsCallback()
 void MainMenuScreen::Callback_StartGame()
 {
     HideMenu();
+    // Or else the exit prompt could open now, be buried under the HUD, and spoil the stack of screens for good.
+    GameController::SetBackButtonFN({});
     PlayEndlessStartCallback();
 }
 
