@@ -6,7 +6,9 @@
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
 #include "metagame/missions/MissionManager.h"
 #include "profile/user/User.h"
+#include "services/localisation/LocalisationManager.h"
 #include "services/metrics/MetricsManager.h"
+#include "ui/screens/Message.h"
 #include "ui/screens/UI.h"
 
 namespace grumm {
@@ -34,6 +36,14 @@ std::string KindName(const StoreRewardPackage* reward)
 {
     const std::string name = reward ? NameOf(typeid(*reward)) : "null";
     return name.substr(name.rfind(':') + 1);
+}
+
+void TellShortfall(const std::string& currencyName, int missing)
+{
+    if (const Ref<Message> message = Message::Instance()) {
+        message->DisplaySimpleMessage(Localise("Need_More_Title", currencyName),
+                                      Localise("Need_More_Msg", currencyName, missing));
+    }
 }
 
 }  // namespace
@@ -95,10 +105,12 @@ bool StoreManager::Pay(const StoreItemPtr& item, [[maybe_unused]] const Purchase
     const GemPackage* gems = GetPrice<GemPackage>(*item);
     if (!coins && !gems)
         return false;
-    if (User::Instance()->DecrementSettingCloud(coins ? kCoins : kGems, coins ? coins->Coins : gems->Gems) >= 0)
+    const std::string_view currency = coins ? kCoins : kGems;
+    const int price = coins ? coins->Coins : gems->Gems;
+    if (User::Instance()->DecrementSettingCloud(currency, price) >= 0)
         return true;
-    // TODO(shop): NeedMoreCurrencyPopup's DisplayPanel with the currency, the price and a retry of Purchase(item,
-    // onSuccess)
+    // TODO(shop): in its place NeedMoreCurrencyPopup's DisplayPanel, with a retry of Purchase(item, onSuccess)
+    TellShortfall(Localise(coins ? "Coins" : "Gems"), price - User::Instance()->GetInt(currency));
     return false;
 }
 

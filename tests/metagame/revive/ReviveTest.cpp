@@ -1,0 +1,131 @@
+#include "game/hero/GrummController.h"
+#include "metagame/revive/GemTutorial.h"
+#include "metagame/revive/SaveMeScreen.h"
+#include "store/StoreManager.h"
+#include "support/GameTest.h"
+
+namespace grumm {
+namespace {
+
+class Revive : public GameTest {
+protected:
+    void SetUp() override
+    {
+        StartRun();
+        offer = SaveMeScreen::Instance();
+    }
+
+    // Nobody steers, so he soon runs into something.
+    void Crash()
+    {
+        ASSERT_TRUE(RunUntil([&] { return offer->IsScreenActive(); }, 120));
+        RunFrames(2);
+    }
+
+    void CrashWith(int gems, int coins = 0)
+    {
+        Crash();
+        Profile().SetSettingCloud("Currency_Gems", gems);
+        Profile().SetSettingCloud("Currency_Coins", coins);
+    }
+
+    static int Gems() { return Profile().GetInt("Currency_Gems"); }
+    static int Coins() { return Profile().GetInt("Currency_Coins"); }
+    static Ref<SaveMeGemsPopup> Popup() { return UIScreen::TopScreen().As<SaveMeGemsPopup>(); }
+    static SceneObject& InPopup(std::string_view name)
+    {
+        return Popup()->GetTransform().FindDescendant(name)->GetObject();
+    }
+
+    Ref<SaveMeScreen> offer;
+};
+
+TEST_F(Revive, ThePriceDoublesAndADoubleTapPaysOnce)
+{
+    Profile().SetSettingCloud("Currency_Gems", 20);
+    for (const int left : {19, 17, 13}) {
+        Crash();
+        offer->SaveMeWithGems();
+        offer->SaveMeWithGems();
+        EXPECT_EQ(Gems(), left);
+        EXPECT_TRUE(RunUntil([] { return GrummController::Instance()->GameRunning(); }));
+    }
+}
+
+TEST_F(Revive, TheFirstOfferWaitsForTheGiftOfGemsAndThenRunsOut)
+{
+    Crash();
+    RunSeconds(10);
+    ASSERT_EQ(UIScreen::TopScreen(), GemTutorial::Instance());
+    GemTutorial::Instance()->HideMenu();
+    GemTutorial::Instance()->HideMenu();
+    EXPECT_EQ(Gems(), 5);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    RunSeconds(2.8f);
+    EXPECT_TRUE(offer->IsScreenActive());
+    RunSeconds(0.4f);
+    EXPECT_FALSE(offer->IsScreenActive() || Game().IsInRun());
+}
+
+TEST_F(Revive, APackMustExceedTheShortfallAndBuyingItRevives)
+{
+    CrashWith(1, 5000);
+    offer->SaveMeCost = 4;
+    offer->SaveMeWithGems();
+    const Ref<SaveMeGemsPopup> popup = Popup();
+    popup->Purchase();
+    popup->Purchase();
+
+    // Three gems short: the pack of three is passed over for that of ten.
+    EXPECT_EQ(Gems(), 1 + 10 - 4);
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_FALSE(offer->IsScreenActive());
+    EXPECT_TRUE(RunUntil([] { return Time::Scale() == 1; }));
+}
+
+TEST_F(Revive, ThePopupHoldsTheCountdownAndAPackThatCannotBePaidChangesNothing)
+{
+    CrashWith(0, 10);
+    offer->SaveMeWithGems();
+    RunFrames();
+    offer->SaveMeWithGems();
+    Popup()->Purchase();
+    Strike(Key::Escape);  // the word that coins are lacking
+    RunSeconds(10);
+    ASSERT_TRUE(Popup());
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(Coins(), 10);
+
+    Popup()->BackButton();
+    EXPECT_EQ(Time::Scale(), 1);
+    RunSeconds(4.1f);
+    EXPECT_FALSE(Game().IsInRun());
+}
+
+TEST_F(Revive, WithoutAnyPackThePopupOffersNothingAndStillCloses)
+{
+    CrashWith(0);
+    StoreManager::Instance()->GetStoreFront("Currency")->Items.clear();
+    offer->SaveMeWithGems();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Couldn't find any GemRewardPackages")));
+    EXPECT_FALSE(InPopup("Buy").IsActiveInHierarchy() || InPopup("Pack").IsActiveInHierarchy());
+    Popup()->HideMenu();
+    EXPECT_EQ(UIScreen::TopScreen(), offer);
+}
+
+TEST_F(Revive, AFailedVideoBringsTheOfferBackWithAFullCountdown)
+{
+    CrashWith(0);
+    RunSeconds(3);
+    offer->SaveMeWithVideo();
+    RunSeconds(3);
+    ASSERT_TRUE(offer->IsScreenActive());
+    // The allowance is used up, so this press does not wind the countdown up again.
+    offer->SaveMeWithVideo();
+    RunSeconds(1.2f);
+    EXPECT_FALSE(offer->IsScreenActive());
+}
+
+}  // namespace
+}  // namespace grumm
