@@ -212,6 +212,8 @@ TEST_F(MysteryBox, ABoxPickedUpInARunIsOpenedAfterIt)
 {
     Profile().SetSettingCloud("TutorialComplete", true);
     Profile().SetSettingCloud("Currency_Gems", 0);
+    Reboot();
+    page = MysteryBoxRewardsPage::Instance();
     StartRun();
     GrummController::Instance()->SendMessage("PickupCollect_MysteryBox");
     ASSERT_TRUE(RunUntil([&] { return page->IsScreenActive(); }, 120));
