@@ -1,6 +1,7 @@
 #include "TessNet/ScriptedBackend.h"
 #include "TessNet/client/AnonymousIdentifierManager.h"
 #include "TessNet/config/TessNetTime.h"
+#include "engine/device/Prefs.h"
 
 namespace grumm {
 namespace {
@@ -83,6 +84,15 @@ TEST_F(Connectivity, TheClockIgnoresAServerTimeThatIsNoDate)
     EXPECT_EQ(TessNetTime::GetStartOfDay(local), 86'400'000 - 5000);
     EXPECT_EQ(TessNetTime::GetEndOfDay(local) - TessNetTime::GetStartOfDay(local), 86'399'000);
     EXPECT_EQ(TessNetTime::EpochToDateTime(TessNetTime::DateTimeToEpoch(local, false), true), local);
+}
+
+TEST_F(Connectivity, ADamagedOffsetLeavesTheDevicesClock)
+{
+    for (const char* offset : {"soon", "253000000000000", "-200000000000000", "-9223372036854775808"}) {
+        Prefs::SetString(TessNetTime::CACHED_DELTA_KEY, offset);
+        Restart();
+        EXPECT_EQ(TessNetTime::ServerDeltaMillis(), 0) << offset;
+    }
 }
 
 TEST_F(Connectivity, ParksFromTheFirstSessionErrorAndSendsAgainLast)

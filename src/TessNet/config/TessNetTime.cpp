@@ -16,10 +16,12 @@ int64_t DeviceEpoch()
     return TessNetTime::ConvertToEpoch(DateTime::UtcNow(), false);
 }
 
+// An offset that leads out of the calendar is damaged, and would make every reading of the clock throw.
 int64_t LoadDelta()
 {
     const int64_t stored = ParseLong(Prefs::GetString(TessNetTime::CACHED_DELTA_KEY)).value_or(0);
-    return stored >= -kLastEpoch && stored <= kLastEpoch ? stored : 0;
+    const int64_t now = DeviceEpoch();
+    return stored > -now && stored <= kLastEpoch - now ? stored : 0;
 }
 
 }  // namespace
