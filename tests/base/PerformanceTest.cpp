@@ -65,6 +65,7 @@ TEST_F(Performance, SpecsAreMeasuredAgainstTheDevice)
 TEST_F(Performance, DetectionCompletesWhateverTheRules)
 {
     EXPECT_EQ(Detect(std::nullopt)->performanceLevel(), MEDIUM);
+    EXPECT_GT(Detect(R"({"d": []})")->yearClass, 0);
     for (const char* broken : {"", "{\"d\": [", "{}", "{\"d\": 3}"}) {
         EXPECT_EQ(Detect(broken)->performanceLevel(), MEDIUM);
         ExpectErrors({"no list of rules"});

@@ -77,6 +77,23 @@ TEST_F(BundleManagerTest, EarlyRequestsWaitForTheManifestAndKeepTheirOrder)
     ExpectErrors({"[AssetBundleManager] Invalid queue index 5 Queue size is 5"});
 }
 
+TEST_F(BundleManagerTest, AStepForABundleInMemoryIsNotTakenForTheOneBeforeIt)
+{
+    Start();
+    Request("a");
+    Settle();
+    manager->AddBarrier(1, Note());
+    Request("a", 1);
+    EXPECT_THAT(Settle(), ElementsAre("!", "a"));
+
+    manager->LoadAssetBundle("b", 1);
+    Request("a", 1);
+    ASSERT_TRUE(RunUntil([&] { return manager->GetLoadedState("b") == State::InMemory; }));
+    manager->UnloadAssetBundle("b");
+    Request("b", 2);
+    EXPECT_THAT(Settle(), UnorderedElementsAre("a", "b"));
+}
+
 TEST_F(BundleManagerTest, APackagedBundleServesAssetsByNameAndTypeOffline)
 {
     host.network.SetOnline(false);

@@ -77,6 +77,19 @@ TEST_F(ResManTest, MistakesAreRaised)
     EXPECT_THROW(ResourceAdapterCustomRoot("/A"), std::invalid_argument);
 }
 
+TEST_F(ResManTest, TheDebugChecksWarnOfMissingComponentsAndStillLoad)
+{
+    AddDocument(
+        "A/Gone",
+        "{components: {MissingBehaviour: {}}, children: {Whole: {}, Torn: {components: {MissingBehaviour: {}}}}}");
+    EXPECT_TRUE(resources.LoadObjectWithTheme<SceneObject>("A", "Gone.json"));
+    EXPECT_FALSE(Logged("missing components"));
+    ResMan checking(true);
+    checking.LoadThemeIndex("A");
+    EXPECT_TRUE(checking.LoadObjectWithTheme<SceneObject>("A", "Gone.json"));
+    EXPECT_TRUE(Logged("2 objects with missing components in theme: A when loading: Gone.json"));
+}
+
 TEST_F(ResManTest, AnAsynchronousLoadEndsInALaterFrame)
 {
     const ResourceRequestPtr request = resources.TryLoadObjectWithContextAsync(Context("A.B"), "Rock.json", {});

@@ -69,11 +69,7 @@ void PerformanceDetector::calculatePerformanceLevel()
     _isComplete = false;
     ApplyFallback();
     _outstandingSettings = kAllSettings;
-    Json::Elements rules = RulesOf(_config);
-    if (rules.empty())
-        Complete();
-    else
-        StartRoutine(Detect(std::move(rules)));
+    StartRoutine(Detect(RulesOf(_config)));
 }
 
 void PerformanceDetector::ApplyFallback()

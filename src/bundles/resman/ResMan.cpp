@@ -1,5 +1,6 @@
 #include "bundles/resman/ResMan.h"
 
+#include "base/Validation.h"
 #include "bundles/resman/ResourceAdapters.h"
 
 namespace grumm {
@@ -24,10 +25,23 @@ auto SearchThemes(const Context& context, Try tryTheme) -> decltype(tryTheme(con
     return {};
 }
 
+// An object counts once, however many of its components are missing.
+int CalculateMissingComponents(const SceneObject& top)
+{
+    const auto isDamaged = [](const Ref<Transform>& part) { return bool(part->GetComponent<MissingBehaviour>()); };
+    return static_cast<int>(
+        std::ranges::count_if(top.GetComponentsInChildren<Transform>(Inactive::Include), isDamaged));
+}
+
 void CheckForDamage(const Object& asset, std::string_view theme, std::string_view path)
 {
     if (&asset.GetType() == &Asset::StaticType())
         Log::Error(Format("[Resman] Corrupt asset found in theme: {0} when loading: {1} ", theme, path), &asset);
+    const auto* top = dynamic_cast<const SceneObject*>(&asset);
+    if (const int count = top ? CalculateMissingComponents(*top) : 0; count > 0)
+        Log::Warning(
+            Format("[ResMan] {0} objects with missing components in theme: {1} when loading: {2}", count, theme, path),
+            &asset);
 }
 
 }  // namespace
