@@ -409,8 +409,10 @@ void HUDEndlessPage::InitFriendChaser()
 void HUDEndlessPage::SetFriendChaser(std::unique_ptr<FriendChaser> lNewChaser)
 {
     _friendChaser = std::move(lNewChaser);
-    if (_friendChaser)
-        _friendChaser->OnShouldShowFriendChase.Subscribe(this, &HUDEndlessPage::FriendChaseShowCallback);
+    if (!_friendChaser)
+        return;
+    _friendChaser->OnShouldShowFriendChase.Subscribe(this, &HUDEndlessPage::FriendChaseShowCallback);
+    _friendChaser->OnShouldHideFriendChase.Subscribe(this, &HUDEndlessPage::FriendChaseHideCallback);
 }
 
 void HUDEndlessPage::FriendChaseShowCallback(const FriendChaser::Friend& chased)

@@ -1,3 +1,4 @@
+#include "game/friendchase/FriendChaserController.h"
 #include "game/hero/GrummController.h"
 #include "game/pickups/PickupManager.h"
 #include "kits/widgets/core/Panel.h"
@@ -76,6 +77,26 @@ TEST_F(RunScreensTest, EachTimedPickupHasOneBarForAsLongAsItRuns)
     PickupManager::Instance()->ClearPickups();
     RunSeconds(1);
     EXPECT_THAT(BarNames(), testing::IsEmpty());
+}
+
+TEST_F(RunScreensTest, TheDistanceAndTheChasedFriendComeAndGo)
+{
+    StartRun();
+    Give(PickupManager::kTagInvincibility);
+    RunSeconds(2.5f);
+    const auto chased = std::make_shared<FriendChaser::FriendChaseScore>();
+    chased->Score = 5000;
+    Hud()._friendChaser->OnShouldShowFriendChase.Raise(chased);
+    Hud().ShowDistance(500.9f);
+    RunSeconds(1);
+    const Ref<FriendChaserController> widget = Hud().GetComponentInChildren<FriendChaserController>();
+    ASSERT_TRUE(widget);
+    EXPECT_THAT(TextsOf("HUDInternal"), testing::Contains("500m"));
+
+    Hud()._friendChaser->OnShouldHideFriendChase.Raise();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(widget->IsActiveAndEnabled());
+    EXPECT_THAT(TextsOf("HUDInternal"), testing::Not(testing::Contains("500m")));
 }
 
 TEST_F(RunScreensTest, AHeldStartKeyPausesOnceAndTheCountdownStartsTheTimeAgain)
