@@ -1,11 +1,12 @@
 #include "track/effects/TrackTriggers.h"
 
-#include "engine/math/Random.h"
-
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/math/Random.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/GameLayers.h"
 #include "presentation/camera/CameraController.h"
+#include "track/effects/TrackParticleMgr.h"
 #include "track/pieces/bend/TrackCurveAnimator.h"
 
 namespace grumm {
@@ -57,6 +58,11 @@ DESCRIBE(TrackAnimationTrigger)
     METHOD(OnCollisionEnter);
 }
 
+void TrackAnimationTrigger::OnCreated()
+{
+    DebugLines::Gizmos().Subscribe(this, &TrackAnimationTrigger::DrawGizmos);
+}
+
 void TrackAnimationTrigger::OnActivated()
 {
     // Out of the pool it still has the pose in which it was left.
@@ -73,6 +79,12 @@ void TrackAnimationTrigger::OnActivated()
 void TrackAnimationTrigger::OnTriggerEnter(const Ref<Collider>&)
 {
     m_TrackAnimationObject->Play();
+}
+
+void TrackAnimationTrigger::DrawGizmos() const
+{
+    if (IsActiveAndEnabled())
+        TrackParticleMgr::DrawGizmoParticlePlaceholder(GetTransform(), false);
 }
 
 DESCRIBE(TrackFallParticles)

@@ -39,9 +39,11 @@ class TrackBendTrigger : public TrackTriggerBase {
 class TrackAnimationTrigger : public Component {
     TYPE(TrackAnimationTrigger, Component);
 
+    void OnCreated() override;
     void OnActivated() override;
     void OnTriggerEnter(const Ref<Collider>& other);
     void OnCollisionEnter(const Ref<Collider>& other) { OnTriggerEnter(other); }
+    void DrawGizmos() const;
 
     Ref<AnimationPlayer> m_TrackAnimationObject;
     Ref<Transform> m_AnimationModfierObject;  // optional: mirrored at random whenever the trigger appears

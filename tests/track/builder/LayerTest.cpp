@@ -169,6 +169,18 @@ TEST_F(LayerTest, AMatrixKeepsOnlyTheLayersThatFitSomething)
     EXPECT_EQ(reasonFor("Other"), SkippedReason::Unknown);
 }
 
+TEST_F(LayerTest, APoolWithoutNodesCountsAsNoPool)
+{
+    builder->data->trackSet->entries.back() = {"Unused.json", 2};
+    Declare({Kind::Laneitems, "Items"});
+    Build();
+    ExpectErrors({"Failed to load track template: Unused.json"});
+    SkippedReason reason{};
+    EXPECT_FALSE(Meta("Items")->TryGetTrackLayerCache("Unused.json", reason));
+    EXPECT_TRUE(HasAny(reason, SkippedReason::ValidTracksArentInTrackSet));
+    EXPECT_TRUE(Meta("Items")->HasCacheForTrack("Straight.json"));
+}
+
 TEST_F(LayerTest, ContextsShareAMatrixUntilTheLastIsUnloaded)
 {
     Declare({.kind = Kind::Laneitems, .name = "Icy", .theme = "Snow"});

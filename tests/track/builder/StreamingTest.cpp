@@ -1,3 +1,4 @@
+#include "track/builder/TrackMetrics.h"
 #include "track/builder/Yard.h"
 
 namespace grumm {
@@ -126,8 +127,12 @@ TEST_F(StreamingTest, ASlotStaysEmptyWhenItsLayerCannotBeLaid)
     Lay({{10}}, "configurations: [{maxSpeed: 50}]");
     TrackQueueItem tooFast = Item("Straight", "Items");
     tooFast.speed = 60;
-    for (const Ref<TrackNode>& bare : {builder->AddTrack(tooFast), Add("Fork", "Items"), Add("Swerve", "Dense")})
+    for (const Ref<TrackNode>& bare : {builder->AddTrack(tooFast), Add("Fork", "Items"), Add("Swerve", "Dense")}) {
+        TrackMetrics::Keys record;
+        TrackMetrics::AddLayerInfo(record, *bare, Slot::LaneItem, true);
         EXPECT_FALSE(bare->GetLayerMgr(Slot::LaneItem).HasLayer());
+        EXPECT_EQ(record["LaneItem"], "None");
+    }
     Items().SetLayer(Meta("Items"), yard, 2);
     EXPECT_THAT(ShownAt(0), IsEmpty());
     ExpectErrors({"Expected layers to contain a configuration for all speeds. Speed:60 Layer: Items.json",

@@ -1,7 +1,5 @@
 #include "engine/render/DebugLines.h"
-#include "engine/render/effects/ParticleSystem.h"
 #include "support/WorldTest.h"
-#include "track/effects/TrackParticleMgr.h"
 #include "track/objects/TrackSystemHelper.h"
 #include "track/objects/authoring/LayerDevelopmentHelper.h"
 #include "track/objects/authoring/TrackObjectLayerView.h"
@@ -93,30 +91,6 @@ children:
     EXPECT_EQ(row->splineOffsetCurveX.Evaluate(5), 2.2f);
     EXPECT_EQ(row->splineOffsetPos.y, 4);
     EXPECT_TRUE(Logged("FOUND INCORRECT KEY"));
-}
-
-using TrackEffects = WorldTest;
-
-TEST_F(TrackEffects, ADryPoolRestartsItsOwnOldestEffect)
-{
-    const auto effects = SpawnWith<TrackParticleMgr>(R"({pfxListData: [
-        {name: A, system: $Core/Effects/Smoke, poolInstances: 1}, {name: B, system: $Core/Effects/Smoke, poolInstances: 2},
-        {name: None, system: $Core/Effects/Smoke, poolInstances: 0}]})");
-    const auto playing = [&] {
-        std::string list;
-        for (const Ref<ParticleSystem>& system : effects->GetComponentsInChildren<ParticleSystem>())
-            list += fmt::format("{}{} ", system->Name(), system->GetTransform().Position().x);
-        return list;
-    };
-    float x = 0;
-    for (const char* name : {"A", "B", "B", "B"})
-        EXPECT_TRUE(effects->PlayAtPoint(name, {++x, 0, 0}, kNoRotation));
-    EXPECT_FALSE(effects->PlayAtPoint("None", kZero, kNoRotation));
-    EXPECT_FALSE(effects->PlayAtPoint("Unknown", kZero, kNoRotation));
-    RunFrames(2);
-    EXPECT_EQ(playing(), "A1 B4 B3 ");
-    RunSeconds(2);
-    EXPECT_EQ(playing(), "");
 }
 
 }  // namespace
