@@ -322,8 +322,10 @@ MissionPtr MissionManager::GetMissionFromPool(std::string_view name)
     return mission;
 }
 
+// A timer left running would complete the mission by itself when it is next drawn in the menus.
 void MissionManager::RepoolMission(const MissionPtr& mission)
 {
+    mission->StopMission();
     mission->ResetMission();
     m_MissionPool.push_back(mission);
 }

@@ -69,6 +69,9 @@ void GoalsEndScreen::ShowMenu_InvokeNextFrame()
 
 void GoalsEndScreen::HideMenu()
 {
+    // Shown again, the page would start a half-credited card from its first ball.
+    if (std::exchange(m_State, State::Complete) == State::ProcessMissions)
+        CreditTheRest();
     Super::HideMenu();
     m_CompletedDisplay->Clear();
     m_PointTweeningCard = nullptr;
@@ -156,6 +159,9 @@ void GoalsEndScreen::_PointAnimationComplete()
 {
     if (m_State == State::Complete)
         return;
+    // A download of the profile credits the whole list, whatever is in flight.
+    if (Uncredited().empty())
+        return _ProcessingComplete();
     const MissionPtr mission = Uncredited().front();
     const bool gemLanded = m_AnimatedPointsStarted > mission->GetPoints();
     if (gemLanded) {

@@ -98,6 +98,7 @@ void ScoreEndFlow::HideMenu()
 {
     Super::HideMenu();
     StopAllRoutines();
+    m_ScoreCounter->CompleteCountInstant(false);
     m_Chest->Hide();
     HideCharacter();
 }

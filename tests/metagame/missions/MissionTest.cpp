@@ -1,6 +1,8 @@
 #include "metagame/missions/MissionManager.h"
 #include "metagame/results/GoalsEndScreen.h"
 #include "metagame/results/ScoreEndFlow.h"
+#include "metagame/results/ScoreProgressChest.h"
+#include "services/config/GRR2GlobalConfig.h"
 #include "support/GameTest.h"
 #include "ui/screens/HUDEndlessPage.h"
 
@@ -17,6 +19,24 @@ protected:
 
     static MissionManager& Manager() { return *MissionManager::Instance(); }
     static MissionPtr Top(int group) { return Manager().GetActiveMissions().at(group).TopMission(); }
+
+    static void Complete(std::initializer_list<EMissionType> types)
+    {
+        for (const EMissionType type : types) {
+            Top(0)->m_MissionType = type;
+            Top(0)->SkipMission();
+            Manager().IncrementMissionScore(Top(0)->m_ObjectiveType);
+        }
+    }
+
+    // The last draws find only kinds that are active already.
+    void EmptyThePool()
+    {
+        while (Manager().PopRandomPooledMission()) {
+        }
+        EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()),
+                                                 testing::Each(testing::HasSubstr("holds no mission"))));
+    }
 };
 
 TEST_F(MissionTest, ProgressLastsOverARestartAndDamagedGroupsAreDrawnAnew)
@@ -64,10 +84,68 @@ TEST_F(MissionTest, ASkipCostsGemsAndEarnsNothing)
     Profile().SetSettingCloud("Currency_Gems", mission->GetSkipCost() - 1);
     EXPECT_FALSE(Manager().SkipMission(mission));
     Profile().IncrementSettingCloud("Currency_Gems");
-    EXPECT_EQ(Manager().SkipMission(mission), Top(1));
+    const MissionPtr replacement = Manager().SkipMission(mission);
+    EXPECT_EQ(replacement, Top(1));
     EXPECT_NE(Top(1), mission);
     EXPECT_EQ(Profile().GetInt("Currency_Gems"), 0);
     EXPECT_TRUE(Manager().GetCompletedLastRun().empty());
+}
+
+TEST_F(MissionTest, AReloadLeavesEachMissionInThePoolOnce)
+{
+    Boot();
+    Profile().OnCloudDataDownloaded.Raise();
+    Profile().OnCloudDataDownloaded.Raise();
+    for (const std::string& name : {Top(0)->m_Name, Top(1)->m_Name, Top(2)->m_Name})
+        EXPECT_FALSE(Manager().GetMissionFromPool(name)) << name;
+    const std::string pooled = Manager().PopRandomPooledMission()->m_Name;
+    EXPECT_FALSE(Manager().GetMissionFromPool(pooled));
+}
+
+TEST_F(MissionTest, WithAnEmptyPoolAMissionIsCreditedAndBeginsAgain)
+{
+    Boot();
+    const MissionPtr mission = Top(0);
+    EmptyThePool();
+    Complete({EMissionType::Short});
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    EXPECT_EQ(Top(0), mission);
+    EXPECT_EQ(mission->CurrentCounter(), 0);
+    EXPECT_FALSE(mission->IsComplete());
+    EXPECT_FALSE(Manager().GetMissionFromPool(mission->m_Name));
+    EXPECT_THAT(Manager().GetCompletedLastRun(), testing::SizeIs(1));
+}
+
+TEST_F(MissionTest, ATimedMissionLeavesItsGroupWithItsTimerStopped)
+{
+    Boot();
+    const MissionPtr mission = Top(0);
+    mission->m_ObjectiveType = EObjectiveType::k_runInSameLane;
+    mission->StartMission();
+    Complete({EMissionType::Short});
+    mission->UpdateTimedMission();
+    EXPECT_EQ(mission->CurrentCounter(), 0);
+}
+
+TEST_F(MissionTest, TheGoalsPageCreditsEveryCardOnceUntappedOrWhenCoveredOnTheWay)
+{
+    Profile().SetSettingCloud("MissionLevel", 30);
+    Profile().SetSettingCloud("MissionSpeedLevel", 4);
+    Boot();
+    const Ref<GoalsEndScreen> page = GoalsEndScreen::Instance();
+    for (const bool isCovered : {false, true}) {
+        Complete({EMissionType::Long, EMissionType::Rare, EMissionType::Short});
+        const int points = Manager().CurrentScore();
+        page->ShowMenu();
+        ASSERT_TRUE(RunUntil([&] { return Manager().CurrentScore() > points; }));
+        if (isCovered) {
+            page->HideMenu();
+            page->ShowMenu();
+        }
+        ASSERT_TRUE(RunUntil([&] { return !page->NeedToShow(); }, 20));
+        EXPECT_EQ(Manager().CurrentScore(), points + 5);
+        page->HideMenu();
+    }
 }
 
 TEST_F(MissionTest, TheGoalsPageCreditsTheSameWheneverItIsTapped)
@@ -77,11 +155,7 @@ TEST_F(MissionTest, TheGoalsPageCreditsTheSameWheneverItIsTapped)
     Boot();
     const Ref<GoalsEndScreen> page = GoalsEndScreen::Instance();
     for (float patience = 0.6f; patience < 6; patience += 0.2f) {
-        for (const EMissionType type : {EMissionType::Long, EMissionType::Rare, EMissionType::Short}) {
-            Top(0)->m_MissionType = type;
-            Top(0)->SkipMission();
-            RunFrames();
-        }
+        Complete({EMissionType::Long, EMissionType::Rare, EMissionType::Short});
         const int points = Manager().CurrentScore();
         const int gems = Profile().GetInt("Currency_Gems");
 
@@ -113,6 +187,20 @@ TEST_F(MissionTest, TheScorePageRecordsARunOnceHoweverOftenItIsShown)
     EXPECT_EQ(Profile().GetInt("Currency_Coins"), 12);
     EXPECT_EQ(Profile().BestScore(), score);
     EXPECT_EQ(Profile().GetInt("ScoreProgress.Score"), score);
+    EXPECT_EQ(Game().RunCount, 1);
+}
+
+TEST_F(MissionTest, TheChestSurvivesAnEmptyTableAndALevelBeyondItAndIsCollectedOnce)
+{
+    Boot();
+    GRR2GlobalConfig::Instance()->SetDictionary(Json::Object({{"ScoreProgressLevels", Json::Array()}}));
+    Profile().SetSettingCloud("ScoreProgress.Level", 99);
+    Profile().SetSettingCloud("ScoreProgress.Score", 1'000'000);
+    ScoreEndFlow::Instance()->ShowMenu();
+    const Ref<ScoreProgressChest> chest = ScoreEndFlow::Instance()->GetComponentInChildren<ScoreProgressChest>();
+    EXPECT_TRUE(chest->Collect());
+    EXPECT_FALSE(chest->Collect());
+    EXPECT_EQ(Profile().GetInt("ScoreProgress.Level"), 0);
 }
 
 }  // namespace
