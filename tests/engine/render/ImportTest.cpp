@@ -32,6 +32,30 @@ TEST_F(Importing, AModelsMeshesAndMaterialsCanBeLoadedOnTheirOwn)
     EXPECT_EQ(Resources::Load<Material>("Render/Arm#Lamp.material")->GetFloat("_Outline"), 2);
 }
 
+TEST_F(Importing, APictureInsideAModelBecomesItsTexture)
+{
+    const auto word = [](size_t value) { return std::string{char(value), char(value >> 8), 0, 0}; };
+    const auto chunk = [&](std::string content, std::string kind) {
+        content.resize((content.size() + 3) / 4 * 4, ' ');
+        return word(content.size()) + kind + content;
+    };
+    const Image image(3, 2, Color::Red());
+    const std::string corners(36, 0), png = image.EncodePng();
+    const std::string description = R"({
+        "asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}], "nodes": [{"name": "Sign", "mesh": 0}],
+        "meshes": [{"name": "Sign", "primitives": [{"attributes": {"POSITION": 0}, "material": 0}]}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}],
+        "materials": [{"name": "Paint", "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
+        "textures": [{"source": 0}], "images": [{"bufferView": 1, "mimeType": "image/png"}],
+        "bufferViews": [{"buffer": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36, "byteLength": )" +
+                                    std::to_string(png.size()) + R"(}], "buffers": [{"byteLength": )" +
+                                    std::to_string(36 + png.size()) + "}]}";
+    const std::string chunks = chunk(description, "JSON") + chunk(corners + png, {'B', 'I', 'N', 0});
+    AddFile("Sign.glb", "glTF" + word(2) + word(12 + chunks.size()) + chunks);
+
+    EXPECT_EQ(Resources::Load<Material>("Sign#Paint.material")->MainTexture()->Pixels().pixels, image.pixels);
+}
+
 TEST_F(Importing, EveryShapeFacesOutwards)
 {
     const MeshData imported = Resources::Load<Mesh>("Render/Arm#Lamp")->Data();

@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "kits/widgets/WidgetTest.h"
 #include "kits/widgets/controls/Button.h"
+#include "kits/widgets/controls/EventTrigger.h"
 #include "kits/widgets/controls/ProgressBar.h"
 
 namespace kits {
@@ -26,6 +27,18 @@ private:
 };
 
 DESCRIBE(Diary) {}
+
+class Gauge : public Component {
+    TYPE(Gauge, Component);
+
+public:
+    PropertyReference m_Reading;
+};
+
+DESCRIBE(Gauge)
+{
+    FIELD(m_Reading);
+}
 
 class PointerTest : public WidgetTest {
 protected:
@@ -100,6 +113,42 @@ TEST_F(PointerTest, AButtonSquashesClicksAndCanBeSwitchedOff)
     Tap({0, 0});
     EXPECT_EQ(button->GetState(), Button::State::Disabled);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, APressThatTheLossOfFocusCutsShortIsNoClick)
+{
+    const auto diary = Show("components: {Widget: {m_Size: 100}, BoxCollider2D: {}, Diary: {}}")->GetComponent<Diary>();
+    Press({0, 0});
+    host.SetFocus(*world, false);
+    host.SetFocus(*world, true);
+    RunFrames();
+    EXPECT_EQ(diary->Take(), "over down up ");
+    Tap({0, 0});
+    EXPECT_EQ(diary->Take(), "down up click ");
+}
+
+TEST_F(PointerTest, ATriggerIsTheCurrentOneWhileItsListsRun)
+{
+    const auto trigger = Show("components: {Widget: {m_Size: 100}, EventTrigger: {}}")->GetComponent<EventTrigger>();
+    std::string heard;
+    trigger->OnPressed().Add(trigger.Get(), [&] { heard += EventTrigger::Current()->Name() + " down "; });
+    trigger->OnClicked().AddOnce(trigger.Get(), [&] { heard += "click "; });
+    Tap({0, 0});
+    Tap({0, 0});
+    trigger->SetEnabled(false);
+    Tap({0, 0});
+    EXPECT_EQ(heard, "Top down click Top down ");
+    EXPECT_FALSE(EventTrigger::Current());
+}
+
+TEST_F(PointerTest, APropertyOfACopyReadsTheCopysValue)
+{
+    const auto gauge = Show(R"(
+components: {Gauge: {m_Reading: {call: GetValue, on: Bar}}}
+children: {Bar: {components: {Slider: {m_Value: 0.25}}}})")
+                           ->GetComponent<Gauge>();
+    gauge->GetComponentInChildren<Slider>()->SetValue(0.75f);
+    EXPECT_EQ(gauge->m_Reading.Get<float>(), 0.75f);
 }
 
 TEST_F(PointerTest, ASliderFollowsThePointer)

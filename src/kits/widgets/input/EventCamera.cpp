@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics.h"
 #include "kits/widgets/core/Panel.h"
+#include "kits/widgets/input/Pointer.h"
 
 namespace kits {
 namespace {
@@ -79,6 +80,13 @@ PointerHit EventCamera::HitAt(Vec2 screenPoint)
             return hit;
     }
     return {};
+}
+
+// The host lets go of the finger when the player turns away, which must not count as a click.
+void EventCamera::OnPause(bool paused)
+{
+    if (paused)
+        Pointer::Current().clickRule = Pointer::ClickRule::Never;
 }
 
 PointerHit EventCamera::HitWidgets(Camera& camera, const Ray& ray) const

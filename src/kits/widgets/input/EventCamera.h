@@ -25,6 +25,7 @@ public:
     static PointerHit HitAt(Vec2 screenPoint);
 
 private:
+    void OnPause(bool paused) override;
     PointerHit HitWidgets(Camera& camera, const Ray& ray) const;
     PointerHit HitWorld(Camera& camera, const Ray& ray) const;
 
