@@ -448,6 +448,7 @@ void HUDEndlessPage::FriendChaseHideDone()
     m_FriendChaseInstance->GetObject().SetActive(false);
     if (const Ref<TweenPosition>& slide = m_FriendChaseInstance->GetTweenPosition())
         slide->OnFinished().Remove(this, &HUDEndlessPage::FriendChaseHideDone);
+    // TODO(accounts): delete the friend's picture that was loaded
     m_FriendChaseInstance->texture()->SetTexture({});
 }
 

@@ -54,14 +54,20 @@ DESCRIBE(MainMenuScreen)
     METHOD(IntroCleanup_Invoke);
     METHOD(ShowSettingsScreen);
     METHOD(GoalsCallback);
-    // TODO(shop): the buttons of the shop, the promotions, the wardrobe, the leaderboard, crafting and the video offer
+    // TODO(shop): the buttons StoreCallback, and OpenShopMain, which opens the tab Sales and not as a pop-up
+    // TODO(shop): the wardrobe's buttons ChangeOutfitCallback, ChangeTrolleyCallback and BoostsCallback
+    // TODO(shop): the purchase tutorial's steps HideBlackout and ResetTime
+    // TODO(discounts): the buttons OpenDoublerPromoWindow, OpenHardDiscountPopup and OpenReviveDiscountPopup
+    // TODO(crafting): the button CraftingCallback
+    // TODO(friends): the buttons OpenFriendsLeaderboardCallback and ShowFacebookLogin
+    // TODO(adverts): the button ShowVideoAd, which pays RewardDailyVideoAd and logs "DailyVideoAd", or says "NoAd"
 }
 
 void MainMenuScreen::OnFirstFrame()
 {
     m_TimePassed = DateTime::Now();
     User::Instance()->OnCloudDataDownloaded.Subscribe(this, &MainMenuScreen::OnCloudDataDownloaded);
-    // TODO(shop): make the two countdown tiles, and initialise the promotion tiles
+    // TODO(discounts): make the two countdown tiles, and initialise the promotion tiles
 }
 
 void MainMenuScreen::ShowMenu()
@@ -110,11 +116,18 @@ bool MainMenuScreen::AllowMessageManagerMessages() const
 void MainMenuScreen::QueueVisitMessages()
 {
     MessageManager::Instance()->MarkSpaceAsVisited(MessageManagerSpaceName());
-    // TODO(shop): queue the daily reward, promotions, can-afford, update, new content, discounts and notifications
+    // TODO(rewards): queue the daily reward's message
+    // TODO(discounts): queue each promotion tile's message, then those of m_CanAffordPopup and m_ItemPromoPopup
+    // TODO(accounts): queue the messages of m_UpdatePopup and m_NewContentPopup
+    // TODO(discounts): queue the messages of m_HardDiscountPopup and m_ReviveDiscountPopup
+    // TODO(notifications): queue the message of their pop-up
     // TODO(adverts): an interstitial when _returningFromGame and no revive video was watched; clear that flag
     _returningFromGame = false;
-    // TODO(crafting): queue the new recipe and the cross-promotion, and after the hunt the crafting tutorial
+    // TODO(crafting): queue the new recipe's message
+    // TODO(adverts): queue the message of m_MarloMatchPopup
     MessageManager::Instance()->CreateMessage("HuntStarted");
+    // TODO(crafting): queue the crafting tutorial's message
+    // TODO(discounts): UpdateNotificationTiles()
 }
 
 void MainMenuScreen::RefreshServerDataWhenStale()
@@ -132,7 +145,7 @@ void MainMenuScreen::OnFrame()
     if (!IsScreenActive())
         return;
     // TODO(accounts): the login button shows while m_MainContent is hidden and the player has no social account
-    // TODO(shop): UpdateNotificationTiles()
+    // TODO(discounts): UpdateNotificationTiles(): the double-coins timer, the countdown and the promotion tiles
     if (TopScreen() == this)
         NotifyOfServerChange();
     if (TopScreen() == this)

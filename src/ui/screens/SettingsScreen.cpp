@@ -62,7 +62,9 @@ DESCRIBE(SettingsScreen)
     METHOD(SettingsNotificationsCallback);
     METHOD(SettingsTutorialCallback);
     METHOD(SettingsDebugCallback);
-    // TODO(accounts): the entries of the social account, the game service and the language
+    // TODO(accounts): the entries of SettingsFacebookCallback (with SignedInToFacebook) and SettingsLanguageCallback
+    // TODO(achievements): the entry of QWAchievementManagerCallback, named "Login" or "LogOut" at each refresh
+    // TODO(notifications): an entry for SettingsNotificationsCallback
 }
 
 void SettingsScreen::ShowMenu()
