@@ -35,7 +35,8 @@ struct Scene {
         for (int i = 0; i < kBalls; ++i) {
             const Ref<MeshRenderer> ball = SceneObject::Create("Ball")->AddComponent<MeshRenderer>();
             ball->GetTransform().SetLocalPose(Vec3((i % 5 - 2) * 2, 0, i / 5 * 2), kNoRotation, Vec3(2.5f));
-            ball->SetSharedMesh(sharesMesh && i > 0 ? balls[0]->SharedMesh() : CreateAsset<Mesh>(MeshData::Sphere(kRings)));
+            ball->SetSharedMesh(sharesMesh && i > 0 ? balls[0]->SharedMesh()
+                                                    : CreateAsset<Mesh>(MeshData::Sphere(kRings)));
             balls.push_back(ball);
         }
         world.RunFrames(3);

@@ -1,5 +1,5 @@
 #!/bin/bash
-# How the two programs meet a person at a terminal. Runs under a virtual X server; takes the folder of the programs.
+# How the programs meet a person at a terminal. Runs under a virtual X server; takes the folder of the programs.
 set -u
 bin=$1
 home=$(mktemp -d)
@@ -19,6 +19,8 @@ expect() {
 
 expect 0 "--server" "$bin/grumm" --help
 expect 0 "until" "$bin/grumm-sim" --help
+expect 109 "--fast (see --help)" "$bin/grumm-pack" . "$home" --fast
+expect 109 "--fast (see --help)" "$bin/grumm-server" --fast
 expect 2 "540x960" "$bin/grumm" --size huge
 expect 2 "2027-03-01" "$bin/grumm-sim" --date tomorrow -
 expect 1 "input:2: fly" "$bin/grumm-sim" - <<<$'wait 1\nfly'

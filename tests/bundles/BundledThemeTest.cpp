@@ -27,14 +27,16 @@ struct BundledThemeTest : PackedGame {
         Write("Caves/Rock.model.yaml", R"(
             from: ./Shapes/Rock
             components: {AnimationPlayer: {m_Clip: Caves/Clips/Sway, m_Clips: {Hop: Caves/Clips/Hop}}})");
-        Write("Caves/Pile.model.yaml", "children: {Stone: {from: Caves/Rock.model}, Stone#2: {from: Caves/Rock.model}}");
+        Write("Caves/Pile.model.yaml",
+              "children: {Stone: {from: Caves/Rock.model}, Stone#2: {from: Caves/Rock.model}}");
         Write("Menu.yaml", "from: Caves/Shapes/Sign");
         Pack();
     }
 
     void LoadTheme()
     {
-        const std::string bundle = manager->GetComponent<ThemeAssetBundleData>()->FindEntryForTheme("Caves")->assetBundleName;
+        const std::string bundle =
+            manager->GetComponent<ThemeAssetBundleData>()->FindEntryForTheme("Caves")->assetBundleName;
         const auto download = manager->LoadAssetBundle(bundle);
         ASSERT_TRUE(RunUntil([&] { return download->IsDone(); }));
         view = DatabasePlayerView::CreateAndInitialise("Caves", true);
@@ -43,7 +45,10 @@ struct BundledThemeTest : PackedGame {
         ASSERT_TRUE(RunUntil([&] { return view->BundleAssetState() == AssetState::Loaded; }));
     }
 
-    static int VertexCount(const Ref<ScenePart>& part) { return part->GetComponent<MeshRenderer>()->SharedMesh()->VertexCount(); }
+    static int VertexCount(const Ref<ScenePart>& part)
+    {
+        return part->GetComponent<MeshRenderer>()->SharedMesh()->VertexCount();
+    }
 
     Ref<DatabasePlayerView> view;
     std::optional<ResMan> resources;

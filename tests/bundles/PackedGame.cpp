@@ -35,7 +35,8 @@ void PackedGame::Launch()
         from: AssetBundles/ThemeAssetBundleData
         components:
           AssetBundleManager: {AssetDatabase: AssetBundles/AssetBundleDatabase}
-          AssetBundleController: {})")->GetComponent<AssetBundleManager>();
+          AssetBundleController: {})")
+                  ->GetComponent<AssetBundleManager>();
 }
 
 void PackedGame::Start()

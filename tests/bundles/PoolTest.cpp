@@ -86,7 +86,8 @@ TEST_F(PoolTest, TakingAndReturningAllocateNothing)
 TEST_F(PoolTest, AnExhaustedPoolSaysWhyOrGrows)
 {
     const std::array taken{pool.Take(), pool.Take(), pool.Take()};
-    EXPECT_THAT([&] { pool.Take(); }, ThrowsMessage<std::exception>(HasSubstr("Coin exhausted all 3 instances. Build")));
+    EXPECT_THAT([&] { pool.Take(); },
+                ThrowsMessage<std::exception>(HasSubstr("Coin exhausted all 3 instances. Build")));
     DestroyNow(taken[1]->AssetSceneObject());
     EXPECT_THAT([&] { pool.Take(); }, ThrowsMessage<std::exception>(HasSubstr("1 Assets are being destroyed")));
     ExpectErrors({"Instance 1 Taken At: Enable"});

@@ -18,6 +18,9 @@ try {
     app.add_option("content", content, "The folder of sources")->required()->check(CLI::ExistingDirectory);
     app.add_option("data", data, "The folder to bring up to date")->required();
     app.add_option("--also-include", includeRoots, "Another folder in which to look for included files");
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return "grumm-pack: " + std::string(error.what()) + " (see --help)\n";
+    });
     CLI11_PARSE(app, argc, argv);
 
     const pack::PackReport report = pack::Pack(

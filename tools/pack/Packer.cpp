@@ -159,7 +159,8 @@ private:
 
         std::map<std::string, Path> packed;
         for (const std::string& place : OutputsOf(m_After))
-            packed[place.substr(place.starts_with(m_PartsFolder) ? m_PartsFolder.size() : 0)] = m_Options.m_Data / place;
+            packed[place.substr(place.starts_with(m_PartsFolder) ? m_PartsFolder.size() : 0)] =
+                m_Options.m_Data / place;
         Task task{Job(Roots(), kAssembly)};
         RunTask(task, [&](Job& job) { AssembleBundles(job, m_Layout, packed); });
         Commit(task);

@@ -16,6 +16,9 @@ try {
     program.add_option("--home", options.home, "Its database and files; without one nothing is kept")
         ->option_text("DIR");
     program.add_option("--data", options.data, "The game's packed content")->option_text("DIR");
+    program.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return "grumm-server: " + std::string(error.what()) + " (see --help)\n";
+    });
     CLI11_PARSE(program, argc, argv);
 
     std::signal(SIGPIPE, SIG_IGN);

@@ -86,7 +86,8 @@ std::string MeshCombiner::OnProjectTemplateLoaded(std::string_view path, SceneOb
 std::string AnimCombiner::OnProjectTemplateLoaded(std::string_view path, SceneObject& object,
                                                   const LoadedAssets& assets) const
 {
-    const auto entry = std::ranges::find(m_Database.m_AnimSceneObjectList, path, &AnimationTemplateEntry::m_ResourcePath);
+    const auto entry =
+        std::ranges::find(m_Database.m_AnimSceneObjectList, path, &AnimationTemplateEntry::m_ResourcePath);
     if (entry == m_Database.m_AnimSceneObjectList.end())
         return {};
     Pass pass{"[AnimCombine]", path, object, assets};

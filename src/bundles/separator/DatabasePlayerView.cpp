@@ -51,8 +51,9 @@ Routine DatabasePlayerView::LoadAssetsFromBundle(std::shared_ptr<IResourceAdapte
     if (m_DebugLogging)
         Log::Info("[AssetSeparator] Loading assets for bundle: " + m_AssetBundleFullName);
     if (!m_LoadedAssets.empty())
-        throw std::logic_error("[AssetSeparator] Error Expected previous assets to be cleared in AssetSeparator database:" +
-                               m_AssetBundleFullName);
+        throw std::logic_error(
+            "[AssetSeparator] Error Expected previous assets to be cleared in AssetSeparator database:" +
+            m_AssetBundleFullName);
 
     const ResourceRequestPtr index = bundle->LoadAsync(m_Database->m_BundleIndexPath, AssetType::Of<TextAsset>());
     while (index && !index->IsDone())
@@ -175,12 +176,13 @@ bool DatabasePlayerView::IsKnownOrWarn(std::string_view path) const
 {
     const bool isKnown = m_ResourceFileDict.contains(path);
     if (!isKnown && m_DebugLogging)
-        Log::Warning(Format("[AssetSeparator] Expected all files loaded to be known by the AssetSeparator database. "
-                            "Database: {0} File: '{1}' \n Do the asset bundles need rebuilding since adding files? Is "
-                            "the path correct? The database expects all resource paths to be strictly formatted so that "
-                            "there is minimal processing at run time. No leading '/' or backslashes, paths are case "
-                            "sensitive and shouldn't include extensions.",
-                            m_AssetBundleFullName, path));
+        Log::Warning(
+            Format("[AssetSeparator] Expected all files loaded to be known by the AssetSeparator database. "
+                   "Database: {0} File: '{1}' \n Do the asset bundles need rebuilding since adding files? Is "
+                   "the path correct? The database expects all resource paths to be strictly formatted so that "
+                   "there is minimal processing at run time. No leading '/' or backslashes, paths are case "
+                   "sensitive and shouldn't include extensions.",
+                   m_AssetBundleFullName, path));
     return isKnown;
 }
 

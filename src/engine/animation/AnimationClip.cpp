@@ -2,8 +2,20 @@
 
 namespace engine {
 
-DESCRIBE(AnimationEvent) { FIELD(time); FIELD(call); FIELD(args); }
-DESCRIBE(AnimationClip) { FIELD(m_Length); FIELD(m_WrapMode); FIELD(m_Relative); FIELD(m_Tracks); FIELD(m_Events); }
+DESCRIBE(AnimationEvent)
+{
+    FIELD(time);
+    FIELD(call);
+    FIELD(args);
+}
+DESCRIBE(AnimationClip)
+{
+    FIELD(m_Length);
+    FIELD(m_WrapMode);
+    FIELD(m_Relative);
+    FIELD(m_Tracks);
+    FIELD(m_Events);
+}
 
 void AnimationClip::OnLoaded()
 {

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// A call by name at a time of a clip. It goes to the nearest component that has the method, from the player's object up.
+// A call by name at a time of a clip. It goes to the nearest component that has the method, from the player's object
+// up.
 struct AnimationEvent {
     RECORD(AnimationEvent);
 
@@ -23,7 +24,8 @@ public:
     float Length() const { return m_Length; }
     WrapMode GetWrapMode() const { return m_WrapMode; }
     void SetWrapMode(WrapMode mode) { m_WrapMode = mode; }
-    // Whether the keys are offsets from the rest pose: added to its position, turning on from it, multiplying its scale.
+    // Whether the keys are offsets from the rest pose: added to its position, turning on from it, multiplying its
+    // scale.
     bool IsRelative() const { return m_Relative; }
 
     const OrderedMap<std::string, PoseCurves>& Tracks() const { return m_Tracks; }

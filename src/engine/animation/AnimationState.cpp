@@ -80,12 +80,9 @@ float AnimationState::PoseTime(WrapMode fallback) const
         return m_EndedAt;
     const auto withinTwoRounds = static_cast<float>(std::fmod(m_Time, 2.0 * Length()));
     switch (ModeInForce(fallback)) {
-    case WrapMode::Loop:
-        return Repeat(withinTwoRounds, Length());
-    case WrapMode::PingPong:
-        return PingPong(withinTwoRounds, Length());
-    default:
-        return Clamp(GetTime(), 0, Length());
+    case WrapMode::Loop: return Repeat(withinTwoRounds, Length());
+    case WrapMode::PingPong: return PingPong(withinTwoRounds, Length());
+    default: return Clamp(GetTime(), 0, Length());
     }
 }
 

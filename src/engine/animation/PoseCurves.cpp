@@ -92,7 +92,12 @@ Json FieldTraits<VectorCurve>::Inspect(const VectorCurve& curve)
     return keys;
 }
 
-DESCRIBE(PoseCurves) { FIELD(position); FIELD(rotation); FIELD(scale); }
+DESCRIBE(PoseCurves)
+{
+    FIELD(position);
+    FIELD(rotation);
+    FIELD(scale);
+}
 
 void PoseCurves::Apply(Transform& target, float time) const
 {

@@ -7,7 +7,8 @@ namespace engine {
 // Three numbers over time, authored as a list of [time, x, y, z] keys; see content/README.md.
 class VectorCurve {
 public:
-    // Smooth never overshoots a key. It eases out of the first and into the last, unless they are equal, as a cycle's are.
+    // Smooth never overshoots a key. It eases out of the first and into the last, unless they are equal, as a cycle's
+    // are.
     ENUM(Blend, smooth, linear, step);
 
     struct Key {

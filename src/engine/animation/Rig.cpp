@@ -28,7 +28,8 @@ int Rig::IndexOf(Transform& transform)
     const auto known = std::ranges::find_if(m_Bones, [&](const Bone& bone) { return bone.transform == &transform; });
     const auto index = static_cast<int>(known - m_Bones.begin());
     if (known == m_Bones.end())
-        m_Bones.push_back({transform, {transform.LocalPosition()}, {transform.LocalRotation()}, {transform.LocalScale()}});
+        m_Bones.push_back(
+            {transform, {transform.LocalPosition()}, {transform.LocalRotation()}, {transform.LocalScale()}});
     return index;
 }
 

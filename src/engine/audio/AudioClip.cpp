@@ -15,8 +15,14 @@ const Importer kWave(".wav", &ImportWave);
 
 }  // namespace
 
-DESCRIBE(AudioClip) { FIELD(m_Length); }
-DESCRIBE(AudioGroup) { FIELD(m_Volume); }
+DESCRIBE(AudioClip)
+{
+    FIELD(m_Length);
+}
+DESCRIBE(AudioGroup)
+{
+    FIELD(m_Volume);
+}
 
 const std::shared_ptr<const Sound>& AudioClip::Decoded()
 {

@@ -83,9 +83,18 @@ const FrameTask kAdvance("Audio", FrameTask::Phase::End, [] { s_System->Advance(
 
 DESCRIBE(AudioSource)
 {
-    FIELD(m_Clip); FIELD(m_Group); FIELD(m_Volume); FIELD(m_Pitch); FIELD(m_Loop); FIELD(m_PlayOnActivation);
-    FIELD(m_IgnoreListenerVolume); FIELD(m_SpatialBlend); FIELD(m_MinDistance); FIELD(m_MaxDistance);
-    METHOD(Play); METHOD(Stop);
+    FIELD(m_Clip);
+    FIELD(m_Group);
+    FIELD(m_Volume);
+    FIELD(m_Pitch);
+    FIELD(m_Loop);
+    FIELD(m_PlayOnActivation);
+    FIELD(m_IgnoreListenerVolume);
+    FIELD(m_SpatialBlend);
+    FIELD(m_MinDistance);
+    FIELD(m_MaxDistance);
+    METHOD(Play);
+    METHOD(Stop);
 }
 
 double AudioSource::ClockTime()

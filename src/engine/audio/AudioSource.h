@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// Plays a clip, and any number of one-shots over it, while it is active and enabled. It ignores the time scale. It keeps
-// its own time by the frames, so the game behaves the same whether or not there is a device to hear it on.
+// Plays a clip, and any number of one-shots over it, while it is active and enabled. It ignores the time scale. It
+// keeps its own time by the frames, so the game behaves the same whether or not there is a device to hear it on.
 class AudioSource : public Component {
     TYPE(AudioSource, Component);
 

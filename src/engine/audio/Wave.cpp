@@ -62,7 +62,8 @@ void Wave::ReadFormat(std::string_view chunk)
     m_SampleSize = Read<uint16_t>(chunk, 14) / 8;
     m_IsFloat = encoding == kFloats;
 
-    const bool isKnown = m_IsFloat ? m_SampleSize == 4 : encoding == kWholeNumbers && m_SampleSize >= 1 && m_SampleSize <= 4;
+    const bool isKnown =
+        m_IsFloat ? m_SampleSize == 4 : encoding == kWholeNumbers && m_SampleSize >= 1 && m_SampleSize <= 4;
     if (!isKnown || m_Channels < 1 || m_Channels > 2 || sampleRate == 0 || sampleRate > kMaxSampleRate)
         throw ContentError("a sound must be uncompressed, with one or two channels");
 }

@@ -8,7 +8,13 @@ constexpr int kOrder = 10000;
 
 }  // namespace
 
-DESCRIBE(Body2D) { FIELD(m_Mass); FIELD(m_GravityScale); FIELD(m_IsKinematic); ORDER(kOrder); }
+DESCRIBE(Body2D)
+{
+    FIELD(m_Mass);
+    FIELD(m_GravityScale);
+    FIELD(m_IsKinematic);
+    ORDER(kOrder);
+}
 
 void Body2D::OnPhysicsStep()
 {

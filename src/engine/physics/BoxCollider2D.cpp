@@ -7,7 +7,12 @@ Static<std::vector<BoxCollider2D*>> s_Active;
 
 }  // namespace
 
-DESCRIBE(BoxCollider2D) { FIELD(m_Size); FIELD(m_Offset); FIELD(m_IsTrigger); }
+DESCRIBE(BoxCollider2D)
+{
+    FIELD(m_Size);
+    FIELD(m_Offset);
+    FIELD(m_IsTrigger);
+}
 
 std::span<BoxCollider2D* const> BoxCollider2D::Active()
 {

@@ -4,10 +4,25 @@
 
 namespace engine {
 
-DESCRIBE(Collider) { FIELD(m_Center); FIELD(m_IsTrigger); }
-DESCRIBE(BoxCollider) { FIELD(m_Size); }
-DESCRIBE(SphereCollider) { FIELD(m_Radius); }
-DESCRIBE(CapsuleCollider) { FIELD(m_Radius); FIELD(m_Height); FIELD(m_Axis); }
+DESCRIBE(Collider)
+{
+    FIELD(m_Center);
+    FIELD(m_IsTrigger);
+}
+DESCRIBE(BoxCollider)
+{
+    FIELD(m_Size);
+}
+DESCRIBE(SphereCollider)
+{
+    FIELD(m_Radius);
+}
+DESCRIBE(CapsuleCollider)
+{
+    FIELD(m_Radius);
+    FIELD(m_Height);
+    FIELD(m_Axis);
+}
 
 void Collider::SetCenter(Vec3 center)
 {

@@ -11,7 +11,10 @@ Static<Ref<LayerPairs>> s_Current;
 
 }  // namespace
 
-DESCRIBE(LayerPairs) { FIELD(m_Pairs); }
+DESCRIBE(LayerPairs)
+{
+    FIELD(m_Pairs);
+}
 
 LayerPairs& LayerPairs::Current()
 {

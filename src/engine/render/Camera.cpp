@@ -91,7 +91,8 @@ Mat4 Camera::Projection() const
 
 Mat4 Camera::RelativeViewProjection() const
 {
-    return Projection() * ComposeMatrix(kZero, kNoRotation, kFlipZ) * glm::mat4_cast(Inverse(GetTransform().Rotation()));
+    return Projection() * ComposeMatrix(kZero, kNoRotation, kFlipZ) *
+           glm::mat4_cast(Inverse(GetTransform().Rotation()));
 }
 
 Frustum Camera::GetFrustum() const

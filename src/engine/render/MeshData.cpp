@@ -48,7 +48,8 @@ MeshData MeshData::Sphere(int rings)
             data.positions.push_back(data.normals.back() * 0.5f);
             data.uvs.push_back(uv);
             if (ring < rings && side < sides)
-                indices.insert(indices.end(), {here, here + sides + 1, here + sides + 2, here, here + sides + 2, here + 1});
+                indices.insert(indices.end(),
+                               {here, here + sides + 1, here + sides + 2, here, here + sides + 2, here + 1});
         }
     }
     return data;

@@ -18,7 +18,9 @@ Color32 WithStraightOpacity(Color32 pixel)
 {
     if (pixel.a == 0)
         return pixel;
-    const auto restored = [&](uint8_t channel) { return uint8_t(std::min((channel * 255 + pixel.a / 2) / pixel.a, 255)); };
+    const auto restored = [&](uint8_t channel) {
+        return uint8_t(std::min((channel * 255 + pixel.a / 2) / pixel.a, 255));
+    };
     return {restored(pixel.r), restored(pixel.g), restored(pixel.b), pixel.a};
 }
 

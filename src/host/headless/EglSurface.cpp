@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-// Opened once and never closed: closing it unloads the driver, and with it all that the leak checker knows of its memory.
+// Opened once and never closed: closing it unloads the driver, and with it all that the leak checker knows of its
+// memory.
 EGLDisplay SharedDisplay()
 {
     static const EGLDisplay display = [] {

@@ -4,12 +4,23 @@
 
 namespace kits {
 
-DESCRIBE(SequenceTrack) { FIELD(target); FIELD(position); FIELD(rotation); FIELD(scale); }
+DESCRIBE(SequenceTrack)
+{
+    FIELD(target);
+    FIELD(position);
+    FIELD(rotation);
+    FIELD(scale);
+}
 
 DESCRIBE(Sequence)
 {
-    FIELD(m_Duration); FIELD(m_Tracks); FIELD(m_Events);
-    METHOD(Play); METHOD(Pause); METHOD(Stop); METHOD(SetRunningTime);
+    FIELD(m_Duration);
+    FIELD(m_Tracks);
+    FIELD(m_Events);
+    METHOD(Play);
+    METHOD(Pause);
+    METHOD(Stop);
+    METHOD(SetRunningTime);
 }
 
 void Sequence::OnLoaded()
@@ -83,7 +94,8 @@ bool Sequence::MoveTo(float time)
         if (track.target)
             track.Apply(*track.target, time);
     }
-    return std::ranges::all_of(m_Events, [&](const auto& event) { return event->m_Stage != Stage::Running || UpdateEvent(*event); });
+    return std::ranges::all_of(
+        m_Events, [&](const auto& event) { return event->m_Stage != Stage::Running || UpdateEvent(*event); });
 }
 
 bool Sequence::UpdateEvent(SequenceEvent& event)

@@ -2,6 +2,10 @@
 
 namespace kits {
 
-DESCRIBE(SequenceEvent) { FIELD(m_Time); FIELD(m_Duration); }
+DESCRIBE(SequenceEvent)
+{
+    FIELD(m_Time);
+    FIELD(m_Duration);
+}
 
 }  // namespace kits

@@ -5,10 +5,28 @@
 
 namespace kits {
 
-DESCRIBE(CallEvent) { FIELD(m_Call); FIELD(m_FireWhenSkipped); }
-DESCRIBE(ActivateEvent) { FIELD(m_Target); FIELD(m_Active); }
-DESCRIBE(ClipEvent) { FIELD(m_Player); FIELD(m_Clip); FIELD(m_Fade); }
-DESCRIBE(SoundEvent) { FIELD(m_Source); FIELD(m_Clip); FIELD(m_Volume); }
+DESCRIBE(CallEvent)
+{
+    FIELD(m_Call);
+    FIELD(m_FireWhenSkipped);
+}
+DESCRIBE(ActivateEvent)
+{
+    FIELD(m_Target);
+    FIELD(m_Active);
+}
+DESCRIBE(ClipEvent)
+{
+    FIELD(m_Player);
+    FIELD(m_Clip);
+    FIELD(m_Fade);
+}
+DESCRIBE(SoundEvent)
+{
+    FIELD(m_Source);
+    FIELD(m_Clip);
+    FIELD(m_Volume);
+}
 
 void ActivateEvent::OnFired()
 {

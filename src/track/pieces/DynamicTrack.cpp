@@ -49,7 +49,8 @@ bool DynamicTrackRef::ValidateSetupForReference(bool logErrors)
     if (inputs.empty() || !alignmentSpline() || alignmentSpline()->ControlPointCount() > 2)
         return isValid;
     if (logErrors)
-        Log::Error("[TrackBuilder] Alignment spline is not detailed enough! Ideally, it should match the mesh for detail.");
+        Log::Error(
+            "[TrackBuilder] Alignment spline is not detailed enough! Ideally, it should match the mesh for detail.");
     return false;
 }
 

@@ -4,8 +4,8 @@
 
 namespace grumm {
 
-// Keeps the action near the origin, where floats are finest: once the focus has strayed far enough, everything under the
-// root is shifted back. It knows nothing of world positions that others keep, such as those of baked splines.
+// Keeps the action near the origin, where floats are finest: once the focus has strayed far enough, everything under
+// the root is shifted back. It knows nothing of world positions that others keep, such as those of baked splines.
 class SceneTransposer : public Component {
     TYPE(SceneTransposer, Component);
 

@@ -113,7 +113,8 @@ void TrackBase::DisconnectAll()
 
 bool TrackBase::CanConnectOutputTo(int outputId, const TrackBase& target, int targetInputId) const
 {
-    return IsBuilt(*this) && IsBuilt(target) && _refTrack->CanConnectOutputTo(outputId, target._refTrack, targetInputId);
+    return IsBuilt(*this) && IsBuilt(target) &&
+           _refTrack->CanConnectOutputTo(outputId, target._refTrack, targetInputId);
 }
 
 bool TrackBase::CanConnectInputTo(int inputId, const TrackBase& target, int targetOutputId) const

@@ -86,7 +86,8 @@ Vec3 TrackLane::GetPosition(float lookAhead)
     const float tf = lanePosition + lookAhead / _lane->Length();
     if (tf <= 1 || !FindNextLane())
         return _laneBaked->Interpolate(tf);
-    return BakedCopyOf(*nextLane)->Interpolate(nextLaneStartingPosition + (tf - 1) * _lane->Length() / nextLane->Length());
+    return BakedCopyOf(*nextLane)->Interpolate(nextLaneStartingPosition +
+                                               (tf - 1) * _lane->Length() / nextLane->Length());
 }
 
 Ref<TrackNode> TrackLane::GetTrackNode() const

@@ -96,7 +96,8 @@ void TrackRefConnectionPoint::Disconnect()
 
 void TrackRefConnectionPoint::OrientEndCPsToCurve()
 {
-    const auto orient = [tf = direction == TrackConnectionDirection::Input ? 0.0f : 1.0f](const Ref<ControlPoint>& end) {
+    const auto orient = [tf =
+                             direction == TrackConnectionDirection::Input ? 0.0f : 1.0f](const Ref<ControlPoint>& end) {
         if (end)
             end->GetTransform().SetRotation(end->GetSpline()->GetOrientationFast(tf));
     };

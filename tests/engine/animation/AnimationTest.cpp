@@ -16,7 +16,11 @@ public:
     std::string text;
 };
 
-DESCRIBE(CueLog) { METHOD(Cue); METHOD(Vanish); }
+DESCRIBE(CueLog)
+{
+    METHOD(Cue);
+    METHOD(Vanish);
+}
 
 namespace {
 

@@ -26,7 +26,13 @@ public:
     bool destroysOther = false;
 };
 
-DESCRIBE(ContactLog) { METHOD(OnTriggerEnter); METHOD(OnTriggerExit); METHOD(OnCollisionEnter); METHOD(OnCollisionEnter2D); }
+DESCRIBE(ContactLog)
+{
+    METHOD(OnTriggerEnter);
+    METHOD(OnTriggerExit);
+    METHOD(OnCollisionEnter);
+    METHOD(OnCollisionEnter2D);
+}
 
 namespace {
 
@@ -49,7 +55,8 @@ protected:
     Ref<ContactLog> Hero()
     {
         AddDocument("LayerPairs", "{type: LayerPairs, m_Pairs: [[20, 14], [14, 20]]}");
-        return Spawn("{layer: 20, components: {Body: {}, ContactLog: {}}, children: {Volume: {components: {CapsuleCollider: {}}}}}")
+        return Spawn("{layer: 20, components: {Body: {}, ContactLog: {}}, children: {Volume: {components: "
+                     "{CapsuleCollider: {}}}}}")
             ->GetComponent<ContactLog>();
     }
 
@@ -179,7 +186,8 @@ TEST_F(PhysicsTest, ASteadyFrameAllocatesNothing)
 TEST_F(PhysicsTest, AFlatBodyIsThrownAndLands)
 {
     Spawn("{position: [0, -1, 0], components: {BoxCollider2D: {m_Size: [100, 1]}}}");
-    const Ref<Body2D> body = Spawn("{position: [0, 2, 0], components: {Body2D: {}, BoxCollider2D: {}, ContactLog: {}}}")->GetComponent<Body2D>();
+    const Ref<Body2D> body = Spawn("{position: [0, 2, 0], components: {Body2D: {}, BoxCollider2D: {}, ContactLog: {}}}")
+                                 ->GetComponent<Body2D>();
     body->AddForce(Vec2(50, 0));
     RunSeconds(2);
     EXPECT_TRUE(Near(body->GetTransform().Position(), Vec3(2, 0, 0), 0.05f));
@@ -194,7 +202,8 @@ TEST_F(PhysicsTest, AFlatBodyIsThrownAndLands)
 TEST_F(PhysicsTest, ARayCrossesAFlatBoxInsideItsScaledEdges)
 {
     const Ref<BoxCollider2D> box =
-        Spawn("{scale: 0.01, components: {BoxCollider2D: {m_Size: [200, 50], m_Offset: [100, 0]}}}")->GetComponent<BoxCollider2D>();
+        Spawn("{scale: 0.01, components: {BoxCollider2D: {m_Size: [200, 50], m_Offset: [100, 0]}}}")
+            ->GetComponent<BoxCollider2D>();
     EXPECT_EQ(box->Raycast({Vec3(1.9f, 0.2f, -3), kForward}), 3);
     EXPECT_FALSE(box->Raycast({Vec3(-0.1f, 0, -3), kForward}));
     EXPECT_FALSE(box->Raycast({Vec3(1, 0.3f, -3), kForward}));

@@ -36,7 +36,8 @@ float DistanceTo(const Shape& shape, Vec3 point)
 float GapBetween(const Shape& capsule, Vec3 travel, const Shape& other)
 {
     const Vec3 half = capsule.rotation * capsule.extents;
-    return Least(2, [&](float t) { return DistanceTo(other, capsule.center + travel + half * (t - 1)); }) - capsule.radius;
+    return Least(2, [&](float t) { return DistanceTo(other, capsule.center + travel + half * (t - 1)); }) -
+           capsule.radius;
 }
 
 class SweepTest : public testing::Test {

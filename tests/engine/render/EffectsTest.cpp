@@ -14,7 +14,8 @@ TEST_F(Effects, AOneShotLivesUntilItsLastChildHasRunOutAndCanPlayAgain)
           ParticleSystem: {m_PlayOnAwake: false, m_Loop: false, m_Duration: 0.1, m_Rate: 0, m_Bursts: [{count: 7}]}
         children:
           Smoke: {components: {ParticleSystem: {m_PlayOnAwake: false, m_Loop: false, m_Delay: 1}}}
-    )")->GetComponent<ParticleSystem>();
+    )")
+                           ->GetComponent<ParticleSystem>();
     for (int round = 0; round < 2; ++round) {
         EXPECT_FALSE(burst->IsAlive());
         burst->Play();
@@ -31,7 +32,8 @@ TEST_F(Effects, AOneShotLivesUntilItsLastChildHasRunOutAndCanPlayAgain)
 
 TEST_F(Effects, ALoopKeepsItsRateAndBurstsAndRunsOutWhenStopped)
 {
-    const auto system = SpawnWith<ParticleSystem>("{m_Rate: 10, m_Lifetime: 4, m_Bursts: [{count: 100}], m_MaxParticles: 400}");
+    const auto system =
+        SpawnWith<ParticleSystem>("{m_Rate: 10, m_Lifetime: 4, m_Bursts: [{count: 100}], m_MaxParticles: 400}");
     RunSeconds(2.55f);
     EXPECT_EQ(system->ParticleCount(), 325);
     system->Emit(1000);

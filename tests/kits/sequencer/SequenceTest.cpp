@@ -33,8 +33,15 @@ class DiaryEvent : public SequenceEvent {
     Ref<Diary> m_Diary;
 };
 
-DESCRIBE(Diary) { METHOD(Note); METHOD(Restart); }
-DESCRIBE(DiaryEvent) { FIELD(m_Diary); }
+DESCRIBE(Diary)
+{
+    METHOD(Note);
+    METHOD(Restart);
+}
+DESCRIBE(DiaryEvent)
+{
+    FIELD(m_Diary);
+}
 
 namespace {
 

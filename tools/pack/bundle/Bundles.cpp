@@ -20,8 +20,8 @@ std::string ThemeIndex(const Layout::Folder& theme, const Packed& packed)
         if (IsBelow(output, theme.m_Path))
             lines += output.substr(theme.m_Path.size() + 1) + '\n';
     }
-    return fmt::format("{}\n{}\n{}\n{}", kIndexVersion, HashOf({{theme.m_Path, lines}}), std::ranges::count(lines, '\n'),
-                       lines);
+    return fmt::format("{}\n{}\n{}\n{}", kIndexVersion, HashOf({{theme.m_Path, lines}}),
+                       std::ranges::count(lines, '\n'), lines);
 }
 
 // The parts, and whatever else may refer to one.
@@ -71,7 +71,8 @@ void EmitBundles(Job& job, const Layout& layout, const FileSet& inputs)
     const auto emit = [&](const std::string& name, const JsonValue& document) {
         job.Emit("AssetBundles/" + name, document.dump(1, '\t'));
     };
-    emit("QuillManifest.manifest", {{"BundlesWithVariants", none}, {"BundleDependencies", none}, {"BundleHashes", hashes}});
+    emit("QuillManifest.manifest",
+         {{"BundlesWithVariants", none}, {"BundleDependencies", none}, {"BundleHashes", hashes}});
     emit("AssetBundleDatabase.json", {{"type", "AssetBundleDatabase"}, {"assetBundles", records}});
     emit("ThemeAssetBundleData.json", {{"components", {{"ThemeAssetBundleData", {{"themeBundleData", themes}}}}}});
 }

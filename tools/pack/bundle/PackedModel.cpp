@@ -117,7 +117,8 @@ std::string PackedModel::WithoutGeometry() const
     NewBuffer buffer;
     const auto keepViewOf = [&](JsonValue& user) {
         if (user.contains("bufferView"))
-            user["bufferView"] = buffer.Keep(m_Description["bufferViews"].at(user["bufferView"].get<size_t>()), m_Buffer);
+            user["bufferView"] =
+                buffer.Keep(m_Description["bufferViews"].at(user["bufferView"].get<size_t>()), m_Buffer);
     };
     const std::set<size_t> geometry = GeometryAccessors(light);
     for (size_t i = 0; i < light["accessors"].size(); ++i)

@@ -43,7 +43,8 @@ Kind KindOf(const std::string& file, const JsonValue& description)
                                         : Kind::Other;
     if (description.contains("type"))
         return description["type"] == "AnimationClip" ? Kind::Clip : Kind::Other;
-    const bool isTemplate = std::ranges::any_of(kObjectKeys, [&](const char* key) { return description.contains(key); });
+    const bool isTemplate =
+        std::ranges::any_of(kObjectKeys, [&](const char* key) { return description.contains(key); });
     return isTemplate ? Kind::Template : Kind::Other;
 }
 
@@ -188,7 +189,8 @@ private:
     // The theme's file that a reference names, unless that stays whole.
     std::pair<const std::string, File>* FindSplit(const JsonValue* reference, const std::string& origin)
     {
-        const auto found = reference && reference->is_string() ? m_Files.find(Resolve(*reference, origin)) : m_Files.end();
+        const auto found =
+            reference && reference->is_string() ? m_Files.find(Resolve(*reference, origin)) : m_Files.end();
         return found == m_Files.end() || found->second.m_IsWhole ? nullptr : &*found;
     }
 

@@ -24,7 +24,8 @@ Static<Ref<Material>> s_Material;
 // Its rings fade by their vertex colours, which is cheaper than a texture.
 MeshData SoftDisc()
 {
-    constexpr std::array<std::pair<float, float>, 4> kRadiusAndOpacity{{{0, 1}, {0.27f, 0.92f}, {0.41f, 0.3f}, {0.5f, 0}}};
+    constexpr std::array<std::pair<float, float>, 4> kRadiusAndOpacity{
+        {{0, 1}, {0.27f, 0.92f}, {0.41f, 0.3f}, {0.5f, 0}}};
     MeshData disc;
     MeshData::Indices& indices = disc.subMeshes.emplace_back();
     for (const auto& [radius, opacity] : kRadiusAndOpacity) {

@@ -144,7 +144,9 @@ void ParticleSystem::Simulate(float seconds, WithChildren children, bool restart
 
 bool ParticleSystem::IsAlive(WithChildren children) const
 {
-    const auto isAlive = [](const ParticleSystem& system) { return system.m_IsEmitting || !system.m_Particles.empty(); };
+    const auto isAlive = [](const ParticleSystem& system) {
+        return system.m_IsEmitting || !system.m_Particles.empty();
+    };
     return children == WithChildren::Yes ? AnySystem(GetTransform(), isAlive) : isAlive(*this);
 }
 
@@ -228,7 +230,8 @@ void ParticleSystem::Spawn(int count, Vec3 travelled, float seconds)
         const float earliness = float(count - 1 - i) / float(count);
         Particle& particle = m_Particles.emplace_back(NewParticle());
         particle.age = seconds * earliness;
-        particle.position += particle.velocity * particle.age - (m_Space == Space::World ? travelled * earliness : kZero);
+        particle.position +=
+            particle.velocity * particle.age - (m_Space == Space::World ? travelled * earliness : kZero);
     }
 }
 

@@ -56,11 +56,13 @@ void TrailRenderer::Submit(DrawList& list)
     const Vec3 origin = m_Points.back().position;
     const auto corner = [&](size_t index, float side) {
         const Vec3 position = m_Points[index].position;
-        const Vec3 along = m_Points[std::min(index + 1, last)].position - m_Points[std::max<size_t>(index, 1) - 1].position;
+        const Vec3 along =
+            m_Points[std::min(index + 1, last)].position - m_Points[std::max<size_t>(index, 1) - 1].position;
         const Vec3 across = Normalized(Cross(along, list.SightTo(position)));
         const float u = 1 - float(index) / float(last);
         return DrawList::Corner{position - origin + across * ((side - 0.5f) * m_Width * m_WidthOverLength.Evaluate(u)),
-                                {u, side}, m_Color.Evaluate(u)};
+                                {u, side},
+                                m_Color.Evaluate(u)};
     };
     list.BeginQuads(MaterialToDraw(0), origin);
     for (size_t i = 0; i < last; ++i)

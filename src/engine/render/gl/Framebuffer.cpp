@@ -37,7 +37,8 @@ void Framebuffer::AttachTexture()
 void Framebuffer::AttachBuffer(Name<Kind::Renderbuffer>& buffer, unsigned attachment, unsigned format)
 {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Get());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_Format.isMultisampled ? kSamples : 0, format, Size().x, Size().y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_Format.isMultisampled ? kSamples : 0, format, Size().x,
+                                     Size().y);
     glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Get());
 }
 

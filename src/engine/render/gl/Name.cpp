@@ -17,7 +17,8 @@ struct Calls {
 const std::array<Calls, 7> kCalls{{
     {&glGenBuffers, &glDeleteBuffers},
     {&glGenFramebuffers, &glDeleteFramebuffers},
-    {[](GLsizei, GLuint* name) { *name = glCreateProgram(); }, [](GLsizei, const GLuint* name) { glDeleteProgram(*name); }},
+    {[](GLsizei, GLuint* name) { *name = glCreateProgram(); },
+     [](GLsizei, const GLuint* name) { glDeleteProgram(*name); }},
     {&glGenRenderbuffers, &glDeleteRenderbuffers},
     {&glGenSamplers, &glDeleteSamplers},
     {&glGenTextures, &glDeleteTextures},

@@ -98,7 +98,8 @@ void ScenePass::Prepare(const DrawList::Item& item, bool isHull)
     if (features & kSkinned)
         program.SetBones(m_List->BonesOf(item));
     BindTextures(material, features);
-    m_Context.SetPipeline(TraitsOf(material.GetShader()).blend, DepthUseOf(material.GetShader()), FacesOf(item, isHull));
+    m_Context.SetPipeline(TraitsOf(material.GetShader()).blend, DepthUseOf(material.GetShader()),
+                          FacesOf(item, isHull));
     m_Prepared = isHull ? nullptr : &item;
 }
 

@@ -34,8 +34,8 @@ std::span<const unsigned char> Slice(std::span<const unsigned char> bytes, size_
 }
 
 // Pictures stay as their files until they are drawn.
-bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size,
-                 void*)
+bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
+                 int size, void*)
 {
     if (image->bufferView < 0)
         image->image.assign(bytes, bytes + size);

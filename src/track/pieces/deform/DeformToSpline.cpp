@@ -58,12 +58,9 @@ DeformToSpline::FillPlan DeformToSpline::CalculateScaleAndIterations(Mode mode, 
         const int iterations = std::max(RoundToInt(fits), 1);
         return {fits / static_cast<float>(iterations), iterations};
     }
-    case Mode::OnceNoScale:
-        return {1, 1};
-    case Mode::ScaleToFill:
-        return {fits, 1};
-    case Mode::RepeatNoScale:
-        return {1, std::max(TruncateToInt(fits), 1)};
+    case Mode::OnceNoScale: return {1, 1};
+    case Mode::ScaleToFill: return {fits, 1};
+    case Mode::RepeatNoScale: return {1, std::max(TruncateToInt(fits), 1)};
     }
     return {};
 }
@@ -124,7 +121,8 @@ BakedSplinePtr DeformToSpline::DeformSplineToSpline(const IBakedSpline& guide, i
     std::vector<Vec3> positions;
     std::vector<Quat> rotations;
     for (int index = 0; index < controlPoints; ++index) {
-        const SplinePose pose = PoseAt(guide, SpreadTf(index, controlPoints, guideStartTf, guideTfLength)).Offset(offset);
+        const SplinePose pose =
+            PoseAt(guide, SpreadTf(index, controlPoints, guideStartTf, guideTfLength)).Offset(offset);
         positions.push_back(pose.position);
         rotations.push_back(pose.rotation);
     }

@@ -96,7 +96,8 @@ void BakedSpline::TakeSample(int index)
     const float tf = static_cast<float>(index) / static_cast<float>(Count() * _granularity);
     const Vec3 position = Approximation[index] = Interpolate(tf);
     if (index > 0)
-        ApproximationDistances[index] = ApproximationDistances[index - 1] + Distance(Approximation[index - 1], position);
+        ApproximationDistances[index] =
+            ApproximationDistances[index - 1] + Distance(Approximation[index - 1], position);
 
     const int segment = index / _granularity;
     const float localF = static_cast<float>(index % _granularity) / static_cast<float>(_granularity);

@@ -41,7 +41,8 @@ void Spline::OnFrame()
 
 int Spline::GetPointCount() const
 {
-    return static_cast<int>(points.size()) + (mode == Mode::Connected && childSpline ? childSpline->GetPointCount() : 0);
+    return static_cast<int>(points.size()) +
+           (mode == Mode::Connected && childSpline ? childSpline->GetPointCount() : 0);
 }
 
 const Spline::Point* Spline::GetPoint(int index) const
@@ -76,7 +77,8 @@ T Spline::Evaluate(float position, Read read) const
     const T arriving = (at(2) - at(0)) * (tension / 2);
     const float t2 = t * t;
     const float t3 = t2 * t;
-    return (2 * t3 - 3 * t2 + 1) * at(0) + (t3 - 2 * t2 + t) * leaving + (3 * t2 - 2 * t3) * at(1) + (t3 - t2) * arriving;
+    return (2 * t3 - 3 * t2 + 1) * at(0) + (t3 - 2 * t2 + t) * leaving + (3 * t2 - 2 * t3) * at(1) +
+           (t3 - t2) * arriving;
 }
 
 Vec3 Spline::GetPositionWorld(float position) const

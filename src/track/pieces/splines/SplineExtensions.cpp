@@ -120,7 +120,8 @@ float GetNearestPointTFFastWalk(KitSpline& spline, Vec3 p, float pos, float rang
     const float half = range * 0.5f;
     const float a = std::max(Clamp01(pos) - half, 0.0f);
     const float b = std::min(Clamp01(pos) + half, 1.0f);
-    const float nearer = SqrMagnitude(spline.InterpolateFast(a) - p) < SqrMagnitude(spline.InterpolateFast(b) - p) ? a : b;
+    const float nearer =
+        SqrMagnitude(spline.InterpolateFast(a) - p) < SqrMagnitude(spline.InterpolateFast(b) - p) ? a : b;
     return iterations <= 0 ? nearer : GetNearestPointTFFastWalk(spline, p, nearer, half, iterations - 1);
 }
 
