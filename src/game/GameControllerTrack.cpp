@@ -35,7 +35,11 @@ void GameController::BuildStartLine(const EndlessThemeDescriptor& descriptor)
     introRoot->SetActive(true);
     introModel = Instantiate(ResMan::Instance()->LoadObjectWithContext<SceneObject>(context, theme.IntroModel()),
                              theme.IntroPos(), FromEuler(theme.IntroRot()), introRoot->GetTransform());
-    introModel->GetComponent<StartLineModelController>()->PlayAmbience(context);
+    if (const Ref<StartLineModelController> startLine = introModel->GetComponent<StartLineModelController>())
+        startLine->PlayAmbience(context);
+    else
+        Log::Error(Format("Expected a StartLineModelController on the intro model: {0} in theme context:{1}",
+                          theme.IntroModel(), context.ToString()));
 }
 
 void GameController::DestroyIntroModel()

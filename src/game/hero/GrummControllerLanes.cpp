@@ -58,17 +58,19 @@ void GrummController::ControlsLaneChange()
     m_CurrentLaneChangeDirection = 0;
     if (const int direction = std::exchange(m_BufferedLaneSwitch, 0))
         StartLaneChange(direction);
+
+    // A knocker's push may come to nothing: the lane is closed, or a crash or a flight has dropped it from the buffer.
+    // With no change to complete, he would never steer again.
+    if (!m_LaneChanging)
+        m_KnockerActive = false;
 }
 
 void GrummController::StartLaneChange(int direction)
 {
     m_LaneSwipeDirection = kRight * float(direction);
     const std::optional<RaycastHit> beside = LaneChangeCollision(true);
-    if (beside && beside->collider->GetObject().Tag() == ColliderTags::kLaneClosed) {
-        // A knocker that pushes him at a wall is done too, or he could never steer again.
-        m_KnockerActive = false;
+    if (beside && beside->collider->GetObject().Tag() == ColliderTags::kLaneClosed)
         return;
-    }
 
     m_LaneChanging = true;
     m_CancelLaneChange = false;
@@ -221,8 +223,7 @@ void GrummController::LaneKnockerTrigger(const Ref<Collider>& knocker)
 {
     ClearControlStates();
     const int direction = KnockDirection(knocker->Name(), m_CurrentLaneChangeDirection);
-    // Steering comes back when a lane change ends, so it is taken away only when there is one to end.
-    m_KnockerActive = direction != 0 || m_LaneChanging;
+    m_KnockerActive = true;
     if (m_CurrentLaneChangeDirection == 0)
         m_BufferedLaneSwitch = direction;
     else if (m_CurrentLaneChangeDirection == -direction)

@@ -127,5 +127,20 @@ TEST_F(DailyWordTest, TheServersWordComesBeforeTheList)
     EXPECT_NEAR((Word().WordExpiryTimeUTC - TessNetTime::UtcNow()).TotalHours(), 12, 0.1);
 }
 
+TEST_F(DailyWordTest, AServersWordThatCannotBeSpelledCountsAsNoReply)
+{
+    StandInServer server;
+    host.SetServer(server.Url());
+    host.network.AnswerWith([this](const HttpRequest& request) {
+        HttpReply reply = host.network.Fetch(request);
+        if (Contains(reply.body, "SecondsRemaining"))
+            reply.body = Replace(reply.body, "Ember", "Emb3r");
+        return reply;
+    });
+    AwaitWord();
+    EXPECT_EQ(Word().CurrentWord(), "Vadud");
+    EXPECT_THAT(WorldTest::TakeErrors(), testing::Contains(testing::HasSubstr("The word is not A to Z.")));
+}
+
 }  // namespace
 }  // namespace grumm

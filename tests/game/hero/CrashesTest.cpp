@@ -1,5 +1,6 @@
 #include "game/collision/CollisionEventBroadcaster.h"
 #include "game/hero/RunTest.h"
+#include "metagame/revive/SaveMeScreen.h"
 
 namespace grumm {
 namespace {
@@ -34,7 +35,9 @@ constexpr Outcome kOutcomes[] = {
     {"ObstacleNoKill", "", Running, "break "},
     {"ObstacleNoKill", "", Running, "", false, "Chicane Left"},
     {"ObstaclePlatform", "", Running},
+    {"ObstacleLaneChaser", "", Running},
     {"ObstacleFall", kHelmet, Respawn},
+    {"ObstacleLaneClosed", kHelmet, Respawn},
     {"ObstacleIndestructable", kHelmet, Respawn},
     {"ObstacleLaneClosed", kHelmet, Running, "", false, "Tunnel Wall"},
     {"ObstacleExplode", kHelmet, Running, "break "},
@@ -42,6 +45,7 @@ constexpr Outcome kOutcomes[] = {
     {"ObstacleLaneWalker", kHelmet, Running, "break "},
     {"ObstacleSemiBreakable", kHelmet, Running, "smash break "},
     {"ObstacleNoKill", kHelmet, Running, "break ", true},
+    {"ObstaclePlatform", kHelmet, Running, "", true},
     {"ObstacleLaneChaser", kHelmet, Running, "", true},
     {"ObstacleBreakable", kFlight, Running},
     {"ObstacleNoKill", kFlight, Running, "break "},
@@ -116,6 +120,27 @@ TEST_F(Crashes, AReviveFliesHimOverWhatDidNotBreakAndTheFlightCounts)
     EXPECT_TRUE(RunUntil([&] { return hero->GrummState() == Running; }, 30));
     EXPECT_EQ(Position(), goal);
     EXPECT_NEAR(hero->Distance(), goal.z - origin, 0.1);
+}
+
+TEST_F(Crashes, AReviveInATunnelRunsOnInPlace)
+{
+    RunInto("ObstacleLaneClosed", "Tunnel Wall");
+    ASSERT_EQ(hero->GrummState(), Damaged);
+    hero->SaveMeResumeGame();
+    EXPECT_EQ(hero->GrummState(), Running);
+}
+
+TEST_F(Crashes, HeSteersAgainAfterACrashThatCutAKnockersPushShort)
+{
+    Put("Trigger_Knocker", {0, 0, 1.999f}, {2, 5, 0.1f}, GameLayers::Triggers, "KnockLeft");
+    RunInto("ObstacleBreakable");
+    ASSERT_EQ(hero->GrummState(), Damaged);
+    SaveMeScreen::Instance()->HideMenu();
+    hero->SaveMeResumeGame();
+    ASSERT_TRUE(RunUntil([&, z = Position().z] { return Position().z > z + 5; }));
+    Swipe(kRight);
+    Run(0.5f);
+    EXPECT_EQ(Position().x, 3);
 }
 
 TEST_F(Crashes, InTheTutorialHeIsPutBackInstead)

@@ -120,6 +120,22 @@ TEST_F(Moves, HeCanStillJumpJustAfterRunningOffARoof)
     }
 }
 
+TEST_F(Moves, ATunnelKeepsAHighJumpUnderItsRoofUntilItsExit)
+{
+    const auto topOfJumpAfter = [this](std::string_view gate) {
+        Put("Trigger_TallTunnel", {0, 0, 2}, {2, 5, 0.1f}, GameLayers::Triggers, gate);
+        Run(0.3f);
+        Swipe(kUp);
+        float top = 0;
+        for (; !hero->OnGround(); Step())
+            top = std::max(top, Position().y);
+        return top;
+    };
+    Give("Pickup_DoubleJump");
+    EXPECT_EQ(topOfJumpAfter("TunnelEnter"), 4);
+    EXPECT_NEAR(topOfJumpAfter("TunnelExit"), 5, 0.1);
+}
+
 TEST_F(Moves, APitDoesNotCarryHim)
 {
     Put("ObstacleFall", {0, -1, 6}, {2.4f, 1.2f, 30});

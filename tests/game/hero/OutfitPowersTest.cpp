@@ -1,3 +1,4 @@
+#include "game/hero/GrummController.h"
 #include "game/hero/OutfitPowerManager.h"
 #include "game/pickups/ePickups.h"
 #include "presentation/characters/CharacterManager.h"
@@ -26,6 +27,26 @@ TEST_F(OutfitPowers, OnlyTheWornOutfitCountsAndOnlyForItsOwnKinds)
     EXPECT_EQ(powers->PickupPowerSeconds(ePickups::DoubleJump), 0);
     EXPECT_EQ(powers->PickupPowerSeconds(ePickups::ScoreMultiplier), 0);
     EXPECT_EQ(powers->ScoreMultiplierPower(), 2);
+}
+
+TEST_F(OutfitPowers, TheMultiplierIsAddedOnceARunAlsoWhenTheBossInterruptsIt)
+{
+    Launch();
+    Profile().SetSettingCloud("TutorialComplete", true);
+    Boot();
+    Destroy(OutfitPowerManager::Instance());
+    RunFrames();
+    Spawn("components: {OutfitPowerManager: {m_OutfitPowers: [{m_ItemName: " +
+          CharacterManager::Instance()->CurrentOutfit() +
+          ", m_Powers: [{m_PowerType: ScoreMultiplier, m_Value: 2}]}]}}");
+    const Ref<GrummController> hero = GrummController::Instance();
+    const int plain = hero->CurrentScoreMultiplier();
+
+    StartRun();
+    EXPECT_EQ(hero->CurrentScoreMultiplier(), plain + 2);
+    Game().StartBoss();
+    Game().EndBossExitTransition();
+    EXPECT_EQ(hero->CurrentScoreMultiplier(), plain + 2);
 }
 
 }  // namespace
