@@ -27,6 +27,12 @@ protected:
         Boot();
     }
 
+    void BootWithPools()
+    {
+        BootPastTutorial();
+        RunSeconds(20);
+    }
+
     // No obstacle is streamed in, so nobody needs to steer.
     void StartClearRun()
     {

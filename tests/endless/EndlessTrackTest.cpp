@@ -38,12 +38,6 @@ protected:
             add(Track().GetTrackQueueItem(i).laneitem, Track().GetTrackQueueItem(i).themeContext);
         return plan;
     }
-
-    void BootWithPools()
-    {
-        BootPastTutorial();
-        RunSeconds(20);
-    }
 };
 
 // The start piece ends 50 m ahead of the hero. Zone pieces are 90 m long, and spacers 30.
@@ -234,6 +228,8 @@ TEST_P(LongRunTest, TrackIsLaidWithoutAGapThroughBothTunnelsAndAllThemes)
 
     std::set<bool> tunnels;
     std::set<std::string> themes;
+    std::set<bool> staysInTheme;
+    Descriptor last = Saved();
     RunOn(
         [&] {
             const Vec3 front = Hero().GetGrummCollisionFront();
@@ -241,6 +237,8 @@ TEST_P(LongRunTest, TrackIsLaidWithoutAGapThroughBothTunnelsAndAllThemes)
                 throw std::runtime_error(Format("The track ends at {0}. {1}", front, Join(TakeErrors(), "\n")));
             const Ref<TrackNode> node = Track().CurrentNode();
             themes.insert(node->ThemeContext().Themes().back());
+            if (const Descriptor now = Bottom().CurrentTheme(); !now.IsSameSubTheme(last))
+                staysInTheme.insert(std::exchange(last, now).ThemeIndex() == now.ThemeIndex());
             if (IsInTunnel())
                 tunnels.insert(front.x < 0);
             // Back to the middle, from where the fork knocks him either way.
@@ -250,6 +248,7 @@ TEST_P(LongRunTest, TrackIsLaidWithoutAGapThroughBothTunnelsAndAllThemes)
         },
         2500);
     EXPECT_EQ(tunnels.size(), 2u);
+    EXPECT_EQ(staysInTheme.size(), 2u);
     EXPECT_THAT(themes, ElementsAre("ForestDay", "ForestDusk", "MinesLava", "MinesWater", "Transition"));
 }
 

@@ -56,7 +56,7 @@ TEST_F(TrackAuthoring, TheShippedLayersAgreeWithWhatTheirViewsMeasure)
             const float reach = data->PoolingRangeMax();
             const auto view = layer->AddLayerViewForData(*data).As<TrackObjectLayerView>();
             view->GetTransform().SetPosition({2, 0, distance});
-            view->RefreshAll(false);
+            view->RefreshAll(true);
             view->DrawGizmos(true);
             EXPECT_NEAR(data->LayerSplineDist(), distance, 1e-3) << layer->Name() << view->Name();
             EXPECT_LE(data->PoolingRangeMax(), reach + kUnseenOverhang) << layer->Name() << view->Name();

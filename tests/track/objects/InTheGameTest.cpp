@@ -1,8 +1,15 @@
 #include "ViewTest.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "game/hero/GrummController.h"
 #include "game/pickups/PickupManager.h"
+#include "presentation/camera/CameraController.h"
+#include "track/effects/TrackParticleMgr.h"
 #include "track/effects/TrackTintMgr.h"
+#include "track/objects/TrackObjectCollision.h"
+#include "track/objects/TrackObjectModel.h"
 #include "track/objects/pickups/JumpPathTrackView.h"
+#include "track/pieces/bend/TrackCurveAnimator.h"
 
 namespace grumm {
 namespace {
@@ -10,6 +17,17 @@ namespace {
 class ObjectsInARun : public GameTest {
 protected:
     void SetUp() override { StartRun(); }
+
+    static GrummController& Hero() { return *GrummController::Instance(); }
+    static float GapTo(const Ref<SceneObject>& object)
+    {
+        return object->GetTransform().Position().z - Hero().GetGrummCollisionFront().z;
+    }
+
+    Ref<SceneObject> SpawnAhead(std::string_view yaml, Vec3 offset)
+    {
+        return Instantiate(MakeTemplate(yaml), Hero().GetGrummCollisionFront() + offset, kNoRotation);
+    }
 };
 
 TEST_F(ObjectsInARun, AJumpArcIsTheHerosOwnAndFollowsItsPickupRule)
@@ -54,6 +72,79 @@ TEST_F(ObjectsInARun, TheTintFadesWithTheHerosTravel)
     EXPECT_NEAR(tint.CurrentTint().r, 0.5f, 0.05f);
     RunUntil([&] { return heroZ() > start + 11; });
     EXPECT_EQ(tint.CurrentTint(), Color::White());
+}
+
+TEST_F(ObjectsInARun, DynamiteLightsItsFuseInTimeAndBlowsUpWhenBroken)
+{
+    const Ref<SceneObject> dynamite = SpawnAhead(R"(
+components:
+  TrackObjectModel: {}
+  TrackObjectCollision: {}
+  DynamiteExplosionEffect:
+    {dynamiteMesh: Sticks, explosionTransform: ., fuseTransform: Sticks, explosionParticles: Smoke, fuseParticles: Smoke}
+children: {Sticks: {position: [0, 7, 0]}}
+)",
+                                                 {20, 0, 30});
+    const auto model = dynamite->GetComponent<TrackObjectModel>();
+    const auto collision = dynamite->GetComponent<TrackObjectCollision>();
+    const Transform& sticks = dynamite->GetTransform().Child(0);
+    const auto effectsAt = [](const Transform& place) {
+        return std::ranges::count_if(
+            TrackParticleMgr::Instance()->GetComponentsInChildren<ParticleSystem>(),
+            [&](const auto& effect) { return Distance(effect->GetTransform().Position(), place.Position()) < 1; });
+    };
+    model->AppliedToTrack(collision);
+    ASSERT_TRUE(RunUntil([&] { return effectsAt(sticks) > 0; }));
+    EXPECT_NEAR(GapTo(dynamite) / Hero().CurrentVelocity(), 0.5f, 0.05f);
+    const auto oneEffect = effectsAt(sticks);
+    RunFrames(3);
+    EXPECT_EQ(effectsAt(sticks), oneEffect);
+
+    collision->OnTriggerBreak(nullptr);
+    EXPECT_EQ(effectsAt(dynamite->GetTransform()), oneEffect);
+    EXPECT_FALSE(sticks.GetObject().IsActiveSelf());
+    model->RemovedFromTrack();
+    model->AppliedToTrack(nullptr);
+    collision->OnTriggerBreak(nullptr);
+    EXPECT_TRUE(sticks.GetObject().IsActiveSelf());
+}
+
+TEST_F(ObjectsInARun, ARiderAndAFlockNoticeTheHeroAtTheirDistances)
+{
+    const Ref<SceneObject> rider = SpawnAhead(R"(
+components:
+  AnimationPlayer: {m_Clips: {Trolley_RightCycle_In: {m_Length: 9}, Trolley_RightCycle_Out: {m_Length: 9}}}
+  GatorTrolleyHandler: {m_GatorAnimation: .}
+)",
+                                              {-3, 0, 30});
+    const Ref<SceneObject> birds = SpawnAhead(R"(
+components:
+  AnimationPlayer: {m_Clips: {Peck: {m_Length: 9}, Fly: {m_Length: 9}}}
+  TrackBirds: {m_TargetAnimation: ., m_LoopingAnimation: Peck, m_FlyAnimation: Fly, m_TriggerDistance: 20}
+)",
+                                              {0, 0, 30});
+    const auto comesToPlay = [&](const Ref<SceneObject>& object, const char* clip) {
+        return RunUntil([&] { return object->GetComponent<AnimationPlayer>()->IsPlaying(clip); }, 3);
+    };
+    EXPECT_TRUE(comesToPlay(birds, "Peck"));
+    EXPECT_TRUE(comesToPlay(rider, "Trolley_RightCycle_In"));
+    EXPECT_NEAR(GapTo(rider), 24, 1.5f);
+    EXPECT_TRUE(comesToPlay(birds, "Fly"));
+    EXPECT_NEAR(GapTo(birds), 20, 1);
+    Strike(Key::Left);
+    EXPECT_TRUE(comesToPlay(rider, "Trolley_RightCycle_Out"));
+}
+
+TEST_F(ObjectsInARun, TheHeroSetsOffTriggersThatBendTheWorldAndCentreTheCamera)
+{
+    Strike(Key::Left);
+    RunSeconds(0.5f);
+    SpawnAhead("{layer: 14, components: {BoxCollider: {m_Size: [20, 20, 1]}, TrackBendTrigger: {bend: -7}, "
+               "TriggerCenterCamera: {}}}",
+               {0, 0, 5});
+    const TrackCurveAnimator& world = *CameraController::Instance()->trackCurveAnimator;
+    EXPECT_TRUE(RunUntil([&] { return world.GetBendState(TrackCurveAnimator::BendPlane::yz).bend < -2.5f; }));
+    EXPECT_EQ(Hero().LaneOffset(), -3);
 }
 
 }  // namespace

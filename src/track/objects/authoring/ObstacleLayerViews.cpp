@@ -183,6 +183,10 @@ std::string TrainLayerView::Caption() const
 std::vector<TrackObjectLayerView::Exhibit> TrainLayerView::Exhibits() const
 {
     const TrainData& train = DataAs<TrainData>();
+    if (!FindCachedLocalSpline()) {
+        Log::Error("Baked Spline not found: " + train.splineName, this);
+        return {};
+    }
     const float stretch = train.CalculateScaleZRelativeToGrumm();
     std::vector<Exhibit> shown;
     float behindHead = 0;

@@ -97,8 +97,8 @@ void AnimatedTrackObstacle::Scrub(float distance, const Run::Hero& hero)
 
 void AnimatedTrackObstacle::Rest(float distance)
 {
-    if (distance < 0 && !m_IdleClip.empty() && !m_TargetAnimation->IsPlaying(m_IdleClip))
-        m_TargetAnimation->Play(m_IdleClip);
+    if (distance < 0 && m_IdleClip && !m_TargetAnimation->IsPlaying(*m_IdleClip))
+        m_TargetAnimation->Play(*m_IdleClip);
     m_EventTimeline->Reset();
     m_EventTimeline->SetTime(distance < 0 ? 0 : m_EventTimeline->Length());
 }

@@ -46,7 +46,7 @@ private:
     float m_DebugTargetSpeed = 16;
 
     std::optional<EventTimeline> m_EventTimeline;
-    std::string m_IdleClip;
+    std::optional<std::string> m_IdleClip;  // a clip that is written in place has an empty name
 };
 
 }  // namespace grumm

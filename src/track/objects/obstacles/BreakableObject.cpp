@@ -1,5 +1,6 @@
 #include "track/objects/obstacles/BreakableObject.h"
 
+#include "engine/render/DebugLines.h"
 #include "game/GameLayers.h"
 #include "game/collision/CollisionEventBroadcaster.h"
 #include "track/effects/TrackParticleMgr.h"
@@ -81,6 +82,13 @@ void BreakableObjectModel::OnCreated()
 {
     if (!original)
         Log::Error("BreakableObjectModel is not set up: " + TrackSystemHelper::TryGetTemplatePath(GetObject()), this);
+    DebugLines::Gizmos().Subscribe(this, &BreakableObjectModel::DrawGizmos);
+}
+
+void BreakableObjectModel::DrawGizmos() const
+{
+    if (IsActiveAndEnabled() && !TrackSystemHelper::HideTrackGizmos())
+        TrackParticleMgr::DrawGizmoParticlePlaceholder(particlePlaceholder, false);
 }
 
 void BreakableObjectModel::ShowBroken(bool isBroken) const

@@ -52,6 +52,7 @@ public:
 
 private:
     void OnCreated() override;
+    void DrawGizmos() const;
 };
 
 // It breaks once for each placement, and stays broken when its models are streamed out and in.

@@ -1,5 +1,9 @@
 #include "track/objects/obstacles/SidePopper.h"
 
+#include "engine/render/DebugLines.h"
+#include "track/effects/TrackParticleMgr.h"
+#include "track/objects/TrackSystemHelper.h"
+
 namespace grumm {
 namespace {
 
@@ -51,6 +55,22 @@ DESCRIBE(SidePopperCollision)
 {
     FIELD(length);
     FIELD(smashParticlePlaceholders);
+}
+
+void SidePopperCollision::OnCreated()
+{
+    Super::OnCreated();
+    DebugLines::Gizmos().Subscribe(this, &SidePopperCollision::DrawGizmos);
+}
+
+void SidePopperCollision::DrawGizmos() const
+{
+    if (!IsActiveAndEnabled() || TrackSystemHelper::HideTrackGizmos())
+        return;
+    const Vec3 along = GetTransform().Forward() * length;
+    DebugLines::Ray(GetTransform().Position() - along / 2.f, along, Color::Grey());
+    for (const Ref<Transform>& placeholder : smashParticlePlaceholders)
+        TrackParticleMgr::DrawGizmoParticlePlaceholder(placeholder, false);
 }
 
 void SidePopperCollision::RunValidation()

@@ -34,6 +34,10 @@ public:
 
     float length = 0;  // what the carriage takes up in its row
     std::vector<Ref<Transform>> smashParticlePlaceholders;
+
+private:
+    void OnCreated() override;
+    void DrawGizmos() const;
 };
 
 // Only the models move. The collisions are put down once, where the row will be when the hero arrives.

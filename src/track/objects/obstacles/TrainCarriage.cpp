@@ -1,6 +1,9 @@
 #include "track/objects/obstacles/TrainCarriage.h"
 
 #include "engine/math/Random.h"
+#include "engine/render/DebugLines.h"
+#include "track/effects/TrackParticleMgr.h"
+#include "track/objects/TrackSystemHelper.h"
 
 namespace grumm {
 namespace {
@@ -30,6 +33,23 @@ DESCRIBE(TrainCarriageCollision)
     FIELD(smashCoinCount);
 }
 
+void TrainCarriageCollision::OnCreated()
+{
+    Super::OnCreated();
+    DebugLines::Gizmos().Subscribe(this, &TrainCarriageCollision::DrawGizmos);
+}
+
+void TrainCarriageCollision::DrawGizmos() const
+{
+    if (!IsActiveAndEnabled() || TrackSystemHelper::HideTrackGizmos())
+        return;
+    const Mat4 toWorld = GetTransform().LocalToWorld();
+    const Vec3 stripCenter = carriagePickupOffset + kForward * carriagePickupLength / 2.f;
+    DebugLines::WireBox({stripCenter, {1, 0, carriagePickupLength}}, toWorld, {0, 0, 1, 0.2f});
+    DebugLines::WireBox({kZero, {0, 1, carriageLength}}, toWorld, {0, 1, 0, 0.2f});
+    TrackParticleMgr::DrawGizmoParticlePlaceholder(smashParticlePlaceholder, false);
+}
+
 void TrainCarriageCollision::RunValidation()
 {
     Super::RunValidation();
@@ -46,6 +66,21 @@ DESCRIBE(TrainCarriageModel)
     FIELD(smashParticlesName);
     FIELD(smashSfx);
     METHOD(UpdateForSetup);
+}
+
+void TrainCarriageModel::OnCreated()
+{
+    DebugLines::Gizmos().Subscribe(this, &TrainCarriageModel::DrawGizmos);
+}
+
+void TrainCarriageModel::DrawGizmos() const
+{
+    if (!IsActiveAndEnabled() || TrackSystemHelper::HideTrackGizmos())
+        return;
+    for (const Ref<Transform>& part : {frontTruck, backTruck, carriageMeshes}) {
+        if (part)
+            DebugLines::WireSphere(part->Position(), 0.25f);
+    }
 }
 
 void TrainCarriageModel::SetTrucks(const SplinePose& front, const SplinePose& back, float scaleZ)

@@ -18,6 +18,10 @@ public:
     float carriagePickupLength = 0;
     Ref<Transform> smashParticlePlaceholder;
     int smashCoinCount = 3;
+
+private:
+    void OnCreated() override;
+    void DrawGizmos() const;
 };
 
 // A body that rides between two trucks, with its front towards -z.
@@ -42,6 +46,10 @@ public:
 protected:
     // After each change of pose.
     virtual void OnViewUpdate() {}
+    void OnCreated() override;
+
+private:
+    void DrawGizmos() const;
 };
 
 // A piece of a dragon: it rocks against its neighbours, and may snap its jaws.
