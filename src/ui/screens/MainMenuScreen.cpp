@@ -9,6 +9,7 @@
 #include "game/pickups/PickupManager.h"
 #include "kits/widgets/layout/Grid.h"
 #include "kits/widgets/text/Text3D.h"
+#include "metagame/daily/DailyRewardPopup.h"
 #include "metagame/missions/MissionManager.h"
 #include "metagame/missions/display/MissionsPage.h"
 #include "presentation/cutscenes/CutsceneManager.h"
@@ -116,7 +117,7 @@ bool MainMenuScreen::AllowMessageManagerMessages() const
 void MainMenuScreen::QueueVisitMessages()
 {
     MessageManager::Instance()->MarkSpaceAsVisited(MessageManagerSpaceName());
-    // TODO(rewards): queue the daily reward's message
+    DailyRewardPopup::Instance()->CreateMessage();
     // TODO(discounts): queue each promotion tile's message, then those of m_CanAffordPopup and m_ItemPromoPopup
     // TODO(accounts): queue the messages of m_UpdatePopup and m_NewContentPopup
     // TODO(discounts): queue the messages of m_HardDiscountPopup and m_ReviveDiscountPopup

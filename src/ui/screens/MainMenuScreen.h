@@ -20,6 +20,7 @@ public:
     void ShowMenu() override;
     void HideMenu() override;
     void ViewChange(bool isInView) override;
+    void ShowBalances() const;
     void BackButton() override;
     std::string_view MessageManagerSpaceName() const override { return "MainMenu"; }
     bool AllowMessageManagerMessages() const override;
@@ -49,7 +50,6 @@ private:
     void NotifyOfServerChange();
     void OnCloudDataDownloaded();
     void SetTileVisible(const Ref<SceneObject>& tile, bool visible);
-    void ShowBalances() const;
     SceneObject& ScoreSign() const;
 
     void PlayIntro(float from);
