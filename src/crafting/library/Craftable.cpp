@@ -1,0 +1,17 @@
+#include "crafting/library/Craftable.h"
+
+namespace Quillwort::Crafting {
+
+DESCRIBE(Craftable)
+{
+    FIELD(Identifier);
+}
+
+DESCRIBE(CraftableInstance)
+{
+    FIELD(Type);
+    FIELD(Quantity);
+    FIELD(Hidden);
+}
+
+}  // namespace Quillwort::Crafting
