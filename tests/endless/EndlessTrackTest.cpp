@@ -2,6 +2,7 @@
 #include "endless/EndlessOverview.h"
 #include "engine/scene/World.h"
 #include "track/builder/queue/TrackSectionListData.h"
+#include "track/objects/TrackViewBase.h"
 #include "ui/screens/UI.h"
 
 #include <set>
@@ -157,6 +158,29 @@ TEST_F(EndlessTrackTest, TwentyChangesLeaveNoMoreBehindThanTwo)
         EXPECT_LE(now.first, objects + kLeeway) << change;
         EXPECT_LE(now.second, assets) << change;
     }
+}
+
+// The hero is carried along high above the track, so that he hits nothing.
+TEST_F(EndlessTrackTest, ASteadyRunStreamsItsObstaclesWithoutCreatingAnObject)
+{
+    BootPastTutorial();
+    Course().intialTransitionDistanceMax = 1e6f;
+    StartRun();
+    RunSeconds(1);
+    Hero().SetEnabled(false);
+
+    const Vec3 start(0, 100, Hero().FloorPosition().z);
+    const int objects = World::LiveObjectCount();
+    std::set<std::string_view> kinds;
+    for (int frame = 0; frame < 5000; ++frame) {
+        Hero().SetPositionAndOrientation(start + kForward * float(2 * frame), false);
+        RunFrames();
+        ASSERT_LE(World::LiveObjectCount(), objects) << frame;
+        for (const auto& view : Track().CurrentNode()->GetComponentsInChildren<ITrackObjectTrackView>())
+            kinds.insert(view->GetType().Name());
+    }
+    EXPECT_THAT(kinds, testing::IsSupersetOf({"BreakableObjectTrackView", "SidePopperTrackView", "LaneWalkerTrackView",
+                                              "TrainTrackView", "JumpPathTrackView", "PickupPathTrackView"}));
 }
 
 // The virtual clock creeps at each reading, so work that heeds the timer shows on it, whatever the machine.
