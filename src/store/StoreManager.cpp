@@ -1,14 +1,14 @@
 #include "store/StoreManager.h"
 
+#include "store/shop/NeedMoreCurrencyPopup.h"
+#include "store/shop/ShopMain.h"
 #include "TessNet/wire/Pellow/StoreItems.h"
 #include "debugconsole/Starwick.h"
 #include "metagame/boxes/MysteryBoxManager.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
 #include "metagame/missions/MissionManager.h"
 #include "profile/user/User.h"
-#include "services/localisation/LocalisationManager.h"
 #include "services/metrics/MetricsManager.h"
-#include "ui/screens/Message.h"
 #include "ui/screens/UI.h"
 
 namespace grumm {
@@ -36,14 +36,6 @@ std::string KindName(const StoreRewardPackage* reward)
 {
     const std::string name = reward ? NameOf(typeid(*reward)) : "null";
     return name.substr(name.rfind(':') + 1);
-}
-
-void TellShortfall(const std::string& currencyName, int missing)
-{
-    if (const Ref<Message> message = Message::Instance()) {
-        message->DisplaySimpleMessage(Localise("Need_More_Title", currencyName),
-                                      Localise("Need_More_Msg", currencyName, missing));
-    }
 }
 
 }  // namespace
@@ -99,7 +91,7 @@ void StoreManager::Purchase(StoreItemPtr item, PurchaseHandler onSuccess)
     OnStoreItemPurchased.Raise(item);
 }
 
-bool StoreManager::Pay(const StoreItemPtr& item, [[maybe_unused]] const PurchaseHandler& onSuccess)
+bool StoreManager::Pay(const StoreItemPtr& item, const PurchaseHandler& onSuccess)
 {
     const CoinPackage* coins = GetPrice<CoinPackage>(*item);
     const GemPackage* gems = GetPrice<GemPackage>(*item);
@@ -109,8 +101,8 @@ bool StoreManager::Pay(const StoreItemPtr& item, [[maybe_unused]] const Purchase
     const int price = coins ? coins->Coins : gems->Gems;
     if (User::Instance()->DecrementSettingCloud(currency, price) >= 0)
         return true;
-    // TODO(shop): in its place NeedMoreCurrencyPopup's DisplayPanel, with a retry of Purchase(item, onSuccess)
-    TellShortfall(Localise(coins ? "Coins" : "Gems"), price - User::Instance()->GetInt(currency));
+    const Callback<> retry(this, [this, item, onSuccess] { Purchase(item, onSuccess); });
+    NeedMoreCurrencyPopup::Instance()->DisplayPanel(coins ? ECurrencyType::Coins : ECurrencyType::Gems, price, retry);
     return false;
 }
 
@@ -182,7 +174,9 @@ void StoreManager::OpenTaggedBox(std::string_view tag)
 void StoreManager::ShowMysteryBox(EMysteryBoxType tier)
 {
     MysteryBoxRewardsPage& page = *MysteryBoxRewardsPage::Instance();
-    // TODO(shop): over the customisation screen or the main shop, make the page a pop-up
+    // TODO(shop): over the customisation screen too
+    if (UIScreen::TopScreen().As<ShopMain>())
+        page.m_Popup = true;
     page.AddPendingMysteryBoxPrize(MysteryBoxManager::Instance()->RandomPrize(tier));
     page.ShowMenu();
 }

@@ -1,5 +1,6 @@
 #include "metagame/missions/MissionManager.h"
 
+#include "store/shop/NeedMoreCurrencyPopup.h"
 #include "base/json/JSONBuilder.h"
 #include "engine/math/Random.h"
 #include "game/GameController.h"
@@ -238,7 +239,7 @@ int MissionManager::SkipCost(EMissionType type) const
     return index < m_SkipTypeCost.size() ? m_SkipTypeCost[index] : 1;
 }
 
-MissionPtr MissionManager::SkipMission(MissionPtr mission, [[maybe_unused]] const Callback<>& retry)
+MissionPtr MissionManager::SkipMission(MissionPtr mission, const Callback<>& retry)
 {
     if (!mission)
         return nullptr;
@@ -254,7 +255,7 @@ MissionPtr MissionManager::SkipMission(MissionPtr mission, [[maybe_unused]] cons
     if (m_MissionPool.empty())
         return nullptr;
     if (User::Instance()->DecrementSettingCloud("Currency_Gems", mission->GetSkipCost()) < 0) {
-        // TODO(shop): NeedMoreCurrencyPopup's DisplayPanel with Gems, the cost and `retry`
+        NeedMoreCurrencyPopup::Instance()->DisplayPanel(ECurrencyType::Gems, mission->GetSkipCost(), retry);
         return nullptr;
     }
 

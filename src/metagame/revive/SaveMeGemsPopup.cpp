@@ -1,5 +1,9 @@
 #include "metagame/revive/SaveMeGemsPopup.h"
 
+#include "base/scene/Generic.h"
+#include "engine/scene/Instantiate.h"
+#include "store/shop/ShopMain.h"
+#include "store/shop/StoreItemTile.h"
 #include "debugconsole/Starwick.h"
 #include "engine/core/Strings.h"
 #include "kits/widgets/display/Label.h"
@@ -37,7 +41,7 @@ DESCRIBE(SaveMeGemsPopup)
 {
     FIELD(type);
     FIELD(m_ProductTileAnchor);
-    FIELD(m_PackLabel);
+    FIELD(m_ProductTileTemplate);
     FIELD(friendChase);
     FIELD(description);
     FIELD(descriptionTwo);
@@ -102,13 +106,12 @@ void SaveMeGemsPopup::ChoosePack()
 
 void SaveMeGemsPopup::DisplayPack()
 {
-    m_ProductTileAnchor->GetObject().SetActive(_storeItem != nullptr);
+    Generic::DestroyChildren(m_ProductTileAnchor);
     m_BuyButton->SetActive(_storeItem && !_storeItem->IsDiscounted);
     if (!_storeItem)
         return;
-    // TODO(shop): a StoreItemTile of m_ProductTileTemplate under the anchor, in place of the label; Purchase presses it
-    const auto* price = StoreItemExtensions::GetPrice<StoreItems::CoinPackage>(*_storeItem);
-    m_PackLabel->SetText(Localise("SaveMeGemIAP_Pack", GemReward(*_storeItem)->Gems, price ? price->Coins : 0));
+    m_ProductTileInstance = Instantiate(m_ProductTileTemplate, m_ProductTileAnchor);
+    m_ProductTileInstance->Init(_storeItem, "Currency", {this, &SaveMeGemsPopup::Instance_PurchaseComplete});
 }
 
 void SaveMeGemsPopup::ShowMenu()
@@ -158,7 +161,7 @@ void SaveMeGemsPopup::HideMenu()
 void SaveMeGemsPopup::Purchase()
 {
     if (IsScreenActive() && _storeItem)
-        StoreManager::Instance()->Purchase(_storeItem, {this, &SaveMeGemsPopup::Instance_PurchaseComplete});
+        m_ProductTileInstance->BuyButtonPressed();
 }
 
 void SaveMeGemsPopup::Instance_PurchaseComplete(const StoreItemPtr&)
@@ -175,8 +178,8 @@ void SaveMeGemsPopup::Instance_PurchaseComplete(const StoreItemPtr&)
 void SaveMeGemsPopup::ShowStore_Callback()
 {
     CloseMenu();
-    // TODO(shop): ShopMain's ShowMenuWithOptions at CurrencyGems as a pop-up, which calls this back; and the button
-    std::exchange(m_CloseCallback, nullptr)();
+    ShopMain::Instance()->ShowMenuWithOptions(ShopMain::OpenOptions{.openTab = ETabs::CurrencyGems},
+                                              std::exchange(m_CloseCallback, nullptr));
 }
 
 }  // namespace grumm

@@ -6,6 +6,7 @@
 namespace grumm {
 
 class ReviveSale;
+class StoreItemTile;
 
 // Stops time and offers the smallest gem pack that more than covers what a revive lacks. There are two: one for every
 // day, and one for a revive sale.
@@ -48,13 +49,14 @@ private:
 
     eType type = eType::Normal;
     Ref<Transform> m_ProductTileAnchor;
-    Ref<Label> m_PackLabel;
+    Ref<StoreItemTile> m_ProductTileTemplate;
     Ref<SceneObject> friendChase;
     Ref<Label> description;
     Ref<Label> descriptionTwo;
     Ref<Label> countdown;
     Ref<SceneObject> m_BuyButton;
 
+    Ref<StoreItemTile> m_ProductTileInstance;
     StoreItemPtr _storeItem;  // it stays chosen until another qualifies
     float lastTimeScale = 1;
     int _required = 0;

@@ -1,5 +1,6 @@
 #include "ui/screens/MainMenuScreen.h"
 
+#include "store/shop/ShopMain.h"
 #include "TessNet/client/TessNetterManager.h"
 #include "base/DelayedCalls.h"
 #include "engine/scene/World.h"
@@ -35,6 +36,12 @@ constexpr std::string_view kServerChangeText =
     "You are now using server:{0}\n"
     "(You will never see this if you only use app store builds)";
 
+void PlayFrontend()
+{
+    if (!CutsceneManager::Instance()->IsPlaying())
+        CutsceneManager::Instance()->PlayCutscene("Frontend");
+}
+
 }  // namespace
 
 DESCRIBE(MainMenuScreen)
@@ -53,9 +60,10 @@ DESCRIBE(MainMenuScreen)
     METHOD(IntroLoad_Callback);
     METHOD(IntroCutsceneEndCallback);
     METHOD(IntroCleanup_Invoke);
+    METHOD(OpenShopMain);
+    METHOD(StoreCallback);
     METHOD(ShowSettingsScreen);
     METHOD(GoalsCallback);
-    // TODO(shop): the buttons StoreCallback, and OpenShopMain, which opens the tab Sales and not as a pop-up
     // TODO(shop): the wardrobe's buttons ChangeOutfitCallback, ChangeTrolleyCallback and BoostsCallback
     // TODO(shop): the purchase tutorial's steps HideBlackout and ResetTime
     // TODO(discounts): the buttons OpenDoublerPromoWindow, OpenHardDiscountPopup and OpenReviveDiscountPopup
@@ -87,8 +95,7 @@ void MainMenuScreen::ShowMenu()
     Super::ShowMenu();
     ShowBalances();
     ShowScore();
-    if (!CutsceneManager::Instance()->IsPlaying())
-        CutsceneManager::Instance()->PlayCutscene("Frontend");
+    PlayFrontend();
     RefreshServerDataWhenStale();
 }
 
@@ -100,8 +107,11 @@ void MainMenuScreen::HideMenu()
 
 void MainMenuScreen::ViewChange(bool isInView)
 {
-    if (isInView)
-        ShowBalances();
+    if (!isInView)
+        return;
+    ShowBalances();
+    // A chest bought in a pop-up has taken the stage meanwhile.
+    PlayFrontend();
 }
 
 void MainMenuScreen::BackButton()
@@ -195,6 +205,16 @@ void MainMenuScreen::ShowScore()
 SceneObject& MainMenuScreen::ScoreSign() const
 {
     return m_ScoreTextMesh->GetTransform().Parent()->GetObject();
+}
+
+void MainMenuScreen::OpenShopMain()
+{
+    ShopMain::Instance()->ShowMenuWithOptions(ShopMain::OpenOptions{.openTab = ETabs::Sales, .isPopup = false});
+}
+
+void MainMenuScreen::StoreCallback()
+{
+    ShopMain::Instance()->ShowMenu();
 }
 
 void MainMenuScreen::ShowSettingsScreen()

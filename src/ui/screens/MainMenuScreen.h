@@ -41,6 +41,8 @@ public:
 
     void ShowSettingsScreen();
     void GoalsCallback();
+    void OpenShopMain();
+    void StoreCallback();
 
 private:
     void OnFirstFrame() override;

@@ -91,7 +91,7 @@ TEST_F(Revive, ThePopupHoldsTheCountdownAndAPackThatCannotBePaidChangesNothing)
     RunFrames();
     offer->SaveMeWithGems();
     Popup()->Purchase();
-    Strike(Key::Escape);  // the word that coins are lacking
+    Strike(Key::Escape);  // the pop-up that says coins are lacking
     RunSeconds(10);
     ASSERT_TRUE(Popup());
     EXPECT_EQ(Gems(), 0);
@@ -109,7 +109,7 @@ TEST_F(Revive, WithoutAnyPackThePopupOffersNothingAndStillCloses)
     StoreManager::Instance()->GetStoreFront("Currency")->Items.clear();
     offer->SaveMeWithGems();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Couldn't find any GemRewardPackages")));
-    EXPECT_FALSE(InPopup("Buy").IsActiveInHierarchy() || InPopup("Pack").IsActiveInHierarchy());
+    EXPECT_FALSE(InPopup("Buy").IsActiveInHierarchy() || InPopup("Pack").GetTransform().ChildCount() > 0);
     Popup()->HideMenu();
     EXPECT_EQ(UIScreen::TopScreen(), offer);
 }

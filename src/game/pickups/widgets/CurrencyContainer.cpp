@@ -1,5 +1,6 @@
 #include "game/pickups/widgets/CurrencyContainer.h"
 
+#include "store/shop/ShopMain.h"
 #include "kits/widgets/display/Label.h"
 #include "profile/user/User.h"
 
@@ -51,14 +52,14 @@ DESCRIBE(CoinsContainer) {}
 
 void CoinsContainer::AddCoinsCallback()
 {
-    // TODO(shop): open the main shop as a pop-up, on the tab CurrencyCoins
+    ShopMain::Instance()->ShowMenuWithOptions(ShopMain::OpenOptions{.openTab = ETabs::CurrencyCoins});
 }
 
 DESCRIBE(GemsContainer) {}
 
 void GemsContainer::AddCoinsCallback()
 {
-    // TODO(shop): open the main shop as a pop-up, on the tab CurrencyGems
+    ShopMain::Instance()->ShowMenuWithOptions(ShopMain::OpenOptions{.openTab = ETabs::CurrencyGems});
 }
 
 }  // namespace grumm

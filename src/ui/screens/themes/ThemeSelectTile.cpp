@@ -7,19 +7,9 @@
 #include "kits/widgets/display/Picture.h"
 #include "kits/widgets/display/Sprite.h"
 #include "services/localisation/LocalisationManager.h"
-#include "store/StoreItemExtensions.h"
+#include "store/shop/PriceRewardLabel.h"
 
 namespace grumm {
-
-namespace {
-
-std::string PriceText(const StoreItemPtr& item)
-{
-    const auto* price = item ? StoreItemExtensions::GetPrice<StoreItems::CoinPackage>(*item) : nullptr;
-    return price && price->Coins > 0 ? ToText(price->Coins, "n0") : Localise(LocalisationEnum::Free);
-}
-
-}  // namespace
 
 DESCRIBE(ThemeSelectTileLayout)
 {
@@ -65,7 +55,7 @@ void ThemeSelectTile::InitialiseSelected(const Face& face, bool isLoading)
 void ThemeSelectTile::InitialiseAvailable(const Face& face, const StoreItemPtr& item, const Callback<>& onSelect)
 {
     Show(item && item->IsDiscounted ? m_LayoutAvailableDiscounted : m_LayoutAvailable, face, onSelect);
-    m_ActiveLayout->m_PriceLabel->SetText(PriceText(item));
+    m_ActiveLayout->m_PriceLabel->SetFromItem(item);
 }
 
 void ThemeSelectTile::InitialiseDownload(const Face& face, const Callback<>& onSelect)

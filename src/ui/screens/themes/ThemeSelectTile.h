@@ -11,6 +11,8 @@ class Texture;
 
 namespace grumm {
 
+class PriceRewardLabel;
+
 class EndlessSubTheme;
 
 // One look of a tile. It need not have a button, a price, a tick or a spinner.
@@ -23,7 +25,7 @@ public:
     Ref<Button> m_Button;
     std::vector<Ref<Sprite>> m_ColouredSprites;
     Ref<Picture> m_Mineral;
-    Ref<Label> m_PriceLabel;  // TODO(shop): a PriceRewardLabel, set from the item
+    Ref<PriceRewardLabel> m_PriceLabel;
     Ref<SceneObject> m_TickRoot;
     Ref<SceneObject> m_LoadingRoot;
 };

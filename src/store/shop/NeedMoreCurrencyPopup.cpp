@@ -1,0 +1,150 @@
+#include "store/shop/NeedMoreCurrencyPopup.h"
+
+#include "base/scene/Generic.h"
+#include "engine/scene/Instantiate.h"
+#include "kits/widgets/display/Label.h"
+#include "kits/widgets/display/Sprite.h"
+#include "profile/user/User.h"
+#include "services/localisation/LocalisationManager.h"
+#include "services/metrics/MetricsManager.h"
+#include "store/shop/ShopMain.h"
+#include "store/shop/StoreItemTile.h"
+#include "ui/screens/UI.h"
+
+namespace grumm {
+
+namespace {
+
+struct Currency {
+    std::string_view icon;
+    std::string_view textId;
+    std::string_view setting;
+    ETabs tab;
+};
+
+const Currency& CurrencyOf(ECurrencyType type)
+{
+    static constexpr Currency kCoins{"Icon_Graphic_Coin", "Coins", "Currency_Coins", ETabs::CurrencyCoins};
+    static constexpr Currency kGems{"Icon_Graphic_Gem", "Gems", "Currency_Gems", ETabs::CurrencyGems};
+    return type == ECurrencyType::Coins ? kCoins : kGems;
+}
+
+struct Pack {
+    StoreItemPtr item;
+    int amount = 0;
+};
+
+std::vector<Pack> PacksOf(ECurrencyType type)
+{
+    std::vector<Pack> packs;
+    const StoreFrontPtr front = StoreManager::Instance()->GetStoreFront("Currency");
+    if (!front)
+        return packs;
+    for (const StoreItemPtr& item : front->Items) {
+        if (!ShopBase::IsItemVisible(*item) || item->Rewards.empty())
+            continue;
+        const auto* coins = dynamic_cast<StoreItems::CoinRewardPackage*>(item->Rewards.front().get());
+        const auto* gems = dynamic_cast<StoreItems::GemRewardPackage*>(item->Rewards.front().get());
+        if (coins && type == ECurrencyType::Coins)
+            packs.push_back({item, coins->Coins});
+        else if (gems && type == ECurrencyType::Gems)
+            packs.push_back({item, gems->Gems});
+    }
+    return packs;
+}
+
+// Of equal packs, the earlier.
+Pack BestPack(ECurrencyType type, int shortfall)
+{
+    Pack covering;
+    Pack largest;
+    for (const Pack& pack : PacksOf(type)) {
+        if (pack.amount > shortfall && (!covering.item || pack.amount < covering.amount))
+            covering = pack;
+        if (!largest.item || pack.amount > largest.amount)
+            largest = pack;
+    }
+    return covering.item ? covering : largest;
+}
+
+}  // namespace
+
+DESCRIBE(NeedMoreCurrencyPopup)
+{
+    FIELD(m_dialogIcon);
+    FIELD(m_title);
+    FIELD(m_msg);
+    FIELD(m_ProductTileTemplate);
+    FIELD(m_ProductTileAnchor);
+    FIELD(m_BuyNowButton);
+    METHOD(Purchase);
+    METHOD(ShowStore_Callback);
+}
+
+void NeedMoreCurrencyPopup::DisplayPanel(ECurrencyType type, int required, Callback<> retry)
+{
+    const Currency& currency = CurrencyOf(type);
+    const int shortfall = required - User::Instance()->GetInt(currency.setting);
+    const Pack pack = BestPack(type, shortfall);
+    m_CurrencyType = type;
+    _retryPurchaseCallback = pack.amount > shortfall ? std::move(retry) : nullptr;
+
+    m_title->SetText(Localise("Need_More_Title", Localise(currency.textId)));
+    m_msg->SetText(Localise("Need_More_Msg", Localise(currency.textId), shortfall));
+    UI::Instance()->SetSprite(m_dialogIcon, currency.icon);
+    Offer(pack.item);
+    ShowMenu();
+}
+
+void NeedMoreCurrencyPopup::Offer(const StoreItemPtr& pack)
+{
+    Generic::DestroyChildren(m_ProductTileAnchor);
+    m_BuyNowButton->SetActive(pack && !pack->IsDiscounted);
+    m_ProductTileInstance = pack ? Instantiate(m_ProductTileTemplate, m_ProductTileAnchor) : nullptr;
+    if (pack)
+        m_ProductTileInstance->Init(pack, "Currency", {this, &NeedMoreCurrencyPopup::OnPurchaseSuccess});
+}
+
+void NeedMoreCurrencyPopup::ShowMenu()
+{
+    Super::ShowMenu();
+    StoreManager::Instance()->ActiveStoreLocation = StoreLocation::Popup;
+}
+
+void NeedMoreCurrencyPopup::HideMenu()
+{
+    Super::HideMenu();
+    StoreManager::Instance()->ActiveStoreLocation = StoreLocation::Unknown;
+}
+
+void NeedMoreCurrencyPopup::Purchase()
+{
+    if (m_ProductTileInstance)
+        m_ProductTileInstance->BuyButtonPressed();
+}
+
+void NeedMoreCurrencyPopup::OnPurchaseSuccess(const StoreItemPtr& item)
+{
+    MetricsManager::LogEventWithParameters("NeedMorePurchase", {{"Item", item->Name}});
+    if (!IsScreenActive())
+        return;
+    HideMenu();
+    std::exchange(_retryPurchaseCallback, nullptr)();
+}
+
+void NeedMoreCurrencyPopup::ShowStore_Callback()
+{
+    ShopMain& shop = *ShopMain::Instance();
+    const ETabs tab = CurrencyOf(m_CurrencyType).tab;
+    // Shown over itself, the shop would be stacked twice, and could never be left.
+    if (shop.IsScreenActive()) {
+        HideMenu();
+        shop.SelectTab(tab, false);
+        StoreManager::Instance()->ActiveStoreLocation = StoreLocation::Menu_Store;
+    } else {
+        CloseMenu();
+        shop.ShowMenuWithOptions(ShopMain::OpenOptions{.openTab = tab});
+    }
+}
+
+}  // namespace grumm

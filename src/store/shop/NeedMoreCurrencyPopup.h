@@ -1,0 +1,43 @@
+#pragma once
+
+#include "store/StoreManagerBase.h"
+#include "ui/framework/UISingletonScreen.h"
+
+namespace grumm {
+
+class StoreItemTile;
+
+ENUM(ECurrencyType, Coins, Gems);
+
+// Opens when a price cannot be paid, and offers the smallest pack that more than covers what is lacking.
+class NeedMoreCurrencyPopup : public UISingletonScreen<NeedMoreCurrencyPopup> {
+    TYPE(NeedMoreCurrencyPopup, UISingletonScreen<NeedMoreCurrencyPopup>);
+
+public:
+    std::string_view ScreenName() const override { return Name(); }
+    // `retry` comes once the pack is bought. When no pack is enough, the largest is offered and nothing is retried.
+    void DisplayPanel(ECurrencyType type, int required, Callback<> retry = {});
+    void ShowMenu() override;
+    void HideMenu() override;
+
+    void Purchase();
+    // Gives way to the main shop, on the tab of that currency.
+    void ShowStore_Callback();
+
+private:
+    void Offer(const StoreItemPtr& pack);
+    void OnPurchaseSuccess(const StoreItemPtr& item);
+
+    Ref<Sprite> m_dialogIcon;
+    Ref<Label> m_title;
+    Ref<Label> m_msg;
+    Ref<StoreItemTile> m_ProductTileTemplate;
+    Ref<Transform> m_ProductTileAnchor;
+    Ref<SceneObject> m_BuyNowButton;
+
+    ECurrencyType m_CurrencyType = ECurrencyType::Coins;
+    Ref<StoreItemTile> m_ProductTileInstance;
+    Callback<> _retryPurchaseCallback;
+};
+
+}  // namespace grumm

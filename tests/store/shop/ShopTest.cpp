@@ -1,0 +1,96 @@
+#include "store/shop/NeedMoreCurrencyPopup.h"
+#include "store/shop/ShopMain.h"
+#include "store/shop/StoreItemTile.h"
+#include "store/shop/TileLayouts.h"
+#include "store/shop/TileTexts.h"
+#include "support/GameTest.h"
+
+namespace grumm {
+namespace {
+
+class Shop : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        Boot();
+    }
+
+    void Open(ETabs tab)
+    {
+        ShopMain::Instance()->ShowMenuWithOptions(ShopMain::OpenOptions{.openTab = tab});
+        RunFrames(2);
+    }
+
+    static Ref<StoreItemTile> Tile(std::string_view name)
+    {
+        const Ref<Transform> found = ShopMain::Instance()->GetTransform().FindDescendant(name);
+        return found ? found->GetComponent<StoreItemTile>() : nullptr;
+    }
+
+    static StoreItem& Item(std::string_view name) { return *StoreManager::Instance()->GetStoreItem(name); }
+
+    static std::string OfferFor(int coins)
+    {
+        NeedMoreCurrencyPopup::Instance()->DisplayPanel(ECurrencyType::Coins, coins);
+        const Ref<StoreItemTile> tile = NeedMoreCurrencyPopup::Instance()->GetComponentInChildren<StoreItemTile>();
+        return tile ? std::string(tile->Item()->Name) : std::string();
+    }
+};
+
+TEST_F(Shop, AnUpgradeStopsAtItsHighestLevel)
+{
+    Profile().SetSettingCloud("Upgrade_Magnet", 4);
+    Profile().SetSettingCloud("Currency_Coins", 40000);
+    Open(ETabs::Boosts);
+    Tile("Magnet")->BuyButtonPressed();
+
+    const Ref<ExpandableLayout> layout = Tile("Magnet")->GetComponentInChildren<ExpandableLayout>();
+    EXPECT_EQ(Profile().GetInt("Currency_Coins"), 25000);
+    EXPECT_EQ(layout->GetUpgradeLevel(), 5);
+    EXPECT_FALSE(layout->GetTransform().Find("Buy")->GetObject().IsActiveSelf());
+}
+
+TEST_F(Shop, OpeningATileClosesTheOneBefore)
+{
+    Open(ETabs::Boosts);
+    Tile("Magnet")->Toggle();
+    Tile("DoubleJump")->Toggle();
+    EXPECT_FALSE(Tile("Magnet")->GetTransform().Find("Details")->GetObject().IsActiveSelf());
+    EXPECT_TRUE(Tile("DoubleJump")->GetTransform().Find("Details")->GetObject().IsActiveSelf());
+}
+
+TEST_F(Shop, TheSalesTabHoldsWhatIsDiscountedAndGivesWayToGemsWhenEmpty)
+{
+    Item("StarterPack").ItemEnabled = false;
+    Open(ETabs::Sales);
+    EXPECT_EQ(ShopMain::Instance()->CurrentTab(), ETabs::CurrencyGems);
+
+    Item("coinspack2").IsDiscounted = true;
+    ShopMain::Instance()->OpenSalesCallback();
+    EXPECT_TRUE(Tile("Currency_3002"));
+    EXPECT_FALSE(Tile("Currency_3001"));
+}
+
+TEST_F(Shop, TheOfferedPackIsTheSmallestVisibleOneAboveTheShortfall)
+{
+    EXPECT_EQ(OfferFor(999), "coinspack1");
+    EXPECT_EQ(OfferFor(1000), "coinspack2");
+    EXPECT_EQ(OfferFor(99999), "coinspack5");
+    StoreItemExtensions::SetHidden(Item("coinspack2"), true);
+    EXPECT_EQ(OfferFor(1000), "coinspack3");
+    StoreManager::Instance()->GetStoreFront("Currency")->Items.clear();
+    EXPECT_EQ(OfferFor(1000), "");
+}
+
+TEST_F(Shop, APackWithoutADescriptionListsItsRewards)
+{
+    StoreItem& pack = Item("coinspack1");
+    pack.Rewards.push_back(Item("gemspack1").Rewards.front());
+    pack.Rewards.push_back(Item("BoostStart_1").Rewards.front());
+    EXPECT_EQ(TileTexts::RegularDescription(pack), "1,000 Coins, 3 Gems and 1 Head Start");
+    EXPECT_EQ(TileTexts::Bonus(pack), "999 + 1 free");
+}
+
+}  // namespace
+}  // namespace grumm
