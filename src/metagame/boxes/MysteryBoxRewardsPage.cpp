@@ -214,7 +214,8 @@ void MysteryBoxRewardsPage::OnFrame()
 void MysteryBoxRewardsPage::MysteryBoxUpdate()
 {
     const int target = *m_MysteryBoxTarget;
-    m_MysteryBoxAnimRemain = std::max(0.0f, m_MysteryBoxAnimRemain - Time::Delta());
+    // A chest can be bought at the revive offer, while time stands still.
+    m_MysteryBoxAnimRemain = std::max(0.0f, m_MysteryBoxAnimRemain - Time::UnscaledDelta());
     const float progress = m_MysteryBoxAnimRemain > 0 ? 1 - m_MysteryBoxAnimRemain / kMysteryBoxAnimDuration : 1;
     if (m_MysteryBoxPrizeModel)
         m_MysteryBoxPrizeModel->GetTransform().SetLocalScale(Vec3(mysteryBoxScaleAnimation.Evaluate(progress)));

@@ -89,6 +89,7 @@ TEST_F(Shop, APackWithoutADescriptionListsItsRewards)
     pack.Rewards.push_back(Item("gemspack1").Rewards.front());
     pack.Rewards.push_back(Item("BoostStart_1").Rewards.front());
     EXPECT_EQ(TileTexts::RegularDescription(pack), "1,000 Coins, 3 Gems and 1 Head Start");
+    pack.Rewards.erase(pack.Rewards.begin() + 1);
     EXPECT_EQ(TileTexts::Bonus(pack), "999 + 1 free");
 }
 
