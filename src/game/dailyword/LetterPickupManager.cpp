@@ -6,6 +6,7 @@
 #include "game/GameController.h"
 #include "metagame/missions/MissionManager.h"
 #include "profile/user/User.h"
+#include "services/achievements/QWAchievementManager.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/metrics/MetricsManager.h"
@@ -213,7 +214,7 @@ void LetterPickupManager::UpdateStreak()
     const int64_t aDayAgo = DateTime::UtcNow().ToEpochMilliseconds() - kMillisecondsInADay;
     if (user.GetBool(kLastCompleteKey) && aDayAgo < user.GetLong(kLastCompleteTimeKey)) {
         ++DailyChallengeIndex;
-        // TODO(achievements): CompleteChallengeTriple("Rank{0}_WordWizard", DailyChallengeIndex)
+        QWAchievementManager::Instance()->CompleteChallengeTriple(DailyChallengeIndex, "Rank{0}_WordWizard");
     } else {
         LogMetric("Streak", std::to_string(std::exchange(DailyChallengeIndex, 0)));
     }

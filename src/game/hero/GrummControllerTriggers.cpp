@@ -2,6 +2,7 @@
 #include "game/GameController.h"
 #include "game/hero/GrummController.h"
 #include "metagame/missions/MissionManager.h"
+#include "services/achievements/QWAchievementManager.h"
 #include "services/messages/MessageManager.h"
 #include "ui/screens/HUDEndlessPage.h"
 #include "ui/screens/UI.h"
@@ -53,7 +54,8 @@ void GrummController::CountJumpOver(std::string_view name)
 {
     if (m_OnGround)
         return;
-    // TODO(achievements): a "Gator" completes the triple "A_GatorBully" / "Rank{0}_GatorBully".
+    if (name.starts_with("Gator"))
+        QWAchievementManager::Instance()->CompleteChallengeTriple("A_GatorBully", "Rank{0}_GatorBully");
     MissionManager::Instance()->IncrementMissionScore(JumpObjectiveOf(name), 1);
 }
 

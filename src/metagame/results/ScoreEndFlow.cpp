@@ -16,6 +16,7 @@
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "profile/user/User.h"
+#include "services/achievements/QWAchievementManager.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/framework/ScreenFade.h"
@@ -40,6 +41,15 @@ void StopAt(Tween& tween, float factor)
 {
     tween.SetEnabled(false);
     tween.Sample(factor, factor == 1);
+}
+
+void CountCharacterRun()
+{
+    const eAvatar character = CharacterManager::Instance()->CharacterEnum();
+    if (character == eAvatar::Grumm)
+        QWAchievementManager::Instance()->CompleteChallengeTriple("A_GrummRun", "Rank{0}_GrummIsBack");
+    else if (character == eAvatar::Grummlina)
+        QWAchievementManager::Instance()->CompleteChallengeTriple("A_GrummlinaRun", "Rank{0}_GrummlinaRacerQueen");
 }
 
 }  // namespace
@@ -142,7 +152,7 @@ void ScoreEndFlow::RecordRun()
     SubmitScore(score);
     GrummController::Instance()->ResultMetrics();
     // TODO(challenges): add the run's coins, distance and score to the character's statistics, and check for rewards
-    // TODO(achievements): advance the character's run achievement
+    CountCharacterRun();
 }
 
 void ScoreEndFlow::CountTowardsUpsell()
@@ -161,7 +171,7 @@ void ScoreEndFlow::CountTowardsUpsell()
 
 void ScoreEndFlow::SubmitScore(int score)
 {
-    // TODO(achievements): report it to the platform's leaderboard "BestScore"
+    QWAchievementManager::Instance()->UpdateLeaderboard("BestScore", score);
     const auto request = std::make_shared<TessNetClient::GrummRumble2::LeaderboardOverride::SubmitScore>();
     request->LeaderboardKey = "BestScore";
     request->Score = score;

@@ -12,6 +12,7 @@
 #include "kits/widgets/layout/Table.h"
 #include "presentation/music/AudioController.h"
 #include "profile/user/User.h"
+#include "services/achievements/QWAchievementManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsPanel.h"
@@ -23,6 +24,11 @@ namespace {
 
 constexpr std::string_view kControllerJob = "CheckForControllers";
 constexpr int kTapsToClearCache = 5;
+
+bool IsGameService(const SettingInfo& setting)
+{
+    return setting.settingName == QWAchievementManager::kWantsSignInKey;
+}
 
 }  // namespace
 
@@ -62,8 +68,9 @@ DESCRIBE(SettingsScreen)
     METHOD(SettingsNotificationsCallback);
     METHOD(SettingsTutorialCallback);
     METHOD(SettingsDebugCallback);
+    METHOD(IsSignedInToGameService);
+    METHOD(QWAchievementManagerCallback);
     // TODO(accounts): the entries of SettingsFacebookCallback (with SignedInToFacebook) and SettingsLanguageCallback
-    // TODO(achievements): the entry of QWAchievementManagerCallback, named "Login" or "LogOut" at each refresh
     // TODO(notifications): an entry for SettingsNotificationsCallback
 }
 
@@ -115,13 +122,17 @@ void SettingsScreen::UpdateSettingsPanels(bool rebuild)
 {
     const bool isInMenu = GameController::Instance()->state() == GameController::State::MainMenu;
     const auto isListed = [&](const SettingInfo& setting) {
+        if (IsGameService(setting) && !QWAchievementManager::Instance()->IsServiceAvailable())
+            return false;
         return setting.enabled() && (isInMenu || setting.availableInPause);
     };
     const bool keepsRows =
         !rebuild && m_table->GetTransform().ChildCount() == std::ranges::count_if(AllSettings, isListed);
     if (!keepsRows)
         Generic::DestroyChildren(m_table);
-    for (int row = 0; const SettingInfo& setting : AllSettings) {
+    for (int row = 0; SettingInfo& setting : AllSettings) {
+        if (IsGameService(setting))
+            setting.captionName = IsSignedInToGameService() ? "LogOut" : "Login";
         if (isListed(setting))
             FillRow(keepsRows ? m_table->GetTransform().Child(row++) : AddRow(setting), setting, keepsRows);
     }
@@ -199,6 +210,33 @@ bool SettingsScreen::IsMusicOn() const
 bool SettingsScreen::AreNotificationsOn() const
 {
     return GameController::Instance()->UserNotificationsEnabled();
+}
+
+bool SettingsScreen::IsSignedInToGameService() const
+{
+    return QWAchievementManager::Instance()->LoggedIn();
+}
+
+void SettingsScreen::QWAchievementManagerCallback()
+{
+    QWAchievementManager& service = *QWAchievementManager::Instance();
+    if (service.LoggedIn())
+        service.SignOut();
+    else
+        GreyOutGameService(service.SignIn({this, &SettingsScreen::OnGameServiceSignIn}));
+}
+
+void SettingsScreen::OnGameServiceSignIn(bool success)
+{
+    GreyOutGameService(false);
+    Log::Info(Format("QWAchievementManagerCallback result:{0}", success));
+}
+
+void SettingsScreen::GreyOutGameService(bool isGreyedOut)
+{
+    if (const auto setting = std::ranges::find_if(AllSettings, IsGameService); setting != AllSettings.end())
+        setting->greyedOutToggle = isGreyedOut;
+    SettingChanged();
 }
 
 void SettingsScreen::SettingsSoundCallback()

@@ -53,6 +53,8 @@ private:
     void ShowMenu_InvokeNextFrame() override;
     void OnFrame() override;
     void ResetScroll();
+    void OnGameServiceSignIn(bool success);
+    void GreyOutGameService(bool isGreyedOut);
     Transform& AddRow(const SettingInfo& setting);
     void FillRow(const Transform& row, const SettingInfo& setting, bool animate);
     void ShowVersion();
@@ -62,6 +64,8 @@ private:
     bool IsSoundOn() const;
     bool IsMusicOn() const;
     bool AreNotificationsOn() const;
+    bool IsSignedInToGameService() const;
+    void QWAchievementManagerCallback();
     void SettingsSoundCallback();
     void SettingsMusicCallback();
     void SettingsNotificationsCallback();

@@ -1,4 +1,5 @@
 #include "base/scene/Generic.h"
+#include "engine/device/DeviceInfo.h"
 #include "game/GameController.h"
 #include "game/hero/GrummController.h"
 #include "game/pickups/PickupManager.h"
@@ -15,6 +16,7 @@
 #include "presentation/music/AudioController.h"
 #include "presentation/music/MusicBehaviour.h"
 #include "profile/user/User.h"
+#include "services/achievements/QWAchievementManager.h"
 #include "services/messages/MessageManager.h"
 #include "ui/framework/ScreenFade.h"
 #include "ui/screens/DeathCutsceneScreen.h"
@@ -27,6 +29,7 @@
 namespace grumm {
 namespace {
 
+constexpr int kApiLevelOfSignIn = 21;  // from which a new player is signed in unasked
 constexpr float kFadeTime = 0.5f;
 constexpr float kTimeInBlack = 0.25f;
 constexpr std::string_view kEndOfRunSpace = "GameEndMessages";
@@ -72,7 +75,10 @@ void StackMysteryBoxes()
 
 void UI::AchievmentInit()
 {
-    // TODO(achievements): sign in when "GameCenter" is true, or is missing above API level 20; a refusal writes false
+    constexpr std::string_view key = QWAchievementManager::kWantsSignInKey;
+    const bool wantsSignIn = User::Instance()->GetBool(key, DeviceInfo::Current().apiLevel >= kApiLevelOfSignIn);
+    if (wantsSignIn && !QWAchievementManager::Instance()->SignIn())
+        User::Instance()->SetSetting(key, false);
 }
 
 void UI::ReturnToFrontend()

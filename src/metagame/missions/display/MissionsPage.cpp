@@ -5,6 +5,7 @@
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
 #include "metagame/missions/MissionManager.h"
 #include "metagame/results/GoalsEndScreen.h"
+#include "services/achievements/QWAchievementManager.h"
 #include "ui/widgets/progress/VariableSegmentedProgress.h"
 
 namespace grumm {
@@ -23,7 +24,11 @@ DESCRIBE(MissionsPage)
     FIELD(m_PointIncreaseAudio);
 }
 
-DESCRIBE(GoalsMenu) {}
+DESCRIBE(GoalsMenu)
+{
+    FIELD(m_GameCenterButton);
+    METHOD(OSAchievements);
+}
 
 void MissionsPage::OnActivated()
 {
@@ -112,6 +117,17 @@ void MissionsPage::WinPrize()
     } else {
         GrummController::Instance()->AddMysteryBoxCollected(prize);
     }
+}
+
+void GoalsMenu::ShowMenu()
+{
+    m_GameCenterButton->SetActive(QWAchievementManager::Instance()->LoggedIn());
+    Super::ShowMenu();
+}
+
+void GoalsMenu::OSAchievements()
+{
+    QWAchievementManager::Instance()->ShowAchievements();
 }
 
 }  // namespace grumm

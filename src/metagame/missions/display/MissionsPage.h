@@ -46,7 +46,11 @@ class GoalsMenu : public UISingletonScreen<GoalsMenu> {
 
 public:
     std::string_view ScreenName() const override { return "GoalsInner"; }
-    // TODO(achievements): m_GameCenterButton, shown while the game service is signed in, and its OSAchievements
+    void ShowMenu() override;
+    void OSAchievements();
+
+private:
+    Ref<SceneObject> m_GameCenterButton;  // shown while the player is signed in to the game service
 };
 
 }  // namespace grumm

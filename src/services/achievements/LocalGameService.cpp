@@ -1,0 +1,62 @@
+#include "services/achievements/LocalGameService.h"
+
+#include "engine/device/Application.h"
+#include "engine/device/DeviceInfo.h"
+#include "services/localisation/LocalisationManager.h"
+#include "ui/screens/Message.h"
+
+namespace grumm {
+
+IGameService::InstallState LocalGameService::Availability() const
+{
+    return Application::Launch().serverUrl.empty() ? InstallState::SERVICE_MISSING : InstallState::SUCCESS;
+}
+
+void LocalGameService::Authenticate(Callback<bool> onResult)
+{
+    m_IsSignedIn = Availability() == InstallState::SUCCESS;
+    onResult(m_IsSignedIn);
+}
+
+std::string LocalGameService::UserName() const
+{
+    return DeviceInfo::Current().name;
+}
+
+void LocalGameService::ReportProgress(std::string_view id, double percent, Callback<bool> onResult)
+{
+    if (m_IsSignedIn) {
+        const auto known = std::ranges::find(m_Achievements, id, &Achievement::id);
+        Achievement& achievement = known != m_Achievements.end() ? *known : m_Achievements.emplace_back();
+        achievement = {std::string(id), std::max(achievement.percentCompleted, percent)};
+    }
+    onResult(m_IsSignedIn);
+}
+
+void LocalGameService::ReportScore(std::string_view id, int64_t score, Callback<bool> onResult)
+{
+    if (m_IsSignedIn) {
+        int64_t& best = m_BestScores[std::string(id)];
+        best = std::max(best, score);
+    }
+    onResult(m_IsSignedIn);
+}
+
+void LocalGameService::ShowAchievements()
+{
+    const auto isWon = [](const Achievement& achievement) { return achievement.percentCompleted >= 100; };
+    const int won = int(std::ranges::count_if(m_Achievements, isWon));
+    const int begun = int(m_Achievements.size()) - won;
+    Message::Instance()->DisplaySimpleMessage(Localise("GameService_Achievements"),
+                                              Localise("GameService_Progress", won, begun));
+}
+
+void LocalGameService::ShowLeaderboards()
+{
+    std::string lines = UserName();
+    for (const auto& [id, score] : m_BestScores)
+        lines += Format("\n{0}: {1}", id, score);
+    Message::Instance()->DisplaySimpleMessage(Localise("GameService_Leaderboards"), lines);
+}
+
+}  // namespace grumm

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "services/achievements/IGameService.h"
+
+namespace grumm {
+
+// Stands in for the game service while the game runs against a server, and is missing otherwise. It keeps the best of
+// what it is told until the game ends, and its views are message boxes.
+class LocalGameService : public IGameService {
+public:
+    InstallState Availability() const override;
+    void Authenticate(Callback<bool> onResult) override;
+    void SignOut() override { m_IsSignedIn = false; }
+    std::string UserName() const override;
+
+    void LoadAchievements(Callback<std::span<const Achievement>> onLoaded) override { onLoaded(m_Achievements); }
+    void ReportProgress(std::string_view id, double percent, Callback<bool> onResult) override;
+    void ReportScore(std::string_view id, int64_t score, Callback<bool> onResult) override;
+
+    void ShowAchievements() override;
+    void ShowLeaderboards() override;
+
+private:
+    bool m_IsSignedIn = false;
+    std::vector<Achievement> m_Achievements;
+    std::map<std::string, int64_t> m_BestScores;
+};
+
+}  // namespace grumm

@@ -1,0 +1,23 @@
+#include "services/achievements/QWAchievementTrigger.h"
+
+#include "engine/physics/Collider.h"
+#include "services/achievements/QWAchievementManager.h"
+
+namespace grumm {
+
+DESCRIBE(QWAchievementTrigger)
+{
+    FIELD(m_ChallengeString);
+    FIELD(m_Setting);
+    METHOD(OnTriggerEnter);
+}
+
+void QWAchievementTrigger::OnTriggerEnter(const Ref<Collider>&)
+{
+    if (m_Setting.empty())
+        QWAchievementManager::Instance()->CompleteChallenge(m_ChallengeString);
+    else
+        QWAchievementManager::Instance()->CompleteChallengeTriple(m_Setting, m_ChallengeString);
+}
+
+}  // namespace grumm

@@ -1,0 +1,98 @@
+#include "engine/physics/Collider.h"
+#include "services/achievements/LocalGameService.h"
+#include "services/achievements/QWAchievementManager.h"
+#include "services/achievements/QWAchievementTrigger.h"
+#include "support/GameTest.h"
+#include "ui/screens/UI.h"
+
+namespace grumm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+
+struct RecordingService : LocalGameService {
+    InstallState Availability() const override { return InstallState::SUCCESS; }
+    void Authenticate(Callback<bool> onResult) override
+    {
+        ++attempts;
+        onResult(accepts);
+    }
+    void ReportProgress(std::string_view id, double value, Callback<bool>) override { reports.emplace_back(id, value); }
+    void ReportScore(std::string_view id, int64_t value, Callback<bool>) override { reports.emplace_back(id, value); }
+
+    bool accepts = true;
+    int attempts = 0;
+    std::vector<std::pair<std::string, double>> reports;
+};
+
+class Achievements : public GameTest {
+protected:
+    void SetUp() override { Boot(); }
+
+    static QWAchievementManager& Manager() { return *QWAchievementManager::Instance(); }
+
+    static RecordingService& InstallService()
+    {
+        auto service = std::make_unique<RecordingService>();
+        RecordingService& installed = *service;
+        Manager().SetService(std::move(service));
+        return installed;
+    }
+
+    void BeginGame()
+    {
+        UI::Instance()->BeginGame();
+        RunFrames(2);
+    }
+};
+
+TEST_F(Achievements, DeedsFromBeforeTheSignInCountTowardsAllThreeRanks)
+{
+    const RecordingService& service = InstallService();
+    const auto gate = SpawnWith<QWAchievementTrigger>(R"({m_Setting: A_GatorBully, m_ChallengeString: "Rank{0}_GatorBully"})");
+    for (int i = 0; i < 4; ++i)
+        gate->SendMessage("OnTriggerEnter", Ref<Collider>());
+    Manager().UpdateLeaderboard("BestScore", 1);
+    EXPECT_THAT(service.reports, IsEmpty());
+    EXPECT_EQ(Manager().GetName(), "Guest");
+
+    ASSERT_TRUE(Manager().SignIn());
+    EXPECT_TRUE(Manager().IsLoggingIn());
+    RunFrames(2);
+    gate->SendMessage("OnTriggerEnter", Ref<Collider>());
+    Manager().UpdateLeaderboard("BestScore", 900);
+    Manager().CompleteChallenge("Rank1_WordWizard");
+    Manager().CompleteChallenge("Unheard");
+    EXPECT_THAT(service.reports, ElementsAre(Pair("gator-bully-1", 50), Pair("gator-bully-2", 10), Pair("gator-bully-3", 2),
+                                             Pair("best-score", 900), Pair("word-wizard-1", 100)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Connot find Achievement Unheard")));
+}
+
+TEST_F(Achievements, TheAutomaticSignInIsNotRepeatedAfterARefusal)
+{
+    RecordingService& service = InstallService();
+    service.accepts = false;
+    host.device.apiLevel = 20;
+    BeginGame();
+    EXPECT_FALSE(Profile().HasKey("GameCenter"));
+
+    host.device.apiLevel = 21;
+    BeginGame();
+    BeginGame();
+    EXPECT_EQ(service.attempts, 1);
+    EXPECT_FALSE(Manager().LoggedIn());
+}
+
+TEST_F(Achievements, WithoutAServerThereIsNoService)
+{
+    Profile().SetSetting("GameCenter", true);
+    BeginGame();
+    EXPECT_FALSE(Manager().LoggedIn());
+    EXPECT_FALSE(Profile().GetBool("GameCenter", true));
+}
+
+}  // namespace
+}  // namespace grumm
