@@ -1,7 +1,5 @@
 #include "store/StoreManager.h"
 
-#include "store/shop/NeedMoreCurrencyPopup.h"
-#include "store/shop/ShopMain.h"
 #include "TessNet/wire/Pellow/StoreItems.h"
 #include "debugconsole/Starwick.h"
 #include "metagame/boxes/MysteryBoxManager.h"
@@ -9,6 +7,8 @@
 #include "metagame/missions/MissionManager.h"
 #include "profile/user/User.h"
 #include "services/metrics/MetricsManager.h"
+#include "store/shop/NeedMoreCurrencyPopup.h"
+#include "store/shop/ShopMain.h"
 #include "ui/screens/UI.h"
 
 namespace grumm {

@@ -6,10 +6,34 @@
 #include <unistd.h>
 
 #ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
+#include <string>
+#include <vector>
 #endif
 
 namespace engine {
+namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+// A driver that is unloaded takes its pointers along, and what they pointed to would be reported as leaked.
+void KeepLibrariesLoaded()
+{
+    using Names = std::vector<std::string>;
+    Names loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* names) {
+            static_cast<Names*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &loaded);
+    for (const std::string& name : loaded)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#endif
+
+}  // namespace
 
 ForeignCode::ForeignCode() : m_Terminal(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0))
 {
@@ -23,6 +47,7 @@ ForeignCode::ForeignCode() : m_Terminal(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)
 ForeignCode::~ForeignCode()
 {
 #ifdef __SANITIZE_ADDRESS__
+    KeepLibrariesLoaded();
     __lsan_enable();
 #endif
     if (m_Terminal >= 0) {

@@ -1,12 +1,12 @@
 #include "metagame/missions/MissionManager.h"
 
-#include "store/shop/NeedMoreCurrencyPopup.h"
 #include "base/json/JSONBuilder.h"
 #include "engine/math/Random.h"
 #include "game/GameController.h"
 #include "game/hero/GrummController.h"
 #include "profile/user/User.h"
 #include "services/metrics/MetricsManager.h"
+#include "store/shop/NeedMoreCurrencyPopup.h"
 #include "ui/screens/UI.h"
 
 namespace grumm {

@@ -1,16 +1,16 @@
 #include "metagame/revive/SaveMeGemsPopup.h"
 
 #include "base/scene/Generic.h"
-#include "engine/scene/Instantiate.h"
-#include "store/shop/ShopMain.h"
-#include "store/shop/StoreItemTile.h"
 #include "debugconsole/Starwick.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Instantiate.h"
 #include "kits/widgets/display/Label.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/StoreItemExtensions.h"
 #include "store/StoreManager.h"
+#include "store/shop/ShopMain.h"
+#include "store/shop/StoreItemTile.h"
 #include "ui/screens/HUDEndlessPage.h"
 
 namespace grumm {

@@ -125,10 +125,10 @@ void StoreItemTile::InitAsSponsoredVideo()
 {
     const bool givesGems = !MysteryBoxManager::Instance()->WatchedGemVideoToday();
     BecomeNonExpandable(TileType::SponsoredVideo, m_NonExpandableGroupNormal);
-    m_NonExpandableGroupNormal->SetupSingleButton(
-        Localise("EarnCoins_Video"), Localise("EarnCoins_VideoDesc"), "ButtonIcon_Watch", nullptr,
-        givesGems ? "Icon_Graphic_Gem" : "Icon_Graphic_MysteryBox_green",
-        givesGems ? GameController::Instance()->dailyVideoGemRewards : 1);
+    m_NonExpandableGroupNormal->SetupSingleButton(Localise("EarnCoins_Video"), Localise("EarnCoins_VideoDesc"),
+                                                  "ButtonIcon_Watch", nullptr,
+                                                  givesGems ? "Icon_Graphic_Gem" : "Icon_Graphic_MysteryBox_green",
+                                                  givesGems ? GameController::Instance()->dailyVideoGemRewards : 1);
 }
 
 void StoreItemTile::BecomeExpandable(TileType type)

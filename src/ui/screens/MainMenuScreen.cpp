@@ -1,6 +1,5 @@
 #include "ui/screens/MainMenuScreen.h"
 
-#include "store/shop/ShopMain.h"
 #include "TessNet/client/TessNetterManager.h"
 #include "base/DelayedCalls.h"
 #include "engine/scene/World.h"
@@ -19,6 +18,7 @@
 #include "services/config/GRR2StaticConfig.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/messages/MessageManager.h"
+#include "store/shop/ShopMain.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"

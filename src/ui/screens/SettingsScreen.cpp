@@ -130,7 +130,7 @@ void SettingsScreen::UpdateSettingsPanels(bool rebuild)
         !rebuild && m_table->GetTransform().ChildCount() == std::ranges::count_if(AllSettings, isListed);
     if (!keepsRows)
         Generic::DestroyChildren(m_table);
-    for (int row = 0; SettingInfo& setting : AllSettings) {
+    for (int row = 0; SettingInfo & setting : AllSettings) {
         if (IsGameService(setting))
             setting.captionName = IsSignedInToGameService() ? "LogOut" : "Login";
         if (isListed(setting))

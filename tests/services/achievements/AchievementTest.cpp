@@ -52,7 +52,8 @@ protected:
 TEST_F(Achievements, DeedsFromBeforeTheSignInCountTowardsAllThreeRanks)
 {
     const RecordingService& service = InstallService();
-    const auto gate = SpawnWith<QWAchievementTrigger>(R"({m_Setting: A_GatorBully, m_ChallengeString: "Rank{0}_GatorBully"})");
+    const auto gate =
+        SpawnWith<QWAchievementTrigger>(R"({m_Setting: A_GatorBully, m_ChallengeString: "Rank{0}_GatorBully"})");
     for (int i = 0; i < 4; ++i)
         gate->SendMessage("OnTriggerEnter", Ref<Collider>());
     Manager().UpdateLeaderboard("BestScore", 1);
@@ -66,8 +67,9 @@ TEST_F(Achievements, DeedsFromBeforeTheSignInCountTowardsAllThreeRanks)
     Manager().UpdateLeaderboard("BestScore", 900);
     Manager().CompleteChallenge("Rank1_WordWizard");
     Manager().CompleteChallenge("Unheard");
-    EXPECT_THAT(service.reports, ElementsAre(Pair("gator-bully-1", 50), Pair("gator-bully-2", 10), Pair("gator-bully-3", 2),
-                                             Pair("best-score", 900), Pair("word-wizard-1", 100)));
+    EXPECT_THAT(service.reports,
+                ElementsAre(Pair("gator-bully-1", 50), Pair("gator-bully-2", 10), Pair("gator-bully-3", 2),
+                            Pair("best-score", 900), Pair("word-wizard-1", 100)));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Connot find Achievement Unheard")));
 }
 

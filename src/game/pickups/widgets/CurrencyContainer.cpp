@@ -1,8 +1,8 @@
 #include "game/pickups/widgets/CurrencyContainer.h"
 
-#include "store/shop/ShopMain.h"
 #include "kits/widgets/display/Label.h"
 #include "profile/user/User.h"
+#include "store/shop/ShopMain.h"
 
 namespace grumm {
 
