@@ -113,10 +113,13 @@ void ScoreEndFlow::HideMenu()
     HideCharacter();
 }
 
+// The character is drawn over the whole interface, and would stand in front of a pop-up.
 void ScoreEndFlow::ViewChange(bool isInView)
 {
     if (isInView)
         ShowCharacter();
+    else
+        HideCharacter();
 }
 
 void ScoreEndFlow::OnFrame()
@@ -304,7 +307,6 @@ void ScoreEndFlow::CollectScoreProgressPrize()
     const std::optional<EMysteryBoxType> box = m_IsLeaving ? std::nullopt : m_Chest->Collect();
     if (!box)
         return;
-    HideCharacter();
     const Ref<MysteryBoxRewardsPage> page = MysteryBoxRewardsPage::Instance();
     page->AddPendingMysteryBoxPrize(MysteryBoxManager::Instance()->RandomPrize(*box));
     page->m_Popup = true;

@@ -147,4 +147,6 @@ void NeedMoreCurrencyPopup::ShowStore_Callback()
     }
 }
 
+// TODO(crafting): its sibling NeedMoreMineralsPopup, which offers a pack that holds the missing ingredient
+
 }  // namespace grumm
