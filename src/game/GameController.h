@@ -9,6 +9,10 @@
 
 namespace grumm {
 
+namespace CloudSyncScreens {
+class ISyncJob;
+}
+
 class AuthenticatedTessNetter;
 class Context;
 class EndlessThemeDescriptor;
@@ -16,7 +20,6 @@ class EndlessTrackController;
 class EndlessTrackControllerData;
 class GameThemePackage;
 class GameThemePackageSet;
-class ISyncJob;
 class ITrackController;
 class IntroController;
 
@@ -69,7 +72,7 @@ public:
     void StartBoss();
     void Result() { SetState(State::Result); }
     // Throws unless the game is in MainMenu or Result.
-    void StartCloudSync(std::shared_ptr<ISyncJob> job);
+    void StartCloudSync(std::shared_ptr<CloudSyncScreens::ISyncJob> job);
     void EndCloudSync();
     // In a later frame, once every exit handler is ready and time runs, it enters MainMenu and calls `onComplete`.
     void BeginExitGame(Callback<> onComplete);

@@ -18,8 +18,11 @@
 #include "ui/framework/ScreenFade.h"
 #include "ui/screens/HUDEndlessPage.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/cloud/CloudSynchronisingScreen.h"
 
 namespace grumm {
+
+using CloudSyncScreens::CloudSynchronisingScreen;
 
 namespace {
 
@@ -139,10 +142,10 @@ void GameController::StartBoss()
     SetState(State::Boss);
 }
 
-void GameController::StartCloudSync([[maybe_unused]] std::shared_ptr<ISyncJob> job)
+void GameController::StartCloudSync(std::shared_ptr<CloudSyncScreens::ISyncJob> job)
 {
     Starwick::Log("[GameController] StartCloudSync");
-    // TODO(accounts): hand the job to the cloud-synchronising screen
+    CloudSynchronisingScreen::Instance()->InitialiseWithState(std::move(job));
     SetState(State::CloudSyncing);
 }
 
@@ -166,7 +169,7 @@ void GameController::EndState(State next)
     case State::Loading: FadeFromBlack(); break;
     case State::CloudSyncing:
         FadeFromBlack();
-        // TODO(accounts): hide the cloud-synchronising screen
+        CloudSynchronisingScreen::Instance()->HideMenu();
         break;
     case State::Intro:
         if (next != State::ExitGame)  // a run that is given up in its intro never starts
@@ -218,7 +221,7 @@ void GameController::BeginCloudSyncing(State previous)
             Format("GameController doesn't know how to handle going into CloudSyncing state from {0} yet.",
                    EnumName(previous)));
     UIScreen::ClearStack();
-    // TODO(accounts): show the cloud-synchronising screen
+    CloudSynchronisingScreen::Instance()->ShowMenu();
 }
 
 void GameController::BeginMainMenu()

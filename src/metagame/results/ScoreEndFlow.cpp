@@ -135,7 +135,8 @@ void ScoreEndFlow::OnFrame()
         m_RestartButton->SetActive(canRestart);
         m_ButtonGrid->Reposition();
     }
-    User::Instance()->HandleCloudAction();
+    if (!m_IsLeaving)
+        User::Instance()->HandleCloudAction();
 }
 
 // Recording

@@ -2,6 +2,7 @@
 
 #include "TessNet/wire/CloudDocument/Core.h"
 #include "base/performance/PerformanceDetector.h"
+#include "debugconsole/Starwick.h"
 #include "debugconsole/StarwickLogHandler.h"
 #include "engine/core/Strings.h"
 #include "game/GameController.h"
@@ -9,6 +10,8 @@
 #include "services/metrics/MetricsManager.h"
 #include "store/StoreManager.h"
 #include "ui/screens/PauseMenu.h"
+#include "ui/screens/cloud/CloudConflictScreen.h"
+#include "ui/screens/cloud/CloudNotices.h"
 
 namespace grumm {
 
@@ -117,7 +120,17 @@ void User::HandleCloudAction()
 {
     if (CloudActionRequired() == eCloudActionRequired::ProcessDownloadedDataPending)
         ProcessDownloadedData();
-    // TODO(accounts): show the screen of DownloadedDataReady, NotifyClientUpdateRequired or ConflictResolution.
+    switch (CloudActionRequired()) {
+    case eCloudActionRequired::DownloadedDataReady: CloudSyncRequiredScreen::Instance()->ShowMenu(); break;
+    case eCloudActionRequired::NotifyClientUpdateRequired:
+        CloudClientUpdateRequiredScreen::Instance()->ShowMenu();
+        break;
+    case eCloudActionRequired::ConflictResolution:
+        if (const auto screen = CloudConflictScreen::Instance(); screen->IsInitialisedCorrectly())
+            screen->ShowMenu();
+        break;
+    default: break;
+    }
 }
 
 void User::Cloud_OnConflictOccurred(const Shared<CloudDocument>& local, const Shared<CloudDocument>& remote,
@@ -125,7 +138,8 @@ void User::Cloud_OnConflictOccurred(const Shared<CloudDocument>& local, const Sh
 {
     if (local->Content->contains("TutorialComplete")) {
         Log("[User] Showing conflict screen");
-        // TODO(accounts): hand local, remote and accept to the conflict screen's Initialise.
+        if (const auto screen = CloudConflictScreen::Instance())
+            screen->Initialise(local, remote, std::move(accept));
         return;
     }
     Log::Info("[User] This device is not past the tutorial, so the cloud's data wins the conflict.");
@@ -142,12 +156,19 @@ void User::LogMetricCloudDataUsed()
 
 void User::Cloud_OnClientUpgradeRequired()
 {
-    // TODO(accounts): acknowledge now if the client-update screen was shown recently, else on its dismissed event.
+    const auto screen = CloudClientUpdateRequiredScreen::Instance();
+    if (screen->HasShownRecently()) {
+        Cloud_OnClientUpgradeAcknowledged();
+        Starwick::Log("[User] Cloud_OnClientUpgradeRequired skipped showing message, as have shown one recently.");
+        return;
+    }
+    screen->OnScreenDismissed.UnsubscribeAll(this);
+    screen->OnScreenDismissed.Subscribe(this, &User::Cloud_OnClientUpgradeAcknowledged);
 }
 
 void User::Cloud_OnClientUpgradeAcknowledged()
 {
-    // TODO(accounts): unsubscribe from the client-update screen's dismissed event.
+    CloudClientUpdateRequiredScreen::Instance()->OnScreenDismissed.UnsubscribeAll(this);
     Cloud_OnRequireUpdateNotified();
 }
 

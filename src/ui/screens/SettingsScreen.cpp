@@ -102,7 +102,8 @@ void SettingsScreen::OnFrame()
         return;
     if (std::exchange(m_UpdatePanelPending, false))
         UpdateSettingsPanels(false);
-    if (TopScreen() == this)
+    // Over a paused run the cloud must wait: a download can be applied only from the menu or the results.
+    if (TopScreen() == this && GameController::Instance()->state() == GameController::State::MainMenu)
         User::Instance()->HandleCloudAction();
 }
 

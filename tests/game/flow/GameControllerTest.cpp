@@ -56,7 +56,7 @@ TEST_F(GameControllerTest, OnlyTheMenuAndTheResultsLeadToCloudSyncing)
 {
     Boot();
     Game().StartCloudSync({});
-    EXPECT_FALSE(UIScreen::TopScreen());
+    EXPECT_EQ(UIScreen::TopScreen()->ScreenName(), "CloudSynchronising");
     Game().EndCloudSync();
     EXPECT_EQ(Game().state(), State::MainMenu);
 

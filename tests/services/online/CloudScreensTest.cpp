@@ -1,0 +1,142 @@
+#include "kits/widgets/core/Panel.h"
+#include "kits/widgets/display/Label.h"
+#include "kits/widgets/input/EventCamera.h"
+#include "services/online/OnlineTest.h"
+#include "ui/screens/SettingsScreen.h"
+
+namespace grumm {
+namespace {
+
+using testing::ElementsAre;
+
+class CloudScreens : public OnlineTest {
+protected:
+    using Settings = std::vector<std::pair<std::string, SettingValue>>;
+
+    // Another device of the same player, which has these settings before it first hears from the cloud.
+    void StartDevice(const Settings& settings)
+    {
+        Restart();
+        host.store->DeleteAll();
+        host.store->Set("AnonymousIdentifier", "one player");
+        Launch();
+        for (const auto& [key, value] : settings)
+            Profile().SetSettingCloud(key, value);
+        Boot();
+        RunSeconds(6);
+        Settle();
+    }
+
+    void StartConflict()
+    {
+        StartDevice({{"TutorialComplete", true}, {"Currency_Coins", 700}, {"BestScore", 9000}, {"MissionLevel", 4}});
+        Profile().SetCloudDocumentValue("Currency_Gems", std::string("damaged"));
+        Profile().SetCloudDocumentValue("OwnedItems", std::string(R"({"Items":[1,2,3]})"));
+        Settle();
+        StartDevice({{"TutorialComplete", true}, {"Currency_Coins", 25}});
+        ASSERT_EQ(Front(), "CloudConflict");
+    }
+
+    static std::string_view Front() { return UIScreen::TopScreen()->ScreenName(); }
+
+    static SceneObject& Part(std::string_view name)
+    {
+        return UIScreen::GetPanel(Front())->GetTransform().FindDescendant(name)->GetObject();
+    }
+
+    static std::vector<std::string> TextsOf(std::string_view name)
+    {
+        std::vector<std::string> texts;
+        for (const Ref<Label>& label : Part(name).GetComponentsInChildren<Label>())
+            texts.push_back(label->Text());
+        return texts;
+    }
+
+    void Tap(std::string_view name)
+    {
+        RunSeconds(0.5f);
+        host.input.MoveMouse(ScreenPointOf(Part(name)).value());
+        host.input.Press(MouseButton::Left);
+        RunFrames(2);
+        host.input.Release(MouseButton::Left);
+        RunFrames(2);
+        Settle();
+    }
+
+    void ApplyDownload()
+    {
+        ASSERT_EQ(Front(), "CloudSyncRequired");
+        Strike(Key::Escape);
+        Tap("Continue");
+        RunSeconds(0.5f);
+        EXPECT_EQ(Front(), "CloudSynchronising");
+        Await(State::MainMenu, 1);
+        RunSeconds(1);
+        EXPECT_EQ(Front(), "MainMenu");
+    }
+
+    void MeetNewerSave()
+    {
+        server.FailNext("GetTimestamp", "TessNetClient.CloudDocument.Core.IncompatibleClientError");
+        Profile().CloudSync();
+        Settle();
+        RunFrames(2);
+    }
+};
+
+TEST_F(CloudScreens, ANewDeviceGetsThePlayersProgressAndRunsOn)
+{
+    StartDevice({{"TutorialComplete", true}, {"Currency_Coins", 700}});
+    StartDevice({});
+    ApplyDownload();
+    EXPECT_EQ(Profile().GetInt("Currency_Coins"), 700);
+    EXPECT_TRUE(Game().tutorialComplete());
+    StartRun();
+}
+
+TEST_F(CloudScreens, AConflictIsSummedUpAndSettledForTheCloud)
+{
+    StartConflict();
+    EXPECT_THAT(TextsOf("CloudGrid"), ElementsAre("700", "9000", "x4", "3"));
+    EXPECT_EQ(TextsOf("LocalGrid").at(0), "25");
+    Strike(Key::Escape);
+    Tap("UseCloud");
+    ApplyDownload();
+    EXPECT_EQ(Profile().GetInt("Currency_Coins"), 700);
+}
+
+TEST_F(CloudScreens, AConflictSettledForTheDeviceReplacesTheCloudsSave)
+{
+    StartConflict();
+    Tap("UseLocal");
+    EXPECT_EQ(Front(), "MainMenu");
+    EXPECT_EQ(Profile().GetInt("Currency_Coins"), 25);
+    StartDevice({});
+    ApplyDownload();
+    EXPECT_EQ(Profile().GetInt("Currency_Coins"), 25);
+}
+
+TEST_F(CloudScreens, TheCallForAnUpdateComesOnceInAWhileAndNeverOverARun)
+{
+    StartDevice({{"TutorialComplete", true}});
+    MeetNewerSave();
+    ASSERT_EQ(Front(), "CloudClientUpdateRequired");
+    Tap("Update");
+    EXPECT_EQ(host.shell.openedUrls.size(), 1u);
+
+    MeetNewerSave();
+    EXPECT_EQ(Front(), "MainMenu");
+    EXPECT_EQ(Profile().CloudActionRequired(), eCloudActionRequired::None);
+
+    StartRun();
+    Strike(Key::Escape);
+    SettingsScreen::Instance()->ShowMenu();
+    host.clock.ShiftDate(TimeSpan::FromHours(1));
+    server.SetClock(DateTime::UtcNow().ToEpochMilliseconds());
+    MeetNewerSave();
+    EXPECT_EQ(Profile().CloudActionRequired(), eCloudActionRequired::NotifyClientUpdateRequired);
+    EXPECT_EQ(UIScreen::TopScreen(), SettingsScreen::Instance());
+}
+
+}  // namespace
+}  // namespace grumm
