@@ -12,6 +12,7 @@
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/metrics/MetricsManager.h"
+#include "services/notifications/GrummNotificationMgr.h"
 #include "store/StoreManager.h"
 
 namespace grumm {
@@ -106,7 +107,12 @@ void GameController::UpdateStoreData(bool lForceLocalCache)
 Routine GameController::UpdatePushNotificaitonRegistration(float waitTime)
 {
     co_yield Wait::Seconds(waitTime);
-    // TODO(notifications): when UserNotificationsEnabled() register with tessNetter() and the language, else unregister
+    GrummNotificationMgr& notifications = *GrummNotificationMgr::Instance();
+    if (UserNotificationsEnabled())
+        notifications.RegisterForNotifications(*tessNetter(),
+                                               LocalisationManager::Instance()->GetLocalisationAs2CharCode());
+    else
+        notifications.UnregisterForNotifications();
 }
 
 void GameController::WatchConnection()
