@@ -1,0 +1,71 @@
+#include "ui/screens/wardrobe/Character.h"
+
+#include "kits/widgets/display/Label.h"
+#include "store/StoreManager.h"
+#include "support/GameTest.h"
+#include "ui/screens/Message.h"
+
+namespace grumm {
+namespace {
+
+constexpr std::string_view kRedHood = "grummlinacharacter_redhood_outfit";
+
+class WardrobeTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        Boot();
+    }
+
+    static StoreItemPtr Item(std::string_view name) { return StoreManager::Instance()->GetStoreItem(name); }
+    static Character& Screen() { return *Character::Instance(); }
+    static Transform& Part(std::string_view name) { return *Screen().GetTransform().FindDescendant(name); }
+    static bool Shows(std::string_view name) { return Part(name).GetObject().IsActiveInHierarchy(); }
+
+    void OpenOn(std::string_view outfit)
+    {
+        Screen().ShowOutfitScreen();
+        Screen().Screen_PreviewItem(Item(outfit));
+        RunSeconds(1);
+    }
+};
+
+TEST_F(WardrobeTest, ASavedItemThatIsNotOnTheWheelGivesWayToTheFirst)
+{
+    Item("grummcharacter_grumm_outfit")->ItemEnabled = false;
+    Screen().ShowOutfitScreen();
+    RunSeconds(1);
+    Strike(Key::Escape);
+    EXPECT_EQ(Profile().GetString("Outfit_Outfit"), "grummlinacharacter_grummlina_outfit");
+}
+
+TEST_F(WardrobeTest, ADiscountShowsOnTheEntryAndTheButton)
+{
+    Item(kRedHood)->IsDiscounted = true;
+    Item(kRedHood)->DiscountValue = 0.25f;
+    OpenOn(kRedHood);
+    EXPECT_THAT(Part("Outfit_6008").FindDescendant("Percent")->GetComponent<Label>()->Text(), testing::StartsWith("25%"));
+    EXPECT_TRUE(Shows("Label DiscountCost"));
+    EXPECT_FALSE(Shows("Label Cost"));
+}
+
+TEST_F(WardrobeTest, ATokenPriceWithoutAKindOfTokenOffersNothing)
+{
+    Item(kRedHood)->Costs = Item("grummcharacter_knight_outfit")->Costs;
+    OpenOn(kRedHood);
+    EXPECT_TRUE(Shows("Purchase"));
+    EXPECT_FALSE(Shows("Tokens") || Shows("ManagedButton GearBuyUpgrade"));
+    EXPECT_EQ(UIScreen::TopScreen(), Character::Instance());
+}
+
+TEST_F(WardrobeTest, AMissingCatalogueIsReportedOverTheScreen)
+{
+    StoreManager::Instance()->Init({});
+    Screen().ShowOutfitScreen();
+    RunSeconds(1);
+    EXPECT_EQ(UIScreen::TopScreen(), Message::Instance());
+}
+
+}  // namespace
+}  // namespace grumm
