@@ -98,7 +98,7 @@ void CharacterHandler::OnDestroyed()
     Unload();
     Destroy(m_RenderTexture);
     Destroy(m_FaceMaterialInstance);
-    UnloadCharacter_Invoke();
+    ModelBundles::Release(m_OutfitName);
 }
 
 int CharacterHandler::CharacterIndex() const
@@ -178,9 +178,11 @@ void CharacterHandler::Unload()
     m_SkinnedMeshRenderer = nullptr;
 }
 
+// By now the name may be that of the next outfit, which is still loading.
 void CharacterHandler::UnloadCharacter_Invoke()
 {
-    ModelBundles::Release(std::exchange(m_OutfitName, {}));
+    if (m_Loaded)
+        ModelBundles::Release(std::exchange(m_OutfitName, {}));
 }
 
 void CharacterHandler::ResetShadow()

@@ -94,6 +94,8 @@ void TrolleyBase::AddRotationScripts()
 
 void TrolleyBase::OnTrollyMaterialComplete(const AssetBundleLoadedArgs& args)
 {
+    if (args.bundleName != ToLower(m_CurrentTrolleyName))
+        return;
     if (!args.loadedBundle) {
         ModelBundles::ReportFailure(args, "OnTrollyMaterialComplete");
         return;
@@ -118,15 +120,17 @@ void TrolleyBase::Unload()
     m_Material = nullptr;
 }
 
+// By now the name may be that of the next cart, which is still loading.
 void TrolleyBase::UnloadTrolley_Invoke()
 {
-    ModelBundles::Release(std::exchange(m_CurrentTrolleyName, {}));
+    if (m_Loaded)
+        ModelBundles::Release(std::exchange(m_CurrentTrolleyName, {}));
 }
 
 void TrolleyBase::OnDestroyed()
 {
     Unload();
-    UnloadTrolley_Invoke();
+    ModelBundles::Release(m_CurrentTrolleyName);
 }
 
 float TrolleyBase::Progress() const

@@ -16,7 +16,6 @@
 #include "metagame/tokens/TokenScreens.h"
 #include "presentation/characters/CharacterHandlerGrumm.h"
 #include "presentation/characters/CharacterManager.h"
-#include "presentation/characters/ModelBundles.h"
 #include "presentation/characters/TrolleyManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "profile/user/User.h"
@@ -35,10 +34,12 @@ using enum Character::eCustomisationPanels;
 constexpr float kPreviewDelay = 0.4f;
 constexpr float kChangeDelay = 0.01f;
 
+// A name that could lead out of a folder has no thumbnail path, and must not be asked for as a bundle either.
 bool BelongsOnWheel(const StoreItemPtr& item)
 {
     return item && item->ItemEnabled && !CharacterManager::CheckHidden(item) &&
-           StoreItemExtensions::CheckPerformance(*item) && Character::GetUpgrade(*item) == 0;
+           StoreItemExtensions::CheckPerformance(*item) && Character::GetUpgrade(*item) == 0 &&
+ !StoreItemExtensions::GetThumbnailPath(*item).empty();
 }
 
 }  // namespace
@@ -254,8 +255,8 @@ Ref<Transform> Character::AddEntry(const StoreItem& item)
     entry->GetTransform().SetLocalPosition(place);
     entry->SetActive(true);
     // TODO(badges): its badge's identifier is its name, and being centred counts as a click on it
-    if (const std::string path = StoreItemExtensions::GetThumbnailPath(item); !path.empty())
-        entry->GetComponentInChildren<Picture>()->SetTexture(Resources::Load<Texture>(path));
+    const Ref<Texture> thumbnail = Resources::Load<Texture>(StoreItemExtensions::GetThumbnailPath(item));
+    entry->GetComponentInChildren<Picture>()->SetTexture(thumbnail);
     ShowOwnership(entry->GetTransform(), CheckOwned(item));
     PrepareOutfitItem(entry->GetTransform(), item);
     return entry->GetTransform();

@@ -165,6 +165,7 @@ private:
     Ref<Transform> m_ThumbnailTransform;        // the entry being bought
 
     std::string m_DefaultIdle = "FrontEnd_Idle";
+    StoreItemPtr m_PreviewedItem;  // the last that the preview was asked for
     Ref<TrolleyBase> m_Trolley;
     Ref<CharacterHandler> m_Character;
     Ref<SceneObject> m_OldCharacter;  // stays until its successor is built

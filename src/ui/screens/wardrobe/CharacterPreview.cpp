@@ -73,6 +73,7 @@ void Character::Item_Invoke()
 void Character::OpenPreview()
 {
     CharacterManager& characters = *CharacterManager::Instance();
+    m_PreviewedItem = m_CurrentItem;
     if (IsOn(Outfit)) {
         m_Character = characters.InitUICharacter(m_CurrentItem->Name, {this, &Character::CharacterInitCallback});
         characters.SetupDisplayWindow(m_OutfitFocalPosition, m_Character->GetTransform());
@@ -108,8 +109,11 @@ void Character::ChangeItem_Invoke()
 {
     if (!m_CurrentItem || !HasPreview())
         return;
-    m_CurtainCallback = nullptr;
-    AssetBundleManager::Instance()->CancelAllInQueue(kModelQueue);
+    // A preview does not ask twice for the same item, so that one's load has to go on.
+    if (std::exchange(m_PreviewedItem, m_CurrentItem) != m_CurrentItem) {
+        m_CurtainCallback = nullptr;
+        AssetBundleManager::Instance()->CancelAllInQueue(kModelQueue);
+    }
     DisplayPanel(kStuckPanel, false);
     CancelInvoke("DownloadTestInvoke");
     CancelInvoke("ChangeItem_Invoke");
