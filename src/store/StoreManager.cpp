@@ -9,6 +9,7 @@
 #include "services/metrics/MetricsManager.h"
 #include "store/shop/NeedMoreCurrencyPopup.h"
 #include "store/shop/ShopMain.h"
+#include "ui/screens/wardrobe/Character.h"
 #include "ui/screens/UI.h"
 
 namespace grumm {
@@ -174,8 +175,7 @@ void StoreManager::OpenTaggedBox(std::string_view tag)
 void StoreManager::ShowMysteryBox(EMysteryBoxType tier)
 {
     MysteryBoxRewardsPage& page = *MysteryBoxRewardsPage::Instance();
-    // TODO(shop): over the customisation screen too
-    if (UIScreen::TopScreen().As<ShopMain>())
+    if (UIScreen::TopScreen().As<ShopMain>() || UIScreen::TopScreen().As<Character>())
         page.m_Popup = true;
     page.AddPendingMysteryBoxPrize(MysteryBoxManager::Instance()->RandomPrize(tier));
     page.ShowMenu();

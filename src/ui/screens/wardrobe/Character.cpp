@@ -21,6 +21,7 @@
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/StoreManager.h"
+#include "store/shop/ShopMain.h"
 #include "ui/screens/Message.h"
 #include "ui/widgets/lists/QWGridWrap.h"
 
@@ -82,6 +83,7 @@ DESCRIBE(Character)
     METHOD(ShowOutfit_Callback);
     METHOD(ShowBoost_Callback);
     METHOD(Home_TabCallback);
+    METHOD(ShowMiniStore);
     METHOD(Item_OnClickCallback);
     METHOD(Item_BuyCallback);
     METHOD(TokenTutorialCallback);
@@ -207,7 +209,13 @@ void Character::SetupBoosts()
     DisplayPanel("BoostPanel", true);
     GetLabel("ManagedLable GearName")->SetText(Localise("Boosts"));
     Generic::DestroyImmediateChildren(m_BoostTable);
-    // TODO(shop): the main shop's PopulateBoostsTab(m_BoostTable), and the tab's button in the layout
+    ShopMain::Instance()->PopulateBoostsTab(*m_BoostTable);
+    m_BoostTable->GetComponentInParents<ScrollCore>()->ResetPosition();
+}
+
+void Character::ShowMiniStore()
+{
+    ShopMain::Instance()->ShowMenu();
 }
 
 QWGridWrap& Character::Wheel() const

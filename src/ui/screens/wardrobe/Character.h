@@ -67,6 +67,7 @@ private:
     void HideMenu_Invoke() { HideMenu(); }
     void SetupRadialMenus();
     void SetupBoosts();
+    void ShowMiniStore();
 
     // The wheel. Both set-ups give the item in its middle, or null when it is empty.
     QWGridWrap& Wheel() const;

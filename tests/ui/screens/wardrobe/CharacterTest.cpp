@@ -59,6 +59,17 @@ TEST_F(WardrobeTest, ATokenPriceWithoutAKindOfTokenOffersNothing)
     EXPECT_EQ(UIScreen::TopScreen(), Character::Instance());
 }
 
+TEST_F(WardrobeTest, ADragSpinsTheOutfitWhichThenTurnsBack)
+{
+    OpenOn(kRedHood);
+    const Transform& turntable = *SceneObject::Find("OutfitPlinth")->GetTransform().Find("Turntable");
+    Screen().OnDrag({100, 0});
+    RunFrames(1);
+    EXPECT_NEAR(DeltaAngle(0, turntable.EulerAngles().y), -50, 0.1f);
+    RunSeconds(4);
+    EXPECT_NEAR(DeltaAngle(0, turntable.EulerAngles().y), 0, 0.1f);
+}
+
 TEST_F(WardrobeTest, AMissingCatalogueIsReportedOverTheScreen)
 {
     StoreManager::Instance()->Init({});
