@@ -40,7 +40,7 @@ bool BelongsOnWheel(const StoreItemPtr& item)
 {
     return item && item->ItemEnabled && !CharacterManager::CheckHidden(item) &&
            StoreItemExtensions::CheckPerformance(*item) && Character::GetUpgrade(*item) == 0 &&
- !StoreItemExtensions::GetThumbnailPath(*item).empty();
+           !StoreItemExtensions::GetThumbnailPath(*item).empty();
 }
 
 }  // namespace
@@ -56,6 +56,7 @@ DESCRIBE(Character)
     FIELD(m_OutfitFocalRotation);
     FIELD(m_OutfitCellWidth);
     FIELD(m_TrolleyCellWidth);
+    FIELD(m_Viewpoint);
     FIELD(m_OutfitPlinth);
     FIELD(m_TrolleyPlinth);
     FIELD(m_OutfitPlinthTransform);

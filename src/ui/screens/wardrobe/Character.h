@@ -35,6 +35,7 @@ public:
     void ShowMenu() override;
     void HideMenu() override;
     void BackButton() override { ExitMenu(); }
+    void ViewChange(bool isInView) override;
     void ShowTrolleyScreen() { ShowPanel(eCustomisationPanels::Trolley); }
     void ShowOutfitScreen() { ShowPanel(eCustomisationPanels::Outfit); }
     void ShowBoostScreen() { ShowPanel(eCustomisationPanels::Boost); }
@@ -84,6 +85,7 @@ private:
     bool HasPreview() const;
     void Item_Invoke();
     void OpenPreview();
+    void AimCamera();
     void ClosePreview();
     void ChangeItem_Invoke();
     void ChangeOutfit(const std::string& name);
@@ -137,6 +139,7 @@ private:
     float m_OutfitFocalRotation = 0;
     int m_OutfitCellWidth = 132;
     int m_TrolleyCellWidth = 132;
+    Ref<Transform> m_Viewpoint;
     Ref<SceneObject> m_OutfitPlinth;
     Ref<SceneObject> m_TrolleyPlinth;
     Ref<Transform> m_OutfitPlinthTransform;

@@ -11,6 +11,7 @@
 #include "presentation/characters/ModelBundles.h"
 #include "presentation/characters/TrolleyManager.h"
 #include "profile/user/User.h"
+#include "services/achievements/QWAchievementManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/metrics/MetricsManager.h"
 #include "store/StoreManager.h"
@@ -203,7 +204,7 @@ void Character::OnPurchased(const StoreItemPtr& item)
         ShowOwnership(*entry, true);
     if (m_Character)
         PlayActionAnimation("Purchase");
-    // TODO(achievements): report "A_StarSalesman", "Rank{0}_StarSalesman"
+    QWAchievementManager::Instance()->CompleteChallengeTriple("A_StarSalesman", "Rank{0}_StarSalesman");
 }
 
 void Character::Purchase(const StoreItem& lStoreItem)
@@ -243,8 +244,7 @@ void Character::Item_EquipCallback()
     } else {
         user.SetSettingCloud(TrolleyManager::kTrolleyKey, name);
     }
-    MetricsManager::LogEventWithParameters("Cosmetic_Equip",
-                                           {{"Screen", Category()}, {Wearer(*m_CurrentItem), name}});
+    MetricsManager::LogEventWithParameters("Cosmetic_Equip", {{"Screen", Category()}, {Wearer(*m_CurrentItem), name}});
 }
 
 std::string Character::Wearer(const StoreItem& item) const

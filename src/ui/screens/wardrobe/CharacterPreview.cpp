@@ -72,19 +72,34 @@ void Character::Item_Invoke()
 
 void Character::OpenPreview()
 {
-    CharacterManager& characters = *CharacterManager::Instance();
     m_PreviewedItem = m_CurrentItem;
-    if (IsOn(Outfit)) {
-        m_Character = characters.InitUICharacter(m_CurrentItem->Name, {this, &Character::CharacterInitCallback});
-        characters.SetupDisplayWindow(m_OutfitFocalPosition, m_Character->GetTransform());
-    } else {
-        m_Trolley =
-            TrolleyManager::Instance()->InitUITrolley(m_CurrentItem->Name, {this, &Character::TrolleyChangeCallback});
-        characters.SetupDisplayWindow(m_TrolleyFocalPosition, m_Trolley->GetTransform());
-    }
-    CutsceneManager::Instance()->CutsceneCamera()->SetDepth(kCameraDepth);
+    const std::string name = m_CurrentItem->Name;
+    if (IsOn(Outfit))
+        m_Character = CharacterManager::Instance()->InitUICharacter(name, {this, &Character::CharacterInitCallback});
+    else
+        m_Trolley = TrolleyManager::Instance()->InitUITrolley(name, {this, &Character::TrolleyChangeCallback});
     (IsOn(Outfit) ? m_OutfitPlinth : m_TrolleyPlinth)->SetActive(true);
     TurnPlinth();
+    AimCamera();
+}
+
+// The plinths stand apart, so that they are not in the picture when a pop-up borrows the camera.
+void Character::AimCamera()
+{
+    CharacterManager& characters = *CharacterManager::Instance();
+    if (IsOn(Outfit))
+        characters.SetupDisplayWindow(m_OutfitFocalPosition, m_Character->GetTransform());
+    else
+        characters.SetupDisplayWindow(m_TrolleyFocalPosition, m_Trolley->GetTransform());
+    const CutsceneManager& cutscenes = *CutsceneManager::Instance();
+    cutscenes.CutsceneCamera()->SetDepth(kCameraDepth);
+    cutscenes.CameraPivot()->SetPosition(m_Viewpoint->Position());
+}
+
+void Character::ViewChange(bool isInView)
+{
+    if (isInView && HasPreview())
+        AimCamera();
 }
 
 void Character::ClosePreview()
