@@ -1,6 +1,7 @@
 #include "ui/screens/wardrobe/Character.h"
 
 #include "kits/widgets/display/Label.h"
+#include "presentation/cutscenes/CutsceneManager.h"
 #include "store/StoreManager.h"
 #include "support/GameTest.h"
 #include "ui/screens/Message.h"
@@ -45,7 +46,8 @@ TEST_F(WardrobeTest, ADiscountShowsOnTheEntryAndTheButton)
     Item(kRedHood)->IsDiscounted = true;
     Item(kRedHood)->DiscountValue = 0.25f;
     OpenOn(kRedHood);
-    EXPECT_THAT(Part("Outfit_6008").FindDescendant("Percent")->GetComponent<Label>()->Text(), testing::StartsWith("25%"));
+    EXPECT_THAT(Part("Outfit_6008").FindDescendant("Percent")->GetComponent<Label>()->Text(),
+                testing::StartsWith("25%"));
     EXPECT_TRUE(Shows("Label DiscountCost"));
     EXPECT_FALSE(Shows("Label Cost"));
 }
@@ -62,7 +64,7 @@ TEST_F(WardrobeTest, ATokenPriceWithoutAKindOfTokenOffersNothing)
 TEST_F(WardrobeTest, ADragSpinsTheOutfitWhichThenTurnsBack)
 {
     OpenOn(kRedHood);
-    const Transform& turntable = *SceneObject::Find("OutfitPlinth")->GetTransform().Find("Turntable");
+    const Transform& turntable = *CutsceneManager::Instance()->GetTransform().Find("Plinths/OutfitPlinth/Turntable");
     Screen().OnDrag({100, 0});
     RunFrames(1);
     EXPECT_NEAR(DeltaAngle(0, turntable.EulerAngles().y), -50, 0.1f);
