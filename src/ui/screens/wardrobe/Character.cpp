@@ -310,6 +310,7 @@ void Character::Item_OnCenterCallback(const Ref<SceneObject>& entry)
     m_ThumbnailTransformOutfit = entry->GetTransform();
     if (std::exchange(m_CurrentItem, item) == item)
         return;
+    // TODO(shop): on item 426, advance the purchase tutorial (SwipeBottomWheelTick)
     m_DragTime = 0;
     Invoke("ChangeItem_Invoke", m_CurtainTime - m_CurtainTweenTime + kChangeDelay);
 }

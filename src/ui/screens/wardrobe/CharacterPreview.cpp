@@ -258,7 +258,9 @@ void Character::CurtainOpen(bool lOpen)
 {
     const Curtain moving = lOpen ? Curtain::Opening : Curtain::Closeing;
     const Curtain arrived = lOpen ? Curtain::Open : Curtain::Close;
-    m_CurtainTweenTime = m_CurtainTime;
+    // A failing download asks again every frame, which must not hold the curtain at its start.
+    if (m_Transition != moving)
+        m_CurtainTweenTime = m_CurtainTime;
     if (m_Transition != moving && m_Transition != arrived) {
         m_Transition = moving;
         m_CurtainAudio.PlayClip();
