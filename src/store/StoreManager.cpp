@@ -9,8 +9,8 @@
 #include "services/metrics/MetricsManager.h"
 #include "store/shop/NeedMoreCurrencyPopup.h"
 #include "store/shop/ShopMain.h"
-#include "ui/screens/wardrobe/Character.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/wardrobe/Character.h"
 
 namespace grumm {
 
