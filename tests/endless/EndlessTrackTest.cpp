@@ -268,7 +268,8 @@ TEST_P(LongRunTest, TrackIsLaidWithoutAGapThroughBothTunnelsAndAllThemes)
             // Back to the middle, from where the fork knocks him either way.
             else if (std::abs(front.x) > 1 && !Hero().IsChangingLane() && !Contains(node->TrackTemplatePath(), "Fork"))
                 Strike(front.x < 0 ? Key::Right : Key::Left);
-            return Hero().DistanceUnscaled() > 50000;
+            // Not in a tunnel: to quit while its theme loads is logged as an error.
+            return Hero().DistanceUnscaled() > 50000 && !IsInTunnel();
         },
         2500);
     EXPECT_EQ(tunnels.size(), 2u);
