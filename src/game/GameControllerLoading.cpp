@@ -6,6 +6,7 @@
 #include "endless/themes/DownloadThemesOperation.h"
 #include "endless/themes/GameThemePackage.h"
 #include "endless/themes/ThemeManager.h"
+#include "engine/device/Application.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Graphics.h"
 #include "game/hero/GrummController.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr size_t kLoadingParts = 5;  // the last is the shaders'
 constexpr int kThemesAtATime = 2;
 constexpr int kCharacterQueue = 1;
+constexpr int kLoadingFrameRate = 500;  // most steps of the loading wait for nothing but the next frame
 
 Routine DetectPerformance()
 {
@@ -103,6 +105,7 @@ Routine GameController::LoadAll()
 
     Routine detection = DetectPerformance();
     co_yield detection;
+    Application::SetTargetFrameRate(kLoadingFrameRate);
 
     const Callback<float> showProgress(screen.Get(), &LoadingScreen::SetLoadingProgress);
     // Stepped by hand, so that a fault in it ends the loading too.
@@ -165,6 +168,7 @@ void GameController::Report(const ProgressReport& onProgress, float progress)
 
 void GameController::CompleteLoading()
 {
+    Application::SetTargetFrameRate(PerformanceDetector::Instance()->targetFPS);
     UIScreen::ClearStack();
     MainMenu();
     isLoading = false;

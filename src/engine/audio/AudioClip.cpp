@@ -1,17 +1,25 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/assets/Importer.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Describe.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
+constexpr std::string_view kExtension = ".wav";
+
 Ref<Object> ImportWave(Import& import)
 {
-    return CreateAsset<AudioClip>(Wave(std::move(import.Bytes())));
+    Wave wave(std::move(import.Bytes()));
+    // A bundle may be gone by the time that its sound is heard.
+    if (&import.Store() != &Resources::Store())
+        return CreateAsset<AudioClip>(std::move(wave));
+    return CreateAsset<AudioClip>(wave.Seconds(), std::string(import.Path()).append(kExtension));
 }
 
-const Importer kWave(".wav", &ImportWave);
+const Importer kWave(kExtension, &ImportWave);
 
 }  // namespace
 
@@ -26,6 +34,12 @@ DESCRIBE(AudioGroup)
 
 const std::shared_ptr<const Sound>& AudioClip::Decoded()
 {
+    if (!m_ResourceFile.empty()) {
+        if (std::optional<std::string> bytes = Resources::Store().Read(std::exchange(m_ResourceFile, {})))
+            m_Wave.emplace(std::move(*bytes));
+        else
+            Log::Error("The sound's file has gone", this);
+    }
     if (m_Wave) {
         m_Sound = std::make_shared<const Sound>(m_Wave->Decode());
         m_Wave.reset();

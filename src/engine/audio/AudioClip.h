@@ -15,6 +15,8 @@ public:
     // Silence of that many seconds.
     explicit AudioClip(float length = 0) : m_Length(length) {}
     explicit AudioClip(Wave wave) : m_Length(wave.Seconds()), m_Wave(std::move(wave)) {}
+    // One of the game's own files, which need not stay in memory until it is heard.
+    AudioClip(float length, std::string resourceFile) : m_Length(length), m_ResourceFile(std::move(resourceFile)) {}
 
     float Length() const { return m_Length; }
     // Null for silence. The mixer shares it, so a sound can ring out after its clip has gone.
@@ -22,6 +24,7 @@ public:
 
 private:
     float m_Length;
+    std::string m_ResourceFile;
     std::optional<Wave> m_Wave;
     std::shared_ptr<const Sound> m_Sound;
 };

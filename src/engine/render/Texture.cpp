@@ -170,12 +170,16 @@ bool Texture::BindOnDevice(bool wantsMipmaps)
 
 void Texture::UploadChangedRows()
 {
-    const int rows = m_EndChangedRow - m_FirstChangedRow;
-    const std::span changed(&Pixels().At(0, m_FirstChangedRow), size_t(rows) * Width());
+    // In bands, so that a large picture needs no second copy of itself.
+    constexpr int kRowsAtATime = 32;
     Scratch<Color32> pixels;
-    pixels.resize(changed.size());
-    std::ranges::transform(changed, pixels.begin(), &Premultiplied);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_FirstChangedRow, Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int first = m_FirstChangedRow; first < m_EndChangedRow; first += kRowsAtATime) {
+        const int rows = std::min(kRowsAtATime, m_EndChangedRow - first);
+        const std::span band(&Pixels().At(0, first), size_t(rows) * Width());
+        pixels.resize(band.size());
+        std::ranges::transform(band, pixels.begin(), &Premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
     m_FirstChangedRow = m_EndChangedRow = 0;
     m_HasMipmaps = false;
 }

@@ -1,17 +1,27 @@
 #include "host/desktop/DesktopHost.h"
 
+#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "host/desktop/ThisMachine.h"
 #include "host/shared/Lifecycle.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace engine {
 namespace {
 
 // Transfers go on while the game is paused.
 constexpr int kPausedMilliseconds = 50;
+
+// Loading goes through many large buffers in turn. Handed back to the system, each is paid for anew, page by page.
+void ReuseLargeBuffers()
+{
+    constexpr int kLargestReused = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestReused);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestReused);
+}
 
 }  // namespace
 
@@ -20,6 +30,7 @@ DesktopHost::DesktopHost(const std::string& title, const Folders& folders, const
     : m_Log(folders.LogFilePath()), m_Files(folders), m_Store(folders.save), m_Network(settings.serverUrl),
       m_Window(title, size), m_Device(DescribeThisMachine()), m_Shell(m_Window, settings)
 {
+    ReuseLargeBuffers();
     if (settings.settingsFile.empty())
         m_Shell.launch.settingsFile = folders.SettingsFile();
     Log::Info(fmt::format("{} starts on {}, drawn by {} at {}x{}", title, m_Device.operatingSystem,
@@ -44,7 +55,19 @@ void DesktopHost::RunFrame(World& world)
     if (!m_HasFocus)
         return;
     m_InputFeed.BeginFrame();
+    const bool isShown = IsFrameWorthShowing();
+    Graphics::SetScreenSkipped(!isShown);
     world.RunFrame(elapsed);
+    if (isShown)
+        m_LastShown = m_Clock.RealSeconds();
+}
+
+// A game that runs far ahead of the display, as it does to load, is drawn only as often as can be seen.
+bool DesktopHost::IsFrameWorthShowing()
+{
+    constexpr int kFarAhead = 3;
+    return m_Shell.wishes.targetFrameRate <= kFarAhead * m_Display.refreshRate ||
+           (m_Clock.RealSeconds() - m_LastShown) * m_Display.refreshRate >= 1;
 }
 
 void DesktopHost::Doze(World& world)

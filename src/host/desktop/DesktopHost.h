@@ -27,6 +27,7 @@ public:
 
 private:
     void RunFrame(World& world);
+    bool IsFrameWorthShowing();
     void Doze(World& world);
     void Poll(World& world);
     void Handle(const SDL_Event& event, World& world);
@@ -59,6 +60,7 @@ private:
     SdlInput m_Input{m_InputFeed, m_Window};
     SdlAudio m_Audio;
     FramePacer m_Pacer;
+    double m_LastShown = 0;
     bool m_HasFocus = true;
 };
 
