@@ -22,6 +22,7 @@
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/wardrobe/Character.h"
 
 namespace grumm {
 namespace {
@@ -64,7 +65,9 @@ DESCRIBE(MainMenuScreen)
     METHOD(StoreCallback);
     METHOD(ShowSettingsScreen);
     METHOD(GoalsCallback);
-    // TODO(shop): the wardrobe's buttons ChangeOutfitCallback, ChangeTrolleyCallback and BoostsCallback
+    METHOD(ChangeOutfitCallback);
+    METHOD(ChangeTrolleyCallback);
+    METHOD(BoostsCallback);
     // TODO(shop): the purchase tutorial's steps HideBlackout and ResetTime
     // TODO(discounts): the buttons OpenDoublerPromoWindow, OpenHardDiscountPopup and OpenReviveDiscountPopup
     // TODO(crafting): the button CraftingCallback
@@ -225,6 +228,21 @@ void MainMenuScreen::ShowSettingsScreen()
 void MainMenuScreen::GoalsCallback()
 {
     GoalsMenu::Instance()->ShowMenu();
+}
+
+void MainMenuScreen::ChangeOutfitCallback()
+{
+    Character::Instance()->ShowOutfitScreen();
+}
+
+void MainMenuScreen::ChangeTrolleyCallback()
+{
+    Character::Instance()->ShowTrolleyScreen();
+}
+
+void MainMenuScreen::BoostsCallback()
+{
+    Character::Instance()->ShowBoostScreen();
 }
 
 void MainMenuScreen::Callback_StartGame()

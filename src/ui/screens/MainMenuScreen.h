@@ -41,6 +41,9 @@ public:
 
     void ShowSettingsScreen();
     void GoalsCallback();
+    void ChangeOutfitCallback();
+    void ChangeTrolleyCallback();
+    void BoostsCallback();
     void OpenShopMain();
     void StoreCallback();
 
