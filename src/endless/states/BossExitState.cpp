@@ -21,7 +21,10 @@ DESCRIBE(BossExitStateData)
     FIELD(repeatTrackLength);
 }
 
-DESCRIBE(BossExitState) { METHOD(OnGrummEnteredTunnel); }
+DESCRIBE(BossExitState)
+{
+    METHOD(OnGrummEnteredTunnel);
+}
 
 void BossExitState::Initialise(Ref<EndlessTrackController> target, Ref<EndlessStateStack> stateStack,
                                Ref<BossExitStateData> data)

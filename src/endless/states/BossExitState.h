@@ -26,8 +26,7 @@ class BossExitState : public EndlessStateBase {
     TYPE(BossExitState, EndlessStateBase);
 
 public:
-    void Initialise(Ref<EndlessTrackController> target, Ref<EndlessStateStack> stateStack,
-                    Ref<BossExitStateData> data);
+    void Initialise(Ref<EndlessTrackController> target, Ref<EndlessStateStack> stateStack, Ref<BossExitStateData> data);
     void PushState(Vec3 startPos, const EndlessThemeDescriptor& theme);
 
     void OnPush() override;

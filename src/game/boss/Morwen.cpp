@@ -224,8 +224,8 @@ void Morwen::OnCreated()
 void Morwen::OnFirstFrame()
 {
     if (std::exchange(debugSkipBoss, false))
-        Starwick::LogWarning(
-            "[Morwen] debugSkipBoss was enabled on startup. It has been set to false, but needs changing in the project");
+        Starwick::LogWarning("[Morwen] debugSkipBoss was enabled on startup. It has been set to false, but needs "
+                             "changing in the project");
     if (m_MorwenAnimationManager && m_MorwenAnimationManager->Animation())
         m_MorwenAnimationManager->PreLoadAnimation(m_MorwenAnimationManager->Animation());
     m_AttackState = m_TrackState = eAttackState::Complete;
@@ -764,8 +764,7 @@ void Morwen::OnFrame()
                 m_MorwenSub->SetLocalPosition(Hero().InterpolatedLanePosition());
             else if (m_AttackState == eAttackState::Chase)
                 UpdateChase();
-            else if (m_AttackState == eAttackState::LaneWalkers &&
-                     Hero().GrummState() == GrummController::eState::Boss)
+            else if (m_AttackState == eAttackState::LaneWalkers && Hero().GrummState() == GrummController::eState::Boss)
                 UpdateLaneWalkers();
         } else if (GameIsIn(GameController::State::Endless)) {
             if (m_AttackState == eAttackState::ChaseGame)

@@ -16,13 +16,13 @@
 #include "game/hero/GrummController.h"
 #include "game/input/SwipeInterpreter.h"
 #include "game/pickups/CoinStreamController.h"
-#include "track/pieces/bend/GrummCurvedWorldController.h"
 #include "kits/widgets/controls/ProgressBar.h"
 #include "kits/widgets/input/EventCamera.h"
 #include "presentation/animation/AnimationManager.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "services/metrics/MetricsManager.h"
+#include "track/pieces/bend/GrummCurvedWorldController.h"
 #include "ui/screens/HUDEndlessPage.h"
 
 namespace grumm {
@@ -100,8 +100,7 @@ void Morwen::UpdateLaneWalkerSpawns()
             else if (!laneBit)
                 continue;
             // The line's offset counts twice: the tuning of the cycles rests on it.
-            InvokeQW(this, "SpawnWalkerInLane_Invoke", 2 * offset + 0.1f * float(lane), lane, destructable,
-                     int(mode));
+            InvokeQW(this, "SpawnWalkerInLane_Invoke", 2 * offset + 0.1f * float(lane), lane, destructable, int(mode));
         }
     }
 }
@@ -508,7 +507,8 @@ void Morwen::CancelChaseSpell()
     if (!m_SpellActive)
         return;
     m_SpellActive = false;
-    for (const std::string_view name : {"Laugh_Invoke", "Attack_Invoke", "CastSpell_Invoke", "CastSpellParticle_Invoke"})
+    for (const std::string_view name :
+         {"Laugh_Invoke", "Attack_Invoke", "CastSpell_Invoke", "CastSpellParticle_Invoke"})
         CancelInvoke(name);
     m_AudioCast.Stop();
     m_AudioLaugh.Stop();

@@ -7,8 +7,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/boss/BossWalkers.h"
-#include "track/pieces/bend/GrummCurvedWorldController.h"
 #include "presentation/camera/CameraController.h"
+#include "track/pieces/bend/GrummCurvedWorldController.h"
 
 namespace grumm {
 
