@@ -6,6 +6,7 @@
 #include "kits/widgets/core/Panel.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
 #include "metagame/missions/MissionManager.h"
+#include "metagame/results/BossUnlockEndScreen.h"
 #include "metagame/results/GoalsEndScreen.h"
 #include "metagame/results/ScoreEndFlow.h"
 #include "metagame/revive/SaveMeScreen.h"
@@ -253,7 +254,8 @@ void UI::SetupEndGameFlow()
         UIScreen::PushWithoutShowing(GoalsEndScreen::Instance());
     // TODO(hunts): stack HuntEndFlowPage when its NeedToShow is true
     StackMysteryBoxes();
-    // TODO(boss): stack BossUnlockEndScreen when its NeedToShow is true
+    if (BossUnlockEndScreen::Instance()->NeedToShow())
+        UIScreen::PushWithoutShowing(BossUnlockEndScreen::Instance());
     DeathCutsceneScreen::Instance()->ShowMenu();
     RequestMenuMusic();
 }
