@@ -86,11 +86,11 @@ void Morwen::DoLaneWalkerSpawn_Invoke()
 void Morwen::UpdateLaneWalkerSpawns()
 {
     const int lines = Difficulty().m_LaneWalker_Lines;
-    if (lines <= 0 || m_LaneSpawnBag.Count() == 0)
+    if (lines <= 0 || !m_LaneSpawnBag || m_LaneSpawnBag->Count() == 0)
         return;
     for (int line = 0; line < lines; ++line) {
         const float offset = m_StartLaneOffset + float(line) * Difficulty().m_LaneWalker_Offset;
-        const int mask = m_LaneSpawnBag.Next();
+        const int mask = m_LaneSpawnBag->Next();
         const bool destructable = line == lines - 1;
         for (int lane = 0; lane < kLanes; ++lane) {
             const bool laneBit = (mask & (1 << lane)) != 0;

@@ -5,8 +5,8 @@
 #include "game/boss/BossWalkers.h"
 #include "game/boss/Morwen.h"
 #include "game/hero/GrummController.h"
-#include "metagame/revive/SaveMeScreen.h"
 #include "metagame/results/ScoreEndFlow.h"
+#include "metagame/revive/SaveMeScreen.h"
 #include "support/GameTest.h"
 #include "ui/screens/PauseMenu.h"
 #include "ui/screens/UI.h"
@@ -129,8 +129,8 @@ protected:
 };
 
 // The states in which the hero runs in the battle, and so can crash, pause or quit.
-constexpr Attack kStates[] = {Attack::LaneWalkersIntro, Attack::LaneWalkers, Attack::Idle,   Attack::Switch,
-                              Attack::Chase,            Attack::Rewards};
+constexpr Attack kStates[] = {Attack::LaneWalkersIntro, Attack::LaneWalkers, Attack::Idle,
+                              Attack::Switch,           Attack::Chase,       Attack::Rewards};
 
 class InEveryState : public BattleTest, public testing::WithParamInterface<Attack> {};
 
@@ -179,7 +179,8 @@ TEST_F(BattleTest, ACrashThatEndsTheRunLeavesNothingForTheNextRun)
     // Through the pages after the run, the announcement of her among them, to the score's way home.
     for (int page = 0; page < 8 && UIScreen::TopScreen() != ScoreEndFlow::Instance(); ++page) {
         RunSeconds(2);
-        if (const Ref<EndFlowScreen> top = UIScreen::TopScreen().As<EndFlowScreen>(); top && top != ScoreEndFlow::Instance())
+        if (const Ref<EndFlowScreen> top = UIScreen::TopScreen().As<EndFlowScreen>();
+            top && top != ScoreEndFlow::Instance())
             top->Next();
     }
     RunSeconds(3);

@@ -1,5 +1,5 @@
-#include "game/boss/BossWalkers.h"
 #include "game/boss/Morwen.h"
+#include "game/boss/BossWalkers.h"
 #include "game/dailyword/LetterPickupManager.h"
 #include "metagame/results/BossUnlockEndScreen.h"
 #include "support/GameTest.h"
