@@ -24,6 +24,7 @@
 #include "services/metrics/MetricsManager.h"
 #include "track/pieces/bend/GrummCurvedWorldController.h"
 #include "ui/screens/HUDEndlessPage.h"
+#include "ui/screens/UI.h"
 
 namespace grumm {
 
@@ -231,6 +232,11 @@ void Morwen::RecordTapTask()
         m_TutorialsComplete = eTutorialTasks(done | int(eTutorialTasks::BoulderTap1));
     else if (!(done & int(eTutorialTasks::BoulderTap2)))
         m_TutorialsComplete = eTutorialTasks(done | int(eTutorialTasks::BoulderTap2));
+    else
+        return;
+    // Two taps teach it.
+    if (int(m_TutorialsComplete) & int(eTutorialTasks::BoulderTap2))
+        UI::Instance()->DisplayPanel("Tutorial_TapTarget", false);
 }
 
 void Morwen::UpdateLaneWalkers()
