@@ -1,13 +1,12 @@
 #include "profile/user/User.h"
 
-#include "profile/accounts/SwitchFacebookAccountOperation.h"
-
 #include "TessNet/wire/CloudDocument/Core.h"
 #include "base/performance/PerformanceDetector.h"
 #include "debugconsole/Starwick.h"
 #include "debugconsole/StarwickLogHandler.h"
 #include "engine/core/Strings.h"
 #include "game/GameController.h"
+#include "profile/accounts/SwitchFacebookAccountOperation.h"
 #include "profile/settings/PrefsAdaptors.h"
 #include "services/metrics/MetricsManager.h"
 #include "store/StoreManager.h"
