@@ -110,6 +110,7 @@ void FacebookLoginManager::Login(Ref<BasicTessNetter> sender)
     ui->RemoveOnWaitBackButtonPressed(Callback<>(this, &FacebookLoginManager::cancelButtonCallback));
     ui->AddOnWaitBackButtonPressed(Callback<>(this, &FacebookLoginManager::cancelButtonCallback));
     _tessnet = std::move(sender);
+    m_IsLoginPending = true;
     if (Network().IsLoggedIn()) {
         Log::Info("[Facebook] The social network is already signed in");
         return FBLoginCallback(std::nullopt);
@@ -139,6 +140,7 @@ void FacebookLoginManager::CloseWaitPanel()
 
 void FacebookLoginManager::CancelFacebookLogin()
 {
+    m_IsLoginPending = false;
     facebookConnectedUserId.clear();
     facebookConnectedAuthToken.clear();
     CloseWaitPanel();
@@ -147,6 +149,9 @@ void FacebookLoginManager::CancelFacebookLogin()
 
 void FacebookLoginManager::FBLoginCallback(const std::optional<std::string>& error)
 {
+    // An answer that comes after the player cancelled links nothing.
+    if (!std::exchange(m_IsLoginPending, false))
+        return Log::Info("[Facebook] The login was cancelled before the network answered");
     if (!FacebookLoginPreviousAccountConflict.HasHandlers())
         Log::Error("[Facebook] Expected FacebookLoginPreviousAccountConflict to have a delegate assigned. We won't be "
                    "able to handle account switching without one.");

@@ -76,6 +76,7 @@ private:
     std::vector<std::string> permissions{"public_profile", "user_friends"};
     Ref<BasicTessNetter> _tessnet;
     bool m_HasStarted = false;
+    bool m_IsLoginPending = false;  // from Login until the network's answer or a cancel
 };
 
 }  // namespace grumm

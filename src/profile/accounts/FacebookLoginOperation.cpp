@@ -54,6 +54,7 @@ bool FacebookLoginOperation::Step()
     case eState::None: Begin(); break;
     case eState::WaitForSync:
         if (user->CloudActionRequired() != eCloudActionRequired::None) {
+            ShowWaitPanel(false);  // the cloud's screens are the player's to answer
             LogWaiting();
             CallHintOnce();
             m_State = eState::WaitForCloudActions;
@@ -61,6 +62,7 @@ bool FacebookLoginOperation::Step()
         break;
     case eState::WaitForCloudActions:
         if (user->CloudActionRequired() != eCloudActionRequired::None) {
+            ShowWaitPanel(false);
             if (Time::SinceSceneLoad() - m_LastLoggedWaitingState > kSecondsBetweenWaitingLines)
                 LogWaiting();
             CallHintOnce();
@@ -144,6 +146,7 @@ void FacebookLoginOperation::FinaliseFacebookLogin(eResult result)
     switch (result) {
     case eResult::Error:
         Log::Info("[Facebook] ConnectFacebookRequest failed.");
+        ShowWaitPanel(false);  // it would cover the box that ends the operation
         Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Error_Title),
                                                   Localise(LocalisationEnum::Error_Facebook),
                                                   Callback<>(this, [this] { Finish(false); }));
