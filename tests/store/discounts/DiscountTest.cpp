@@ -11,7 +11,7 @@ constexpr int kBox = 1005;          // 8 gems
 constexpr int kStarter = 4001;      // 15 gems
 constexpr int kStarterSale = 4002;  // 9 gems, hidden
 constexpr int kGemsPack = 3006;
-constexpr int kGemsPackSale = 10001;
+constexpr int kGemsPackSale = 10001;  // hidden
 
 // Milliseconds since 1970 in the player's local time, so many hours from now.
 int64_t LocalIn(double hours)
