@@ -18,6 +18,7 @@
 #include "services/config/GRR2StaticConfig.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/messages/MessageManager.h"
+#include "store/discounts/DiscountPopup.h"
 #include "store/shop/ShopMain.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
@@ -56,6 +57,10 @@ DESCRIBE(MainMenuScreen)
     FIELD(m_RightGrid);
     FIELD(m_DoubleCoinTimerTile);
     FIELD(m_OutfitTimerTile);
+    FIELD(m_HardDiscountPopupTile);
+    FIELD(m_ReviveDiscountPopupTile);
+    FIELD(m_HardDiscountPopup);
+    FIELD(m_ReviveDiscountPopup);
     FIELD(m_ScoreTextMesh);
     FIELD(m_ScoreTitleTextMesh);
     FIELD(m_IntroStartTime);
@@ -72,7 +77,9 @@ DESCRIBE(MainMenuScreen)
     METHOD(ChangeTrolleyCallback);
     METHOD(BoostsCallback);
     // TODO(shop): the purchase tutorial's steps HideBlackout and ResetTime
-    // TODO(discounts): the buttons OpenDoublerPromoWindow, OpenHardDiscountPopup and OpenReviveDiscountPopup
+    METHOD(OpenHardDiscountPopup);
+    METHOD(OpenReviveDiscountPopup);
+    // TODO(discounts): the button OpenDoublerPromoWindow
     // TODO(crafting): the button CraftingCallback
     // TODO(friends): the buttons OpenFriendsLeaderboardCallback and ShowFacebookLogin
     // TODO(adverts): the button ShowVideoAd, which pays RewardDailyVideoAd and logs "DailyVideoAd", or says "NoAd"
@@ -82,7 +89,8 @@ void MainMenuScreen::OnFirstFrame()
 {
     m_TimePassed = DateTime::Now();
     User::Instance()->OnCloudDataDownloaded.Subscribe(this, &MainMenuScreen::OnCloudDataDownloaded);
-    // TODO(discounts): make the two countdown tiles, and initialise the promotion tiles
+    MakeCountdownTiles();
+    // TODO(discounts): initialise the promotion tiles
 }
 
 void MainMenuScreen::ShowMenu()
@@ -137,7 +145,9 @@ void MainMenuScreen::QueueVisitMessages()
     // TODO(discounts): queue each promotion tile's message, then those of m_CanAffordPopup and m_ItemPromoPopup
     UpdateAvailablePopup::CreateMessage();
     // TODO(hunts): queue the message of m_NewContentPopup
-    // TODO(discounts): queue the messages of m_HardDiscountPopup and m_ReviveDiscountPopup
+    for (const Ref<DiscountPopup>& popup : {m_HardDiscountPopup, m_ReviveDiscountPopup})
+        if (popup)
+            popup->CreateMessage();
     NotificationsUpsellPopup::CreateMessage();
     // TODO(adverts): an interstitial when _returningFromGame and no revive video was watched; clear that flag
     _returningFromGame = false;
@@ -145,7 +155,7 @@ void MainMenuScreen::QueueVisitMessages()
     MarloMatchPopup::CreateMessage();
     MessageManager::Instance()->CreateMessage("HuntStarted");
     // TODO(crafting): queue the crafting tutorial's message
-    // TODO(discounts): UpdateNotificationTiles()
+    UpdateNotificationTiles();
 }
 
 void MainMenuScreen::RefreshServerDataWhenStale()
@@ -163,7 +173,7 @@ void MainMenuScreen::OnFrame()
     if (!IsScreenActive())
         return;
     // TODO(accounts): the login button shows while m_MainContent is hidden and the player has no social account
-    // TODO(discounts): UpdateNotificationTiles(): the double-coins timer, the countdown and the promotion tiles
+    UpdateNotificationTiles();
     if (TopScreen() == this)
         NotifyOfServerChange();
     if (TopScreen() == this)
