@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crafting/screens/CraftingPage.h"
+#include "engine/core/DateTime.h"
 #include "store/StoreManagerBase.h"
 
 namespace Quillwort::Crafting {

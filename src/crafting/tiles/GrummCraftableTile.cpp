@@ -38,7 +38,8 @@ void GrummCraftableTile::Init(const Ref<Quillwort::Crafting::Craftable>& craftab
             m_ResourceSprite->GetObject().SetActive(false);
         if (m_ResourceTexture) {
             m_ResourceTexture->GetObject().SetActive(true);
-            m_ResourceTexture->SetTexture(craftable ? GrummCraftingManager::LoadIngredientTexture(*craftable) : nullptr);
+            m_ResourceTexture->SetTexture(craftable ? GrummCraftingManager::LoadIngredientTexture(*craftable)
+                                                    : nullptr);
         }
         return;
     }

@@ -1,12 +1,12 @@
 #include "crafting/tutorial/CraftingTutorial.h"
 
+#include "base/scene/Generic.h"
 #include "crafting/GrummCraftingManager.h"
 #include "crafting/GrummCraftingTable.h"
 #include "crafting/GrummInventoryDisplay.h"
 #include "crafting/screens/CraftingPage.h"
 #include "crafting/tiles/DragAndDropCraftableTile.h"
 #include "crafting/tiles/GrummCraftableTile.h"
-#include "base/scene/Generic.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/pickups/crafted/CraftedPickupHudTutorial.h"
@@ -221,7 +221,8 @@ void CraftingTutorial::AppendRecipeStages(const TutorialStage& authored, std::ve
                       .CompleteOnMessage = "CraftStarted",
                       .BlackoutHighlightTarget = authored.BlackoutHighlightTarget,
                       .HideOriginalOnComplete = true});
-    stages.push_back({.Type = StageType::WaitForCraft, .CompleteOnMessage = "CraftComplete_" + WithoutBlanks(authored.Recipe)});
+    stages.push_back(
+        {.Type = StageType::WaitForCraft, .CompleteOnMessage = "CraftComplete_" + WithoutBlanks(authored.Recipe)});
     if (!recipe)
         stages.push_back(authored);
 }
@@ -325,8 +326,7 @@ void CraftingTutorial::BeginStage(const TutorialStage& stage)
                       stage.ButtonStartsRun);
         break;
     case StageType::WaitForCraft:
-    case StageType::CompleteRecipe:
-        break;
+    case StageType::CompleteRecipe: break;
     }
 }
 
@@ -369,8 +369,8 @@ void CraftingTutorial::CompleteStage()
     if (stage.Type == StageType::ButtonHighlight && stage.BlackoutHighlightTarget)
         stage.BlackoutHighlightTarget->SetActive(!stage.HideOriginalOnComplete);
     ++m_CurrentStage;
-    GrummCraftingManager::LogCraftingEventWithParameters("Crafting Tutorial", {{"Stage", std::to_string(m_CurrentStage)}},
-                                                         true);
+    GrummCraftingManager::LogCraftingEventWithParameters("Crafting Tutorial",
+                                                         {{"Stage", std::to_string(m_CurrentStage)}}, true);
     if (m_CurrentStage >= std::ssize(m_TutorialStages)) {
         CompleteTutorial();
         return;
@@ -472,8 +472,8 @@ void CraftingTutorial::_CenterOnRandom()
 void CraftingTutorial::_ButtonHighlightContinue()
 {
     Log::Warning("_ButtonHighlightContinue() called.", this);
-    const bool startsRun = m_CurrentStage < std::ssize(m_TutorialStages) &&
-                           m_TutorialStages[m_CurrentStage].ButtonStartsRun;
+    const bool startsRun =
+        m_CurrentStage < std::ssize(m_TutorialStages) && m_TutorialStages[m_CurrentStage].ButtonStartsRun;
     ProcessMessage("HighlightComplete");
     if (!startsRun)
         return;
