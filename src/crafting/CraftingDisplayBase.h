@@ -2,9 +2,13 @@
 
 #include "crafting/library/CraftingManager.h"
 
+namespace Quillwort::Crafting {
+class CraftableTileBase;
+}
+
 namespace grumm {
 
-class CraftableTileBase;
+using Quillwort::Crafting::CraftableTileBase;
 class InventoryDisplayBase;
 
 // A crafting window: a row of ingredient slots, and a row of reward slots that show what the ingredients would make.
