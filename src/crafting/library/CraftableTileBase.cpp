@@ -2,7 +2,7 @@
 
 #include "kits/widgets/display/Label.h"
 
-namespace Quillwort::Crafting {
+namespace grumm {
 
 DESCRIBE(CraftableTileBase)
 {
@@ -13,7 +13,7 @@ DESCRIBE(CraftableTileBase)
     METHOD(TileClicked);
 }
 
-const CraftableInstance* CraftableTileBase::Craftable() const
+const CraftableTileBase::CraftableInstance* CraftableTileBase::Craftable() const
 {
     return m_Craftable && m_Craftable->Type ? &*m_Craftable : nullptr;
 }
@@ -93,4 +93,4 @@ void CraftableTileBase::WarnOfNegative(const Ref<Quillwort::Crafting::Craftable>
                      this);
 }
 
-}  // namespace Quillwort::Crafting
+}  // namespace grumm

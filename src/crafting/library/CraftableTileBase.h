@@ -6,7 +6,7 @@ namespace kits {
 class Label;
 }
 
-namespace Quillwort::Crafting {
+namespace grumm {
 
 // Shows one stack of a craftable: its count, and one look for a craftable that the player has discovered and another
 // for one still hidden. Inventories, crafting windows, recipes and packs all show their stacks with it.
@@ -14,6 +14,7 @@ class CraftableTileBase : public Component {
     TYPE(CraftableTileBase, Component);
 
 public:
+    using CraftableInstance = Quillwort::Crafting::CraftableInstance;
     using ClickCallback = Callback<const Ref<CraftableTileBase>&>;
 
     // Nothing when it shows no stack, or a stack without a craftable.
@@ -38,7 +39,7 @@ protected:
     // Shows an authored stack.
     void OnCreated() override;
 
-    Ref<kits::Label> m_CountLabel;
+    Ref<Label> m_CountLabel;
     Ref<SceneObject> m_HiddenGroup;
     Ref<SceneObject> m_VisibleGroup;
     ClickCallback m_OnClick;
@@ -49,4 +50,4 @@ private:
     void WarnOfNegative(const Ref<Quillwort::Crafting::Craftable>& craftable, int count) const;
 };
 
-}  // namespace Quillwort::Crafting
+}  // namespace grumm

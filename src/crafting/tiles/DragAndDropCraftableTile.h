@@ -3,12 +3,9 @@
 #include "kits/widgets/scroll/DragDropItem.h"
 #include "presentation/audio/AudioPoolClip.h"
 
-namespace Quillwort::Crafting {
-class CraftableTileBase;
-}
-
 namespace grumm {
 
+class CraftableTileBase;
 class GrummCraftableTile;
 
 // A craftable's tile that can be dragged out of its list while it has any to give. The copy on its way shows one.
@@ -17,7 +14,7 @@ class DragAndDropCraftableTile : public DragDropItem {
 
 public:
     // The tile on its object or below, found when it is created.
-    const Ref<Quillwort::Crafting::CraftableTileBase>& Tile() const { return m_Tile; }
+    const Ref<CraftableTileBase>& Tile() const { return m_Tile; }
     virtual bool IsDraggingEnabled() const;
 
 protected:
@@ -30,7 +27,7 @@ protected:
     bool m_AllowDragIfZero = false;
 
 private:
-    Ref<Quillwort::Crafting::CraftableTileBase> m_Tile;
+    Ref<CraftableTileBase> m_Tile;
 };
 
 // A tile of the bench's inventory strip. What it is let go over is for the bench to judge, or during the tutorial for

@@ -11,10 +11,6 @@ class TweenScale;
 
 namespace grumm {
 
-using Quillwort::Crafting::Craftable;
-using Quillwort::Crafting::CraftableInstance;
-using Quillwort::Crafting::CraftableTileBase;
-
 // A craftable's tile in the interface: its picture, or the sprite that the craftable names instead, greyed while the
 // player has none to place. A press on it is a click of the tile.
 class GrummCraftableTile : public CraftableTileBase, public PointerListener {
@@ -22,7 +18,7 @@ class GrummCraftableTile : public CraftableTileBase, public PointerListener {
 
 public:
     using CraftableTileBase::Init;
-    void Init(const Ref<Craftable>& craftable, int count, bool hidden) override;
+    void Init(const Ref<Quillwort::Crafting::Craftable>& craftable, int count, bool hidden) override;
     void UpdateCount(int count) override;
     // Springs, to draw the eye. Either way alike.
     void Bounce(bool positive = true);
@@ -46,7 +42,7 @@ class GrummCraftableTile3D : public CraftableTileBase, public PointerListener {
 
 public:
     using CraftableTileBase::Init;
-    void Init(const Ref<Craftable>& craftable, int count, bool hidden) override;
+    void Init(const Ref<Quillwort::Crafting::Craftable>& craftable, int count, bool hidden) override;
     void ClearDisplay() override;
     const Ref<Transform>& Anchor() const { return m_Anchor; }
 
