@@ -2,13 +2,9 @@
 
 #include "crafting/library/CraftingManager.h"
 
-namespace Quillwort::Crafting {
-class CraftableTileBase;
-}
-
 namespace grumm {
 
-using Quillwort::Crafting::CraftableTileBase;
+class CraftableTileBase;
 class InventoryDisplayBase;
 
 // A crafting window: a row of ingredient slots, and a row of reward slots that show what the ingredients would make.

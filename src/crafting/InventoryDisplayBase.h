@@ -3,13 +3,9 @@
 #include "crafting/library/CraftingManager.h"
 #include "ui/framework/WidgetTypes.h"
 
-namespace Quillwort::Crafting {
-class CraftableTileBase;
-}
-
 namespace grumm {
 
-using Quillwort::Crafting::CraftableTileBase;
+class CraftableTileBase;
 class CraftingDisplayBase;
 
 // Lists craftables as tiles, each with the count that the player can still place: what the inventory holds, less what
