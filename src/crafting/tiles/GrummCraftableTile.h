@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crafting/library/CraftableTileBase.h"
+#include "engine/render/Shader.h"
 #include "kits/widgets/input/PointerListener.h"
 #include "presentation/audio/AudioPoolClip.h"
 #include "ui/framework/WidgetTypes.h"
