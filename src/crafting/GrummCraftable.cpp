@@ -34,9 +34,8 @@ namespace {
 bool CraftingTutorialComplete()
 {
     // Without a tutorial in the scene there is nothing to wait for.
-    // TODO(craftui): const Ref<CraftingTutorial> tutorial = CraftingTutorial::Instance(); once it links
-    // return !tutorial || tutorial->TutorialComplete();
-    return true;
+    const Ref<CraftingTutorial> tutorial = CraftingTutorial::Instance();
+    return !tutorial || tutorial->TutorialComplete();
 }
 
 }  // namespace

@@ -33,9 +33,8 @@ std::string WithoutBlanks(std::string_view text)
 bool CraftingTutorialComplete()
 {
     // Without a tutorial in the scene there is nothing to wait for.
-    // TODO(craftui): const Ref<CraftingTutorial> tutorial = CraftingTutorial::Instance(); once it links
-    // return !tutorial || tutorial->TutorialComplete();
-    return true;
+    const Ref<CraftingTutorial> tutorial = CraftingTutorial::Instance();
+    return !tutorial || tutorial->TutorialComplete();
 }
 
 std::string UnitText(std::string_view id, int count)
