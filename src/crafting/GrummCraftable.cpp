@@ -2,6 +2,7 @@
 
 #include "crafting/GrummCraftablePickup.h"
 #include "crafting/GrummCraftingManager.h"
+#include "crafting/tutorial/CraftingTutorial.h"
 #include "debugconsole/Starwick.h"
 #include "metagame/tokens/TokenMgr.h"
 #include "profile/user/User.h"
@@ -32,8 +33,9 @@ namespace {
 
 bool CraftingTutorialComplete()
 {
-    // TODO(craftui): CraftingTutorial::TutorialComplete()
-    return true;
+    // Without a tutorial in the scene there is nothing to wait for.
+    const Ref<CraftingTutorial> tutorial = CraftingTutorial::Instance();
+    return !tutorial || tutorial->TutorialComplete();
 }
 
 }  // namespace

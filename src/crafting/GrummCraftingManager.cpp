@@ -3,6 +3,7 @@
 #include "TessNet/config/TessNetTime.h"
 #include "base/collections/ShuffleBag.h"
 #include "crafting/GrummCraftingRecipe.h"
+#include "crafting/tutorial/CraftingTutorial.h"
 #include "debugconsole/Starwick.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
@@ -31,8 +32,9 @@ std::string WithoutBlanks(std::string_view text)
 
 bool CraftingTutorialComplete()
 {
-    // TODO(craftui): CraftingTutorial::TutorialComplete()
-    return true;
+    // Without a tutorial in the scene there is nothing to wait for.
+    const Ref<CraftingTutorial> tutorial = CraftingTutorial::Instance();
+    return !tutorial || tutorial->TutorialComplete();
 }
 
 std::string UnitText(std::string_view id, int count)

@@ -3,10 +3,13 @@
 #include "crafting/CraftingDisplayBase.h"
 #include "presentation/audio/AudioPoolClip.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace grumm {
 
 class AnimationManager;
-class ParticleSystem;
 
 // The animated 3D bench of the crafting screen. Minerals are dropped onto its slots; its craft plays the working
 // animation and then starts the craft, or, when they make no recipe, destroys one of each and pays a little in coins.
