@@ -307,7 +307,8 @@ void CraftingSubPage::CollectButtonCallback()
         bench->ClearDisplay();
     manager.CollectPendingCraftables();
     _SetDisplay();
-    if (m_AlternateLinePromptDisplay)
+    // A prompt that is not showing has no outro to wait for.
+    if (m_AlternateLinePromptDisplay && m_AlternateLinePromptDisplay->GetObject().IsActiveInHierarchy())
         m_AlternateLinePromptDisplay->Hide({this, &CraftingSubPage::OnCollectPromptGone});
     else
         OnCollectPromptGone();
