@@ -224,8 +224,17 @@ void CraftingSubPage::CraftButtonCallback()
 
 void CraftingSubPage::_OnCraftingStart(const PendingPtr& craft)
 {
-    if (!craft || !GetObject().IsActiveInHierarchy())
+    if (!GetObject().IsActiveInHierarchy())
         return;
+    // A recipe without a crafting time has paid its rewards already.
+    if (!craft) {
+        if (const Ref<GrummCraftingTable> bench = Bench())
+            bench->ClearDisplay();
+        _SetDisplay();
+        if (m_PromptDisplay)
+            m_PromptDisplay->Show(Localise("Crafting_Collected_Inventory"), m_CollectPromptDuration);
+        return;
+    }
     GrummCraftingManager& manager = *GrummCraftingManager::Instance();
     if (const Ref<GrummCraftingTable> bench = Bench())
         bench->SetCraftInProgress(craft);
