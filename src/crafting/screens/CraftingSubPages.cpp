@@ -224,8 +224,17 @@ void CraftingSubPage::CraftButtonCallback()
 
 void CraftingSubPage::_OnCraftingStart(const PendingPtr& craft)
 {
-    if (!craft || !GetObject().IsActiveInHierarchy())
+    if (!GetObject().IsActiveInHierarchy())
         return;
+    // A recipe without a crafting time has paid its rewards already.
+    if (!craft) {
+        if (const Ref<GrummCraftingTable> bench = Bench())
+            bench->ClearDisplay();
+        _SetDisplay();
+        if (m_PromptDisplay)
+            m_PromptDisplay->Show(Localise("Crafting_Collected_Inventory"), m_CollectPromptDuration);
+        return;
+    }
     GrummCraftingManager& manager = *GrummCraftingManager::Instance();
     if (const Ref<GrummCraftingTable> bench = Bench())
         bench->SetCraftInProgress(craft);
@@ -307,7 +316,8 @@ void CraftingSubPage::CollectButtonCallback()
         bench->ClearDisplay();
     manager.CollectPendingCraftables();
     _SetDisplay();
-    if (m_AlternateLinePromptDisplay)
+    // A prompt that is not showing has no outro to wait for.
+    if (m_AlternateLinePromptDisplay && m_AlternateLinePromptDisplay->GetObject().IsActiveInHierarchy())
         m_AlternateLinePromptDisplay->Hide({this, &CraftingSubPage::OnCollectPromptGone});
     else
         OnCollectPromptGone();

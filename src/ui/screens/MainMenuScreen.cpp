@@ -2,6 +2,9 @@
 
 #include "TessNet/client/TessNetterManager.h"
 #include "base/DelayedCalls.h"
+#include "crafting/popups/CraftingPopups.h"
+#include "crafting/screens/CraftingPage.h"
+#include "crafting/tutorial/CraftingTutorialPopup.h"
 #include "engine/scene/World.h"
 #include "game/GameController.h"
 #include "game/dailyword/LetterPickupManager.h"
@@ -70,7 +73,7 @@ DESCRIBE(MainMenuScreen)
     METHOD(BoostsCallback);
     // TODO(shop): the purchase tutorial's steps HideBlackout and ResetTime
     // TODO(discounts): the buttons OpenDoublerPromoWindow, OpenHardDiscountPopup and OpenReviveDiscountPopup
-    // TODO(crafting): the button CraftingCallback
+    METHOD(CraftingCallback);
     // TODO(friends): the buttons OpenFriendsLeaderboardCallback and ShowFacebookLogin
     // TODO(adverts): the button ShowVideoAd, which pays RewardDailyVideoAd and logs "DailyVideoAd", or says "NoAd"
 }
@@ -137,10 +140,10 @@ void MainMenuScreen::QueueVisitMessages()
     // TODO(notifications): queue the message of their pop-up
     // TODO(adverts): an interstitial when _returningFromGame and no revive video was watched; clear that flag
     _returningFromGame = false;
-    // TODO(crafting): queue the new recipe's message
+    NewRecipeAvailable::CreateMessage();
     // TODO(adverts): queue the message of m_MarloMatchPopup
     MessageManager::Instance()->CreateMessage("HuntStarted");
-    // TODO(crafting): queue the crafting tutorial's message
+    CraftingTutorialPopup::CreateMessage();
     // TODO(discounts): UpdateNotificationTiles()
 }
 
@@ -213,6 +216,11 @@ SceneObject& MainMenuScreen::ScoreSign() const
 void MainMenuScreen::OpenShopMain()
 {
     ShopMain::Instance()->ShowMenuWithOptions(ShopMain::OpenOptions{.openTab = ETabs::Sales, .isPopup = false});
+}
+
+void MainMenuScreen::CraftingCallback()
+{
+    CraftingPage::Instance()->ShowMenu();
 }
 
 void MainMenuScreen::StoreCallback()

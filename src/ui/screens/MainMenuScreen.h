@@ -46,6 +46,7 @@ public:
     void BoostsCallback();
     void OpenShopMain();
     void StoreCallback();
+    void CraftingCallback();
 
 private:
     void OnFirstFrame() override;
