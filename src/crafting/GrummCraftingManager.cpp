@@ -354,7 +354,7 @@ Ref<SceneObject> GrummCraftingManager::LoadIngredientModel(const Craftable& craf
     return Resources::Load<SceneObject>(folder + "MISSING");
 }
 
-void GrummCraftingManager::ProcessStoreItemPurchase(const StoreItemPtr& item)
+void GrummCraftingManager::ProcessStoreItemPurchase(const StoreItem& item)
 {
     Stacks rewards;
     if (m_GenerateItemRewardStack.empty())
@@ -367,10 +367,10 @@ void GrummCraftingManager::ProcessStoreItemPurchase(const StoreItemPtr& item)
     LastPurchasedIAPRewards = std::move(rewards);
 }
 
-GrummCraftingManager::Stacks GrummCraftingManager::GenerateRewardsFromIAP(const StoreItemPtr& item) const
+GrummCraftingManager::Stacks GrummCraftingManager::GenerateRewardsFromIAP(const StoreItem& item) const
 {
     Stacks rewards;
-    for (const auto& package : item->Rewards) {
+    for (const auto& package : item.Rewards) {
         if (const auto* random = dynamic_cast<const CraftingPacks::CraftableRewardPackage*>(package.get())) {
             for (const auto& possibility : random->Parts) {
                 if (possibility) {

@@ -30,7 +30,7 @@ public:
     using PendingPtr = Quillwort::Crafting::CraftingManager::PendingPtr;
     using Stacks = std::vector<CraftableInstance>;
     // Makes the stacks that a bought item gives, into the list it is handed, which is empty.
-    using GenerateRewardsDelegate = Callback<const StoreItemPtr&, Stacks&>;
+    using GenerateRewardsDelegate = Callback<const StoreItem&, Stacks&>;
     using CraftingStartDelegate = Callback<const PendingPtr&>;
 
     // The one in the scene, found on first use.
@@ -87,9 +87,9 @@ public:
     static Ref<SceneObject> LoadIngredientModel(const Quillwort::Crafting::Craftable& craftable);
 
     // The store's entry for a bought item that carries a crafting pack: fills it and gives it.
-    void ProcessStoreItemPurchase(const StoreItemPtr& item);
+    void ProcessStoreItemPurchase(const StoreItem& item);
     // Only makes the stacks. A random pack is drawn anew each time.
-    Stacks GenerateRewardsFromIAP(const StoreItemPtr& item) const;
+    Stacks GenerateRewardsFromIAP(const StoreItem& item) const;
     void GiveRewardsFromIAP(std::span<const CraftableInstance> rewards);
     // The one on top fills the packs bought while it is there.
     void PushGenerateRewardDelegate(const GenerateRewardsDelegate& generator);

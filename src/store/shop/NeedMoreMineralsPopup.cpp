@@ -56,8 +56,9 @@ void NeedMoreMineralsPopup::Offer()
     m_BuyNowButton->SetActive(m_CraftingPackItem && !m_CraftingPackItem->IsDiscounted);
     if (!m_CraftingPackItem)
         return;
-    // TODO(craftui): m_ProductTileInstance = Instantiate(m_ProductTileTemplate, m_ProductTileAnchor), Init(pack, this's
-    // OnPurchaseSuccess), ForceLayer to the anchor's
+    m_ProductTileInstance = Instantiate(m_ProductTileTemplate, m_ProductTileAnchor);
+    m_ProductTileInstance->Init(m_CraftingPackItem, {this, &NeedMoreMineralsPopup::OnPurchaseSuccess});
+    Generic::ForceLayer(m_ProductTileInstance, m_ProductTileAnchor->GetObject().Layer());
 }
 
 void NeedMoreMineralsPopup::HideMenu()
@@ -70,7 +71,7 @@ void NeedMoreMineralsPopup::HideMenu()
     Super::HideMenu();
 }
 
-void NeedMoreMineralsPopup::GenerateRewards(const StoreItemPtr& pack, Stacks& rewards)
+void NeedMoreMineralsPopup::GenerateRewards(const StoreItem& pack, Stacks& rewards)
 {
     rewards = GrummCraftingManager::Instance()->GenerateRewardsFromIAP(pack);
     const auto missing = std::ranges::find(rewards, Ref<Quillwort::Crafting::Craftable>(m_Craftable),
@@ -99,10 +100,11 @@ void NeedMoreMineralsPopup::Purchase()
 void NeedMoreMineralsPopup::OnPurchaseSuccess(const StoreItemPtr& item)
 {
     MetricsManager::LogEventWithParameters("NeedMorePurchase", {{"Item", item->Name}});
+    // The tile forgets the last pack's stacks before it buys, so a pack that gave nothing leaves this empty.
     const GrummCraftingManager::Stacks given = GrummCraftingManager::Instance()->LastPurchasedIAPRewards;
     if (IsScreenActive())
         HideMenu();
-    if (const Ref<MineralRevealPopup> reveal = MineralRevealPopup::Instance()) {
+    if (const Ref<MineralRevealPopup> reveal = MineralRevealPopup::Instance(); reveal && !given.empty()) {
         reveal->Initialise(*item, given);
         reveal->ShowMenu();
     }

@@ -25,7 +25,7 @@ public:
 
     // The pack as the crafting manager would fill it, with at least one of the missing mineral first, and as many in
     // all as it would have held.
-    void GenerateRewards(const StoreItemPtr& pack, Stacks& rewards);
+    void GenerateRewards(const StoreItem& pack, Stacks& rewards);
     void Purchase();
 
 private:
