@@ -40,9 +40,9 @@ protected:
     void SavePending(const CraftingRecipe& recipe, double seconds)
     {
         const int64_t due = TessNetTime::ConvertToEpoch(TessNetTime::UtcNow(), true) + int64_t(seconds * 1000);
-        Profile().SetSettingCloud(GrummCraftingManager::PENDING_KEY,
-                                  Format(R"([{{"RecipeName":"{0}","Ingredients":null,"CompletesTimeStamp":{1}}}])",
-                                         recipe.Identifier, due));
+        Profile().SetSettingCloud(
+            GrummCraftingManager::PENDING_KEY,
+            Format(R"([{{"RecipeName":"{0}","Ingredients":null,"CompletesTimeStamp":{1}}}])", recipe.Identifier, due));
         Manager().ReloadPendingCraftables();
     }
 
@@ -173,10 +173,11 @@ TEST_F(NewRecipeNotice, ARecipeIsToldOfOnceAndNeverWhileAnIngredientIsHidden)
     RunFrames(2);
     EXPECT_NE(Notice().FindNewRecipe(), recipe);
 
+    RunFrames(1);
     Reboot();
-    Covered();
-    EXPECT_NE(Notice().FindNewRecipe(), recipe);
-    EXPECT_THAT(Notice().Data().SeenRecipes, testing::Contains(recipe->Identifier));
+    const Ref<GrummCraftingRecipe> again = Covered();
+    EXPECT_NE(Notice().FindNewRecipe(), again);
+    EXPECT_THAT(Notice().Data().SeenRecipes, testing::Contains(again->Identifier));
 }
 
 }  // namespace
