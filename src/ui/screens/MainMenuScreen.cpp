@@ -2,6 +2,9 @@
 
 #include "TessNet/client/TessNetterManager.h"
 #include "base/DelayedCalls.h"
+#include "crafting/popups/CraftingPopups.h"
+#include "crafting/screens/CraftingPage.h"
+#include "crafting/tutorial/CraftingTutorialPopup.h"
 #include "engine/scene/World.h"
 #include "game/GameController.h"
 #include "game/dailyword/LetterPickupManager.h"
@@ -80,7 +83,7 @@ DESCRIBE(MainMenuScreen)
     METHOD(OpenHardDiscountPopup);
     METHOD(OpenReviveDiscountPopup);
     // TODO(discounts): the button OpenDoublerPromoWindow
-    // TODO(crafting): the button CraftingCallback
+    METHOD(CraftingCallback);
     // TODO(friends): the buttons OpenFriendsLeaderboardCallback and ShowFacebookLogin
     // TODO(adverts): the button ShowVideoAd, which pays RewardDailyVideoAd and logs "DailyVideoAd", or says "NoAd"
 }
@@ -151,10 +154,10 @@ void MainMenuScreen::QueueVisitMessages()
     NotificationsUpsellPopup::CreateMessage();
     // TODO(adverts): an interstitial when _returningFromGame and no revive video was watched; clear that flag
     _returningFromGame = false;
-    // TODO(crafting): queue the new recipe's message
+    NewRecipeAvailable::CreateMessage();
     MarloMatchPopup::CreateMessage();
     MessageManager::Instance()->CreateMessage("HuntStarted");
-    // TODO(crafting): queue the crafting tutorial's message
+    CraftingTutorialPopup::CreateMessage();
     UpdateNotificationTiles();
 }
 
@@ -227,6 +230,11 @@ SceneObject& MainMenuScreen::ScoreSign() const
 void MainMenuScreen::OpenShopMain()
 {
     ShopMain::Instance()->ShowMenuWithOptions(ShopMain::OpenOptions{.openTab = ETabs::Sales, .isPopup = false});
+}
+
+void MainMenuScreen::CraftingCallback()
+{
+    CraftingPage::Instance()->ShowMenu();
 }
 
 void MainMenuScreen::StoreCallback()

@@ -54,6 +54,7 @@ public:
     void BoostsCallback();
     void OpenShopMain();
     void StoreCallback();
+    void CraftingCallback();
 
 private:
     // A tile that shows while its function says so, with the time left on its first label.
