@@ -13,7 +13,7 @@ ENUM(eRewardType, Coins, Gems, StartBoost, ScoreBoost, MysteryBox);
 struct RewardServerData {
     std::string Identifier;
     int TargetTokens = 0;
-    std::string Type;  // an eRewardType's name
+    std::string Type;        // an eRewardType's name
     std::string TypeParams;  // a box's tier
     int Amount = 0;
 };
@@ -21,7 +21,7 @@ struct RewardServerData {
 // A hunt as the configuration's "WeeklyHunt" > "Hunts" gives it.
 struct HuntServerData {
     std::string Name;
-    int64_t StartDateUTC = 0;  // epoch milliseconds
+    int64_t StartDateUTC = 0;         // epoch milliseconds
     std::vector<std::string> Prizes;  // reward identifiers, a week each
 };
 

@@ -102,7 +102,8 @@ void HuntWeekTile::SetWeek(HuntWeek& week, int weekIndex)
                 single ? Localise("Hunt_RewardName_Singular", Localise(looks->LocalisedNameSingular))
                        : Localise("Hunt_RewardName_Plural", reward.Amount, Localise(looks->LocalisedNamePlural)));
         if (tile.m_RewardSprite)
-            UI::Instance()->SetSprite(tile.m_RewardSprite, single ? looks->SpriteNameSingle : looks->SpriteNameMultiple);
+            UI::Instance()->SetSprite(tile.m_RewardSprite,
+                                      single ? looks->SpriteNameSingle : looks->SpriteNameMultiple);
     }
     for (const Ref<Label>& label : tile.m_ProgressLabels)
         SetText(label, Format("{0}/{1}", week.Progress(), reward.TargetTokens));
@@ -111,8 +112,8 @@ void HuntWeekTile::SetWeek(HuntWeek& week, int weekIndex)
         tile.m_ProgressBar->ForceAnimationEnd();
     }
     Show(tile.m_TimeLeft, week.Activity() == HuntWeek::eActivity::Current);
-    Show(tile.m_IncompleteSprite, week.Activity() == HuntWeek::eActivity::Previous && !week.RewardCollected() &&
-                                      !week.HasReachedTarget());
+    Show(tile.m_IncompleteSprite,
+         week.Activity() == HuntWeek::eActivity::Previous && !week.RewardCollected() && !week.HasReachedTarget());
     UpdateCollectButton();
     if (tile.m_CollectButton)
         tile.m_CollectButton->OnClicked().Set(this, &HuntWeekTile::OnCollectCallback);

@@ -282,9 +282,9 @@ void WeeklyHuntMgr::OnTokenPickedUpInternal()
     OnTokenPickup.Raise();
     if (!week->IsComplete())
         return;
-    ToastManager::Instance()->QueueToast(ToastMessageData::CreateMessage(
-        Localise("Hunt_FinishedHuntBrief"), m_ToastTokenSpriteName, {}, &m_ToastWeekCompleteSfx, {},
-        week->GetReward().TargetTokens, week->Progress()));
+    ToastManager::Instance()->QueueToast(
+        ToastMessageData::CreateMessage(Localise("Hunt_FinishedHuntBrief"), m_ToastTokenSpriteName, {},
+                                        &m_ToastWeekCompleteSfx, {}, week->GetReward().TargetTokens, week->Progress()));
 }
 
 bool WeeklyHuntMgr::BlockPickupPlacement(ePickups kind)
@@ -340,10 +340,12 @@ void WeeklyHuntMgr::CollectReward(HuntWeek& week)
     const std::weak_ptr<Hunt> hunt = m_ActiveHunt;
     const int index = week.ParentHunt().GetWeekIndex(week);
     const Ref<MysteryBoxRewardsPage> page = MysteryBoxRewardsPage::Instance();
-    page->AddPendingMysteryBoxPrize(prize, {this, [this, hunt, index] {
-                                               if (const std::shared_ptr<Hunt> alive = hunt.lock())
-                                                   MarkWeekAsRewarded(alive->GetWeek(index));
-                                           }},
+    page->AddPendingMysteryBoxPrize(prize,
+                                    {this,
+                                     [this, hunt, index] {
+                                         if (const std::shared_ptr<Hunt> alive = hunt.lock())
+                                             MarkWeekAsRewarded(alive->GetWeek(index));
+                                     }},
                                     week.GetReward().Type != eRewardType::MysteryBox, openAudio);
     page->ShowMenu();
 }
@@ -407,7 +409,8 @@ void WeeklyHuntMgr::CreateIdleNotifications(GrummNotificationCollection& notific
         for (int index = 0; index < m_ActiveHunt->NumWeeks(); ++index) {
             const HuntWeek& week = m_ActiveHunt->GetWeek(index);
             if (week.Activity() == HuntWeek::eActivity::Pending)
-                OfferStartNotification(notifications, m_ActiveHunt->IsLastWeek(week) ? "Hunt_FinalWeek" : "Hunt_NewWeek",
+                OfferStartNotification(notifications,
+                                       m_ActiveHunt->IsLastWeek(week) ? "Hunt_FinalWeek" : "Hunt_NewWeek",
                                        week.StartDateUTC(), hour, minute);
         }
     }
