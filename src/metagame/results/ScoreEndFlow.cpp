@@ -12,6 +12,7 @@
 #include "kits/widgets/tween/Tween.h"
 #include "metagame/boxes/MysteryBoxManager.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
+#include "metagame/challenges/ChallengeManager.h"
 #include "metagame/results/ScoreProgressChest.h"
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
@@ -155,7 +156,7 @@ void ScoreEndFlow::RecordRun()
     CountTowardsUpsell();
     SubmitScore(score);
     GrummController::Instance()->ResultMetrics();
-    // TODO(challenges): add the run's coins, distance and score to the character's statistics, and check for rewards
+    AddChallengeStats();
     CountCharacterRun();
 }
 
@@ -180,6 +181,20 @@ void ScoreEndFlow::SubmitScore(int score)
     request->LeaderboardKey = "BestScore";
     request->Score = score;
     GameController::tessNetter()->Send(request, BasicTessNetter::Options{BasicTessNetter::ErrorMode::REPORT_ERROR});
+}
+
+// Only a run whose intro ended counts towards the challenges.
+void ScoreEndFlow::AddChallengeStats() const
+{
+    ChallengeManager& challenges = *ChallengeManager::Instance();
+    if (!challenges.m_CanShowRewards || !challenges.Stats)
+        return;
+    const std::string avatar = EnumName(CharacterManager::Instance()->CharacterEnum());
+    Log::Info("Adding challenge stats for character: " + avatar);
+    challenges.Stats->AddToStats("Coins_" + avatar, Hud().Coins());
+    challenges.Stats->AddToStats("Distance_" + avatar, UI::Instance()->m_Distance);
+    challenges.Stats->AddToStats("Score_" + avatar, Hud().Score());
+    challenges.CheckStatsForRewards();
 }
 
 // The show

@@ -42,6 +42,7 @@ private:
     void RecordRun();
     void CountTowardsUpsell();
     void SubmitScore(int score);
+    void AddChallengeStats() const;
 
     void ResetDisplay();
     void ShowCharacter();

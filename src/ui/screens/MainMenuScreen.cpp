@@ -9,6 +9,7 @@
 #include "game/pickups/PickupManager.h"
 #include "kits/widgets/layout/Grid.h"
 #include "kits/widgets/text/Text3D.h"
+#include "metagame/challenges/ChallengeManager.h"
 #include "metagame/daily/DailyRewardPopup.h"
 #include "metagame/missions/MissionManager.h"
 #include "metagame/missions/display/MissionsPage.h"
@@ -22,6 +23,7 @@
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/social/FriendsLeaderboard.h"
 #include "ui/screens/wardrobe/Character.h"
 
 namespace grumm {
@@ -71,7 +73,8 @@ DESCRIBE(MainMenuScreen)
     // TODO(shop): the purchase tutorial's steps HideBlackout and ResetTime
     // TODO(discounts): the buttons OpenDoublerPromoWindow, OpenHardDiscountPopup and OpenReviveDiscountPopup
     // TODO(crafting): the button CraftingCallback
-    // TODO(friends): the buttons OpenFriendsLeaderboardCallback and ShowFacebookLogin
+    METHOD(OpenFriendsLeaderboardCallback);
+    // TODO(accounts): the button ShowFacebookLogin
     // TODO(adverts): the button ShowVideoAd, which pays RewardDailyVideoAd and logs "DailyVideoAd", or says "NoAd"
 }
 
@@ -245,6 +248,11 @@ void MainMenuScreen::BoostsCallback()
     Character::Instance()->ShowBoostScreen();
 }
 
+void MainMenuScreen::OpenFriendsLeaderboardCallback()
+{
+    FriendsLeaderboard::Instance()->ShowMenu();
+}
+
 void MainMenuScreen::Callback_StartGame()
 {
     HideMenu();
@@ -300,7 +308,7 @@ void MainMenuScreen::BeginRun()
     UI::Instance()->ResetGame();
     _returningFromGame = true;
     GrummController::Instance()->NewGame();
-    // TODO(challenges): reset their single-run statistics
+    ChallengeManager::Instance()->ResetSingleRunStats();
     GameController::Instance()->GameIntro();
     if (GameController::Instance()->tutorialComplete())
         MissionManager::Instance()->ToastCurrentProgress();

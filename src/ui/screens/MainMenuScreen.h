@@ -44,6 +44,7 @@ public:
     void ChangeOutfitCallback();
     void ChangeTrolleyCallback();
     void BoostsCallback();
+    void OpenFriendsLeaderboardCallback();
     void OpenShopMain();
     void StoreCallback();
 

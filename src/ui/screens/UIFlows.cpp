@@ -5,6 +5,7 @@
 #include "game/pickups/PickupManager.h"
 #include "kits/widgets/core/Panel.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
+#include "metagame/challenges/ChallengeManager.h"
 #include "metagame/missions/MissionManager.h"
 #include "metagame/results/GoalsEndScreen.h"
 #include "metagame/results/ScoreEndFlow.h"
@@ -113,7 +114,7 @@ void UI::MainMenuDisplay()
     RequestMenuMusic();
     // TODO(accounts): the rating prompt opens or resumes, with an action that queues the message "RateMe"
     MainMenuScreen::Instance()->ShowMenu();
-    // TODO(challenges): refresh their alert badge
+    ChallengeManager::Instance()->UpdateAlertValue(0);
 }
 
 void UI::ResetGame()
