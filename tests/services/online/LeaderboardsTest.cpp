@@ -141,6 +141,7 @@ TEST_F(Leaderboards, TheFriendsPageAsksToConnectListsTheFriendsAndPaysTheirRaces
     EXPECT_EQ(row(2)->CollectButton()->GetObject().Name(), "Collect_pip");
     EXPECT_FALSE(rows.Child(1).FindDescendant("Poke")->GetObject().IsActiveSelf());
     EXPECT_FALSE(row(1)->CollectButton()->GetObject().IsActiveSelf());  // the player's own
+    EXPECT_FALSE(row(0)->CollectButton()->GetObject().IsActiveSelf());  // no races to collect
 
     const int coins = Profile().GetInt("Currency_Coins");
     server.FailNext("CollectFriendRaceCount");

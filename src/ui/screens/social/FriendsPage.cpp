@@ -98,9 +98,10 @@ void FriendsPage::AddRow(size_t position, const Shared<LeaderboardHelper::Leader
                                                        Ref<Component>(this));
 }
 
+// With no races to collect there is nothing to pay, however often the page is opened.
 void FriendsPage::OnCollect(const Shared<FriendRunCounter>& counter)
 {
-    if (!counter || !counter->User)
+    if (!counter || !counter->User || counter->Count <= 0)
         return;
     const Ref<Button> button = Button::Current();
     const auto request = std::make_shared<Game::CollectFriendRaceCount>();

@@ -21,7 +21,7 @@ public:
     static constexpr std::string_view kLastPokeKeyPrefix = "LastPoke-";
 
     void OnConnected() override;
-    // Both do nothing without a counter.
+    // Both do nothing without a counter; a collect does nothing without races.
     void OnCollect(const Shared<FriendRunCounter>& counter);
     void OnPoke(const Shared<FriendRunCounter>& counter);
 

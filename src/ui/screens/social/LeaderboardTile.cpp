@@ -135,6 +135,8 @@ void RunCountLeaderboardTile::Init(const Shared<SocialUser>& user, int runs, int
     if (isMe) {
         m_CollectButton->GetObject().SetActive(false);
         m_RunsPanel->SetActive(false);
+    } else if (runs <= 0) {
+        m_CollectButton->GetObject().SetActive(false);  // nothing to collect
     }
     m_Poke->GetObject().SetActive(false);
     m_BackgroundSprite->SetColor(rowColour);

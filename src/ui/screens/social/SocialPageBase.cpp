@@ -27,6 +27,8 @@ void SocialPageBase::OnActivated()
 {
     if (m_ErrorTitle)
         m_ErrorTitle->GetObject().SetActive(false);
+    // Or else the error of an earlier visit would stand over the list.
+    m_ErrorMessage->GetObject().SetActive(false);
     m_DragControll->SetActive(false);
     _SetupMenu();
 }
