@@ -24,6 +24,7 @@
 #include "ui/screens/HUDEndlessPage.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/social/LeaderboardTile.h"
 #include "ui/widgets/progress/BlurCounter.h"
 
 namespace grumm {
@@ -73,12 +74,20 @@ DESCRIBE(ScoreEndFlow)
     FIELD(m_ScoreIntroTween);
     FIELD(m_BottomTweens);
     FIELD(m_Chest);
+    FIELD(m_LeaderboardGrid);
+    FIELD(m_LeaderboardTileTemplate);
+    FIELD(m_TileColours);
+    FIELD(m_MeTileColours);
+    FIELD(m_LoggedInGroup);
+    FIELD(m_LoggedOutGroup);
+    FIELD(m_ErrorGroup);
     METHOD(StartCounting);
     METHOD(BottomTweenComplete);
     METHOD(ContinuePressed);
     METHOD(RestartPressed);
     METHOD(DoubleNowPressed);
     METHOD(CollectScoreProgressPrize);
+    METHOD(FacebookLoginRequest);
 }
 
 void ScoreEndFlow::OnFirstFrame()
@@ -98,7 +107,7 @@ void ScoreEndFlow::ShowMenu()
     if (isFirstShowing)
         RecordRun();
     ResetDisplay();
-    // TODO(challenges): the friends' leaderboard, or the prompt to log in (_InitialiseTiles, FacebookLoginRequest)
+    _InitialiseTiles();
     ShowCharacter();
     m_Chest->SetupScoreProgress(isFirstShowing ? Hud().Score() : 0);
     if (m_CountingTime <= 0)
@@ -111,6 +120,7 @@ void ScoreEndFlow::HideMenu()
     StopAllRoutines();
     m_ScoreCounter->CompleteCountInstant(false);
     m_Chest->Hide();
+    DestroyScoreTiles();
     HideCharacter();
 }
 
