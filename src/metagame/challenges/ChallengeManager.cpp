@@ -356,8 +356,15 @@ void ChallengeManager::CheckStatsForRewards()
     std::erase_if(packs, [](const Pack& pack) { return !pack.m_Reward; });
     Log::Info(Format("Checks complete, total rewards calculated as available: {0}", packs.size()));
     if (!packs.empty())
-        ChallengeRewardScreen::DisplayRewards(std::move(packs));
+        StartRoutine(AnnounceRewards(std::move(packs)));
     m_CanShowRewards = false;
+}
+
+// The score page that asks is still being put together, and would cover the announcement.
+Routine ChallengeManager::AnnounceRewards(std::vector<ChallengeRewardTile::DataPack> packs)
+{
+    co_yield Wait::Frame();
+    ChallengeRewardScreen::DisplayRewards(std::move(packs));
 }
 
 int ChallengeManager::RunResult(std::string_view goalType)

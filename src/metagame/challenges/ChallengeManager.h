@@ -3,6 +3,7 @@
 #include "TessNet/wire/GrummRumble2/Challenge.h"
 #include "TessNet/wire/GrummRumble2/FriendChallenge.h"
 #include "base/SingletonComponent.h"
+#include "metagame/challenges/ChallengeRewardTile.h"
 #include "metagame/challenges/ChallengeStats.h"
 #include "presentation/characters/eAvatar.h"
 
@@ -54,7 +55,7 @@ public:
     void GetEventChallengeThumbnail(Shared<EventChallenge> challenge, Callback<Ref<Texture>> callback);
 
     void SaveChallengeCache() const;
-    // Hands the tiers newly reached to the reward screen, and the run's results to the leaderboards.
+    // Hands the tiers newly reached to the reward screen, in the next frame, and the run's results to the leaderboards.
     void CheckStatsForRewards();
     int GetStatScoreForChallenge(const ChallengeBasic& challenge, bool isDaily) const;
     void SubmitEntryToChallengeLeaderboard(const ChallengeBasic& challenge, int result, bool bypassPersonalBest);
@@ -93,6 +94,7 @@ private:
     void LoadList();
     Shared<TessNetClient::GrummRumble2::Challenge::ChallengeResponse> LoadCache(std::string_view key) const;
     Routine WaitForSender();
+    Routine AnnounceRewards(std::vector<ChallengeRewardTile::DataPack> packs);
     Routine LoadThumbnail(Shared<EventChallenge> challenge, Callback<Ref<Texture>> callback);
     void OnEventChallenges(TessNetRequest& request, Callback<const Challenges&> callback);
     void Merge(const Shared<ChallengeBasic>& fetched);

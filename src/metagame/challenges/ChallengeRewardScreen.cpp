@@ -48,8 +48,13 @@ void ChallengeRewardScreen::DisplayRewards(Packs rewards)
 void ChallengeRewardScreen::Confirm()
 {
     UIScreen::UiInstance()->DisplayPanel(kPanelName, true);
-    if (const Ref<ChallengeRewardScreen> screen = Find())
+    if (const Ref<ChallengeRewardScreen> screen = Find()) {
+        // The panel is no screen of the stack, so it tells the one below that it is covered.
+        screen->m_Covered = UIScreen::TopScreen();
+        if (screen->m_Covered)
+            screen->m_Covered->ViewChange(false);
         screen->LayOut();
+    }
 }
 
 void ChallengeRewardScreen::LayOut()
@@ -99,6 +104,8 @@ void ChallengeRewardScreen::ShowTotals() const
 void ChallengeRewardScreen::ClaimPressed()
 {
     UIScreen::UiInstance()->DisplayPanel(kPanelName, false);
+    if (const Ref<UIScreen> covered = std::exchange(m_Covered, nullptr); covered && covered == UIScreen::TopScreen())
+        covered->ViewChange(true);
 }
 
 void ChallengeRewardScreen::ClearGrid() const

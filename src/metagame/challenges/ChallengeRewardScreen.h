@@ -9,6 +9,8 @@ class Button;
 
 namespace grumm {
 
+class UIScreen;
+
 // Pays the challenge tiers that a run reached. It first announces them in the message box; on its OK it opens the
 // panel "Reward", lays out a tile a reward, pays each once and shows the totals of each kind.
 class ChallengeRewardScreen : public SingletonComponent<ChallengeRewardScreen> {
@@ -47,6 +49,7 @@ private:
     int m_BoardTotal = 0;
     int m_BoostTotal = 0;
     Packs m_Rewards;
+    Ref<UIScreen> m_Covered;
 };
 
 }  // namespace grumm
