@@ -12,6 +12,7 @@
 #include "game/pickups/PickupManager.h"
 #include "kits/widgets/layout/Grid.h"
 #include "kits/widgets/text/Text3D.h"
+#include "metagame/challenges/ChallengeManager.h"
 #include "metagame/daily/DailyRewardPopup.h"
 #include "metagame/missions/MissionManager.h"
 #include "metagame/missions/display/MissionsPage.h"
@@ -29,6 +30,7 @@
 #include "ui/screens/service/MarloMatchPopup.h"
 #include "ui/screens/service/NotificationsUpsellPopup.h"
 #include "ui/screens/service/UpdateAvailablePopup.h"
+#include "ui/screens/social/FriendsLeaderboard.h"
 #include "ui/screens/wardrobe/Character.h"
 
 namespace grumm {
@@ -84,7 +86,8 @@ DESCRIBE(MainMenuScreen)
     METHOD(OpenReviveDiscountPopup);
     // TODO(discounts): the button OpenDoublerPromoWindow
     METHOD(CraftingCallback);
-    // TODO(friends): the buttons OpenFriendsLeaderboardCallback and ShowFacebookLogin
+    METHOD(OpenFriendsLeaderboardCallback);
+    // TODO(accounts): the button ShowFacebookLogin
     // TODO(adverts): the button ShowVideoAd, which pays RewardDailyVideoAd and logs "DailyVideoAd", or says "NoAd"
 }
 
@@ -267,6 +270,11 @@ void MainMenuScreen::BoostsCallback()
     Character::Instance()->ShowBoostScreen();
 }
 
+void MainMenuScreen::OpenFriendsLeaderboardCallback()
+{
+    FriendsLeaderboard::Instance()->ShowMenu();
+}
+
 void MainMenuScreen::Callback_StartGame()
 {
     HideMenu();
@@ -322,7 +330,7 @@ void MainMenuScreen::BeginRun()
     UI::Instance()->ResetGame();
     _returningFromGame = true;
     GrummController::Instance()->NewGame();
-    // TODO(challenges): reset their single-run statistics
+    ChallengeManager::Instance()->ResetSingleRunStats();
     GameController::Instance()->GameIntro();
     if (GameController::Instance()->tutorialComplete())
         MissionManager::Instance()->ToastCurrentProgress();

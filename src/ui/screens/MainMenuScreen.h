@@ -52,6 +52,7 @@ public:
     void ChangeOutfitCallback();
     void ChangeTrolleyCallback();
     void BoostsCallback();
+    void OpenFriendsLeaderboardCallback();
     void OpenShopMain();
     void StoreCallback();
     void CraftingCallback();

@@ -6,6 +6,7 @@
 #include "kits/widgets/core/Panel.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
 #include "metagame/hunts/HuntPages.h"
+#include "metagame/challenges/ChallengeManager.h"
 #include "metagame/missions/MissionManager.h"
 #include "metagame/results/GoalsEndScreen.h"
 #include "metagame/results/ScoreEndFlow.h"
@@ -115,7 +116,7 @@ void UI::MainMenuDisplay()
     RequestMenuMusic();
     RateThisApp::OpenOrResume([] { MessageScreens::MessageManager::Instance()->CreateMessage("RateMe"); });
     MainMenuScreen::Instance()->ShowMenu();
-    // TODO(challenges): refresh their alert badge
+    ChallengeManager::Instance()->UpdateAlertValue(0);
 }
 
 void UI::ResetGame()
