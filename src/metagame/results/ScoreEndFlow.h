@@ -30,6 +30,8 @@ public:
     void ContinuePressed();
     void RestartPressed();
     void DoubleNowPressed();
+    // Pays the run's coins once more for a video watched to the end.
+    void DoubleVideoCallback(bool completed);
     void CollectScoreProgressPrize();
     static void SetButtonDisabled(SceneObject& button, bool enabled);
 

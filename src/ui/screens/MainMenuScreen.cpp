@@ -55,6 +55,9 @@ DESCRIBE(MainMenuScreen)
     FIELD(m_OutfitTimerTile);
     FIELD(m_ScoreTextMesh);
     FIELD(m_ScoreTitleTextMesh);
+    FIELD(m_watchVideo);
+    FIELD(m_watchVideoIconGems);
+    FIELD(m_watchVideoIconMysteryBox);
     FIELD(m_IntroStartTime);
     FIELD(m_IntroReStartTime);
     METHOD(Callback_StartGame);
@@ -72,7 +75,7 @@ DESCRIBE(MainMenuScreen)
     // TODO(discounts): the buttons OpenDoublerPromoWindow, OpenHardDiscountPopup and OpenReviveDiscountPopup
     // TODO(crafting): the button CraftingCallback
     // TODO(friends): the buttons OpenFriendsLeaderboardCallback and ShowFacebookLogin
-    // TODO(adverts): the button ShowVideoAd, which pays RewardDailyVideoAd and logs "DailyVideoAd", or says "NoAd"
+    METHOD(ShowVideoAd);
 }
 
 void MainMenuScreen::OnFirstFrame()
@@ -86,7 +89,9 @@ void MainMenuScreen::ShowMenu()
 {
     CancelInvokeQW(this, kIntroCleanupCall);
     UI::ResetAnimators(this);
-    // TODO(adverts): SetVideoReward() and UpdateAdvertAvailable(), now and every 60 s
+    SetVideoReward();
+    UpdateAdvertAvailable();
+    m_AdCheckTimer = kSecondsBetweenAdvertChecks;
     for (const Ref<Grid>& grid : {m_NotificationGrid, m_LeftGrid, m_RightGrid})
         grid->RepositionLater();
     if (std::exchange(m_ShouldResetMessageTrigger, false))
@@ -135,10 +140,10 @@ void MainMenuScreen::QueueVisitMessages()
     // TODO(accounts): queue the messages of m_UpdatePopup and m_NewContentPopup
     // TODO(discounts): queue the messages of m_HardDiscountPopup and m_ReviveDiscountPopup
     // TODO(notifications): queue the message of their pop-up
-    // TODO(adverts): an interstitial when _returningFromGame and no revive video was watched; clear that flag
+    RequestRunInterstitial();
     _returningFromGame = false;
     // TODO(crafting): queue the new recipe's message
-    // TODO(adverts): queue the message of m_MarloMatchPopup
+    // TODO(accounts): queue the message of m_MarloMatchPopup
     MessageManager::Instance()->CreateMessage("HuntStarted");
     // TODO(crafting): queue the crafting tutorial's message
     // TODO(discounts): UpdateNotificationTiles()
@@ -160,6 +165,7 @@ void MainMenuScreen::OnFrame()
         return;
     // TODO(accounts): the login button shows while m_MainContent is hidden and the player has no social account
     // TODO(discounts): UpdateNotificationTiles(): the double-coins timer, the countdown and the promotion tiles
+    CheckAdvertsNow(Time::Delta());
     if (TopScreen() == this)
         NotifyOfServerChange();
     if (TopScreen() == this)

@@ -1,0 +1,48 @@
+#include "services/adverts/AdvertPlaceholder.h"
+
+#include "kits/widgets/display/Label.h"
+#include "services/localisation/LocalisationManager.h"
+
+namespace grumm {
+
+DESCRIBE(AdvertPlaceholder)
+{
+    FIELD(m_Seconds);
+    FIELD(m_Countdown);
+    FIELD(m_Kind);
+    METHOD(ClosePressed);
+}
+
+void AdvertPlaceholder::ShowCard(IAdMediation::Placement placement, Closed onClosed)
+{
+    m_OnClosed = std::move(onClosed);
+    m_Remaining = m_Seconds;
+    m_Kind->SetText(Localise(placement == IAdMediation::Placement::Rewarded ? "AdvertCard_Video" : "AdvertCard_Break"));
+    ShowRemaining();
+    ShowMenu();
+}
+
+void AdvertPlaceholder::OnFrame()
+{
+    if (!m_OnClosed || m_Remaining <= 0)
+        return;
+    m_Remaining -= Time::UnscaledDelta();
+    ShowRemaining();
+}
+
+void AdvertPlaceholder::ShowRemaining()
+{
+    m_Countdown->SetText(m_Remaining > 0 ? Localise("AdvertCard_Countdown", int(std::ceil(m_Remaining)))
+                                         : Localise("AdvertCard_Done"));
+}
+
+void AdvertPlaceholder::ClosePressed()
+{
+    const Closed closed = std::exchange(m_OnClosed, nullptr);
+    if (IsScreenActive())
+        HideMenu();
+    if (closed)
+        closed(m_Remaining <= 0);
+}
+
+}  // namespace grumm
