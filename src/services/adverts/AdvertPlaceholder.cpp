@@ -16,8 +16,9 @@ DESCRIBE(AdvertPlaceholder)
 void AdvertPlaceholder::ShowCard(IAdMediation::Placement placement, Closed onClosed)
 {
     m_OnClosed = std::move(onClosed);
+    m_IsRewarded = placement == IAdMediation::Placement::Rewarded;
     m_Remaining = m_Seconds;
-    m_Kind->SetText(Localise(placement == IAdMediation::Placement::Rewarded ? "AdvertCard_Video" : "AdvertCard_Break"));
+    m_Kind->SetText(Localise(m_IsRewarded ? "AdvertCard_Video" : "AdvertCard_Break"));
     ShowRemaining();
     ShowMenu();
 }
@@ -32,8 +33,11 @@ void AdvertPlaceholder::OnFrame()
 
 void AdvertPlaceholder::ShowRemaining()
 {
-    m_Countdown->SetText(m_Remaining > 0 ? Localise("AdvertCard_Countdown", int(std::ceil(m_Remaining)))
-                                         : Localise("AdvertCard_Done"));
+    if (m_Remaining > 0)
+        m_Countdown->SetText(Localise(m_IsRewarded ? "AdvertCard_Countdown" : "AdvertCard_Wait",
+                                      int(std::ceil(m_Remaining))));
+    else
+        m_Countdown->SetText(Localise(m_IsRewarded ? "AdvertCard_Done" : "AdvertCard_Over"));
 }
 
 void AdvertPlaceholder::ClosePressed()

@@ -30,6 +30,7 @@ private:
     Ref<Label> m_Kind;
     Closed m_OnClosed;
     float m_Remaining = 0;
+    bool m_IsRewarded = false;
 };
 
 }  // namespace grumm

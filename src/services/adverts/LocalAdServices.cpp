@@ -34,7 +34,7 @@ private:
     Listener* m_Listener = nullptr;
 };
 
-// Fills each placement at once, and shows the placeholder card in place of an advert.
+// Fills each placement at once, also again after each showing, and shows the placeholder card in place of an advert.
 class LocalAdMediation : public IAdMediation {
 public:
     void Start(std::string_view) override {}
@@ -68,6 +68,8 @@ public:
             if (placement == Placement::Rewarded)
                 m_Listener->OnAdCompletion(id, watched);
             m_Listener->OnAdHide(placement, id);
+            // Like a network, it has the next one ready by the time the player could ask.
+            Request(placement, id);
         });
     }
 
