@@ -446,7 +446,12 @@ void TessNetAdManager::showAd(std::string_view sectorName, AdvertCallback callba
         return;
     }
     const std::shared_ptr<const QWAdSector> kept = m_Sectors->find(ToLower(sectorName))->second;
-    *s_ActiveCallback = [callback = std::move(callback), name = kept->sectorName()](AdvertDisplayResult result) {
+    // The fallback and the provider each hold a copy; whichever answers first is the advert's one result.
+    auto answered = std::make_shared<bool>(false);
+    *s_ActiveCallback = [callback = std::move(callback), name = kept->sectorName(),
+                         answered](AdvertDisplayResult result) {
+        if (std::exchange(*answered, true))
+            return;
         DebugLog("m_ActiveCallback has been called, nulling m_ActiveCallback to ensure fallback not used.");
         *s_ActiveCallback = nullptr;
         if (callback)
