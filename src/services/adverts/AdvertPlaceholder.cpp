@@ -11,6 +11,7 @@ DESCRIBE(AdvertPlaceholder)
     FIELD(m_Countdown);
     FIELD(m_Kind);
     METHOD(ClosePressed);
+    METHOD(ShowDeferred);
 }
 
 void AdvertPlaceholder::ShowCard(IAdMediation::Placement placement, Closed onClosed)
@@ -20,7 +21,14 @@ void AdvertPlaceholder::ShowCard(IAdMediation::Placement placement, Closed onClo
     m_Remaining = m_Seconds;
     m_Kind->SetText(Localise(m_IsRewarded ? "AdvertCard_Video" : "AdvertCard_Break"));
     ShowRemaining();
-    ShowMenu();
+    // Like an advert, it comes over whatever the screen that asked for it goes on to show.
+    Invoke("ShowDeferred", 0);
+}
+
+void AdvertPlaceholder::ShowDeferred()
+{
+    if (m_OnClosed)
+        ShowMenu();
 }
 
 void AdvertPlaceholder::OnFrame()

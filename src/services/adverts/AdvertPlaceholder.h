@@ -17,6 +17,7 @@ public:
     std::string_view ScreenName() const override { return "AdvertPlaceholder"; }
     void ShowCard(IAdMediation::Placement placement, Closed onClosed);
     void ClosePressed();
+    void ShowDeferred();
     void BackButton() override { ClosePressed(); }
     bool IsShowing() const { return bool(m_OnClosed); }
 
