@@ -68,6 +68,9 @@ DESCRIBE(MainMenuScreen)
     FIELD(m_ReviveDiscountPopup);
     FIELD(m_ScoreTextMesh);
     FIELD(m_ScoreTitleTextMesh);
+    FIELD(m_watchVideo);
+    FIELD(m_watchVideoIconGems);
+    FIELD(m_watchVideoIconMysteryBox);
     FIELD(m_IntroStartTime);
     FIELD(m_IntroReStartTime);
     METHOD(Callback_StartGame);
@@ -88,7 +91,7 @@ DESCRIBE(MainMenuScreen)
     METHOD(CraftingCallback);
     METHOD(OpenFriendsLeaderboardCallback);
     // TODO(accounts): the button ShowFacebookLogin
-    // TODO(adverts): the button ShowVideoAd, which pays RewardDailyVideoAd and logs "DailyVideoAd", or says "NoAd"
+    METHOD(ShowVideoAd);
 }
 
 void MainMenuScreen::OnFirstFrame()
@@ -103,7 +106,9 @@ void MainMenuScreen::ShowMenu()
 {
     CancelInvokeQW(this, kIntroCleanupCall);
     UI::ResetAnimators(this);
-    // TODO(adverts): SetVideoReward() and UpdateAdvertAvailable(), now and every 60 s
+    SetVideoReward();
+    UpdateAdvertAvailable();
+    m_AdCheckTimer = kSecondsBetweenAdvertChecks;
     for (const Ref<Grid>& grid : {m_NotificationGrid, m_LeftGrid, m_RightGrid})
         grid->RepositionLater();
     if (std::exchange(m_ShouldResetMessageTrigger, false))
@@ -155,7 +160,7 @@ void MainMenuScreen::QueueVisitMessages()
         if (popup)
             popup->CreateMessage();
     NotificationsUpsellPopup::CreateMessage();
-    // TODO(adverts): an interstitial when _returningFromGame and no revive video was watched; clear that flag
+    RequestRunInterstitial();
     _returningFromGame = false;
     NewRecipeAvailable::CreateMessage();
     MarloMatchPopup::CreateMessage();
@@ -180,6 +185,7 @@ void MainMenuScreen::OnFrame()
         return;
     // TODO(accounts): the login button shows while m_MainContent is hidden and the player has no social account
     UpdateNotificationTiles();
+    CheckAdvertsNow(Time::Delta());
     if (TopScreen() == this)
         NotifyOfServerChange();
     if (TopScreen() == this)
