@@ -12,6 +12,7 @@
 #include "game/hero/GrummController.h"
 #include "game/hero/OutfitPowerManager.h"
 #include "game/pickups/PickupManager.h"
+#include "metagame/challenges/ChallengeManager.h"
 #include "metagame/missions/MissionManager.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/effects/EffectsManager.h"
@@ -187,7 +188,7 @@ void GameController::EndIntro()
 {
     HUDEndlessPage::Instance()->OnIntroCompleted();
     GrummController::Instance()->StartRunning(false);
-    // TODO(challenges): the ChallengeManager may show rewards from now on
+    ChallengeManager::Instance()->m_CanShowRewards = true;
     EffectsManager::Instance()->PlayCurrentEffectMusic();
     EffectsManager::Instance()->PlayCurretZoneParticles();
 }

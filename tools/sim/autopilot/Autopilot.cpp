@@ -14,7 +14,8 @@ namespace grumm::sim {
 namespace {
 
 // The buttons that lead to the next run, the most welcome first.
-constexpr std::string_view kWaysOn[] = {"Decline", "Close", "Ok", "Continue", "Skip", "Open", "Resume", "Start"};
+constexpr std::string_view kWaysOn[] = {"Decline", "Close",  "Ok",    "Continue", "Skip",
+                                        "Open",    "Resume", "Start", "Collect"};
 
 constexpr int kFramesPerDecision = 3;
 constexpr int kFramesPerGlanceAround = 30;
