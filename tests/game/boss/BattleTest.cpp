@@ -5,6 +5,7 @@
 #include "game/boss/BossWalkers.h"
 #include "game/boss/Morwen.h"
 #include "game/hero/GrummController.h"
+#include "kits/widgets/input/EventCamera.h"
 #include "metagame/results/ScoreEndFlow.h"
 #include "metagame/revive/SaveMeScreen.h"
 #include "support/GameTest.h"
@@ -125,6 +126,28 @@ protected:
         ExpectBattleEnds();
     }
 
+    // Taps the first target that shows, as a player would; false when none does in time.
+    bool TapATarget()
+    {
+        Ref<SceneObject> target;
+        const bool shows = StepUntil(
+            [&] {
+                for (int lane = 1; lane <= 3 && !target; ++lane)
+                    target = World::Find(fmt::format("ManagedSprite Target{}", lane));
+                return bool(target);
+            },
+            30);
+        if (!shows)
+            return false;
+        RunFrames(2);
+        host.input.MoveMouse(ScreenPointOf(*target).value());
+        host.input.Press(MouseButton::Left);
+        RunFrames(1);
+        host.input.Release(MouseButton::Left);
+        RunFrames(2);
+        return true;
+    }
+
     int phase = 0;
 };
 
@@ -168,6 +191,22 @@ TEST_P(InEveryState, QuittingLeavesNothingForTheNextRun)
 
 INSTANTIATE_TEST_SUITE_P(Battle, InEveryState, testing::ValuesIn(kStates),
                          [](const testing::TestParamInfo<Attack>& info) { return std::string(EnumName(info.param)); });
+
+TEST_F(BattleTest, ARockInFlightWhenHeCrashesIsForgottenAndLaterStrikesGoOn)
+{
+    ReachAttack(Attack::LaneWalkers);
+    ASSERT_TRUE(TapATarget());
+    ASSERT_EQ(Boss().NumReturned(), 1);
+    Crash();
+    Revive();
+    EXPECT_EQ(Boss().NumReturned(), 0);
+
+    const int life = Boss().MorwenLife();
+    ASSERT_TRUE(TapATarget());
+    ASSERT_TRUE(StepUntil([&] { return Boss().MorwenLife() < life; }, 3));
+    // The strike starts the cycles again, and the phase runs to its end.
+    EXPECT_TRUE(StepUntil([] { return Boss().AttackState() != Attack::LaneWalkers; }, 60));
+}
 
 TEST_F(BattleTest, ACrashThatEndsTheRunLeavesNothingForTheNextRun)
 {
