@@ -171,8 +171,8 @@ bool QWMediationProvider::IsShown(Placement placement) const
 
 void QWMediationProvider::Notice(std::string_view name, Placement placement) const
 {
-    TessNetAdManager::DebugLog(Format("QWMediationProvider {0} ({1}), showing {2}", name, EnumName(placement),
-                                      EnumName(m_ShowType)));
+    TessNetAdManager::DebugLog(
+        Format("QWMediationProvider {0} ({1}), showing {2}", name, EnumName(placement), EnumName(m_ShowType)));
 }
 
 void QWMediationProvider::OnAdShow(Placement placement, std::string_view)
