@@ -117,7 +117,8 @@ void QWMediationProvider::FetchAds()
     for (const Placement placement : {Placement::Interstitial, Placement::Rewarded}) {
         if (IdOf(placement).empty())
             continue;
-        TessNetAdManager::DebugLogWarning("QWMediationProvider requesting placement " + std::string(IdOf(placement)));
+        TessNetAdManager::DebugLogWarning("QWMediationProvider requesting the placement of " +
+                                          std::string(EnumName(placement)));
         m_Mediation->Request(placement, IdOf(placement));
     }
 }
