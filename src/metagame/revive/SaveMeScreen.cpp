@@ -14,6 +14,7 @@
 #include "services/adverts/GrummAdverts.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/metrics/MetricsManager.h"
+#include "store/discounts/DiscountManager.h"
 #include "ui/framework/ScreenFade.h"
 #include "ui/screens/UI.h"
 #include "ui/widgets/progress/ClippedProgressBar.h"
@@ -87,7 +88,8 @@ void SaveMeScreen::LogVideoAvailability()
 
 void SaveMeScreen::ChooseGemsPopup()
 {
-    // TODO(discounts): m_SaveMeSale is DiscountManager's GetFirstActiveSale<ReviveSale>()
+    const Ref<DiscountManager> discounts = DiscountManager::Instance();
+    m_SaveMeSale = discounts ? discounts->GetFirstActiveSale<ReviveSale>() : nullptr;
     m_SelectedSaveMeGemsPopup = m_SaveMeSale ? m_SaveMeGemsPopupSale : m_SaveMeGemsPopupNormal;
     m_GemsSaleTag->SetActive(m_SaveMeSale && !GemTutorial::ShouldShowGemTutorial() && IsShortOfGems());
 }
@@ -167,8 +169,10 @@ void SaveMeScreen::ShowMidwayPopup()
     if (GemTutorial::ShouldShowGemTutorial()) {
         GemTutorial::Instance()->ShowMenu();
         m_saveMeActive = false;
+    } else if (m_SaveMeSale && m_SaveMeSale->ParentPromotion && IsShortOfGems() &&
+               !SaveMeGemsPopup::HasShownForSale(m_SaveMeSale->ParentPromotion->Name())) {
+        SaveMeWithGems();
     }
-    // TODO(discounts): else SaveMeWithGems, when IsShortOfGems and not HasShownForSale of m_SaveMeSale's promotion
 }
 
 void SaveMeScreen::SaveMeWithGems()

@@ -58,7 +58,7 @@ DESCRIBE(UI)
     METHOD(NewCameraPosition);
     METHOD(WaitCancelButtonCallback);
     METHOD(WatchCallback);
-    // TODO(friends): HideFacebookReward hides the reward screen of the first sign-in
+    // TODO(accounts): HideFacebookReward hides the reward screen of the first sign-in (FacebookReward's HideMenu)
 }
 
 void UI::OnCreated()
