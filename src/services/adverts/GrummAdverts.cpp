@@ -54,7 +54,7 @@ void GrummAdverts::OnFirstFrame()
     m_Manager = TessNetAdManager::CreateInstance(TessNetAdManager::LoggingMode::Silent);
     _adManager = m_Manager.Get();
     TessNetAdManager::OnPluginCreated->Subscribe(this, &GrummAdverts::_OnProviderInit);
-    *TessNetAdManager::CustomMetaDataValidationMethod = _CustomMetaDataValidation;
+    TessNetAdManager::SetCustomMetaDataValidationMethod(_CustomMetaDataValidation);
     TessNetAdManager::OnPresentSector->Unsubscribe(this, &GrummAdverts::_OnAboutToShowSector);
     TessNetAdManager::OnPresentSector->Subscribe(this, &GrummAdverts::_OnAboutToShowSector);
     StartRoutine(_DelayedInit(), "_DelayedInit");
