@@ -126,6 +126,7 @@ void FacebookLoginOperation::OnLoginCancelled()
 void FacebookLoginOperation::OnPreviousAccountConflict(std::function<void(bool)> proceed)
 {
     m_State = eState::FacebookAccountConflict;
+    ShowWaitPanel(false);  // the question is the player's to answer
     const Ref<FacebookLoginOperation> self(this);
     const auto yes = [self, proceed] {
         if (!self)
