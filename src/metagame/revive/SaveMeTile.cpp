@@ -4,6 +4,7 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Picture.h"
 #include "kits/widgets/display/Sprite.h"
+#include "metagame/leaderboards/LeaderboardHelper.h"
 #include "metagame/revive/SaveMeScreen.h"
 #include "profile/accounts/FacebookLoginManager.h"
 #include "profile/accounts/GrummFacebookMgr.h"
@@ -82,8 +83,9 @@ bool SaveMeScreen::SetTileAsFriendChase(SaveMeTile& tile)
 
 bool SaveMeScreen::SetTileAsNextRank(SaveMeTile& tile)
 {
-    // TODO(friends): while signed in (GrummFacebookMgr's IsLoggedIn), LeaderboardHelper's GetScoreToNextRank
-    const int needed = 0;
+    const int needed = GrummFacebookMgr::Instance()->IsLoggedIn()
+                           ? LeaderboardHelper::GetScoreToNextRank(HUDEndlessPage::Instance()->Score())
+                           : 0;
     if (needed <= 0)
         return false;
     tile.InitWithSprite(Localise(Text::VariableAway, needed), Localise(Text::FromNextRank), "GPG_leaderboards");

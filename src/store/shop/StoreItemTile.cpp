@@ -8,6 +8,7 @@
 #include "metagame/boxes/MysteryBoxManager.h"
 #include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
+#include "services/adverts/GrummAdverts.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/shop/OptionalParts.h"
 #include "store/shop/ShopBase.h"
@@ -197,8 +198,15 @@ void StoreItemTile::ExtraButtonPressed()
 
 void StoreItemTile::ShowVideoAd()
 {
-    // TODO(adverts): when the sector MENU_OFFERS has an advert ready, show that instead, with AdDisplayCallback
-    TellOfNoAdvert();
+    const Ref<GrummAdverts> adverts = GrummAdverts::Instance();
+    if (!adverts || !adverts->IsAdSectorAvailable(GrummAdverts::AdSector::MENU_OFFERS)) {
+        TellOfNoAdvert();
+        return;
+    }
+    adverts->DisplayAdvert(GrummAdverts::AdSector::MENU_OFFERS, [self = Ref(this)](AdvertDisplayResult result) {
+        if (self)
+            self->AdDisplayCallback(result == AdvertDisplayResult::Complete);
+    });
 }
 
 void StoreItemTile::AdDisplayCallback(bool wasCompleted)

@@ -5,6 +5,8 @@
 #include "game/pickups/PickupManager.h"
 #include "kits/widgets/core/Panel.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
+#include "metagame/hunts/HuntPages.h"
+#include "metagame/challenges/ChallengeManager.h"
 #include "metagame/missions/MissionManager.h"
 #include "metagame/results/GoalsEndScreen.h"
 #include "metagame/results/ScoreEndFlow.h"
@@ -114,7 +116,7 @@ void UI::MainMenuDisplay()
     RequestMenuMusic();
     RateThisApp::OpenOrResume([] { MessageScreens::MessageManager::Instance()->CreateMessage("RateMe"); });
     MainMenuScreen::Instance()->ShowMenu();
-    // TODO(challenges): refresh their alert badge
+    ChallengeManager::Instance()->UpdateAlertValue(0);
 }
 
 void UI::ResetGame()
@@ -252,7 +254,8 @@ void UI::SetupEndGameFlow()
     StackEndOfRunMessages();
     if (GoalsEndScreen::Instance()->NeedToShow())
         UIScreen::PushWithoutShowing(GoalsEndScreen::Instance());
-    // TODO(hunts): stack HuntEndFlowPage when its NeedToShow is true
+    if (HuntEndFlowPage::Instance()->NeedToShow())
+        UIScreen::PushWithoutShowing(HuntEndFlowPage::Instance());
     StackMysteryBoxes();
     // TODO(boss): stack BossUnlockEndScreen when its NeedToShow is true
     DeathCutsceneScreen::Instance()->ShowMenu();

@@ -325,6 +325,41 @@ TEST_F(Server, FriendsAreChasedNearestFirstAndWhatTheyOfferIsTakenOnce)
     EXPECT_TRUE(Ask<GetFriendChallengesResponse>(GetFriendChallenges()).FriendChallenges.empty());
 }
 
+TEST_F(Server, LinkedPlayersAreFriendsWhoSeeEachOthersScoresAndRaces)
+{
+    using namespace TessNetClient::Facebook::SignIn;
+    using namespace LeaderboardOverride;
+    using TessNetClient::Leaderboards::Standard::GetLeaderboardResponse;
+    const auto friendsBoard = [this] { return Ask<GetLeaderboardResponse>(Board<GetFriendLeaderboard>(10000)); };
+    const auto races = [this] { return Ask<GetFriendRaceCountsResponse>(GetFriendRaceCounts()).FriendCounters; };
+    Send(ConnectFacebook("pip", "token"));
+    Submit(700);
+    BecomeAnotherPlayer();
+    Submit(300);
+    EXPECT_THAT(Scores(friendsBoard().Entries), ElementsAre(300));  // not linked, so nobody's friend
+
+    Send(ConnectFacebook("bo", "token"));
+    Submit(400);
+    const auto board = friendsBoard();
+    EXPECT_THAT(Scores(board.Entries), ElementsAre(700, 400));
+    EXPECT_EQ(board.Entries[0]->User->DisplayName, "pip");
+    EXPECT_TRUE(board.Entries[1]->IsMe);
+    ASSERT_EQ(races().size(), 1u);
+    EXPECT_EQ(races()[0]->Count, 1);
+
+    CollectFriendRaceCount collect;
+    collect.Identifiers = {races()[0]->User->Identifier};
+    Send(collect);
+    EXPECT_EQ(races()[0]->Count, 0);
+
+    BecomeAnotherPlayer();
+    AnonymousIdentifierManager::OnSocialNetworkLogin(
+        Ask<ConnectFacebookResponse>(ConnectFacebook("pip", "token")).ExistingIdentifier);
+    Settle();
+    EXPECT_THAT(Scores(friendsBoard().Entries), ElementsAre(700, 400));
+    EXPECT_EQ(races()[0]->Count, 2);  // bo ran twice
+}
+
 TEST_F(Server, TheAuthoringToolsFetchSectorsAndFreshIds)
 {
     const std::string address = server.Url().substr(TessNetWWWSpool::PROTOCOL_PREFIX.size());
