@@ -113,7 +113,7 @@ void MainMenuScreen::ShowMenu()
         grid->RepositionLater();
     if (std::exchange(m_ShouldResetMessageTrigger, false))
         QueueVisitMessages();
-    // TODO(accounts): badges for the gifts of the bulletins, now and whenever bulletins are loaded during the visit
+    WatchGifts();
     m_MainContent->SetActive(User::Instance()->HasKey("TutorialComplete"));
     LetterPickupManager::Instance()->ResetPerRunValues();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "metagame/badges/BadgeManager.h"
 #include "services/messages/IMessage.h"
 #include "ui/framework/UISingletonScreen.h"
 
@@ -83,6 +84,9 @@ private:
     void RequestRunInterstitial();
     void CheckAdvertsNow(float frameSeconds);
     void OnCloudDataDownloaded();
+    // A badge on the way to each gift that the bulletins brought (MainMenuGiftBadges.cpp).
+    void WatchGifts();
+    void RefreshGiftBadges();
     void SetTileVisible(const Ref<SceneObject>& tile, bool visible);
     SceneObject& ScoreSign() const;
 
@@ -118,7 +122,8 @@ private:
     bool adAvailable = false;
     float m_AdCheckTimer = 1;  // seconds to the next advert check
     static constexpr float kSecondsBetweenAdvertChecks = 60;
-    DateTime m_TimePassed;  // when the server's data was last refreshed
+    DateTime m_TimePassed;                                  // when the server's data was last refreshed
+    std::vector<BadgeManager::BadgePathPtr> giftBoxBadges;  // the badge paths made for the gifts
 };
 
 }  // namespace grumm

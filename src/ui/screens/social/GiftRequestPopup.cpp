@@ -56,8 +56,8 @@ Routine GiftRequestPopup::LoadFace(std::string url)
         friendFace->SetTexture(face);
         friendFace->GetObject().SetActive(true);
     } else {
-        Log::Info("[UI] Error downloading image at url:" + url + "  error: " +
-                  (download.Error().empty() ? "not a picture" : download.Error()));
+        Log::Info("[UI] Error downloading image at url:" + url +
+                  "  error: " + (download.Error().empty() ? "not a picture" : download.Error()));
     }
     m_PictureJob.reset();
 }
