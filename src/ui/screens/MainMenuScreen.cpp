@@ -17,6 +17,7 @@
 #include "metagame/missions/MissionManager.h"
 #include "metagame/missions/display/MissionsPage.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/config/GRR2StaticConfig.h"
@@ -57,6 +58,7 @@ void PlayFrontend()
 DESCRIBE(MainMenuScreen)
 {
     FIELD(m_MainContent);
+    FIELD(m_FacebookLogin);
     FIELD(m_NotificationGrid);
     FIELD(m_LeftGrid);
     FIELD(m_RightGrid);
@@ -90,7 +92,7 @@ DESCRIBE(MainMenuScreen)
     // TODO(discounts): the button OpenDoublerPromoWindow
     METHOD(CraftingCallback);
     METHOD(OpenFriendsLeaderboardCallback);
-    // TODO(accounts): the button ShowFacebookLogin
+    METHOD(ShowFacebookLogin);
     METHOD(ShowVideoAd);
 }
 
@@ -183,7 +185,9 @@ void MainMenuScreen::OnFrame()
 {
     if (!IsScreenActive())
         return;
-    // TODO(accounts): the login button shows while m_MainContent is hidden and the player has no social account
+    if (m_FacebookLogin)
+        m_FacebookLogin->SetActive(!m_MainContent->IsActiveSelf() && GrummFacebookMgr::IsAvailable() &&
+                                   !GrummFacebookMgr::Instance()->HasFacebookAccount());
     UpdateNotificationTiles();
     CheckAdvertsNow(Time::Delta());
     if (TopScreen() == this)

@@ -84,9 +84,10 @@ private:
     void RequestRunInterstitial();
     void CheckAdvertsNow(float frameSeconds);
     void OnCloudDataDownloaded();
-    // A badge on the way to each gift that the bulletins brought (MainMenuGiftBadges.cpp).
+    // A badge on the way to each gift that the bulletins brought (MainMenuSocial.cpp).
     void WatchGifts();
     void RefreshGiftBadges();
+    void ShowFacebookLogin();
     void SetTileVisible(const Ref<SceneObject>& tile, bool visible);
     SceneObject& ScoreSign() const;
 
@@ -95,7 +96,8 @@ private:
     void BeginRun();
     void IntroCleanup_Invoke();
 
-    Ref<SceneObject> m_MainContent;  // hidden until the tutorial has been completed once
+    Ref<SceneObject> m_MainContent;    // hidden until the tutorial has been completed once
+    Ref<SceneObject> m_FacebookLogin;  // for a new player without a social account
     Ref<Grid> m_NotificationGrid;
     Ref<Grid> m_LeftGrid;
     Ref<Grid> m_RightGrid;

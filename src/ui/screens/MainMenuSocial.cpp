@@ -1,6 +1,7 @@
 #include "engine/core/Format.h"
 #include "kits/widgets/core/Panel.h"
 #include "metagame/badges/BadgeManager.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "services/bulletins/BulletinManager.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/UI.h"
@@ -37,6 +38,12 @@ void MainMenuScreen::RefreshGiftBadges()
     }
     if (const Ref<Panel> panel = UI::Instance()->GetPanel("MainMenu"))
         badges->RefreshBadgesForScreen(panel);
+}
+
+void MainMenuScreen::ShowFacebookLogin()
+{
+    // TODO(hunts): open the FacebookUpsellPopup, which offers the login with its reward
+    GrummFacebookMgr::Instance()->BeginFacebookLogin();
 }
 
 }  // namespace grumm
