@@ -423,6 +423,9 @@ void HUDEndlessPage::FriendChaseShowCallback(const FriendChaser::Friend& chased)
         m_FriendChaseInstance = Instantiate(m_friendChaseTemplate)->GetComponent<FriendChaserController>();
     FriendChaseHideDone();
     m_FriendChaseInstance->Init(int(chased->Score), m_Score);
+    // A friend without a picture is chased at once.
+    if (chased->ImageUrl.empty())
+        return FriendChaseShowReadyCallback();
     StartRoutine(FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(
         chased->ImageUrl, m_FriendChaseInstance->texture(),
         [self = Ref(this)] { self->FriendChaseShowReadyCallback(); }, "HUDEndlessPage"));

@@ -4,6 +4,8 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/layout/Table.h"
 #include "profile/accounts/GrummFacebookMgr.h"
+#include "services/localisation/LocalisationManager.h"
+#include "ui/screens/Message.h"
 #include "ui/widgets/lists/QWGrid.h"
 
 namespace grumm {
@@ -58,6 +60,10 @@ bool SocialPageBase::_LoggedIn()
 
 void SocialPageBase::ConnectPressed()
 {
+    // Without a social network there is nothing to try: say so, and log nothing.
+    if (!GrummFacebookMgr::IsAvailable())
+        return Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Error_Title),
+                                                         Localise(LocalisationEnum::Error_Facebook));
     const Ref<SocialPageBase> self(this);
     GrummFacebookMgr::Instance()->BeginFacebookLogin([self](bool success) {
         if (self)
