@@ -177,7 +177,8 @@ TEST_F(Server, OnlyALinkedAccountLeadsToAnotherPlayersDocument)
     EXPECT_TRUE(Send(About<GetDocument>())->ErrorAs<NoSuchDocumentError>());
     Send(Upload({{"Coins", 1}}));
 
-    AnonymousIdentifierManager::OnSocialNetworkLogin(Ask<ConnectFacebookResponse>(SocialLogin("pip")).ExistingIdentifier);
+    AnonymousIdentifierManager::OnSocialNetworkLogin(
+        Ask<ConnectFacebookResponse>(SocialLogin("pip")).ExistingIdentifier);
     Settle();
     EXPECT_TRUE(Download() == kSave);
     for (const char* account : {"", "a b", "../x", "123456789012345678901234567890123"})
