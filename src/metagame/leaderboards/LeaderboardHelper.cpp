@@ -214,7 +214,7 @@ void LoadPlatformScores(const Shared<Aggregation>& state, LeaderboardHelper::Lea
     QWAchievementManager& manager = *QWAchievementManager::Instance();
     const std::optional<std::string> id = manager.GetLeaderboardId(state->type);
     const auto userScope = scope == LeaderboardHelper::LeaderboardScope::Global ? IGameService::UserScope::Global
-                                                                               : IGameService::UserScope::FriendsOnly;
+                                                                                : IGameService::UserScope::FriendsOnly;
     Trace("Fetching Social Plugin Leaderboards...");
     if (!id || !manager.Service().IsAuthenticated()) {
         OnPlatformScores(state, false, {});

@@ -32,7 +32,8 @@ protected:
     }
 
     // Running from yesterday until `hoursLeft` from now.
-    static Shared<EventChallenge> Listed(int id, std::string goal, std::string character = "None", double hoursLeft = 24)
+    static Shared<EventChallenge> Listed(int id, std::string goal, std::string character = "None",
+                                         double hoursLeft = 24)
     {
         const DateTime now = TessNetTime::UtcNow();
         const auto challenge = std::make_shared<EventChallenge>();
@@ -134,8 +135,8 @@ TEST_F(Challenges, OnlyABetterResultIsSentToTheChallengesBoard)
 {
     const auto challenge = Listed(6, "Score");
     Profile().SetSetting("Challenge_Best_6", 500);
-    for (const auto& [result, bypass, best] : {std::tuple{400, false, 500}, {500, false, 500}, {600, false, 600},
-                                               {400, true, 400}}) {
+    for (const auto& [result, bypass, best] :
+         {std::tuple{400, false, 500}, {500, false, 500}, {600, false, 600}, {400, true, 400}}) {
         Manager().SubmitEntryToChallengeLeaderboard(*challenge, result, bypass);
         EXPECT_EQ(Profile().GetInt("Challenge_Best_6"), best) << result;
     }

@@ -45,10 +45,7 @@ protected:
     }
 
     static FriendsPage& Page() { return *FriendsLeaderboard::Instance()->GetComponentInChildren<FriendsPage>(); }
-    static Transform& PagePart(std::string_view name)
-    {
-        return *Page().GetTransform().Find(name);
-    }
+    static Transform& PagePart(std::string_view name) { return *Page().GetTransform().Find(name); }
     static bool Shows(std::string_view name) { return PagePart(name).GetObject().IsActiveInHierarchy(); }
     static std::string TextOf(std::string_view name) { return PagePart(name).GetComponent<Label>()->Text(); }
 };

@@ -46,8 +46,7 @@ void GiftFriendRow::OnDestroyed()
     StopAllRoutines();
 }
 
-void GiftListTile::Init(const Shared<TessNetClient::GrummRumble2::Gifting::GiftBulletin>& bulletin,
-                        Callback<> collect)
+void GiftListTile::Init(const Shared<TessNetClient::GrummRumble2::Gifting::GiftBulletin>& bulletin, Callback<> collect)
 {
     if (!bulletin)
         return;

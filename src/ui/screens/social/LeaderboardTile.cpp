@@ -16,9 +16,9 @@ namespace {
 std::optional<Color> MedalColour(std::string_view medal)
 {
     static constexpr std::pair<std::string_view, Color> kMedals[] = {{"Platinum", {0.9f, 0.9f, 0.9f}},
-                                                                    {"Gold", {1, 0.843f, 0}},
-                                                                    {"Silver", {0.65f, 0.65f, 0.65f}},
-                                                                    {"Bronze", {0.804f, 0.498f, 0.196f}}};
+                                                                     {"Gold", {1, 0.843f, 0}},
+                                                                     {"Silver", {0.65f, 0.65f, 0.65f}},
+                                                                     {"Bronze", {0.804f, 0.498f, 0.196f}}};
     for (const auto& [name, colour] : kMedals) {
         if (name == medal)
             return colour;
@@ -98,9 +98,8 @@ void LeaderboardTile::OnDestroyed()
     StopAllRoutines();
 }
 
-void RunCountLeaderboardTile::Init(const Shared<SocialUser>& user, int runs, std::string_view position,
-                                   Color rowColour, Color rowTextColour, Callback<> collect, Callback<> poke,
-                                   Ref<Component> owner)
+void RunCountLeaderboardTile::Init(const Shared<SocialUser>& user, int runs, std::string_view position, Color rowColour,
+                                   Color rowTextColour, Callback<> collect, Callback<> poke, Ref<Component> owner)
 {
     Log::Error("You're running the old deprecated leaderboard code. this needs to be checked and removed.");
     Init(user, runs, 0, position, rowColour, rowTextColour, std::move(collect), std::move(poke), false,
@@ -117,8 +116,8 @@ void RunCountLeaderboardTile::Init(const Shared<LeaderboardEntry>& entry, int ru
 
 // The actions are the page's, which binds them to the collect button by its name.
 void RunCountLeaderboardTile::Init(const Shared<SocialUser>& user, int runs, int score, std::string_view position,
-                                   Color rowColour, Color rowTextColour, Callback<> collect, Callback<>,
-                                   bool isMe, Ref<Component> owner)
+                                   Color rowColour, Color rowTextColour, Callback<> collect, Callback<>, bool isMe,
+                                   Ref<Component> owner)
 {
     m_PlayerName->SetText(user ? user->DisplayName : std::string());
     m_PlayerName->SetColor(rowTextColour);
