@@ -103,7 +103,7 @@ void ChallengeManager::LoadList()
         if (const auto cached = LoadCache(kCacheKey))
             EventChallenges.assign(cached->m_Challenges.begin(), cached->m_Challenges.end());
         else
-            Log::Warning(Format("Unable to locate cache for challenge key: {0}", kCacheKey));
+            Log::Warning("Unable to locate cache for challenge key: Cache_EventChallenges");
         return;
     }
     Log::Warning("First Run, initializing events from file cache.");
@@ -304,8 +304,8 @@ Routine ChallengeManager::LoadThumbnail(Shared<EventChallenge> challenge, Callba
     if (challenge->m_ImageURL.empty()) {
         // The goal type names a file only when it is one of ours.
         const bool isGoal = ParseEnum<ChallengeGoalType>(challenge->m_GoalType).has_value();
+        Log::Warning("Attempting to load challenge thumbnail: EventImages/EventImage_" + challenge->m_GoalType);
         const std::string path = isGoal ? "EventImages/EventImage_" + challenge->m_GoalType : std::string();
-        Log::Warning("Attempting to load challenge thumbnail: " + path);
         Ref<Texture> picture = isGoal ? Resources::Load<Texture>(path) : nullptr;
         callback(picture ? picture : Resources::Load<Texture>(kDefaultPicture));
         co_return;
