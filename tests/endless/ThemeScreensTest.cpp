@@ -32,7 +32,9 @@ protected:
     {
         const std::string file = "AssetBundles/AssetBundleDatabase.json";
         Json database = Json::Parse(host.files.Read(host.files.DataFolder() + "/" + file).value()).value();
-        database["assetBundles"][size_t{0}]["IsLocal"] = false;
+        for (Json& bundle : database["assetBundles"].AsArray())
+            if (bundle["Name"].AsString() == "mines")
+                bundle["IsLocal"] = false;
         AddFile(file, database.Dump());
     }
 
