@@ -23,6 +23,9 @@
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/service/MarloMatchPopup.h"
+#include "ui/screens/service/NotificationsUpsellPopup.h"
+#include "ui/screens/service/UpdateAvailablePopup.h"
 #include "ui/screens/social/FriendsLeaderboard.h"
 #include "ui/screens/wardrobe/Character.h"
 
@@ -135,13 +138,14 @@ void MainMenuScreen::QueueVisitMessages()
     MessageManager::Instance()->MarkSpaceAsVisited(MessageManagerSpaceName());
     DailyRewardPopup::Instance()->CreateMessage();
     // TODO(discounts): queue each promotion tile's message, then those of m_CanAffordPopup and m_ItemPromoPopup
-    // TODO(accounts): queue the messages of m_UpdatePopup and m_NewContentPopup
+    UpdateAvailablePopup::CreateMessage();
+    // TODO(hunts): queue the message of m_NewContentPopup
     // TODO(discounts): queue the messages of m_HardDiscountPopup and m_ReviveDiscountPopup
-    // TODO(notifications): queue the message of their pop-up
+    NotificationsUpsellPopup::CreateMessage();
     // TODO(adverts): an interstitial when _returningFromGame and no revive video was watched; clear that flag
     _returningFromGame = false;
     // TODO(crafting): queue the new recipe's message
-    // TODO(adverts): queue the message of m_MarloMatchPopup
+    MarloMatchPopup::CreateMessage();
     MessageManager::Instance()->CreateMessage("HuntStarted");
     // TODO(crafting): queue the crafting tutorial's message
     // TODO(discounts): UpdateNotificationTiles()

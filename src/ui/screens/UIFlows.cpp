@@ -25,6 +25,7 @@
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/PauseMenu.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/service/RateMeScreen.h"
 #include "ui/screens/toasts/ToastManager.h"
 
 namespace grumm {
@@ -112,7 +113,7 @@ void UI::FrontendCharacterUpdate()
 void UI::MainMenuDisplay()
 {
     RequestMenuMusic();
-    // TODO(accounts): the rating prompt opens or resumes, with an action that queues the message "RateMe"
+    RateThisApp::OpenOrResume([] { MessageScreens::MessageManager::Instance()->CreateMessage("RateMe"); });
     MainMenuScreen::Instance()->ShowMenu();
     ChallengeManager::Instance()->UpdateAlertValue(0);
 }

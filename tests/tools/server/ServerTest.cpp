@@ -161,17 +161,24 @@ TEST_F(Server, ADocumentOutlastsAnExpiredSignInAndARestart)
 TEST_F(Server, OnlyALinkedAccountLeadsToAnotherPlayersDocument)
 {
     using namespace TessNetClient::Facebook::SignIn;
+    const auto logIn = [this](const std::string& account) {
+        const Json reply = Json::Parse(server.Fetch("/social/login", account).body).value_or(Json());
+        return ConnectFacebook(reply["UserId"].AsString(), reply["Token"].AsString());
+    };
     Send(Upload(kSave));
-    EXPECT_EQ(Ask<ConnectFacebookResponse>(ConnectFacebook("pip", "token")).ExistingIdentifier,
+    EXPECT_TRUE(Send(ConnectFacebook("pip", "made-up"))->ErrorAs<FacebookRequiresLogin>());
+    EXPECT_TRUE(Send(ConnectFacebook("pip", logIn("tom").AccessToken))->ErrorAs<FacebookRequiresLogin>());
+    EXPECT_EQ(Ask<ConnectFacebookResponse>(logIn("pip")).ExistingIdentifier,
               AnonymousIdentifierManager::AnonymousIdentifier());
     BecomeAnotherPlayer();
     EXPECT_TRUE(Send(About<GetDocument>())->ErrorAs<NoSuchDocumentError>());
     Send(Upload({{"Coins", 1}}));
 
-    AnonymousIdentifierManager::OnSocialNetworkLogin(
-        Ask<ConnectFacebookResponse>(ConnectFacebook("pip", "token")).ExistingIdentifier);
+    AnonymousIdentifierManager::OnSocialNetworkLogin(Ask<ConnectFacebookResponse>(logIn("pip")).ExistingIdentifier);
     Settle();
     EXPECT_TRUE(Download() == kSave);
+    for (const char* account : {"", "a b", "../x", "123456789012345678901234567890123"})
+        EXPECT_EQ(server.Fetch("/social/login", account).status, 400) << account;
 }
 
 TEST_F(Server, TheClientFailsOverFromDeadNodes)
