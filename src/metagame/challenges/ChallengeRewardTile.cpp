@@ -38,7 +38,7 @@ void ChallengeRewardTile::Init(DataPack pack)
     m_BoardsIcon->SetActive(kind == Kind::Skateboards);
     m_BoostsIcon->SetActive(kind == Kind::Boosts);
 
-    // TODO(accounts): show it only while GrummFacebookMgr is logged in
+    // TODO(accounts): show it while GrummFacebookMgr is logged in, once ISocialNetwork can post to the feed
     m_ShareButton->GetObject().SetActive(false);
     m_ShareButton->OnClicked().Set(this, &ChallengeRewardTile::ShareAction);
 }

@@ -6,6 +6,7 @@
 #include "kits/widgets/display/Sprite.h"
 #include "metagame/leaderboards/LeaderboardHelper.h"
 #include "metagame/revive/SaveMeScreen.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/screens/HUDEndlessPage.h"
@@ -81,8 +82,9 @@ bool SaveMeScreen::SetTileAsFriendChase(SaveMeTile& tile)
 
 bool SaveMeScreen::SetTileAsNextRank(SaveMeTile& tile)
 {
-    // TODO(accounts): only while GrummFacebookMgr is logged in
-    const int needed = LeaderboardHelper::GetScoreToNextRank(HUDEndlessPage::Instance()->Score());
+    const int needed = GrummFacebookMgr::Instance()->IsLoggedIn()
+                           ? LeaderboardHelper::GetScoreToNextRank(HUDEndlessPage::Instance()->Score())
+                           : -1;
     if (needed <= 0)
         return false;
     tile.InitWithSprite(Localise(Text::VariableAway, needed), Localise(Text::FromNextRank), "GPG_leaderboards");

@@ -6,6 +6,7 @@
 #include "kits/widgets/display/Picture.h"
 #include "kits/widgets/display/Sprite.h"
 #include "metagame/leaderboards/LeaderboardHelper.h"
+#include "profile/accounts/FacebookLoginManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/widgets/progress/ClippedProgressBar.h"
 
@@ -87,14 +88,13 @@ void LeaderboardTile::ShowPicture(const SocialUser& user, const Ref<Component>& 
     const Ref<Component> runner = owner ? owner : Ref<Component>(this);
     if (onlyWhileOwnerActive && !runner->GetObject().IsActiveInHierarchy())
         return;
-    // TODO(accounts): FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(user.ImageUrl, m_ProfilePicture, {},
-    // rowName) on the runner
-    (void)rowName;
+    runner->StartRoutine(FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(user.ImageUrl, m_ProfilePicture, {},
+                                                                                    std::string(rowName)));
 }
 
 void LeaderboardTile::OnDestroyed()
 {
-    // TODO(accounts): FacebookLoginManager::DeleteProfielPicture(m_ProfilePicture)
+    FacebookLoginManager::DeleteProfielPicture(m_ProfilePicture);
     StopAllRoutines();
 }
 
