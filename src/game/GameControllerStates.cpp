@@ -6,6 +6,8 @@
 #include "endless/states/EndlessState.h"
 #include "endless/themes/GameThemePackage.h"
 #include "engine/device/Application.h"
+#include "game/boss/BossTrackController.h"
+#include "game/boss/Morwen.h"
 #include "game/flow/IntroController.h"
 #include "game/hero/GrummController.h"
 #include "game/hero/OutfitPowerManager.h"
@@ -193,7 +195,7 @@ void GameController::EndIntro()
 
 void GameController::EndBoss(State next)
 {
-    // TODO(boss): Morwen's ExitBossBattle()
+    Morwen::Instance()->ExitBossBattle();
     endlessTrackController->GetObject().SetActive(true);
     stats.SaveStats();
     if (next != State::Endless)
@@ -270,9 +272,12 @@ void GameController::BeginBoss()
     endlessTrackController->GetObject().SetActive(false);
     ++BossPlayCounterThisRun;
     GrummController::Instance()->StartBoss();
-    // TODO(boss): Morwen's StartBossBattle(); her track controller becomes the ActiveTrackController
+    Morwen& morwen = *Morwen::Instance();
+    morwen.StartBossBattle();
+    ActiveTrackController = morwen.BossTrack();
     ShowBossLook();
-    // TODO(boss): unsubscribe and subscribe BeginBossExitTransition on Morwen's OnOutroTrackPlaced
+    morwen.OnOutroTrackPlaced.Unsubscribe(this, &GameController::BeginBossExitTransition);
+    morwen.OnOutroTrackPlaced.Subscribe(this, &GameController::BeginBossExitTransition);
 }
 
 void GameController::BeginExitGame(Callback<> onComplete)

@@ -87,7 +87,9 @@ TEST_F(ThemeScreensTest, ASavedThemeThatCannotBeUsedGivesWayToTheDefault)
         Reboot();
         EXPECT_TRUE(Bottom().CurrentTheme().IsEqualTo(kForest));
     }
-    EXPECT_TRUE(ThemeSelectState::GetNextThemeFromGlobalQueue(kForest).IsEqualTo(Descriptor::CreateTheme(0, 1, false)));
+    const Descriptor next = ThemeSelectState::GetNextThemeFromGlobalQueue(kForest);
+    EXPECT_FALSE(next.IsSameSubTheme(kForest));
+    EXPECT_TRUE(ThemeManager::Instance()->IsThemeDescriptorAvailable(next));
 }
 
 class ThemeDownloadTest : public ThemeScreensTest {

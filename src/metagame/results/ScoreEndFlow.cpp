@@ -18,6 +18,7 @@
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "profile/user/User.h"
 #include "services/achievements/QWAchievementManager.h"
+#include "services/adverts/GrummAdverts.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/framework/ScreenFade.h"
@@ -33,6 +34,7 @@ namespace {
 
 constexpr std::string_view kIdle = "Idle";
 constexpr int kPagesBetweenUpsells = 3;
+constexpr float kDoubleCountSeconds = 1;
 
 const HUDEndlessPage& Hud()
 {
@@ -323,9 +325,25 @@ void ScoreEndFlow::RestartPressed()
 
 void ScoreEndFlow::DoubleNowPressed()
 {
-    // TODO(adverts): show the rewarded advert of SAVE_ME; when it completes, pay and count up the run's coins once more
-    Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Error_Title),
-                                              Localise(LocalisationEnum::NoAd));
+    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::SAVE_ME,
+                                            [self = Ref(this)](AdvertDisplayResult result) {
+                                                if (self)
+                                                    self->DoubleVideoCallback(result == AdvertDisplayResult::Complete);
+                                            });
+}
+
+void ScoreEndFlow::DoubleVideoCallback(bool completed)
+{
+    if (!completed) {
+        Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Error_Title),
+                                                  Localise(LocalisationEnum::NoAd));
+        return;
+    }
+    *GrummAdverts::SaveMeWatched = true;
+    const int coins = Hud().Coins();
+    m_CoinCounter->CountUp(coins, 2 * coins, kDoubleCountSeconds);
+    User::Instance()->IncrementSettingCloud("Currency_Coins", coins);
+    m_DoubleButton->SetActive(false);
 }
 
 void ScoreEndFlow::CollectScoreProgressPrize()

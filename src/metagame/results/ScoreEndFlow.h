@@ -33,6 +33,8 @@ public:
     void ContinuePressed();
     void RestartPressed();
     void DoubleNowPressed();
+    // Pays the run's coins once more for a video watched to the end.
+    void DoubleVideoCallback(bool completed);
     void CollectScoreProgressPrize();
     // Logs in, and builds the friends' leaderboard again when the page is still shown.
     void FacebookLoginRequest();

@@ -2,6 +2,9 @@
 
 #include "TessNet/client/TessNetterManager.h"
 #include "base/DelayedCalls.h"
+#include "crafting/popups/CraftingPopups.h"
+#include "crafting/screens/CraftingPage.h"
+#include "crafting/tutorial/CraftingTutorialPopup.h"
 #include "engine/scene/World.h"
 #include "game/GameController.h"
 #include "game/dailyword/LetterPickupManager.h"
@@ -19,6 +22,7 @@
 #include "services/config/GRR2StaticConfig.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/messages/MessageManager.h"
+#include "store/discounts/DiscountPopup.h"
 #include "store/shop/ShopMain.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
@@ -58,8 +62,15 @@ DESCRIBE(MainMenuScreen)
     FIELD(m_RightGrid);
     FIELD(m_DoubleCoinTimerTile);
     FIELD(m_OutfitTimerTile);
+    FIELD(m_HardDiscountPopupTile);
+    FIELD(m_ReviveDiscountPopupTile);
+    FIELD(m_HardDiscountPopup);
+    FIELD(m_ReviveDiscountPopup);
     FIELD(m_ScoreTextMesh);
     FIELD(m_ScoreTitleTextMesh);
+    FIELD(m_watchVideo);
+    FIELD(m_watchVideoIconGems);
+    FIELD(m_watchVideoIconMysteryBox);
     FIELD(m_IntroStartTime);
     FIELD(m_IntroReStartTime);
     METHOD(Callback_StartGame);
@@ -74,25 +85,30 @@ DESCRIBE(MainMenuScreen)
     METHOD(ChangeTrolleyCallback);
     METHOD(BoostsCallback);
     // TODO(shop): the purchase tutorial's steps HideBlackout and ResetTime
-    // TODO(discounts): the buttons OpenDoublerPromoWindow, OpenHardDiscountPopup and OpenReviveDiscountPopup
-    // TODO(crafting): the button CraftingCallback
+    METHOD(OpenHardDiscountPopup);
+    METHOD(OpenReviveDiscountPopup);
+    // TODO(discounts): the button OpenDoublerPromoWindow
+    METHOD(CraftingCallback);
     METHOD(OpenFriendsLeaderboardCallback);
     // TODO(accounts): the button ShowFacebookLogin
-    // TODO(adverts): the button ShowVideoAd, which pays RewardDailyVideoAd and logs "DailyVideoAd", or says "NoAd"
+    METHOD(ShowVideoAd);
 }
 
 void MainMenuScreen::OnFirstFrame()
 {
     m_TimePassed = DateTime::Now();
     User::Instance()->OnCloudDataDownloaded.Subscribe(this, &MainMenuScreen::OnCloudDataDownloaded);
-    // TODO(discounts): make the two countdown tiles, and initialise the promotion tiles
+    MakeCountdownTiles();
+    // TODO(discounts): initialise the promotion tiles
 }
 
 void MainMenuScreen::ShowMenu()
 {
     CancelInvokeQW(this, kIntroCleanupCall);
     UI::ResetAnimators(this);
-    // TODO(adverts): SetVideoReward() and UpdateAdvertAvailable(), now and every 60 s
+    SetVideoReward();
+    UpdateAdvertAvailable();
+    m_AdCheckTimer = kSecondsBetweenAdvertChecks;
     for (const Ref<Grid>& grid : {m_NotificationGrid, m_LeftGrid, m_RightGrid})
         grid->RepositionLater();
     if (std::exchange(m_ShouldResetMessageTrigger, false))
@@ -140,15 +156,17 @@ void MainMenuScreen::QueueVisitMessages()
     // TODO(discounts): queue each promotion tile's message, then those of m_CanAffordPopup and m_ItemPromoPopup
     UpdateAvailablePopup::CreateMessage();
     // TODO(hunts): queue the message of m_NewContentPopup
-    // TODO(discounts): queue the messages of m_HardDiscountPopup and m_ReviveDiscountPopup
+    for (const Ref<DiscountPopup>& popup : {m_HardDiscountPopup, m_ReviveDiscountPopup})
+        if (popup)
+            popup->CreateMessage();
     NotificationsUpsellPopup::CreateMessage();
-    // TODO(adverts): an interstitial when _returningFromGame and no revive video was watched; clear that flag
+    RequestRunInterstitial();
     _returningFromGame = false;
-    // TODO(crafting): queue the new recipe's message
+    NewRecipeAvailable::CreateMessage();
     MarloMatchPopup::CreateMessage();
     MessageManager::Instance()->CreateMessage("HuntStarted");
-    // TODO(crafting): queue the crafting tutorial's message
-    // TODO(discounts): UpdateNotificationTiles()
+    CraftingTutorialPopup::CreateMessage();
+    UpdateNotificationTiles();
 }
 
 void MainMenuScreen::RefreshServerDataWhenStale()
@@ -166,7 +184,8 @@ void MainMenuScreen::OnFrame()
     if (!IsScreenActive())
         return;
     // TODO(accounts): the login button shows while m_MainContent is hidden and the player has no social account
-    // TODO(discounts): UpdateNotificationTiles(): the double-coins timer, the countdown and the promotion tiles
+    UpdateNotificationTiles();
+    CheckAdvertsNow(Time::Delta());
     if (TopScreen() == this)
         NotifyOfServerChange();
     if (TopScreen() == this)
@@ -220,6 +239,11 @@ SceneObject& MainMenuScreen::ScoreSign() const
 void MainMenuScreen::OpenShopMain()
 {
     ShopMain::Instance()->ShowMenuWithOptions(ShopMain::OpenOptions{.openTab = ETabs::Sales, .isPopup = false});
+}
+
+void MainMenuScreen::CraftingCallback()
+{
+    CraftingPage::Instance()->ShowMenu();
 }
 
 void MainMenuScreen::StoreCallback()

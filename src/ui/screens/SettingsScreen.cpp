@@ -8,6 +8,7 @@
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "game/GameController.h"
+#include "game/boss/Morwen.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/layout/Table.h"
 #include "metagame/challenges/ChallengeManager.h"
@@ -303,7 +304,7 @@ void SettingsScreen::SettingsTutorialCallback()
 {
     if (GameController::Instance()->tutorialComplete()) {
         GameController::Instance()->ResetTutorial();
-        // TODO(boss): reset the battle's tutorial
+        Morwen::Instance()->ResetTutorial();
         UI::Instance()->FrontendCharacterUpdate();
         ActivateOneShot("TutorialReset");
     }

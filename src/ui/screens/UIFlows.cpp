@@ -5,6 +5,7 @@
 #include "game/pickups/PickupManager.h"
 #include "kits/widgets/core/Panel.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
+#include "metagame/hunts/HuntPages.h"
 #include "metagame/challenges/ChallengeManager.h"
 #include "metagame/missions/MissionManager.h"
 #include "metagame/results/GoalsEndScreen.h"
@@ -253,7 +254,8 @@ void UI::SetupEndGameFlow()
     StackEndOfRunMessages();
     if (GoalsEndScreen::Instance()->NeedToShow())
         UIScreen::PushWithoutShowing(GoalsEndScreen::Instance());
-    // TODO(hunts): stack HuntEndFlowPage when its NeedToShow is true
+    if (HuntEndFlowPage::Instance()->NeedToShow())
+        UIScreen::PushWithoutShowing(HuntEndFlowPage::Instance());
     StackMysteryBoxes();
     // TODO(boss): stack BossUnlockEndScreen when its NeedToShow is true
     DeathCutsceneScreen::Instance()->ShowMenu();
