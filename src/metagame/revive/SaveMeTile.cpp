@@ -6,6 +6,7 @@
 #include "kits/widgets/display/Sprite.h"
 #include "metagame/leaderboards/LeaderboardHelper.h"
 #include "metagame/revive/SaveMeScreen.h"
+#include "profile/accounts/FacebookLoginManager.h"
 #include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
@@ -58,7 +59,7 @@ void SaveMeTile::OnActivated()
     if (m_SocialURL.empty())
         return;
     StopAllRoutines();
-    // TODO(accounts): load the profile picture at m_SocialURL into m_Texture, with the tag "SaveMeTile"
+    StartRoutine(FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(m_SocialURL, m_Texture, {}, "SaveMeTile"));
 }
 
 void SaveMeTile::OnDestroyed()
@@ -102,7 +103,8 @@ bool SaveMeScreen::SetTileAsHighScore(SaveMeTile& tile)
 
 bool SaveMeScreen::SetTileAsLogin(SaveMeTile& tile)
 {
-    // TODO(accounts): false while signed in to Facebook
+    if (GrummFacebookMgr::Instance()->IsLoggedIn() || !GrummFacebookMgr::IsAvailable())
+        return false;
     tile.InitWithSprite(Localise(Text::Login), Localise(Text::ToBeatYourFriends), "Icon_Facebook");
     return true;
 }
