@@ -85,8 +85,7 @@ void ScoreEndFlow::DestroyScoreTiles()
 
 void ScoreEndFlow::FacebookLoginRequest()
 {
-    const Ref<ScoreEndFlow> self(this);
-    GrummFacebookMgr::Instance()->BeginFacebookLogin([self](bool success) {
+    GrummFacebookMgr::Instance()->BeginFacebookLogin([self = Ref(this)](bool success) {
         if (self)
             self->OnLoginEnded(success);
     });

@@ -85,7 +85,7 @@ bool SaveMeScreen::SetTileAsNextRank(SaveMeTile& tile)
 {
     const int needed = GrummFacebookMgr::Instance()->IsLoggedIn()
                            ? LeaderboardHelper::GetScoreToNextRank(HUDEndlessPage::Instance()->Score())
-                           : 0;
+                           : -1;
     if (needed <= 0)
         return false;
     tile.InitWithSprite(Localise(Text::VariableAway, needed), Localise(Text::FromNextRank), "GPG_leaderboards");

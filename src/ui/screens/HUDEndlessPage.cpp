@@ -12,6 +12,7 @@
 #include "kits/widgets/display/Picture.h"
 #include "kits/widgets/layout/Grid.h"
 #include "kits/widgets/tween/Tweens.h"
+#include "metagame/challenges/ChallengeManager.h"
 #include "metagame/missions/MissionManager.h"
 #include "profile/accounts/FacebookLoginManager.h"
 #include "profile/user/User.h"
@@ -402,8 +403,8 @@ void HUDEndlessPage::BossUISegments(int count)
 
 void HUDEndlessPage::InitFriendChaser()
 {
-    // TODO(challenges): a FriendChallengeChaser when there is an active friend challenge
-    SetFriendChaser(std::make_unique<FriendChaser>());
+    const auto& challenge = ChallengeManager::Instance()->ActiveFriendChallenge;
+    SetFriendChaser(challenge ? std::make_unique<FriendChallengeChaser>(*challenge) : std::make_unique<FriendChaser>());
     _friendChaser->UpdateProgress(0, 0, 0);
 }
 

@@ -31,7 +31,7 @@ std::any GiftRequestPopup::OnTestMessage()
 {
     const auto sample = std::make_shared<SocialUser>();
     sample->DisplayName = "Pip";
-    sample->ImageUrl = "file://Core/Textures/Logo.png";
+    sample->ImageUrl = "https://grumm.example/friends/pip.png";
     return sample;
 }
 

@@ -35,11 +35,9 @@ void GiftFriendRow::Init(Shared<LeaderboardEntry> entry, std::string_view, Color
         return;
     }
     const Ref<Component> runner = owner ? owner : Ref<Component>(this);
-    if (runner->GetObject().IsActiveInHierarchy()) {
-        const std::string url = m_Data->User ? std::string(m_Data->User->ImageUrl) : std::string();
-        runner->StartRoutine(
-            FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(url, m_ProfilePicture, {}, "GiftFriendRow"));
-    }
+    if (m_Data->User && runner->GetObject().IsActiveInHierarchy())
+        runner->StartRoutine(FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(
+            m_Data->User->ImageUrl, m_ProfilePicture, {}, "GiftFriendRow"));
 }
 
 void GiftFriendRow::OnDestroyed()

@@ -4,8 +4,6 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/layout/Table.h"
 #include "profile/accounts/GrummFacebookMgr.h"
-#include "services/localisation/LocalisationManager.h"
-#include "ui/screens/Message.h"
 #include "ui/widgets/lists/QWGrid.h"
 
 namespace grumm {
@@ -60,12 +58,7 @@ bool SocialPageBase::_LoggedIn()
 
 void SocialPageBase::ConnectPressed()
 {
-    // Without a social network there is nothing to try: say so, and log nothing.
-    if (!GrummFacebookMgr::IsAvailable())
-        return Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Error_Title),
-                                                         Localise(LocalisationEnum::Error_Facebook));
-    const Ref<SocialPageBase> self(this);
-    GrummFacebookMgr::Instance()->BeginFacebookLogin([self](bool success) {
+    GrummFacebookMgr::Instance()->BeginFacebookLogin([self = Ref(this)](bool success) {
         if (self)
             self->OnLoginResult(success);
     });
@@ -74,7 +67,7 @@ void SocialPageBase::ConnectPressed()
 void SocialPageBase::OnLoginResult(bool success)
 {
     if (!success)
-        Log::Error("FacebookLoginError. ");
+        Log::Warning("FacebookLoginError. ");  // the login has told the player
     else if (_LoggedIn())
         OnConnected();
 }
