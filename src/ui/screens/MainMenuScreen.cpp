@@ -18,7 +18,9 @@
 #include "services/config/GRR2StaticConfig.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/messages/MessageManager.h"
+#include "store/discounts/CanAffordPopup.h"
 #include "store/discounts/DiscountPopup.h"
+#include "store/discounts/PromoPopups.h"
 #include "store/shop/ShopMain.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
@@ -54,6 +56,9 @@ DESCRIBE(MainMenuScreen)
     FIELD(m_RightGrid);
     FIELD(m_DoubleCoinTimerTile);
     FIELD(m_OutfitTimerTile);
+    FIELD(m_PromoPopupNotifications);
+    FIELD(m_CanAffordPopup);
+    FIELD(m_ItemPromoPopup);
     FIELD(m_HardDiscountPopupTile);
     FIELD(m_ReviveDiscountPopupTile);
     FIELD(m_HardDiscountPopup);
@@ -74,9 +79,9 @@ DESCRIBE(MainMenuScreen)
     METHOD(ChangeTrolleyCallback);
     METHOD(BoostsCallback);
     // TODO(shop): the purchase tutorial's steps HideBlackout and ResetTime
+    METHOD(OpenDoublerPromoWindow);
     METHOD(OpenHardDiscountPopup);
     METHOD(OpenReviveDiscountPopup);
-    // TODO(discounts): the button OpenDoublerPromoWindow
     // TODO(crafting): the button CraftingCallback
     // TODO(friends): the buttons OpenFriendsLeaderboardCallback and ShowFacebookLogin
     // TODO(adverts): the button ShowVideoAd, which pays RewardDailyVideoAd and logs "DailyVideoAd", or says "NoAd"
@@ -87,7 +92,7 @@ void MainMenuScreen::OnFirstFrame()
     m_TimePassed = DateTime::Now();
     User::Instance()->OnCloudDataDownloaded.Subscribe(this, &MainMenuScreen::OnCloudDataDownloaded);
     MakeCountdownTiles();
-    // TODO(discounts): initialise the promotion tiles
+    InitialisePromotionTiles();
 }
 
 void MainMenuScreen::ShowMenu()
@@ -139,7 +144,7 @@ void MainMenuScreen::QueueVisitMessages()
 {
     MessageManager::Instance()->MarkSpaceAsVisited(MessageManagerSpaceName());
     DailyRewardPopup::Instance()->CreateMessage();
-    // TODO(discounts): queue each promotion tile's message, then those of m_CanAffordPopup and m_ItemPromoPopup
+    QueuePromotionMessages();
     // TODO(accounts): queue the messages of m_UpdatePopup and m_NewContentPopup
     for (const Ref<DiscountPopup>& popup : {m_HardDiscountPopup, m_ReviveDiscountPopup})
         if (popup)
