@@ -78,7 +78,8 @@ DESCRIBE(MainMenuScreen)
     METHOD(ChangeOutfitCallback);
     METHOD(ChangeTrolleyCallback);
     METHOD(BoostsCallback);
-    // TODO(shop): the purchase tutorial's steps HideBlackout and ResetTime
+    METHOD(HideBlackout);
+    METHOD(ResetTime);
     METHOD(OpenDoublerPromoWindow);
     METHOD(OpenHardDiscountPopup);
     METHOD(OpenReviveDiscountPopup);

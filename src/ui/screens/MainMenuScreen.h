@@ -44,6 +44,9 @@ public:
     void SetOutfitPromoVisible(bool visible) { SetTileVisible(m_OutfitTimerTile, visible); }
     // Shows or hides the timer and countdown tiles, and brings their times up to date.
     void UpdateNotificationTiles();
+    // The purchase tutorial's steps on the menu.
+    void HideBlackout();
+    void ResetTime();
     void OpenDoublerPromoWindow();
     void OpenHardDiscountPopup();
     void OpenReviveDiscountPopup();

@@ -1,8 +1,11 @@
 #include "base/text/TimespanExtension.h"
 #include "engine/core/Strings.h"
+#include "game/hero/GrummController.h"
 #include "kits/widgets/controls/Button.h"
+#include "kits/widgets/controls/EventTrigger.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/layout/Grid.h"
+#include "metagame/tutorial/PurchaseTutorial.h"
 #include "store/discounts/CanAffordPopup.h"
 #include "store/discounts/DiscountPopup.h"
 #include "store/discounts/PromoPopups.h"
@@ -135,6 +138,31 @@ void MainMenuScreen::OpenReviveDiscountPopup()
 {
     if (m_ReviveDiscountPopup)
         m_ReviveDiscountPopup->ShowMenu();
+}
+
+void MainMenuScreen::HideBlackout()
+{
+    const Ref<PurchaseTutorial> tutorial = PurchaseTutorial::Instance();
+    if (!tutorial || !tutorial->HasCurrentStep())
+        return;
+    tutorial->SetupTutorialUI();
+    if (tutorial->BlackoutOverlay())
+        tutorial->BlackoutOverlay()->SetActive(false);
+    const Ref<SceneObject> copy = tutorial->Clone();
+    if (!copy)
+        return;
+    if (const Ref<EventTrigger> trigger = copy->GetComponentInChildren<EventTrigger>(Inactive::Include))
+        trigger->OnDoubleClicked().Add(tutorial.Get(), &PurchaseTutorial::NextStep);
+    if (const Ref<Button> button = copy->GetComponentInChildren<Button>(Inactive::Include))
+        button->OnClicked().Clear();
+}
+
+void MainMenuScreen::ResetTime()
+{
+    Time::SetScale(1);
+    GrummController::Instance()->SetControlState(GrummController::eControlState::Normal);
+    if (const Ref<PurchaseTutorial> tutorial = PurchaseTutorial::Instance(); tutorial && tutorial->HasCurrentStep())
+        tutorial->NextStep();
 }
 
 }  // namespace grumm
