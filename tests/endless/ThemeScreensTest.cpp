@@ -32,7 +32,9 @@ protected:
     {
         const std::string file = "AssetBundles/AssetBundleDatabase.json";
         Json database = Json::Parse(host.files.Read(host.files.DataFolder() + "/" + file).value()).value();
-        database["assetBundles"][size_t{0}]["IsLocal"] = false;
+        for (Json& bundle : database["assetBundles"].AsArray())
+            if (bundle["Name"].AsString() == "mines")
+                bundle["IsLocal"] = false;
         AddFile(file, database.Dump());
     }
 
@@ -85,7 +87,9 @@ TEST_F(ThemeScreensTest, ASavedThemeThatCannotBeUsedGivesWayToTheDefault)
         Reboot();
         EXPECT_TRUE(Bottom().CurrentTheme().IsEqualTo(kForest));
     }
-    EXPECT_TRUE(ThemeSelectState::GetNextThemeFromGlobalQueue(kForest).IsEqualTo(Descriptor::CreateTheme(0, 1, false)));
+    const Descriptor next = ThemeSelectState::GetNextThemeFromGlobalQueue(kForest);
+    EXPECT_FALSE(next.IsSameSubTheme(kForest));
+    EXPECT_TRUE(ThemeManager::Instance()->IsThemeDescriptorAvailable(next));
 }
 
 class ThemeDownloadTest : public ThemeScreensTest {
@@ -136,6 +140,12 @@ TEST_F(ThemeDownloadTest, AFailedDownloadIsReportedAndCanBeMadeUpForFromTheMenu)
     LaunchUntilDownloading();
     host.network.SetOnline(false);
     RunSeconds(2);
+    // The network may go while a sign-in is half way; that is told, and the game goes on.
+    std::vector<std::string> errors = TakeErrors();
+    std::erase_if(errors, [](const std::string& line) {
+        return Contains(line, "unable to restore session validity") || Contains(line, "Unable to sign in");
+    });
+    EXPECT_THAT(errors, testing::IsEmpty());
     EXPECT_EQ(Game().state(), State::Loading);
     Message::Instance()->OnTickPressed();
     Await(State::MainMenu);

@@ -11,6 +11,7 @@
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "presentation/music/MusicBehaviour.h"
 #include "profile/user/User.h"
+#include "services/adverts/GrummAdverts.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/metrics/MetricsManager.h"
 #include "store/discounts/DiscountManager.h"
@@ -29,8 +30,8 @@ constexpr float kVideoFadeSeconds = 0.5f;
 
 bool IsVideoAvailable()
 {
-    // TODO(adverts): GrummAdverts' IsAdSectorAvailable(SAVE_ME)
-    return false;
+    const Ref<GrummAdverts> adverts = GrummAdverts::Instance();
+    return adverts && adverts->IsAdSectorAvailable(GrummAdverts::AdSector::SAVE_ME);
 }
 
 void FadeForVideo(bool toWhite)
@@ -205,8 +206,11 @@ void SaveMeScreen::SaveMeWithVideo()
     CutsceneManager::Instance()->PauseCutscene();
     ++m_WatchedSaveMeVideo;
     FadeForVideo(true);
-    // TODO(adverts): GrummAdverts' DisplayAdvert(SAVE_ME), whose result goes to this callback
-    WatchVideoSaveMeCallback(false);
+    GrummAdverts::Instance()->DisplayAdvert(
+        GrummAdverts::AdSector::SAVE_ME, [self = Ref(this)](AdvertDisplayResult result) {
+            if (self)
+                self->WatchVideoSaveMeCallback(result == AdvertDisplayResult::Complete);
+        });
 }
 
 void SaveMeScreen::WatchVideoSaveMeCallback(bool completed)
@@ -214,7 +218,7 @@ void SaveMeScreen::WatchVideoSaveMeCallback(bool completed)
     FadeForVideo(false);
     if (completed) {
         MetricsManager::LogEventWithParameters(kMetric, {{"Video", "1"}});
-        // TODO(adverts): set GrummAdverts' SaveMeWatched
+        *GrummAdverts::SaveMeWatched = true;
         ResumeGame();
     } else {
         CutsceneManager::Instance()->ResumeCutscene();

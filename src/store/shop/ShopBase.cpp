@@ -18,6 +18,7 @@
 #include "store/shop/StoreItemTile.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/screens/Message.h"
+#include "ui/screens/service/PrivacyMessage.h"
 #include "ui/widgets/UIQWPlaySound.h"
 #include "ui/widgets/lists/QWGrid.h"
 
@@ -315,7 +316,7 @@ void ShopBase::OnPurchaseComplete(const StoreItemPtr& item)
 
 void ShopBase::OnMoreInfo()
 {
-    // TODO(consent): show the DisclaimerPopup
+    DisclaimerPopup::Instance()->ShowMenu();
 }
 
 }  // namespace grumm

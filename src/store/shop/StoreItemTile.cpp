@@ -6,7 +6,9 @@
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/scroll/ScrollView.h"
 #include "metagame/boxes/MysteryBoxManager.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
+#include "services/adverts/GrummAdverts.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/shop/OptionalParts.h"
 #include "store/shop/ShopBase.h"
@@ -186,7 +188,13 @@ StoreItemPtr StoreItemTile::NextUpgrade() const
 
 void StoreItemTile::BuyButtonPressed()
 {
-    // TODO(accounts): a Facebook tile begins the login, and is destroyed when that succeeds
+    if (m_Type == TileType::Facebook) {
+        const Ref<StoreItemTile> self(this);
+        return GrummFacebookMgr::Instance()->BeginFacebookLogin([self](bool success) {
+            if (success && self)
+                Destroy(self->GetObject());
+        });
+    }
     if (m_Type == TileType::SponsoredVideo)
         ShowVideoAd();
     else if (m_Type != TileType::Facebook)
@@ -196,13 +204,20 @@ void StoreItemTile::BuyButtonPressed()
 void StoreItemTile::ExtraButtonPressed()
 {
     Starwick::Log("ExtraButtonPressed");
-    // TODO(accounts): with an item, or as a Facebook tile, show the FacebookUpsellPopup
+    // TODO(hunts): with an item, or as a Facebook tile, show the FacebookUpsellPopup
 }
 
 void StoreItemTile::ShowVideoAd()
 {
-    // TODO(adverts): when the sector MENU_OFFERS has an advert ready, show that instead, with AdDisplayCallback
-    TellOfNoAdvert();
+    const Ref<GrummAdverts> adverts = GrummAdverts::Instance();
+    if (!adverts || !adverts->IsAdSectorAvailable(GrummAdverts::AdSector::MENU_OFFERS)) {
+        TellOfNoAdvert();
+        return;
+    }
+    adverts->DisplayAdvert(GrummAdverts::AdSector::MENU_OFFERS, [self = Ref(this)](AdvertDisplayResult result) {
+        if (self)
+            self->AdDisplayCallback(result == AdvertDisplayResult::Complete);
+    });
 }
 
 void StoreItemTile::AdDisplayCallback(bool wasCompleted)

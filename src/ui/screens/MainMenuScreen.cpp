@@ -2,6 +2,9 @@
 
 #include "TessNet/client/TessNetterManager.h"
 #include "base/DelayedCalls.h"
+#include "crafting/popups/CraftingPopups.h"
+#include "crafting/screens/CraftingPage.h"
+#include "crafting/tutorial/CraftingTutorialPopup.h"
 #include "engine/scene/World.h"
 #include "game/GameController.h"
 #include "game/dailyword/LetterPickupManager.h"
@@ -9,6 +12,7 @@
 #include "game/pickups/PickupManager.h"
 #include "kits/widgets/layout/Grid.h"
 #include "kits/widgets/text/Text3D.h"
+#include "metagame/challenges/ChallengeManager.h"
 #include "metagame/daily/DailyRewardPopup.h"
 #include "metagame/missions/MissionManager.h"
 #include "metagame/missions/display/MissionsPage.h"
@@ -25,6 +29,10 @@
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/service/MarloMatchPopup.h"
+#include "ui/screens/service/NotificationsUpsellPopup.h"
+#include "ui/screens/service/UpdateAvailablePopup.h"
+#include "ui/screens/social/FriendsLeaderboard.h"
 #include "ui/screens/wardrobe/Character.h"
 
 namespace grumm {
@@ -65,6 +73,9 @@ DESCRIBE(MainMenuScreen)
     FIELD(m_ReviveDiscountPopup);
     FIELD(m_ScoreTextMesh);
     FIELD(m_ScoreTitleTextMesh);
+    FIELD(m_watchVideo);
+    FIELD(m_watchVideoIconGems);
+    FIELD(m_watchVideoIconMysteryBox);
     FIELD(m_IntroStartTime);
     FIELD(m_IntroReStartTime);
     METHOD(Callback_StartGame);
@@ -83,9 +94,10 @@ DESCRIBE(MainMenuScreen)
     METHOD(OpenDoublerPromoWindow);
     METHOD(OpenHardDiscountPopup);
     METHOD(OpenReviveDiscountPopup);
-    // TODO(crafting): the button CraftingCallback
-    // TODO(friends): the buttons OpenFriendsLeaderboardCallback and ShowFacebookLogin
-    // TODO(adverts): the button ShowVideoAd, which pays RewardDailyVideoAd and logs "DailyVideoAd", or says "NoAd"
+    METHOD(CraftingCallback);
+    METHOD(OpenFriendsLeaderboardCallback);
+    // TODO(accounts): the button ShowFacebookLogin
+    METHOD(ShowVideoAd);
 }
 
 void MainMenuScreen::OnFirstFrame()
@@ -100,7 +112,9 @@ void MainMenuScreen::ShowMenu()
 {
     CancelInvokeQW(this, kIntroCleanupCall);
     UI::ResetAnimators(this);
-    // TODO(adverts): SetVideoReward() and UpdateAdvertAvailable(), now and every 60 s
+    SetVideoReward();
+    UpdateAdvertAvailable();
+    m_AdCheckTimer = kSecondsBetweenAdvertChecks;
     for (const Ref<Grid>& grid : {m_NotificationGrid, m_LeftGrid, m_RightGrid})
         grid->RepositionLater();
     if (std::exchange(m_ShouldResetMessageTrigger, false))
@@ -146,17 +160,18 @@ void MainMenuScreen::QueueVisitMessages()
     MessageManager::Instance()->MarkSpaceAsVisited(MessageManagerSpaceName());
     DailyRewardPopup::Instance()->CreateMessage();
     QueuePromotionMessages();
-    // TODO(accounts): queue the messages of m_UpdatePopup and m_NewContentPopup
+    UpdateAvailablePopup::CreateMessage();
+    // TODO(hunts): queue the message of m_NewContentPopup
     for (const Ref<DiscountPopup>& popup : {m_HardDiscountPopup, m_ReviveDiscountPopup})
         if (popup)
             popup->CreateMessage();
-    // TODO(notifications): queue the message of their pop-up
-    // TODO(adverts): an interstitial when _returningFromGame and no revive video was watched; clear that flag
+    NotificationsUpsellPopup::CreateMessage();
+    RequestRunInterstitial();
     _returningFromGame = false;
-    // TODO(crafting): queue the new recipe's message
-    // TODO(adverts): queue the message of m_MarloMatchPopup
+    NewRecipeAvailable::CreateMessage();
+    MarloMatchPopup::CreateMessage();
     MessageManager::Instance()->CreateMessage("HuntStarted");
-    // TODO(crafting): queue the crafting tutorial's message
+    CraftingTutorialPopup::CreateMessage();
     UpdateNotificationTiles();
 }
 
@@ -176,6 +191,7 @@ void MainMenuScreen::OnFrame()
         return;
     // TODO(accounts): the login button shows while m_MainContent is hidden and the player has no social account
     UpdateNotificationTiles();
+    CheckAdvertsNow(Time::Delta());
     if (TopScreen() == this)
         NotifyOfServerChange();
     if (TopScreen() == this)
@@ -231,6 +247,11 @@ void MainMenuScreen::OpenShopMain()
     ShopMain::Instance()->ShowMenuWithOptions(ShopMain::OpenOptions{.openTab = ETabs::Sales, .isPopup = false});
 }
 
+void MainMenuScreen::CraftingCallback()
+{
+    CraftingPage::Instance()->ShowMenu();
+}
+
 void MainMenuScreen::StoreCallback()
 {
     ShopMain::Instance()->ShowMenu();
@@ -259,6 +280,11 @@ void MainMenuScreen::ChangeTrolleyCallback()
 void MainMenuScreen::BoostsCallback()
 {
     Character::Instance()->ShowBoostScreen();
+}
+
+void MainMenuScreen::OpenFriendsLeaderboardCallback()
+{
+    FriendsLeaderboard::Instance()->ShowMenu();
 }
 
 void MainMenuScreen::Callback_StartGame()
@@ -316,7 +342,7 @@ void MainMenuScreen::BeginRun()
     UI::Instance()->ResetGame();
     _returningFromGame = true;
     GrummController::Instance()->NewGame();
-    // TODO(challenges): reset their single-run statistics
+    ChallengeManager::Instance()->ResetSingleRunStats();
     GameController::Instance()->GameIntro();
     if (GameController::Instance()->tutorialComplete())
         MissionManager::Instance()->ToastCurrentProgress();

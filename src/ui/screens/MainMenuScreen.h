@@ -50,6 +50,10 @@ public:
     void OpenDoublerPromoWindow();
     void OpenHardDiscountPopup();
     void OpenReviveDiscountPopup();
+    // The video button shows on the return from a run while a rewarded video may be watched for a reward.
+    void UpdateAdvertAvailable();
+    void SetVideoReward();
+    void ShowVideoAd();
     // Writes the best score on its sign in the scene.
     void ShowScore();
 
@@ -58,8 +62,10 @@ public:
     void ChangeOutfitCallback();
     void ChangeTrolleyCallback();
     void BoostsCallback();
+    void OpenFriendsLeaderboardCallback();
     void OpenShopMain();
     void StoreCallback();
+    void CraftingCallback();
 
     // A timed promotion's tile, which opens its pop-up.
     struct PromoPopupNotificationTile {
@@ -92,6 +98,9 @@ private:
     void QueueVisitMessages();
     void RefreshServerDataWhenStale();
     void NotifyOfServerChange();
+    void ShowVideoAdCallback(bool completed);
+    void RequestRunInterstitial();
+    void CheckAdvertsNow(float frameSeconds);
     void OnCloudDataDownloaded();
     void SetTileVisible(const Ref<SceneObject>& tile, bool visible);
     SceneObject& ScoreSign() const;
@@ -119,6 +128,9 @@ private:
     CountdownTileController m_ReviveDiscountCountdown;
     Ref<Text3D> m_ScoreTextMesh;
     Ref<Text3D> m_ScoreTitleTextMesh;
+    Ref<SceneObject> m_watchVideo;
+    Ref<SceneObject> m_watchVideoIconGems;
+    Ref<SceneObject> m_watchVideoIconMysteryBox;
     float m_IntroStartTime = 2.5f;
     float m_IntroReStartTime = 3;
 
@@ -126,6 +138,9 @@ private:
     bool m_ShouldResetMessageTrigger = true;
     bool m_ResetMenu = false;
     bool m_NotifiedServerChange = false;
+    bool adAvailable = false;
+    float m_AdCheckTimer = 1;  // seconds to the next advert check
+    static constexpr float kSecondsBetweenAdvertChecks = 60;
     DateTime m_TimePassed;  // when the server's data was last refreshed
 };
 

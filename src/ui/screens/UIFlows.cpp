@@ -5,7 +5,10 @@
 #include "game/pickups/PickupManager.h"
 #include "kits/widgets/core/Panel.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
+#include "metagame/hunts/HuntPages.h"
+#include "metagame/challenges/ChallengeManager.h"
 #include "metagame/missions/MissionManager.h"
+#include "metagame/results/BossUnlockEndScreen.h"
 #include "metagame/results/GoalsEndScreen.h"
 #include "metagame/results/ScoreEndFlow.h"
 #include "metagame/revive/SaveMeScreen.h"
@@ -24,6 +27,7 @@
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/PauseMenu.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/service/RateMeScreen.h"
 #include "ui/screens/toasts/ToastManager.h"
 
 namespace grumm {
@@ -111,9 +115,9 @@ void UI::FrontendCharacterUpdate()
 void UI::MainMenuDisplay()
 {
     RequestMenuMusic();
-    // TODO(accounts): the rating prompt opens or resumes, with an action that queues the message "RateMe"
+    RateThisApp::OpenOrResume([] { MessageScreens::MessageManager::Instance()->CreateMessage("RateMe"); });
     MainMenuScreen::Instance()->ShowMenu();
-    // TODO(challenges): refresh their alert badge
+    ChallengeManager::Instance()->UpdateAlertValue(0);
 }
 
 void UI::ResetGame()
@@ -251,9 +255,11 @@ void UI::SetupEndGameFlow()
     StackEndOfRunMessages();
     if (GoalsEndScreen::Instance()->NeedToShow())
         UIScreen::PushWithoutShowing(GoalsEndScreen::Instance());
-    // TODO(hunts): stack HuntEndFlowPage when its NeedToShow is true
+    if (HuntEndFlowPage::Instance()->NeedToShow())
+        UIScreen::PushWithoutShowing(HuntEndFlowPage::Instance());
     StackMysteryBoxes();
-    // TODO(boss): stack BossUnlockEndScreen when its NeedToShow is true
+    if (BossUnlockEndScreen::Instance()->NeedToShow())
+        UIScreen::PushWithoutShowing(BossUnlockEndScreen::Instance());
     DeathCutsceneScreen::Instance()->ShowMenu();
     RequestMenuMusic();
 }
