@@ -116,6 +116,17 @@ void StoreItemTile::InitAsUpgrade()
     m_ExpandableGroup->SetPrimaryButton(!maxedOut, Localise("Upgrade"));
 }
 
+int StoreItemTile::_GetRewardCount() const
+{
+    if (!m_StoreItem)
+        return 0;
+    for (const auto& reward : m_StoreItem->Rewards) {
+        if (const auto* generic = dynamic_cast<const StoreItems::GenericRewardPackage*>(reward.get()))
+            return generic->decryptedCount();
+    }
+    return 0;
+}
+
 void StoreItemTile::InitAsFacebook()
 {
     BecomeNonExpandable(TileType::Facebook, m_NonExpandableGroupNormal);

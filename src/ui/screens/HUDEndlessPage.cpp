@@ -14,6 +14,7 @@
 #include "kits/widgets/tween/Tweens.h"
 #include "metagame/challenges/ChallengeManager.h"
 #include "metagame/missions/MissionManager.h"
+#include "metagame/tutorial/PurchaseTutorial.h"
 #include "profile/accounts/FacebookLoginManager.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
@@ -198,7 +199,8 @@ void HUDEndlessPage::EndGame()
 void HUDEndlessPage::LockControls()
 {
     GrummController::Instance()->SetControlState(GrummController::eControlState::Off);
-    // TODO(shop): set up the purchase tutorial's interface
+    if (const Ref<PurchaseTutorial> tutorial = PurchaseTutorial::Instance(); tutorial && tutorial->HasCurrentStep())
+        tutorial->SetupTutorialUI();
 }
 
 void HUDEndlessPage::AddCoins(int count)

@@ -23,7 +23,9 @@
 #include "services/config/GRR2StaticConfig.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/messages/MessageManager.h"
+#include "store/discounts/CanAffordPopup.h"
 #include "store/discounts/DiscountPopup.h"
+#include "store/discounts/PromoPopups.h"
 #include "store/shop/ShopMain.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
@@ -64,6 +66,9 @@ DESCRIBE(MainMenuScreen)
     FIELD(m_RightGrid);
     FIELD(m_DoubleCoinTimerTile);
     FIELD(m_OutfitTimerTile);
+    FIELD(m_PromoPopupNotifications);
+    FIELD(m_CanAffordPopup);
+    FIELD(m_ItemPromoPopup);
     FIELD(m_HardDiscountPopupTile);
     FIELD(m_ReviveDiscountPopupTile);
     FIELD(m_HardDiscountPopup);
@@ -86,10 +91,11 @@ DESCRIBE(MainMenuScreen)
     METHOD(ChangeOutfitCallback);
     METHOD(ChangeTrolleyCallback);
     METHOD(BoostsCallback);
-    // TODO(shop): the purchase tutorial's steps HideBlackout and ResetTime
+    METHOD(HideBlackout);
+    METHOD(ResetTime);
+    METHOD(OpenDoublerPromoWindow);
     METHOD(OpenHardDiscountPopup);
     METHOD(OpenReviveDiscountPopup);
-    // TODO(discounts): the button OpenDoublerPromoWindow
     METHOD(CraftingCallback);
     METHOD(OpenFriendsLeaderboardCallback);
     METHOD(ShowFacebookLogin);
@@ -101,7 +107,7 @@ void MainMenuScreen::OnFirstFrame()
     m_TimePassed = DateTime::Now();
     User::Instance()->OnCloudDataDownloaded.Subscribe(this, &MainMenuScreen::OnCloudDataDownloaded);
     MakeCountdownTiles();
-    // TODO(discounts): initialise the promotion tiles
+    InitialisePromotionTiles();
 }
 
 void MainMenuScreen::ShowMenu()
@@ -155,7 +161,7 @@ void MainMenuScreen::QueueVisitMessages()
 {
     MessageManager::Instance()->MarkSpaceAsVisited(MessageManagerSpaceName());
     DailyRewardPopup::Instance()->CreateMessage();
-    // TODO(discounts): queue each promotion tile's message, then those of m_CanAffordPopup and m_ItemPromoPopup
+    QueuePromotionMessages();
     UpdateAvailablePopup::CreateMessage();
     // TODO(hunts): queue the message of m_NewContentPopup
     for (const Ref<DiscountPopup>& popup : {m_HardDiscountPopup, m_ReviveDiscountPopup})
