@@ -22,6 +22,7 @@
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/frontend/NewContent.h"
 #include "ui/screens/wardrobe/Character.h"
 
 namespace grumm {
@@ -53,6 +54,7 @@ DESCRIBE(MainMenuScreen)
     FIELD(m_RightGrid);
     FIELD(m_DoubleCoinTimerTile);
     FIELD(m_OutfitTimerTile);
+    FIELD(m_NewContentPopup);
     FIELD(m_ScoreTextMesh);
     FIELD(m_ScoreTitleTextMesh);
     FIELD(m_IntroStartTime);
@@ -132,7 +134,8 @@ void MainMenuScreen::QueueVisitMessages()
     MessageManager::Instance()->MarkSpaceAsVisited(MessageManagerSpaceName());
     DailyRewardPopup::Instance()->CreateMessage();
     // TODO(discounts): queue each promotion tile's message, then those of m_CanAffordPopup and m_ItemPromoPopup
-    // TODO(accounts): queue the messages of m_UpdatePopup and m_NewContentPopup
+    // TODO(accounts): queue the message of m_UpdatePopup
+    m_NewContentPopup->CreateMessage();
     // TODO(discounts): queue the messages of m_HardDiscountPopup and m_ReviveDiscountPopup
     // TODO(notifications): queue the message of their pop-up
     // TODO(adverts): an interstitial when _returningFromGame and no revive video was watched; clear that flag

@@ -10,6 +10,8 @@ class Text3D;
 
 namespace grumm {
 
+class NewContent;
+
 // The hub of the front end. Each visit, from a showing to the next hiding, queues the pop-ups that may open over it.
 // Its start button plays the intro cutscene, whose events prepare the track and begin the run.
 class MainMenuScreen : public UISingletonScreen<MainMenuScreen>, public IMessageManagerSpace {
@@ -68,6 +70,7 @@ private:
     Ref<Grid> m_RightGrid;
     Ref<SceneObject> m_DoubleCoinTimerTile;
     Ref<SceneObject> m_OutfitTimerTile;
+    Ref<NewContent> m_NewContentPopup;
     Ref<Text3D> m_ScoreTextMesh;
     Ref<Text3D> m_ScoreTitleTextMesh;
     float m_IntroStartTime = 2.5f;
