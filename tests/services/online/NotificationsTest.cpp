@@ -47,13 +47,15 @@ TEST_F(Notifications, TheyAreScheduledOnLeavingAndWithdrawnOnReturning)
     });
 
     host.SetFocus(*world, false);
-    EXPECT_THAT(phone.Times(), ElementsAre("2 08:55", "3 20:00", "4 08:55", "4 20:00", "7 08:55"));
+    // Then the hunt's weeks to come, and four of the hunts after it.
+    EXPECT_THAT(phone.Times(), ElementsAre("2 08:55", "3 20:00", "4 08:55", "4 20:00", "7 08:55", "8 08:55", "15 08:55",
+                                           "22 08:55", "26 08:55", "24 08:55", "21 08:55", "19 08:55"));
     EXPECT_EQ(phone.scheduled[2].text, "Brewed");
     host.SetFocus(*world, true);
     EXPECT_TRUE(phone.scheduled.empty());
 
     Restart();
-    EXPECT_EQ(phone.scheduled.size(), 5u);
+    EXPECT_EQ(phone.scheduled.size(), 12u);
     Boot();
     EXPECT_TRUE(phone.scheduled.empty());
 
