@@ -3,6 +3,7 @@
 #include "base/scene/TransformExtensions.h"
 #include "debugconsole/Starwick.h"
 #include "endless/EndlessOverview.h"
+#include "endless/states/BossExitState.h"
 #include "endless/states/EndlessState.h"
 #include "endless/states/ThemeLoadState.h"
 #include "endless/themes/EndlessThemePackage.h"
@@ -178,7 +179,7 @@ void EndlessTrackController::CreateStates()
 {
     m_EndlessState = CreateState<EndlessState>(m_Data->endlessStateData);
     m_ThemeSelectState = CreateState<ThemeSelectState>(m_Data->themeTransitionStateData);
-    // TODO(boss): create the BossExitState
+    m_BossExitState = CreateState<BossExitState>(m_Data->bossExitStateData);
     m_ThemeLoadState = CreateState<ThemeLoadState>(m_Data->themeLoadStateData);
 }
 

@@ -10,6 +10,7 @@
 
 namespace grumm {
 
+class BossExitState;
 class EndlessState;
 class ThemeLoadState;
 class ThemeSelectState;
@@ -70,6 +71,7 @@ public:
     const Ref<EndlessState>& GetEndlessState() const { return m_EndlessState; }
     const Ref<ThemeSelectState>& GetThemeSelectState() const { return m_ThemeSelectState; }
     const Ref<ThemeLoadState>& GetThemeLoadState() const { return m_ThemeLoadState; }
+    const Ref<BossExitState>& GetBossExitState() const { return m_BossExitState; }
     Ref<EndlessStateBase> CurrentState() const { return m_StateStack.Peek(); }
     bool IsStateActive(const Ref<EndlessStateBase>& state) const { return m_StateStack.Contains(state); }
 
@@ -153,6 +155,7 @@ private:
     Ref<EndlessState> m_EndlessState;
     Ref<ThemeSelectState> m_ThemeSelectState;
     Ref<ThemeLoadState> m_ThemeLoadState;
+    Ref<BossExitState> m_BossExitState;
 
     TrackQueue m_TrackQueue{kMaxQueueSize};
     QueueConstructor m_QueueConstructor{kMaxScratchSize, QueueConstructor::kLogReporting_None};

@@ -1,5 +1,6 @@
 #include "endless/EndlessTrackControllerData.h"
 
+#include "endless/states/BossExitState.h"
 #include "endless/states/EndlessStateData.h"
 #include "endless/states/ThemeLoadState.h"
 #include "endless/states/ThemeSelectState.h"
@@ -22,6 +23,7 @@ DESCRIBE(EndlessTrackControllerData)
     FIELD(endlessStateData);
     FIELD(themeTransitionStateData);
     FIELD(themeLoadStateData);
+    FIELD(bossExitStateData);
     FIELD(assetPoolMultiplier);
     FIELD(objectPoolMultiplier);
     FIELD(AssetPoolLimits);

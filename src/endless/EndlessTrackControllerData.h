@@ -6,6 +6,7 @@
 
 namespace grumm {
 
+class BossExitStateData;
 class EndlessStateData;
 class SpeedTimeCurve;
 class ThemeLoadStateData;
@@ -31,7 +32,7 @@ public:
     Ref<EndlessStateData> endlessStateData;
     Ref<ThemeSelectStateData> themeTransitionStateData;
     Ref<ThemeLoadStateData> themeLoadStateData;
-    // TODO(boss): bossExitStateData
+    Ref<BossExitStateData> bossExitStateData;
     float assetPoolMultiplier = 1;
     float objectPoolMultiplier = 1;
     std::vector<AssetPoolLimit> AssetPoolLimits;

@@ -100,6 +100,8 @@ public:
     // Pause.
     // For what takes the focus on purpose: losing it then freezes nothing, and regaining it shows no pause menu.
     void SkipPauseOnNextResume(bool skip) { m_SkipPauseOnNextResume = skip; }
+    // Passes on a resume that came while an advert covered the game, once the advert has reported.
+    void ReleaseHeldResume();
     // Where the back key goes. Every change of state clears it.
     static Callback<> BackButtonFN();
     static void SetBackButtonFN(Callback<> route);
@@ -226,6 +228,7 @@ private:
 
     bool m_Paused = false;
     bool m_SkipPauseOnNextResume = false;
+    bool m_ResumeHeldForAdvert = false;
     float m_OldTimeScale = -1;  // negative when none is saved
     DateTime m_SystemTime;
 

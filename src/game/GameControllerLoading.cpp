@@ -1,4 +1,5 @@
 #include "game/GameController.h"
+#include "game/boss/Morwen.h"
 
 #include "base/performance/PerformanceDetector.h"
 #include "bundles/manager/AssetBundleManager.h"
@@ -149,7 +150,8 @@ Routine GameController::LoadTrack(Ref<GameThemePackage> pGameThemePackageToLoad,
     jobs.push_back(themes.LoadThemeBundleAssets(names, kThemesAtATime, ThemeManager::kNoLimit, part(1)));
     jobs.push_back(themes.UnloadThemeBundles(names));
     jobs.push_back(endlessTrackController->Build(package, theme, decorationLevel, pTimer, part(2)));
-    // TODO(boss): Morwen's Load(bossThemePackage, decorationLevel, pTimer, part(3)) is the last job
+    jobs.push_back(
+        Morwen::Instance()->Load(&pGameThemePackageToLoad->bossThemePackage, decorationLevel, pTimer, part(3)));
     Routine all = RunInTurn(std::move(jobs), pTimer);
     while (all.Step())
         co_yield all.Current();

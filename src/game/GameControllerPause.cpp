@@ -4,6 +4,7 @@
 #include "endless/states/ThemeLoadState.h"
 #include "engine/input/Input.h"
 #include "game/hero/GrummController.h"
+#include "services/adverts/GrummAdverts.h"
 #include "ui/framework/BackKey.h"
 #include "ui/screens/PauseMenu.h"
 
@@ -29,7 +30,12 @@ void ShowPauseMenu()
 
 void GameController::OnPause(bool paused)
 {
-    // TODO(adverts): on a resume with a take-over advert on screen, only clear m_SkipPauseOnNextResume
+    if (!paused && GrummAdverts::Instance() && GrummAdverts::Instance()->isTakeoverAdActive()) {
+        m_SkipPauseOnNextResume = false;
+        m_ResumeHeldForAdvert = m_Paused;
+        return;
+    }
+    m_ResumeHeldForAdvert = false;
     Log::Info(Format("[pause] OnApplicationPause {0}", paused));
     if (paused != m_Paused) {
         m_Paused = paused;
@@ -39,6 +45,12 @@ void GameController::OnPause(bool paused)
     }
     if (!paused)
         m_SkipPauseOnNextResume = false;
+}
+
+void GameController::ReleaseHeldResume()
+{
+    if (std::exchange(m_ResumeHeldForAdvert, false))
+        OnPause(false);
 }
 
 void GameController::ApplicationPauseCallback(bool paused)

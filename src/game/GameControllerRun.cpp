@@ -1,6 +1,8 @@
 #include "game/GameController.h"
 
 #include "endless/EndlessTrackController.h"
+#include "endless/states/BossExitState.h"
+#include "endless/states/EndlessState.h"
 #include "game/hero/GrummController.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/effects/EffectsManager.h"
@@ -80,11 +82,13 @@ void GameController::ResetTutorial()
     stats.SaveStats();
 }
 
-void GameController::BeginBossExitTransition([[maybe_unused]] Vec3 position)
+void GameController::BeginBossExitTransition(Vec3 position)
 {
-    // TODO(boss): push the BossExitState with the position and the endless state's CurrentTheme()
+    const Ref<BossExitState>& exit = endlessTrackController->GetBossExitState();
+    exit->PushState(position, endlessTrackController->GetEndlessState()->CurrentTheme());
     endlessTrackController->GetObject().SetActive(true);
-    // TODO(boss): unsubscribe and subscribe EndBossExitTransition on its OnBossTrackOffscreen
+    exit->OnBossTrackOffscreen.Unsubscribe(this, &GameController::EndBossExitTransition);
+    exit->OnBossTrackOffscreen.Subscribe(this, &GameController::EndBossExitTransition);
 }
 
 }  // namespace grumm

@@ -6,10 +6,13 @@
 #include "endless/states/EndlessState.h"
 #include "endless/themes/GameThemePackage.h"
 #include "engine/device/Application.h"
+#include "game/boss/BossTrackController.h"
+#include "game/boss/Morwen.h"
 #include "game/flow/IntroController.h"
 #include "game/hero/GrummController.h"
 #include "game/hero/OutfitPowerManager.h"
 #include "game/pickups/PickupManager.h"
+#include "metagame/challenges/ChallengeManager.h"
 #include "metagame/missions/MissionManager.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/effects/EffectsManager.h"
@@ -185,14 +188,14 @@ void GameController::EndIntro()
 {
     HUDEndlessPage::Instance()->OnIntroCompleted();
     GrummController::Instance()->StartRunning(false);
-    // TODO(challenges): the ChallengeManager may show rewards from now on
+    ChallengeManager::Instance()->m_CanShowRewards = true;
     EffectsManager::Instance()->PlayCurrentEffectMusic();
     EffectsManager::Instance()->PlayCurretZoneParticles();
 }
 
 void GameController::EndBoss(State next)
 {
-    // TODO(boss): Morwen's ExitBossBattle()
+    Morwen::Instance()->ExitBossBattle();
     endlessTrackController->GetObject().SetActive(true);
     stats.SaveStats();
     if (next != State::Endless)
@@ -269,9 +272,12 @@ void GameController::BeginBoss()
     endlessTrackController->GetObject().SetActive(false);
     ++BossPlayCounterThisRun;
     GrummController::Instance()->StartBoss();
-    // TODO(boss): Morwen's StartBossBattle(); her track controller becomes the ActiveTrackController
+    Morwen& morwen = *Morwen::Instance();
+    morwen.StartBossBattle();
+    ActiveTrackController = morwen.BossTrack();
     ShowBossLook();
-    // TODO(boss): unsubscribe and subscribe BeginBossExitTransition on Morwen's OnOutroTrackPlaced
+    morwen.OnOutroTrackPlaced.Unsubscribe(this, &GameController::BeginBossExitTransition);
+    morwen.OnOutroTrackPlaced.Subscribe(this, &GameController::BeginBossExitTransition);
 }
 
 void GameController::BeginExitGame(Callback<> onComplete)

@@ -1,6 +1,7 @@
 #include "store/StoreManager.h"
 
 #include "TessNet/wire/Pellow/StoreItems.h"
+#include "crafting/GrummCraftingManager.h"
 #include "debugconsole/Starwick.h"
 #include "metagame/boxes/MysteryBoxManager.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
@@ -127,7 +128,8 @@ void StoreManager::Grant(const StoreItem& item, const ItemChain* referrers)
                               KindName(rewards[i].get()), i, rewards.size()));
         }
     }
-    // TODO(crafting): when any reward IsCraftingPack, GrummCraftingManager's ProcessStoreItemPurchase(item), once
+    if (std::ranges::any_of(rewards, [](const auto& reward) { return IsCraftingPack(reward.get()); }))
+        GrummCraftingManager::Instance()->ProcessStoreItemPurchase(item);
     if (!item.Consumable)
         User::Instance()->Purchase(item.ItemId);
     UI::Instance()->UpdateValues();

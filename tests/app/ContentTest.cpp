@@ -60,10 +60,21 @@ protected:
     }
 
     static void Validate(IValidatable& record) { EXPECT_NO_THROW(record.RunValidation()); }
+
+    // What the game downloads is read from the data folder here, as if it had been.
+    void TreatEveryBundleAsShipped()
+    {
+        const std::string file = "AssetBundles/AssetBundleDatabase.json";
+        Json database = Json::Parse(host.files.Read(host.files.DataFolder() + "/" + file).value()).value();
+        for (Json& bundle : database["assetBundles"].AsArray())
+            bundle["IsLocal"] = true;
+        AddFile(file, database.Dump());
+    }
 };
 
 TEST_F(ContentTest, EveryPackedAssetLoadsAndIsValid)
 {
+    TreatEveryBundleAsShipped();
     Boot();
     LoadEveryTheme();
 

@@ -122,6 +122,8 @@ TEST_F(EndlessTrackTest, TunnelsCountForTheRunButNotForItsDifficulty)
     const float difficulty = Track().GrummDifficultyDistance();
     RunSeconds(1);
     EXPECT_EQ(Track().GrummDifficultyDistance(), difficulty);
+    // To quit while a theme loads is logged as an error.
+    RunOn([] { return !IsLoading(); });
 }
 
 TEST_F(EndlessTrackTest, LeavingARunWaitsForTheThemeThatIsLoading)
@@ -274,7 +276,9 @@ TEST_P(LongRunTest, TrackIsLaidWithoutAGapThroughBothTunnelsAndAllThemes)
         2500);
     EXPECT_EQ(tunnels.size(), 2u);
     EXPECT_EQ(staysInTheme.size(), 2u);
-    EXPECT_THAT(themes, ElementsAre("ForestDay", "ForestDusk", "MinesLava", "MinesWater", "Transition"));
+    // The shore is downloaded, so it is never offered offline.
+    EXPECT_THAT(themes, ElementsAre("ForestDay", "ForestDusk", "MinesLava", "MinesWater", "MountainDay", "MountainXmas",
+                                    "Transition"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LongRunTest, testing::Values(1, 2, 3));

@@ -32,7 +32,9 @@ protected:
     {
         const std::string file = "AssetBundles/AssetBundleDatabase.json";
         Json database = Json::Parse(host.files.Read(host.files.DataFolder() + "/" + file).value()).value();
-        database["assetBundles"][size_t{0}]["IsLocal"] = false;
+        for (Json& bundle : database["assetBundles"].AsArray())
+            if (bundle["Name"].AsString() == "mines")
+                bundle["IsLocal"] = false;
         AddFile(file, database.Dump());
     }
 
@@ -85,7 +87,9 @@ TEST_F(ThemeScreensTest, ASavedThemeThatCannotBeUsedGivesWayToTheDefault)
         Reboot();
         EXPECT_TRUE(Bottom().CurrentTheme().IsEqualTo(kForest));
     }
-    EXPECT_TRUE(ThemeSelectState::GetNextThemeFromGlobalQueue(kForest).IsEqualTo(Descriptor::CreateTheme(0, 1, false)));
+    const Descriptor next = ThemeSelectState::GetNextThemeFromGlobalQueue(kForest);
+    EXPECT_FALSE(next.IsSameSubTheme(kForest));
+    EXPECT_TRUE(ThemeManager::Instance()->IsThemeDescriptorAvailable(next));
 }
 
 class ThemeDownloadTest : public ThemeScreensTest {

@@ -6,6 +6,7 @@
 #include "game/GameController.h"
 #include "profile/user/User.h"
 #include "support/WorldTest.h"
+#include "ui/framework/UIScreen.h"
 
 namespace grumm {
 
@@ -48,9 +49,12 @@ protected:
 
     void Await(State state, float seconds = 60)
     {
-        if (!RunUntil([=] { return Game().state() == state; }, seconds))
-            throw std::runtime_error(Format("The game is in {0}, not in {1}. {2}", EnumName(Game().state()),
-                                            EnumName(state), Join(TakeErrors(), "\n")));
+        if (RunUntil([=] { return Game().state() == state; }, seconds))
+            return;
+        const Ref<UIScreen> top = UIScreen::TopScreen();
+        throw std::runtime_error(Format("The game is in {0}, not in {1}, under {2}. {3}", EnumName(Game().state()),
+                                        EnumName(state), top ? top->DebugName() : "no screen",
+                                        Join(TakeErrors(), "\n")));
     }
 
     void Strike(Key key)

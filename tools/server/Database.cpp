@@ -14,9 +14,12 @@ constexpr const char* kSchema = R"(
     PRAGMA synchronous = NORMAL;
     CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, identifier TEXT NOT NULL UNIQUE);
     CREATE TABLE IF NOT EXISTS links (account TEXT PRIMARY KEY, player INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS social_tokens (token TEXT PRIMARY KEY, account TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS documents (player INTEGER, name TEXT, stamp INTEGER, content TEXT, PRIMARY KEY (player, name));
     CREATE TABLE IF NOT EXISTS scores (player INTEGER, board TEXT, score INTEGER, PRIMARY KEY (player, board));
     CREATE TABLE IF NOT EXISTS deeds (player INTEGER, deed TEXT, PRIMARY KEY (player, deed));
+    CREATE TABLE IF NOT EXISTS runs (player INTEGER PRIMARY KEY, count INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS collected (player INTEGER, friend INTEGER, runs INTEGER, PRIMARY KEY (player, friend));
     CREATE TABLE IF NOT EXISTS unique_ids (id INTEGER PRIMARY KEY AUTOINCREMENT);
 )";
 

@@ -58,6 +58,18 @@ std::string AnswerAuthoringTool(Backend& backend, const Request& request)
     return sector->data.Dump();
 }
 
+// Any account of a few plain characters may log in; the token is what the link checks.
+Json LogInToSocialNetwork(Backend& backend, const std::string& account)
+{
+    constexpr size_t kLongestAccount = 32;
+    const bool isPlain = std::ranges::all_of(account, [](char c) { return std::isalnum(uint8_t(c)) || c == '-'; });
+    if (account.empty() || account.size() > kLongestAccount || !isPlain)
+        throw std::invalid_argument("The body must name an account in at most 32 letters, digits and dashes.");
+    const std::string token = MakeSecret();
+    backend.database.Run("INSERT INTO social_tokens VALUES (?, ?)", {token, account});
+    return Json::Object({{"UserId", account}, {"Token", token}});
+}
+
 // Read by hand, since the library takes a body of no stated type for a small web form.
 std::string ReadBody(const httplib::ContentReader& read)
 {
@@ -89,6 +101,7 @@ HttpServer::HttpServer(const Options& options)
 {
     AddProtocol();
     AddControl();
+    AddSocialNetwork();
     AddAuthoring();
     AddBundles(options);
     Bind(options.port);
@@ -145,6 +158,15 @@ void HttpServer::AddControl()
     OnPost("/control/fail",
            [this](const Request&, const std::string& body, Response&) { OrderFailure(m_Backend, body); });
     OnPost("/control/expire", [this](const Request&, const std::string&, Response&) { m_Backend.ExpireSessions(); });
+}
+
+// Stands in for the social network's login: the body names the account, and the reply gives its user id and a token
+// that the link checks.
+void HttpServer::AddSocialNetwork()
+{
+    OnPost("/social/login", [this](const Request&, const std::string& body, Response& response) {
+        response.set_content(LogInToSocialNetwork(m_Backend, body).Dump(), "application/json");
+    });
 }
 
 void HttpServer::AddAuthoring()

@@ -30,6 +30,7 @@ public:
 private:
     void AddProtocol();
     void AddControl();
+    void AddSocialNetwork();
     void AddAuthoring();
     void AddBundles(const Options& options);
     void Bind(int port);

@@ -51,7 +51,16 @@ std::optional<Shelf::Sector> Shelf::ReadSector(std::string_view name) const
         const Json* stated = own.Find("$timestamp");
         const int64_t timestamp = stated ? stated->AsInteger() : DateOf(FileOf(m_Sectors, name));
         own.Erase("$timestamp");
-        return Sector{own, timestamp};
+        const Json* merge = own.Find("$merge");
+        if (!merge || !merge->IsBool() || !merge->AsBool())
+            return Sector{own, timestamp};
+        own.Erase("$merge");
+        Json merged = ReadFrom(m_Shipped, name);
+        if (!merged.IsObject())
+            merged = Json::Object();
+        for (const auto& [key, value] : own.AsObject())
+            merged.Set(key, value);
+        return Sector{merged, timestamp};
     }
     const Json metaData = ReadFrom(m_Shipped, fmt::format("{}.metadata", name));
     if (metaData.IsNull())

@@ -103,6 +103,11 @@ Step ParseRestart(Words&)
     return &Driver::Restart;
 }
 
+Step ParseDevice(Words&)
+{
+    return &Driver::ChangeDevice;
+}
+
 Step ParsePref(Words& words)
 {
     const std::string key = words.Word();
@@ -164,6 +169,7 @@ constexpr Command kCommands[] = {
     {"network",     "on|off|stalled",     "a stalled network is reachable, but silent",           ParseNetwork},
     {"clock",       "+SECONDS",           "move the date, forwards or back",                      ParseClock},
     {"restart",     "",                   "quit, and start again on the same home",               ParseRestart},
+    {"device",      "",                   "quit, and start as a fresh install on another device",  ParseDevice},
     {"set",         "KEY VALUE",          "write a setting of the profile; true and false too",   ParseSet},
     {"pref",        "KEY VALUE",          "write to the device store; a quoted value is a text",  ParsePref},
     {"allow-error", "TEXT",               "from now on, let error lines with this text pass",     ParseAllowError},

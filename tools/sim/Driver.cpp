@@ -101,6 +101,13 @@ void Driver::Restart()
     Start();
 }
 
+void Driver::ChangeDevice()
+{
+    Stop();
+    m_Host.BecomeAnotherDevice();
+    Start();
+}
+
 void Driver::ShowOnStage(const std::string& asset, float turn)
 {
     Stop();

@@ -35,6 +35,8 @@ public:
     // Starts the game, unless it runs.
     void Start();
     void Restart();
+    // Quits, and starts again as a fresh install on another device. The clock and the server stay.
+    void ChangeDevice();
     // Quits the game, and shows one template in its place until the next restart.
     void ShowOnStage(const std::string& asset, float turn);
     // Takes the report, and quits the game.

@@ -8,6 +8,7 @@
 #include "endless/themes/ThemeTunnels.h"
 #include "engine/device/Prefs.h"
 #include "game/GameController.h"
+#include "game/boss/Morwen.h"
 #include "game/dailyword/LetterPickupManager.h"
 #include "profile/user/User.h"
 #include "track/pieces/bend/TrackCurveAnimator.h"
@@ -28,7 +29,7 @@ Static<size_t> s_GlobalThemeQueueRequests;  // since the last shuffle
 
 bool IsBossUnlocked()
 {
-    return false;  // TODO(boss): Morwen::IsUnlocked(), and forks with her entrance in the ThemeSelectStateData
+    return Morwen::IsUnlocked();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ public:
     const std::string& LocalisedNameId() const { return m_Data.localisedNameId; }
     const ThemeNamePopupData& GetThemeNamePopupData() const { return m_Data.themeNamePopupData; }
     bool DiscountedThemeChange() const { return m_Data.discountedThemeChange; }
+    const std::vector<Ref<GrummCraftable>>& Minerals() const { return m_Data.minerals; }
     float CurvedWorldBendXZ() const { return m_Data.curvedWorldBendXZ; }
     float MaxCurvedWorldBendYZ() const { return m_Data.maxCurvedWorldBendYZ; }
     // Appends those of its two contexts that the list lacks.

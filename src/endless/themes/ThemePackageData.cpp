@@ -1,6 +1,7 @@
 #include "endless/themes/ThemePackageData.h"
 
 #include "bundles/manager/ThemeAssetBundleData.h"
+#include "crafting/GrummCraftable.h"
 
 namespace grumm {
 
@@ -57,6 +58,7 @@ DESCRIBE(EndlessThemeData::SubThemeData)
     FIELD(maxCurvedWorldBendYZ);
     FIELD(themeNamePopupData);
     FIELD(discountedThemeChange);
+    FIELD(minerals);
 }
 
 DESCRIBE(EndlessThemeData)
@@ -97,6 +99,8 @@ void EndlessThemeData::SubThemeData::RunValidation() const
         "Expected maxCurvedWorldBendYZ (bend left or right) to be positive, as its direction is changed at runtime.");
     Require(subThemeModifier.Count() > 0, "Expected subThemeName to be set in SubTheme.");
     Require(!effectsName.empty(), "Expected effectsName to be set in SubTheme: " + subThemeModifier.ToString());
+    Require(std::ranges::none_of(minerals, [](const Ref<GrummCraftable>& mineral) { return !mineral; }),
+            "Expected non-null minerals to be set in SubTheme: " + subThemeModifier.ToString());
 }
 
 void EndlessThemeData::RunValidation()

@@ -7,6 +7,7 @@
 // What designers write about themes. The game reads it through GameThemePackage.
 namespace grumm {
 
+class GrummCraftable;
 class ThemeAssetBundleData;
 
 struct ThemeBannerColours {
@@ -72,7 +73,7 @@ public:
         float maxCurvedWorldBendYZ = 0;  // the tunnel that was taken decides its sign
         ThemeNamePopupData themeNamePopupData;
         bool discountedThemeChange = false;
-        // TODO(crafting): `minerals`, the craftables found here, of which none may be empty
+        std::vector<Ref<GrummCraftable>> minerals;  // found on its track; the first stands for it on its tiles
     };
 
     void RunValidation() override;

@@ -1,3 +1,4 @@
+#include "game/boss/Morwen.h"
 #include "game/hero/GrummController.h"
 #include "game/pickups/PickupManager.h"
 
@@ -43,9 +44,12 @@ void GrummController::MorwenChase(bool active)
         const bool isCutShort = !active && m_State != eState::Running;
         if (!isCutShort && !IsBoosting())
             SetCameraState(active ? "FollowChase" : m_CameraFollow, true);
-        // TODO(boss): Morwen's MorwenGameChaseReset when cut short, else her MorwenGameChase(active).
+        if (isCutShort)
+            Morwen::Instance()->MorwenGameChaseReset();
+        else
+            Morwen::Instance()->MorwenGameChase(active);
     }
-    // TODO(boss): Morwen's TrackSideMorwenEnd.
+    Morwen::Instance()->TrackSideMorwenEnd();
 }
 
 }  // namespace grumm

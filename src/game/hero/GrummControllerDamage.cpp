@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "game/boss/Morwen.h"
 #include "game/hero/DizzyStars.h"
 #include "game/hero/GrummController.h"
 #include "game/pickups/PickupManager.h"
@@ -107,11 +108,12 @@ void GrummController::ResetFace()
         m_CharacterHandler->ResetFace();
 }
 
-void GrummController::BeginDamaged([[maybe_unused]] eState previous)
+void GrummController::BeginDamaged(eState previous)
 {
     UI::Instance()->DisableAllPanels();
     MovementAudioStop();
-    // TODO(boss): when `previous` is Boss, Morwen's PlayerDamaged.
+    if (previous == eState::Boss)
+        Morwen::Instance()->PlayerDamaged();
     InvokeFrameQW(this, "Death", kFramesToDeath);
 }
 
@@ -196,7 +198,7 @@ void GrummController::SaveMeBossResumeGame()
     HUDEndlessPage::Instance()->ShowMenu();
     UI::Instance()->DisplayPanel("Resume", true);
     SetState(eState::Boss);
-    // TODO(boss): Morwen's SaveMeBossResumeGame.
+    Morwen::Instance()->SaveMeBossResumeGame();
 }
 
 void GrummController::PickupCallback_Invincibility(bool on)

@@ -1,3 +1,4 @@
+#include "crafting/GrummCraftingManager.h"
 #include "debugconsole/Starwick.h"
 #include "game/dailyword/LetterPickupManager.h"
 #include "game/flow/MetricStat.h"
@@ -10,6 +11,7 @@
 #include "services/metrics/MetricsManager.h"
 #include "ui/screens/HUDEndlessPage.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/toasts/ToastManager.h"
 
 namespace grumm {
 
@@ -68,7 +70,12 @@ void GrummController::PickupCollect_CraftingMineral(const Ref<PickupBase>& picku
         Starwick::LogError("Expected CraftingMineralPickup on pickups of type CraftingMineral");
         return;
     }
-    // TODO(crafting): log "Picked up {0}", add one to the inventory, and toast its name and ingredient texture.
+    const Quillwort::Crafting::Craftable& craftable = *mineral->m_CraftableType;
+    Starwick::Log(Format("Picked up {0}", craftable.Name()));
+    GrummCraftingManager::Instance()->AddCraftableInventory(mineral->m_CraftableType, 1);
+    ToastManager::Instance()->QueueToast(
+        ToastMessageData::CreateMessage(GrummCraftingManager::GetCraftableNameLocalised(craftable), {},
+                                        GrummCraftingManager::LoadIngredientTexture(craftable)));
 }
 
 GrummController::Prize GrummController::PopFrontMysteryBoxPrize()

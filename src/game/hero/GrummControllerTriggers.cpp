@@ -1,5 +1,6 @@
 #include "engine/core/Strings.h"
 #include "game/GameController.h"
+#include "game/boss/Morwen.h"
 #include "game/hero/GrummController.h"
 #include "metagame/missions/MissionManager.h"
 #include "services/achievements/QWAchievementManager.h"
@@ -45,7 +46,7 @@ void GrummController::TriggeEffect(const Ref<Collider>& trigger)
     else if (IsGate(tag))
         PassGate(trigger);
     else if (tag == "Boss_ChaseEnd")
-        return;  // TODO(boss): Morwen's ChaseEnd.
+        Morwen::Instance()->ChaseEnd();
     else if (tag != "Trigger_Basher")
         trigger->SendMessage(kTriggerEnter, trigger);
 }

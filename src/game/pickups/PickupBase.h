@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Validation.h"
+#include "crafting/library/Craftable.h"
 
 namespace grumm {
 
@@ -51,7 +52,7 @@ class CraftingMineralPickup : public PickupBase {
 public:
     void RunValidation() override;
 
-    Ref<Asset> m_CraftableType;  // TODO(crafting): a Ref<Craftable>
+    Ref<Quillwort::Crafting::Craftable> m_CraftableType;
 };
 
 }  // namespace grumm

@@ -24,6 +24,13 @@ void HeadlessHost::SetServer(std::string url)
     network.SetOnline(true);
 }
 
+void HeadlessHost::BecomeAnotherDevice()
+{
+    m_Store.reset();
+    store = std::make_unique<DeviceStore>();
+    m_Store.emplace(*store);
+}
+
 void HeadlessHost::RunFrame(World& world, float delta)
 {
     if (AdvanceTime(delta))

@@ -28,6 +28,9 @@ public:
     void SetDataFolder(std::string path) { files.SetDataFolder(std::move(path)); }
     // Names the back end, and goes online.
     void SetServer(std::string url);
+    // From now on it is another device, fresh from its install: its store is new and in memory. The clock, the
+    // network and the files stay.
+    void BecomeAnotherDevice();
 
     // Lets `delta` seconds pass, and runs a frame unless the focus is lost.
     void RunFrame(World& world, float delta = kFrameSeconds);

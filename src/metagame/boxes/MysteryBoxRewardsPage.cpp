@@ -13,6 +13,7 @@
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "profile/user/User.h"
+#include "services/adverts/GrummAdverts.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/StoreItemExtensions.h"
@@ -266,8 +267,11 @@ void MysteryBoxRewardsPage::MysteryBoxExitCallback()
 
 void MysteryBoxRewardsPage::DoubleNowPressed()
 {
-    // TODO(adverts): GrummAdverts' DisplayAdvert(SAVE_ME), whose result goes to this callback
-    DoubleVideoCallback(false);
+    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::SAVE_ME,
+                                            [self = Ref(this)](AdvertDisplayResult result) {
+                                                if (self)
+                                                    self->DoubleVideoCallback(result == AdvertDisplayResult::Complete);
+                                            });
 }
 
 void MysteryBoxRewardsPage::DoubleVideoCallback(bool completed)
@@ -275,7 +279,7 @@ void MysteryBoxRewardsPage::DoubleVideoCallback(bool completed)
     if (!completed) {
         Message::Instance()->DisplaySimpleMessage(Localise("Error_Title"), Localise("NoAd"));
     } else if (CurrentPrizeJob() && CurrentPrizeJob()->timesPaid == 1) {
-        // TODO(adverts): set GrummAdverts' SaveMeWatched
+        *GrummAdverts::SaveMeWatched = true;
         Pay();
         User::Instance()->SetSetting(_LAST_DOUBLE_VIDEO, RewardMinutesNow());
     }
@@ -288,8 +292,8 @@ int MysteryBoxRewardsPage::RewardBoxMinutes() const
 
 bool MysteryBoxRewardsPage::MenuAdAvailable() const
 {
-    // TODO(adverts): GrummAdverts' IsAdSectorAvailable(DOUBLE_MYSTERYBOX_VIDEO)
-    const bool hasAdvert = false;
+    const Ref<GrummAdverts> adverts = GrummAdverts::Instance();
+    const bool hasAdvert = adverts && adverts->IsAdSectorAvailable(GrummAdverts::AdSector::DOUBLE_MYSTERYBOX_VIDEO);
     return int64_t{User::Instance()->GetInt(_LAST_DOUBLE_VIDEO)} + RewardBoxMinutes() < RewardMinutesNow() && hasAdvert;
 }
 

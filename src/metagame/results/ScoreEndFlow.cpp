@@ -12,17 +12,20 @@
 #include "kits/widgets/tween/Tween.h"
 #include "metagame/boxes/MysteryBoxManager.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
+#include "metagame/challenges/ChallengeManager.h"
 #include "metagame/results/ScoreProgressChest.h"
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "profile/user/User.h"
 #include "services/achievements/QWAchievementManager.h"
+#include "services/adverts/GrummAdverts.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/framework/ScreenFade.h"
 #include "ui/screens/HUDEndlessPage.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/social/LeaderboardTile.h"
 #include "ui/widgets/progress/BlurCounter.h"
 
 namespace grumm {
@@ -31,6 +34,7 @@ namespace {
 
 constexpr std::string_view kIdle = "Idle";
 constexpr int kPagesBetweenUpsells = 3;
+constexpr float kDoubleCountSeconds = 1;
 
 const HUDEndlessPage& Hud()
 {
@@ -72,12 +76,20 @@ DESCRIBE(ScoreEndFlow)
     FIELD(m_ScoreIntroTween);
     FIELD(m_BottomTweens);
     FIELD(m_Chest);
+    FIELD(m_LeaderboardGrid);
+    FIELD(m_LeaderboardTileTemplate);
+    FIELD(m_TileColours);
+    FIELD(m_MeTileColours);
+    FIELD(m_LoggedInGroup);
+    FIELD(m_LoggedOutGroup);
+    FIELD(m_ErrorGroup);
     METHOD(StartCounting);
     METHOD(BottomTweenComplete);
     METHOD(ContinuePressed);
     METHOD(RestartPressed);
     METHOD(DoubleNowPressed);
     METHOD(CollectScoreProgressPrize);
+    METHOD(FacebookLoginRequest);
 }
 
 void ScoreEndFlow::OnFirstFrame()
@@ -97,7 +109,7 @@ void ScoreEndFlow::ShowMenu()
     if (isFirstShowing)
         RecordRun();
     ResetDisplay();
-    // TODO(challenges): the friends' leaderboard, or the prompt to log in (_InitialiseTiles, FacebookLoginRequest)
+    _InitialiseTiles();
     ShowCharacter();
     m_Chest->SetupScoreProgress(isFirstShowing ? Hud().Score() : 0);
     if (m_CountingTime <= 0)
@@ -110,6 +122,7 @@ void ScoreEndFlow::HideMenu()
     StopAllRoutines();
     m_ScoreCounter->CompleteCountInstant(false);
     m_Chest->Hide();
+    DestroyScoreTiles();
     HideCharacter();
 }
 
@@ -155,7 +168,7 @@ void ScoreEndFlow::RecordRun()
     CountTowardsUpsell();
     SubmitScore(score);
     GrummController::Instance()->ResultMetrics();
-    // TODO(challenges): add the run's coins, distance and score to the character's statistics, and check for rewards
+    AddChallengeStats();
     CountCharacterRun();
 }
 
@@ -180,6 +193,20 @@ void ScoreEndFlow::SubmitScore(int score)
     request->LeaderboardKey = "BestScore";
     request->Score = score;
     GameController::tessNetter()->Send(request, BasicTessNetter::Options{BasicTessNetter::ErrorMode::REPORT_ERROR});
+}
+
+// Only a run whose intro ended counts towards the challenges.
+void ScoreEndFlow::AddChallengeStats() const
+{
+    ChallengeManager& challenges = *ChallengeManager::Instance();
+    if (!challenges.m_CanShowRewards || !challenges.Stats)
+        return;
+    const std::string avatar = EnumName(CharacterManager::Instance()->CharacterEnum());
+    Log::Info("Adding challenge stats for character: " + avatar);
+    challenges.Stats->AddToStats("Coins_" + avatar, Hud().Coins());
+    challenges.Stats->AddToStats("Distance_" + avatar, UI::Instance()->m_Distance);
+    challenges.Stats->AddToStats("Score_" + avatar, Hud().Score());
+    challenges.CheckStatsForRewards();
 }
 
 // The show
@@ -298,9 +325,25 @@ void ScoreEndFlow::RestartPressed()
 
 void ScoreEndFlow::DoubleNowPressed()
 {
-    // TODO(adverts): show the rewarded advert of SAVE_ME; when it completes, pay and count up the run's coins once more
-    Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Error_Title),
-                                              Localise(LocalisationEnum::NoAd));
+    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::SAVE_ME,
+                                            [self = Ref(this)](AdvertDisplayResult result) {
+                                                if (self)
+                                                    self->DoubleVideoCallback(result == AdvertDisplayResult::Complete);
+                                            });
+}
+
+void ScoreEndFlow::DoubleVideoCallback(bool completed)
+{
+    if (!completed) {
+        Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Error_Title),
+                                                  Localise(LocalisationEnum::NoAd));
+        return;
+    }
+    *GrummAdverts::SaveMeWatched = true;
+    const int coins = Hud().Coins();
+    m_CoinCounter->CountUp(coins, 2 * coins, kDoubleCountSeconds);
+    User::Instance()->IncrementSettingCloud("Currency_Coins", coins);
+    m_DoubleButton->SetActive(false);
 }
 
 void ScoreEndFlow::CollectScoreProgressPrize()

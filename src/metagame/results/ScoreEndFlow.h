@@ -1,7 +1,9 @@
 #pragma once
 
 #include "metagame/results/EndFlowPage.h"
+#include "TessNet/wire/Leaderboards/Standard.h"
 #include "presentation/audio/AudioPoolClip.h"
+#include "ui/widgets/ColourData.h"
 
 namespace kits {
 class Grid;
@@ -12,6 +14,7 @@ class Tween;
 namespace grumm {
 
 class BlurCounter;
+class RunCountLeaderboardTile;
 class ScoreProgressChest;
 
 // The last page after a run. Its first showing records the run: best score, coins and all. It counts the score up,
@@ -30,7 +33,11 @@ public:
     void ContinuePressed();
     void RestartPressed();
     void DoubleNowPressed();
+    // Pays the run's coins once more for a video watched to the end.
+    void DoubleVideoCallback(bool completed);
     void CollectScoreProgressPrize();
+    // Logs in, and builds the friends' leaderboard again when the page is still shown.
+    void FacebookLoginRequest();
     static void SetButtonDisabled(SceneObject& button, bool enabled);
 
 private:
@@ -42,6 +49,15 @@ private:
     void RecordRun();
     void CountTowardsUpsell();
     void SubmitScore(int score);
+    void AddChallengeStats() const;
+
+    // The friends' leaderboard, or the prompt to log in.
+    void _InitialiseTiles();
+    void OnFriendsLeaderboard(const std::optional<std::vector<Shared<TessNetClient::Leaderboards::Standard::LeaderboardEntry>>>& entries);
+    void AddScoreTile(size_t index, const Shared<TessNetClient::Leaderboards::Standard::LeaderboardEntry>& entry);
+    void DestroyScoreTiles();
+    Routine ArrangeScoreTiles();
+    void OnLoginEnded(bool success);
 
     void ResetDisplay();
     void ShowCharacter();
@@ -71,6 +87,14 @@ private:
     // They bring the bottom area in and make room for it. The first of them ends in BottomTweenComplete.
     std::vector<Ref<Tween>> m_BottomTweens;
     Ref<ScoreProgressChest> m_Chest;
+    Ref<Transform> m_LeaderboardGrid;  // a table beside a QWGrid
+    Ref<RunCountLeaderboardTile> m_LeaderboardTileTemplate;
+    ColourData m_TileColours;
+    ColourData m_MeTileColours;
+    Ref<SceneObject> m_LoggedInGroup;
+    Ref<SceneObject> m_LoggedOutGroup;
+    Ref<SceneObject> m_ErrorGroup;
+    std::string m_MeTransform;  // the tile to centre on
 
     State m_CurrentState = State::Complete;
     bool m_Awarded = false;  // this run has been recorded

@@ -1,6 +1,7 @@
 #include "metagame/revive/SaveMeGemsPopup.h"
 
 #include "base/scene/Generic.h"
+#include "base/text/TimespanExtension.h"
 #include "debugconsole/Starwick.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Instantiate.h"
@@ -9,6 +10,7 @@
 #include "services/localisation/LocalisationManager.h"
 #include "store/StoreItemExtensions.h"
 #include "store/StoreManager.h"
+#include "store/discounts/DiscountManager.h"
 #include "store/shop/ShopMain.h"
 #include "store/shop/StoreItemTile.h"
 #include "ui/screens/HUDEndlessPage.h"
@@ -89,7 +91,8 @@ std::vector<StoreItemPtr> SaveMeGemsPopup::GetDefaultGemItems() const
 
 std::optional<std::vector<StoreItemPtr>> SaveMeGemsPopup::GetReviveGemItems() const
 {
-    // TODO(discounts): with m_ReviveSale, its GetReviveGemItems()
+    if (m_ReviveSale)
+        return m_ReviveSale->GetReviveGemItems();
     Starwick::LogError("Expected sale to have been picked by now");
     return std::nullopt;
 }
@@ -119,7 +122,13 @@ void SaveMeGemsPopup::ShowMenu()
     Super::ShowMenu();
     Describe();
     StoreManager::Instance()->ActiveStoreLocation = StoreLocation::Popup;
-    // TODO(discounts): each frame of the sale type, the promotion's time left in `countdown`, by ToReadableString
+    OnFrame();
+}
+
+void SaveMeGemsPopup::OnFrame()
+{
+    if (type == eType::ReviveSale && m_ReviveSale && m_ReviveSale->ParentPromotion && countdown && IsScreenActive())
+        countdown->SetText(TimespanExtension::ToReadableString(m_ReviveSale->ParentPromotion->GetTimeRemaining()));
 }
 
 void SaveMeGemsPopup::Describe()
@@ -155,7 +164,8 @@ void SaveMeGemsPopup::HideMenu()
     Time::SetScale(lastTimeScale);
     if (const Ref<IPurchaseDelegate> delegate = std::exchange(purchaseDelegate, nullptr))
         delegate->OnCancelled();
-    // TODO(discounts): with m_ReviveSale, save the name of its promotion under kLastSaleKey
+    if (m_ReviveSale && m_ReviveSale->ParentPromotion)
+        User::Instance()->SetSetting(kLastSaleKey, m_ReviveSale->ParentPromotion->Name());
 }
 
 void SaveMeGemsPopup::Purchase()

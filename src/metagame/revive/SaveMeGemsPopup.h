@@ -41,6 +41,7 @@ public:
     virtual std::optional<std::vector<StoreItemPtr>> GetReviveGemItems() const;
 
 private:
+    void OnFrame() override;
     void ChoosePack();
     void DisplayPack();
     void Describe();

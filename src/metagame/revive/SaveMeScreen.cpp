@@ -11,8 +11,10 @@
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "presentation/music/MusicBehaviour.h"
 #include "profile/user/User.h"
+#include "services/adverts/GrummAdverts.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/metrics/MetricsManager.h"
+#include "store/discounts/DiscountManager.h"
 #include "ui/framework/ScreenFade.h"
 #include "ui/screens/UI.h"
 #include "ui/widgets/progress/ClippedProgressBar.h"
@@ -28,8 +30,8 @@ constexpr float kVideoFadeSeconds = 0.5f;
 
 bool IsVideoAvailable()
 {
-    // TODO(adverts): GrummAdverts' IsAdSectorAvailable(SAVE_ME)
-    return false;
+    const Ref<GrummAdverts> adverts = GrummAdverts::Instance();
+    return adverts && adverts->IsAdSectorAvailable(GrummAdverts::AdSector::SAVE_ME);
 }
 
 void FadeForVideo(bool toWhite)
@@ -86,7 +88,8 @@ void SaveMeScreen::LogVideoAvailability()
 
 void SaveMeScreen::ChooseGemsPopup()
 {
-    // TODO(discounts): m_SaveMeSale is DiscountManager's GetFirstActiveSale<ReviveSale>()
+    const Ref<DiscountManager> discounts = DiscountManager::Instance();
+    m_SaveMeSale = discounts ? discounts->GetFirstActiveSale<ReviveSale>() : nullptr;
     m_SelectedSaveMeGemsPopup = m_SaveMeSale ? m_SaveMeGemsPopupSale : m_SaveMeGemsPopupNormal;
     m_GemsSaleTag->SetActive(m_SaveMeSale && !GemTutorial::ShouldShowGemTutorial() && IsShortOfGems());
 }
@@ -166,8 +169,10 @@ void SaveMeScreen::ShowMidwayPopup()
     if (GemTutorial::ShouldShowGemTutorial()) {
         GemTutorial::Instance()->ShowMenu();
         m_saveMeActive = false;
+    } else if (m_SaveMeSale && m_SaveMeSale->ParentPromotion && IsShortOfGems() &&
+               !SaveMeGemsPopup::HasShownForSale(m_SaveMeSale->ParentPromotion->Name())) {
+        SaveMeWithGems();
     }
-    // TODO(discounts): else SaveMeWithGems, when IsShortOfGems and not HasShownForSale of m_SaveMeSale's promotion
 }
 
 void SaveMeScreen::SaveMeWithGems()
@@ -201,8 +206,11 @@ void SaveMeScreen::SaveMeWithVideo()
     CutsceneManager::Instance()->PauseCutscene();
     ++m_WatchedSaveMeVideo;
     FadeForVideo(true);
-    // TODO(adverts): GrummAdverts' DisplayAdvert(SAVE_ME), whose result goes to this callback
-    WatchVideoSaveMeCallback(false);
+    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::SAVE_ME,
+                                            [self = Ref(this)](AdvertDisplayResult result) {
+                                                if (self)
+                                                    self->WatchVideoSaveMeCallback(result == AdvertDisplayResult::Complete);
+                                            });
 }
 
 void SaveMeScreen::WatchVideoSaveMeCallback(bool completed)
@@ -210,7 +218,7 @@ void SaveMeScreen::WatchVideoSaveMeCallback(bool completed)
     FadeForVideo(false);
     if (completed) {
         MetricsManager::LogEventWithParameters(kMetric, {{"Video", "1"}});
-        // TODO(adverts): set GrummAdverts' SaveMeWatched
+        *GrummAdverts::SaveMeWatched = true;
         ResumeGame();
     } else {
         CutsceneManager::Instance()->ResumeCutscene();

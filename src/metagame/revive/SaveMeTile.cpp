@@ -4,6 +4,7 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Picture.h"
 #include "kits/widgets/display/Sprite.h"
+#include "metagame/leaderboards/LeaderboardHelper.h"
 #include "metagame/revive/SaveMeScreen.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
@@ -80,8 +81,8 @@ bool SaveMeScreen::SetTileAsFriendChase(SaveMeTile& tile)
 
 bool SaveMeScreen::SetTileAsNextRank(SaveMeTile& tile)
 {
-    // TODO(accounts): while signed in, LeaderboardHelper's GetScoreToNextRank of the run's score
-    const int needed = 0;
+    // TODO(accounts): only while GrummFacebookMgr is logged in
+    const int needed = LeaderboardHelper::GetScoreToNextRank(HUDEndlessPage::Instance()->Score());
     if (needed <= 0)
         return false;
     tile.InitWithSprite(Localise(Text::VariableAway, needed), Localise(Text::FromNextRank), "GPG_leaderboards");

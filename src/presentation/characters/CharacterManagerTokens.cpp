@@ -1,3 +1,4 @@
+#include "metagame/badges/BadgeManager.h"
 #include "presentation/characters/CharacterManager.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
@@ -23,13 +24,25 @@ bool IsStillToUnlock(const StoreItem& item, std::string_view characterName)
            !User::Instance()->CheckPurchase(item.ItemId);
 }
 
+// From the main menu's wardrobe button to the item's entry on the wheel, which is named for its front and id.
+void AddUnlockBadge(const StoreItem& item)
+{
+    const Ref<BadgeManager> badges = BadgeManager::Instance();
+    const StoreFrontPtr front = StoreManager::Instance()->GetStoreFrontByItemId(item.ItemId);
+    if (!badges || !front)
+        return;
+    badges->AddPath("MainMenu", "Celebrity", BadgeManager::EBadgeType::BasicBadge)
+        ->AddPath("CustomisationPanel", Format("{0}_{1}", front->Name, item.ItemId))
+        ->FinalizePath();
+}
+
 void Unlock(const StoreItemPtr& item)
 {
     StoreManager::Instance()->MarkAsPurchased(item);
     const std::string name = item->Name;
     ToastManager::Instance()->QueueToast(
         ToastMessageData::CreateStoreItem(Localise("Toast_TokenUnlocked", Localise(name)), *item));
-    // TODO(badges): add and finalise the path "MainMenu" > "Celebrity" > "CharacterScreenRight" > "Gear_{id}"
+    AddUnlockBadge(*item);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "debugconsole/StarwickLogHandler.h"
 #include "engine/core/Strings.h"
 #include "game/GameController.h"
+#include "profile/accounts/SwitchFacebookAccountOperation.h"
 #include "profile/settings/PrefsAdaptors.h"
 #include "services/metrics/MetricsManager.h"
 #include "store/StoreManager.h"
@@ -187,7 +188,32 @@ void User::Cloud_OnDataRequiresUpgrade(int savedVersion, CloudContent content, S
         store(content);
 }
 
-// TODO(accounts): BeginSwitchFacebookAccount, which starts and keeps a SwitchFacebookAccountOperation.
+User::~User() = default;
+
+void User::BeginSwitchFacebookAccount(Ref<FacebookLoginManager> lFacebookLoginMgr,
+                                      std::function<void()> lContinueWithFacebookLoginAction,
+                                      std::function<void(const Shared<TessNetError>&)> lOnComplete)
+{
+    Log("BeginSwitchFacebookAccount");
+    const Ref<User> self(this);
+    auto upgrade = [self](int version, CloudContent content, StoreUpgradedContent store) {
+        if (self)
+            self->Cloud_OnDataRequiresUpgrade(version, std::move(content), std::move(store));
+    };
+    auto error = [self](const Shared<TessNetError>& failure) {
+        if (self)
+            self->Cloud_OnSynchronisationError(failure);
+    };
+    auto complete = [self, lOnComplete](const Shared<TessNetError>& failure) {
+        if (self)
+            self->m_FinishedResetOperation = std::move(self->m_CurrentResetOperation);
+        if (lOnComplete)
+            lOnComplete(failure);
+    };
+    m_CurrentResetOperation = std::make_unique<SwitchFacebookAccountOperation>(
+        std::move(lFacebookLoginMgr), std::move(lContinueWithFacebookLoginAction), upgrade, error, complete);
+    m_CurrentResetOperation->Begin();
+}
 
 std::vector<int>& User::GetPurchases()
 {

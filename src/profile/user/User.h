@@ -6,11 +6,15 @@ namespace grumm {
 
 // The game's profile, through which every subsystem keeps its settings. It is created before the other managers.
 //     User::Instance()->SetSettingCloud("BestScore", score);
+class FacebookLoginManager;
+class SwitchFacebookAccountOperation;
+
 class User : public UserBase {
     TYPE(User, UserBase);
 
 public:
     static Ref<User> Instance() { return static_cast<User*>(UserBase::Instance().Get()); }
+    ~User() override;
 
     int BestScore() const { return GetInt("BestScore"); }
 
@@ -21,6 +25,11 @@ public:
     // and shows whichever screen it then asks for.
     void HandleCloudAction();
     void LogMetricCloudDataUsed();
+    // Throws this device's data away for that of the account which the login goes on to link. The completion gets
+    // the error, or null.
+    void BeginSwitchFacebookAccount(Ref<FacebookLoginManager> lFacebookLoginMgr,
+                                    std::function<void()> lContinueWithFacebookLoginAction,
+                                    std::function<void(const Shared<TessNetError>&)> lOnComplete);
 
     // Whether the player owns a store item, by its id or its name. Id 0 is never owned.
     bool CheckPurchase(int id);
@@ -57,6 +66,9 @@ private:
     std::vector<int>& GetPurchases();
 
     std::optional<std::vector<int>> m_PurchaseList;
+    std::unique_ptr<SwitchFacebookAccountOperation> m_CurrentResetOperation;
+    // The one that has completed, kept until the next switch: it may still be unwinding its own call.
+    std::unique_ptr<SwitchFacebookAccountOperation> m_FinishedResetOperation;
 };
 
 }  // namespace grumm

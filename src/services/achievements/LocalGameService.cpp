@@ -42,6 +42,22 @@ void LocalGameService::ReportScore(std::string_view id, int64_t score, Callback<
     onResult(m_IsSignedIn);
 }
 
+void LocalGameService::LoadScores(std::string_view id, UserScope, Callback<bool, std::span<const Score>> onLoaded)
+{
+    std::vector<Score> scores;
+    if (const auto best = m_BestScores.find(std::string(id)); m_IsSignedIn && best != m_BestScores.end())
+        scores.push_back({std::string(kPlayerId), best->second});
+    onLoaded(m_IsSignedIn, scores);
+}
+
+void LocalGameService::LoadUsers(std::span<const std::string> ids, Callback<std::span<const Profile>> onLoaded)
+{
+    std::vector<Profile> profiles;
+    if (m_IsSignedIn && std::ranges::find(ids, kPlayerId) != ids.end())
+        profiles.push_back({std::string(kPlayerId), UserName(), nullptr});
+    onLoaded(profiles);
+}
+
 void LocalGameService::ShowAchievements()
 {
     const auto isWon = [](const Achievement& achievement) { return achievement.percentCompleted >= 100; };

@@ -12,13 +12,19 @@ public:
     void Authenticate(Callback<bool> onResult) override;
     void SignOut() override { m_IsSignedIn = false; }
     std::string UserName() const override;
+    bool IsAuthenticated() const override { return m_IsSignedIn; }
 
     void LoadAchievements(Callback<std::span<const Achievement>> onLoaded) override { onLoaded(m_Achievements); }
     void ReportProgress(std::string_view id, double percent, Callback<bool> onResult) override;
     void ReportScore(std::string_view id, int64_t score, Callback<bool> onResult) override;
+    // The player's own best is the only score it knows.
+    void LoadScores(std::string_view id, UserScope scope, Callback<bool, std::span<const Score>> onLoaded) override;
+    void LoadUsers(std::span<const std::string> ids, Callback<std::span<const Profile>> onLoaded) override;
 
     void ShowAchievements() override;
     void ShowLeaderboards() override;
+
+    static constexpr std::string_view kPlayerId = "local-player";
 
 private:
     bool m_IsSignedIn = false;

@@ -39,6 +39,7 @@ public:
 
     // In place of the local stand-in.
     void SetService(std::unique_ptr<IGameService> service) { m_Service = std::move(service); }
+    IGameService& Service() const { return *m_Service; }
     bool IsServiceAvailable() const { return m_Service->Availability() == ServicesInstallState::SUCCESS; }
 
     bool LoggedIn() const { return m_Loggedin; }

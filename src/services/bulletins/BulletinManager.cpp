@@ -4,6 +4,7 @@
 #include "TessNet/wire/GrummRumble2/GameBulletins.h"
 #include "debugconsole/Starwick.h"
 #include "game/GameController.h"
+#include "store/discounts/PushSales.h"
 
 namespace grumm {
 
@@ -77,8 +78,11 @@ void BulletinManager::HandleBulletins(std::span<const Shared<Bulletin>> bulletin
 void BulletinManager::Route(const Shared<Bulletin>& bulletin)
 {
     const Bulletin& notice = *bulletin;
-    if (typeid(notice) == typeid(PushSalesBulletin))
-        return;  // TODO(discounts): the push-sale manager's OnBulletin
+    if (typeid(notice) == typeid(PushSalesBulletin)) {
+        if (const Ref<PushSaleMgr> sales = PushSaleMgr::Instance())
+            sales->OnBulletin(TessNetClient::As<PushSalesBulletin>(bulletin));
+        return;
+    }
     if (const auto gift = TessNetClient::As<GiftBulletin>(bulletin))
         AddGift(gift);
     else if (!TessNetClient::As<OutfitSaleBulletin>(bulletin))

@@ -147,6 +147,4 @@ void NeedMoreCurrencyPopup::ShowStore_Callback()
     }
 }
 
-// TODO(crafting): its sibling NeedMoreMineralsPopup, which offers a pack that holds the missing ingredient
-
 }  // namespace grumm

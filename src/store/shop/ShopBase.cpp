@@ -313,7 +313,7 @@ void ShopBase::OnPurchaseComplete(const StoreItemPtr& item)
 
 void ShopBase::OnMoreInfo()
 {
-    // TODO(consent): show the DisclaimerPopup
+    // TODO(accounts): show the DisclaimerPopup
 }
 
 }  // namespace grumm

@@ -7,6 +7,7 @@
 #include "kits/widgets/scroll/ScrollView.h"
 #include "metagame/boxes/MysteryBoxManager.h"
 #include "profile/user/User.h"
+#include "services/adverts/GrummAdverts.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/shop/OptionalParts.h"
 #include "store/shop/ShopBase.h"
@@ -190,8 +191,15 @@ void StoreItemTile::ExtraButtonPressed()
 
 void StoreItemTile::ShowVideoAd()
 {
-    // TODO(adverts): when the sector MENU_OFFERS has an advert ready, show that instead, with AdDisplayCallback
-    TellOfNoAdvert();
+    const Ref<GrummAdverts> adverts = GrummAdverts::Instance();
+    if (!adverts || !adverts->IsAdSectorAvailable(GrummAdverts::AdSector::MENU_OFFERS)) {
+        TellOfNoAdvert();
+        return;
+    }
+    adverts->DisplayAdvert(GrummAdverts::AdSector::MENU_OFFERS, [self = Ref(this)](AdvertDisplayResult result) {
+        if (self)
+            self->AdDisplayCallback(result == AdvertDisplayResult::Complete);
+    });
 }
 
 void StoreItemTile::AdDisplayCallback(bool wasCompleted)

@@ -1,5 +1,6 @@
 #include "store/shop/TileTexts.h"
 
+#include "crafting/GrummCraftingManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/StoreManager.h"
 #include "ui/screens/UI.h"
@@ -56,7 +57,10 @@ std::optional<std::string> DescribeReward(const StoreRewardPackage* reward)
     }
     if (dynamic_cast<const SkateboardRewardPackage*>(reward))
         return std::string();
-    // TODO(crafting): for a crafting pack, GrummCraftingManager's CalculateIngredientPackDescription
+    if (const auto* random = dynamic_cast<const CraftingPacks::CraftableRewardPackage*>(reward))
+        return GrummCraftingManager::Instance()->CalculateIngredientPackDescription(*random);
+    if (const auto* specific = dynamic_cast<const CraftingPacks::CraftableSpecificRewardPackage*>(reward))
+        return GrummCraftingManager::Instance()->CalculateIngredientPackDescription(*specific);
     return std::nullopt;
 }
 

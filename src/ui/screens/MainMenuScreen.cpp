@@ -2,6 +2,9 @@
 
 #include "TessNet/client/TessNetterManager.h"
 #include "base/DelayedCalls.h"
+#include "crafting/popups/CraftingPopups.h"
+#include "crafting/screens/CraftingPage.h"
+#include "crafting/tutorial/CraftingTutorialPopup.h"
 #include "engine/scene/World.h"
 #include "game/GameController.h"
 #include "game/dailyword/LetterPickupManager.h"
@@ -9,6 +12,7 @@
 #include "game/pickups/PickupManager.h"
 #include "kits/widgets/layout/Grid.h"
 #include "kits/widgets/text/Text3D.h"
+#include "metagame/challenges/ChallengeManager.h"
 #include "metagame/daily/DailyRewardPopup.h"
 #include "metagame/missions/MissionManager.h"
 #include "metagame/missions/display/MissionsPage.h"
@@ -18,11 +22,16 @@
 #include "services/config/GRR2StaticConfig.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/messages/MessageManager.h"
+#include "store/discounts/DiscountPopup.h"
 #include "store/shop/ShopMain.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
 #include "ui/screens/frontend/NewContent.h"
+#include "ui/screens/service/MarloMatchPopup.h"
+#include "ui/screens/service/NotificationsUpsellPopup.h"
+#include "ui/screens/service/UpdateAvailablePopup.h"
+#include "ui/screens/social/FriendsLeaderboard.h"
 #include "ui/screens/wardrobe/Character.h"
 
 namespace grumm {
@@ -55,8 +64,15 @@ DESCRIBE(MainMenuScreen)
     FIELD(m_DoubleCoinTimerTile);
     FIELD(m_OutfitTimerTile);
     FIELD(m_NewContentPopup);
+    FIELD(m_HardDiscountPopupTile);
+    FIELD(m_ReviveDiscountPopupTile);
+    FIELD(m_HardDiscountPopup);
+    FIELD(m_ReviveDiscountPopup);
     FIELD(m_ScoreTextMesh);
     FIELD(m_ScoreTitleTextMesh);
+    FIELD(m_watchVideo);
+    FIELD(m_watchVideoIconGems);
+    FIELD(m_watchVideoIconMysteryBox);
     FIELD(m_IntroStartTime);
     FIELD(m_IntroReStartTime);
     METHOD(Callback_StartGame);
@@ -71,24 +87,30 @@ DESCRIBE(MainMenuScreen)
     METHOD(ChangeTrolleyCallback);
     METHOD(BoostsCallback);
     // TODO(shop): the purchase tutorial's steps HideBlackout and ResetTime
-    // TODO(discounts): the buttons OpenDoublerPromoWindow, OpenHardDiscountPopup and OpenReviveDiscountPopup
-    // TODO(crafting): the button CraftingCallback
-    // TODO(friends): the buttons OpenFriendsLeaderboardCallback and ShowFacebookLogin
-    // TODO(adverts): the button ShowVideoAd, which pays RewardDailyVideoAd and logs "DailyVideoAd", or says "NoAd"
+    METHOD(OpenHardDiscountPopup);
+    METHOD(OpenReviveDiscountPopup);
+    // TODO(discounts): the button OpenDoublerPromoWindow
+    METHOD(CraftingCallback);
+    METHOD(OpenFriendsLeaderboardCallback);
+    // TODO(accounts): the button ShowFacebookLogin
+    METHOD(ShowVideoAd);
 }
 
 void MainMenuScreen::OnFirstFrame()
 {
     m_TimePassed = DateTime::Now();
     User::Instance()->OnCloudDataDownloaded.Subscribe(this, &MainMenuScreen::OnCloudDataDownloaded);
-    // TODO(discounts): make the two countdown tiles, and initialise the promotion tiles
+    MakeCountdownTiles();
+    // TODO(discounts): initialise the promotion tiles
 }
 
 void MainMenuScreen::ShowMenu()
 {
     CancelInvokeQW(this, kIntroCleanupCall);
     UI::ResetAnimators(this);
-    // TODO(adverts): SetVideoReward() and UpdateAdvertAvailable(), now and every 60 s
+    SetVideoReward();
+    UpdateAdvertAvailable();
+    m_AdCheckTimer = kSecondsBetweenAdvertChecks;
     for (const Ref<Grid>& grid : {m_NotificationGrid, m_LeftGrid, m_RightGrid})
         grid->RepositionLater();
     if (std::exchange(m_ShouldResetMessageTrigger, false))
@@ -134,17 +156,19 @@ void MainMenuScreen::QueueVisitMessages()
     MessageManager::Instance()->MarkSpaceAsVisited(MessageManagerSpaceName());
     DailyRewardPopup::Instance()->CreateMessage();
     // TODO(discounts): queue each promotion tile's message, then those of m_CanAffordPopup and m_ItemPromoPopup
-    // TODO(accounts): queue the message of m_UpdatePopup
+    UpdateAvailablePopup::CreateMessage();
     m_NewContentPopup->CreateMessage();
-    // TODO(discounts): queue the messages of m_HardDiscountPopup and m_ReviveDiscountPopup
-    // TODO(notifications): queue the message of their pop-up
-    // TODO(adverts): an interstitial when _returningFromGame and no revive video was watched; clear that flag
+    for (const Ref<DiscountPopup>& popup : {m_HardDiscountPopup, m_ReviveDiscountPopup})
+        if (popup)
+            popup->CreateMessage();
+    NotificationsUpsellPopup::CreateMessage();
+    RequestRunInterstitial();
     _returningFromGame = false;
-    // TODO(crafting): queue the new recipe's message
-    // TODO(adverts): queue the message of m_MarloMatchPopup
+    NewRecipeAvailable::CreateMessage();
+    MarloMatchPopup::CreateMessage();
     MessageManager::Instance()->CreateMessage("HuntStarted");
-    // TODO(crafting): queue the crafting tutorial's message
-    // TODO(discounts): UpdateNotificationTiles()
+    CraftingTutorialPopup::CreateMessage();
+    UpdateNotificationTiles();
 }
 
 void MainMenuScreen::RefreshServerDataWhenStale()
@@ -162,7 +186,8 @@ void MainMenuScreen::OnFrame()
     if (!IsScreenActive())
         return;
     // TODO(accounts): the login button shows while m_MainContent is hidden and the player has no social account
-    // TODO(discounts): UpdateNotificationTiles(): the double-coins timer, the countdown and the promotion tiles
+    UpdateNotificationTiles();
+    CheckAdvertsNow(Time::Delta());
     if (TopScreen() == this)
         NotifyOfServerChange();
     if (TopScreen() == this)
@@ -218,6 +243,11 @@ void MainMenuScreen::OpenShopMain()
     ShopMain::Instance()->ShowMenuWithOptions(ShopMain::OpenOptions{.openTab = ETabs::Sales, .isPopup = false});
 }
 
+void MainMenuScreen::CraftingCallback()
+{
+    CraftingPage::Instance()->ShowMenu();
+}
+
 void MainMenuScreen::StoreCallback()
 {
     ShopMain::Instance()->ShowMenu();
@@ -246,6 +276,11 @@ void MainMenuScreen::ChangeTrolleyCallback()
 void MainMenuScreen::BoostsCallback()
 {
     Character::Instance()->ShowBoostScreen();
+}
+
+void MainMenuScreen::OpenFriendsLeaderboardCallback()
+{
+    FriendsLeaderboard::Instance()->ShowMenu();
 }
 
 void MainMenuScreen::Callback_StartGame()
@@ -303,7 +338,7 @@ void MainMenuScreen::BeginRun()
     UI::Instance()->ResetGame();
     _returningFromGame = true;
     GrummController::Instance()->NewGame();
-    // TODO(challenges): reset their single-run statistics
+    ChallengeManager::Instance()->ResetSingleRunStats();
     GameController::Instance()->GameIntro();
     if (GameController::Instance()->tutorialComplete())
         MissionManager::Instance()->ToastCurrentProgress();

@@ -4,6 +4,8 @@
 #include "services/messages/IMessage.h"
 #include "ui/framework/UISingletonScreen.h"
 
+#include <functional>
+
 namespace kits {
 class Text3D;
 }
@@ -11,6 +13,7 @@ class Text3D;
 namespace grumm {
 
 class NewContent;
+class DiscountPopup;
 
 // The hub of the front end. Each visit, from a showing to the next hiding, queues the pop-ups that may open over it.
 // Its start button plays the intro cutscene, whose events prepare the track and begin the run.
@@ -38,6 +41,14 @@ public:
     // Tiles.
     void SetDoubleCoinPromoVisible(bool visible) { SetTileVisible(m_DoubleCoinTimerTile, visible); }
     void SetOutfitPromoVisible(bool visible) { SetTileVisible(m_OutfitTimerTile, visible); }
+    // Shows or hides the timer and countdown tiles, and brings their times up to date.
+    void UpdateNotificationTiles();
+    void OpenHardDiscountPopup();
+    void OpenReviveDiscountPopup();
+    // The video button shows on the return from a run while a rewarded video may be watched for a reward.
+    void UpdateAdvertAvailable();
+    void SetVideoReward();
+    void ShowVideoAd();
     // Writes the best score on its sign in the scene.
     void ShowScore();
 
@@ -46,15 +57,32 @@ public:
     void ChangeOutfitCallback();
     void ChangeTrolleyCallback();
     void BoostsCallback();
+    void OpenFriendsLeaderboardCallback();
     void OpenShopMain();
     void StoreCallback();
+    void CraftingCallback();
 
 private:
+    // A tile that shows while its function says so, with the time left on its first label.
+    struct CountdownTileController {
+        Ref<SceneObject> m_Tile;
+        Ref<Label> m_Countdown;
+        Ref<Grid> m_ParentGrid;
+        std::function<bool()> m_ShowFunc;
+        std::function<TimeSpan()> m_TimeLeftFunc;
+    };
+
     void OnFirstFrame() override;
+    void MakeCountdownTiles();
+    static CountdownTileController MakeCountdownTile(const Ref<SceneObject>& tile, const Ref<DiscountPopup>& popup);
+    static void UpdateCountdownTile(CountdownTileController& controller);
     void OnFrame() override;
     void QueueVisitMessages();
     void RefreshServerDataWhenStale();
     void NotifyOfServerChange();
+    void ShowVideoAdCallback(bool completed);
+    void RequestRunInterstitial();
+    void CheckAdvertsNow(float frameSeconds);
     void OnCloudDataDownloaded();
     void SetTileVisible(const Ref<SceneObject>& tile, bool visible);
     SceneObject& ScoreSign() const;
@@ -71,8 +99,17 @@ private:
     Ref<SceneObject> m_DoubleCoinTimerTile;
     Ref<SceneObject> m_OutfitTimerTile;
     Ref<NewContent> m_NewContentPopup;
+    Ref<SceneObject> m_HardDiscountPopupTile;
+    Ref<SceneObject> m_ReviveDiscountPopupTile;
+    Ref<DiscountPopup> m_HardDiscountPopup;
+    Ref<DiscountPopup> m_ReviveDiscountPopup;
+    CountdownTileController m_HardDiscountCountdown;
+    CountdownTileController m_ReviveDiscountCountdown;
     Ref<Text3D> m_ScoreTextMesh;
     Ref<Text3D> m_ScoreTitleTextMesh;
+    Ref<SceneObject> m_watchVideo;
+    Ref<SceneObject> m_watchVideoIconGems;
+    Ref<SceneObject> m_watchVideoIconMysteryBox;
     float m_IntroStartTime = 2.5f;
     float m_IntroReStartTime = 3;
 
@@ -80,6 +117,9 @@ private:
     bool m_ShouldResetMessageTrigger = true;
     bool m_ResetMenu = false;
     bool m_NotifiedServerChange = false;
+    bool adAvailable = false;
+    float m_AdCheckTimer = 1;  // seconds to the next advert check
+    static constexpr float kSecondsBetweenAdvertChecks = 60;
     DateTime m_TimePassed;  // when the server's data was last refreshed
 };
 

@@ -6,6 +6,7 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
 #include "services/localisation/LocalisationManager.h"
+#include "ui/framework/UILocalisation.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
 
@@ -37,6 +38,9 @@ void SettingsPanel::Show(const SettingInfo& setting, const Callback<>& onChanged
     toggle->SetInteractable(!setting.greyedOutToggle);
     button->GetObject().SetActive(!setting.IsToggle() && (setting.subMenu || !setting.oneShotActivated));
     tick->GetObject().SetActive(setting.oneShotActivated);
+    if (!setting.IsToggle() && !setting.buttonNameEnabled.empty())
+        if (const Ref<UILocalisation> caption = button->GetComponentInChildren<UILocalisation>())
+            caption->SetID(setting.buttonNameEnabled);
 
     Handlers& clicks = (setting.IsToggle() ? toggle : button)->OnClicked();
     clicks.Set(setting.onClick);

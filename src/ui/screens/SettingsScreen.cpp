@@ -8,15 +8,18 @@
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "game/GameController.h"
+#include "game/boss/Morwen.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/layout/Table.h"
 #include "presentation/music/AudioController.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsPanel.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/service/LanguagePopup.h"
 #include "ui/widgets/lists/QWGrid.h"
 
 namespace grumm {
@@ -28,6 +31,11 @@ constexpr int kTapsToClearCache = 5;
 bool IsGameService(const SettingInfo& setting)
 {
     return setting.settingName == QWAchievementManager::kWantsSignInKey;
+}
+
+bool IsSocialAccount(const SettingInfo& setting)
+{
+    return setting.settingName == "Facebook";
 }
 
 }  // namespace
@@ -70,8 +78,9 @@ DESCRIBE(SettingsScreen)
     METHOD(SettingsDebugCallback);
     METHOD(IsSignedInToGameService);
     METHOD(QWAchievementManagerCallback);
-    // TODO(accounts): the entries of SettingsFacebookCallback (with SignedInToFacebook) and SettingsLanguageCallback
-    // TODO(notifications): an entry for SettingsNotificationsCallback
+    METHOD(SignedInToFacebook);
+    METHOD(SettingsFacebookCallback);
+    METHOD(SettingsLanguageCallback);
 }
 
 void SettingsScreen::ShowMenu()
@@ -124,6 +133,8 @@ void SettingsScreen::UpdateSettingsPanels(bool rebuild)
     const bool isInMenu = GameController::Instance()->state() == GameController::State::MainMenu;
     const auto isListed = [&](const SettingInfo& setting) {
         if (IsGameService(setting) && !QWAchievementManager::Instance()->IsServiceAvailable())
+            return false;
+        if (IsSocialAccount(setting) && !GrummFacebookMgr::IsAvailable())
             return false;
         return setting.enabled() && (isInMenu || setting.availableInPause);
     };
@@ -218,6 +229,37 @@ bool SettingsScreen::IsSignedInToGameService() const
     return QWAchievementManager::Instance()->LoggedIn();
 }
 
+bool SettingsScreen::SignedInToFacebook() const
+{
+    return GrummFacebookMgr::Instance()->IsLoggedIn();
+}
+
+void SettingsScreen::SettingsFacebookCallback()
+{
+    const Ref<SettingsScreen> self(this);
+    if (!SignedInToFacebook()) {
+        return GrummFacebookMgr::Instance()->BeginFacebookLogin([self](bool success) {
+            if (success && self && self->IsScreenActive())
+                self->UpdateSettingsPanels(false);
+        });
+    }
+    GrummFacebookMgr::Instance()->DisconnectFacebook([self](bool success) {
+        if (!success)
+            return Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Error_Title),
+                                                             Localise(LocalisationEnum::Error_Facebook));
+        if (self)
+            self->SettingChanged();
+        Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Facebook),
+                                                  Localise(LocalisationEnum::LoggedOut));
+        // TODO(hunts): tell the challenge manager of the logout
+    });
+}
+
+void SettingsScreen::SettingsLanguageCallback()
+{
+    LanguagePopup::Instance()->ShowMenu();
+}
+
 void SettingsScreen::QWAchievementManagerCallback()
 {
     QWAchievementManager& service = *QWAchievementManager::Instance();
@@ -261,7 +303,7 @@ void SettingsScreen::SettingsTutorialCallback()
 {
     if (GameController::Instance()->tutorialComplete()) {
         GameController::Instance()->ResetTutorial();
-        // TODO(boss): reset the battle's tutorial
+        Morwen::Instance()->ResetTutorial();
         UI::Instance()->FrontendCharacterUpdate();
         ActivateOneShot("TutorialReset");
     }

@@ -71,6 +71,9 @@ private:
     void SettingsNotificationsCallback();
     void SettingsTutorialCallback();
     void SettingsDebugCallback();
+    bool SignedInToFacebook() const;
+    void SettingsFacebookCallback();
+    void SettingsLanguageCallback();
 
     std::vector<SettingInfo> AllSettings;
     Ref<SceneObject> m_settingTemplate;

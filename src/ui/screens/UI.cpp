@@ -57,8 +57,8 @@ DESCRIBE(UI)
     METHOD(NearMissCallback);
     METHOD(NewCameraPosition);
     METHOD(WaitCancelButtonCallback);
-    // TODO(adverts): WatchCallback pauses the music for a MENU_OFFERS advert, and then refreshes the menu's balances
-    // TODO(friends): HideFacebookReward hides the reward screen of the first sign-in
+    METHOD(WatchCallback);
+    // TODO(accounts): HideFacebookReward hides the reward screen of the first sign-in (FacebookReward's HideMenu)
 }
 
 void UI::OnCreated()

@@ -80,6 +80,9 @@ public:
 
     // Asks whether to send the game to the background.
     void ExitApplicationCallback();
+    // A rewarded video of the menu's offers, with the music paused while it plays.
+    void WatchCallback();
+    void WatchVideoCallback(bool completed);
     // False when the server demands a newer build than this one.
     static bool CheckVersion();
     // True for the first to ask in the frame in which the "Start" button goes down.

@@ -6,6 +6,7 @@
 #include "kits/widgets/core/Panel.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
 #include "metagame/hunts/HuntPages.h"
+#include "metagame/challenges/ChallengeManager.h"
 #include "metagame/missions/MissionManager.h"
 #include "metagame/results/GoalsEndScreen.h"
 #include "metagame/results/ScoreEndFlow.h"
@@ -25,6 +26,7 @@
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/PauseMenu.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/service/RateMeScreen.h"
 #include "ui/screens/toasts/ToastManager.h"
 
 namespace grumm {
@@ -112,9 +114,9 @@ void UI::FrontendCharacterUpdate()
 void UI::MainMenuDisplay()
 {
     RequestMenuMusic();
-    // TODO(accounts): the rating prompt opens or resumes, with an action that queues the message "RateMe"
+    RateThisApp::OpenOrResume([] { MessageScreens::MessageManager::Instance()->CreateMessage("RateMe"); });
     MainMenuScreen::Instance()->ShowMenu();
-    // TODO(challenges): refresh their alert badge
+    ChallengeManager::Instance()->UpdateAlertValue(0);
 }
 
 void UI::ResetGame()

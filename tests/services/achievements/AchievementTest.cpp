@@ -2,6 +2,7 @@
 #include "services/achievements/LocalGameService.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/achievements/QWAchievementTrigger.h"
+#include "services/achievements/SocialAPITest.h"
 #include "support/GameTest.h"
 #include "ui/screens/UI.h"
 
@@ -94,6 +95,22 @@ TEST_F(Achievements, WithoutAServerThereIsNoService)
     BeginGame();
     EXPECT_FALSE(Manager().LoggedIn());
     EXPECT_FALSE(Profile().GetBool("GameCenter", true));
+}
+
+TEST_F(Achievements, TheTestPanelShowsItsChildrenOnlyToASignedInPlayer)
+{
+    InstallService();
+    const Ref<SceneObject> panel = Spawn("{active: false, components: {SocialAPITest: {}}, children: {A: {}, B: {}}}");
+    auto shown = [&] {
+        panel->SetActive(false);
+        panel->SetActive(true);
+        return panel->GetTransform().Find("A")->GetObject().IsActiveSelf() &&
+               panel->GetTransform().Find("B")->GetObject().IsActiveSelf();
+    };
+    EXPECT_FALSE(shown());
+    ASSERT_TRUE(Manager().SignIn());
+    RunFrames(2);
+    EXPECT_TRUE(shown());
 }
 
 }  // namespace

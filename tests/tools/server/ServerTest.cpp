@@ -161,17 +161,24 @@ TEST_F(Server, ADocumentOutlastsAnExpiredSignInAndARestart)
 TEST_F(Server, OnlyALinkedAccountLeadsToAnotherPlayersDocument)
 {
     using namespace TessNetClient::Facebook::SignIn;
+    const auto logIn = [this](const std::string& account) {
+        const Json reply = Json::Parse(server.Fetch("/social/login", account).body).value_or(Json());
+        return ConnectFacebook(reply["UserId"].AsString(), reply["Token"].AsString());
+    };
     Send(Upload(kSave));
-    EXPECT_EQ(Ask<ConnectFacebookResponse>(ConnectFacebook("pip", "token")).ExistingIdentifier,
+    EXPECT_TRUE(Send(ConnectFacebook("pip", "made-up"))->ErrorAs<FacebookRequiresLogin>());
+    EXPECT_TRUE(Send(ConnectFacebook("pip", logIn("tom").AccessToken))->ErrorAs<FacebookRequiresLogin>());
+    EXPECT_EQ(Ask<ConnectFacebookResponse>(logIn("pip")).ExistingIdentifier,
               AnonymousIdentifierManager::AnonymousIdentifier());
     BecomeAnotherPlayer();
     EXPECT_TRUE(Send(About<GetDocument>())->ErrorAs<NoSuchDocumentError>());
     Send(Upload({{"Coins", 1}}));
 
-    AnonymousIdentifierManager::OnSocialNetworkLogin(
-        Ask<ConnectFacebookResponse>(ConnectFacebook("pip", "token")).ExistingIdentifier);
+    AnonymousIdentifierManager::OnSocialNetworkLogin(Ask<ConnectFacebookResponse>(logIn("pip")).ExistingIdentifier);
     Settle();
     EXPECT_TRUE(Download() == kSave);
+    for (const char* account : {"", "a b", "../x", "123456789012345678901234567890123"})
+        EXPECT_EQ(server.Fetch("/social/login", account).status, 400) << account;
 }
 
 TEST_F(Server, TheClientFailsOverFromDeadNodes)
@@ -316,6 +323,41 @@ TEST_F(Server, FriendsAreChasedNearestFirstAndWhatTheyOfferIsTakenOnce)
     Send(CompleteFriendChallenge(4, 100));
     EXPECT_EQ(Ask<GetFriendRaceCountsResponse>(GetFriendRaceCounts()).FriendCounters[0]->Count, 0);
     EXPECT_TRUE(Ask<GetFriendChallengesResponse>(GetFriendChallenges()).FriendChallenges.empty());
+}
+
+TEST_F(Server, LinkedPlayersAreFriendsWhoSeeEachOthersScoresAndRaces)
+{
+    using namespace TessNetClient::Facebook::SignIn;
+    using namespace LeaderboardOverride;
+    using TessNetClient::Leaderboards::Standard::GetLeaderboardResponse;
+    const auto friendsBoard = [this] { return Ask<GetLeaderboardResponse>(Board<GetFriendLeaderboard>(10000)); };
+    const auto races = [this] { return Ask<GetFriendRaceCountsResponse>(GetFriendRaceCounts()).FriendCounters; };
+    Send(ConnectFacebook("pip", "token"));
+    Submit(700);
+    BecomeAnotherPlayer();
+    Submit(300);
+    EXPECT_THAT(Scores(friendsBoard().Entries), ElementsAre(300));  // not linked, so nobody's friend
+
+    Send(ConnectFacebook("bo", "token"));
+    Submit(400);
+    const auto board = friendsBoard();
+    EXPECT_THAT(Scores(board.Entries), ElementsAre(700, 400));
+    EXPECT_EQ(board.Entries[0]->User->DisplayName, "pip");
+    EXPECT_TRUE(board.Entries[1]->IsMe);
+    ASSERT_EQ(races().size(), 1u);
+    EXPECT_EQ(races()[0]->Count, 1);
+
+    CollectFriendRaceCount collect;
+    collect.Identifiers = {races()[0]->User->Identifier};
+    Send(collect);
+    EXPECT_EQ(races()[0]->Count, 0);
+
+    BecomeAnotherPlayer();
+    AnonymousIdentifierManager::OnSocialNetworkLogin(
+        Ask<ConnectFacebookResponse>(ConnectFacebook("pip", "token")).ExistingIdentifier);
+    Settle();
+    EXPECT_THAT(Scores(friendsBoard().Entries), ElementsAre(700, 400));
+    EXPECT_EQ(races()[0]->Count, 2);  // bo ran twice
 }
 
 TEST_F(Server, TheAuthoringToolsFetchSectorsAndFreshIds)

@@ -39,16 +39,20 @@ SimpleSignInResponse SignIn(const SimpleSignIn& request, const Call& call)
     return reply;
 }
 
-// The first player to link an account owns it, and whoever links it later is told to become that player. There is no
-// social network here to vouch for a token, so any will do: one reason why the stand-in listens on loopback only.
+// The first player to link an account owns it, and whoever links it later is told to become that player. The token
+// must be one that the stand-in's social login gave for that account.
 Json Link(const ConnectFacebook& request, const Call& call)
 {
     if (request.UserId.empty() || request.AccessToken.empty())
         return Refusal<FacebookRequiresLogin>("A link needs a user id and a token.");
     Database& database = call.backend.database;
+    const Json vouched = database.One("SELECT 1 FROM social_tokens WHERE token = ? AND account = ?",
+                                      {request.AccessToken, request.UserId});
+    if (vouched.IsNull())
+        return Refusal<FacebookRequiresLogin>("The social network does not vouch for that token.");
     database.Run("INSERT OR IGNORE INTO links VALUES (?, ?)", {request.UserId, call.player});
     Json reply = Tagged<ConnectFacebookResponse>();
-    reply.Set("NewAccessToken", request.AccessToken);
+    reply.Set("NewAccessToken", MakeSecret());
     reply.Set("DisplayName", request.UserId);
     reply.Set(
         "ExistingIdentifier",

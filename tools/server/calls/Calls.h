@@ -14,5 +14,7 @@ void AddContentCalls(Backend& backend);
 void AddLeaderboardCalls(Backend& backend);
 // The chase, race counts and friend challenges.
 void AddFriendCalls(Backend& backend);
+// The advert priority list.
+void AddAdvertCalls(Backend& backend);
 
 }  // namespace grumm::server

@@ -38,7 +38,7 @@ bool HasDone(const std::string& deed, const Call& call)
 GetFriendChaseStreamResponse ListChase(const GetFriendChaseStream& request, const Call& call)
 {
     std::vector<Shared<FriendChaseScore>> ahead;
-    for (const Friend& person : ReadFriends(call.backend.shelf)) {
+    for (const Friend& person : FriendsOf(call)) {
         const auto score = std::make_shared<FriendChaseScore>();
         score->Score = person.Number("BestScore");
         score->DisplayName = person.user->DisplayName;
@@ -54,14 +54,29 @@ GetFriendChaseStreamResponse ListChase(const GetFriendChaseStream& request, cons
     return reply;
 }
 
+// A player friend's races are the runs that they have finished since the caller last collected them.
+int64_t CollectedFrom(int64_t player, const Call& call)
+{
+    const Json runs =
+        call.backend.database.One("SELECT runs FROM collected WHERE player = ? AND friend = ?", {call.player, player});
+    return runs.IsNull() ? 0 : runs.AsInteger();
+}
+
+int RacesOf(const Friend& person, const Call& call)
+{
+    if (person.player)
+        return static_cast<int>(RunsOf(call.backend.database, person.player) - CollectedFrom(person.player, call));
+    return HasDone(RacesOf(person.user->Identifier), call) ? 0 : person.Number("Races");
+}
+
 GetFriendRaceCountsResponse ListRaces(const GetFriendRaceCounts&, const Call& call)
 {
     GetFriendRaceCountsResponse reply;
     reply.FriendCounters = List<Shared<FriendRunCounter>>::Empty();
-    for (const Friend& person : ReadFriends(call.backend.shelf)) {
+    for (const Friend& person : FriendsOf(call)) {
         const auto counter = std::make_shared<FriendRunCounter>();
         counter->User = person.user;
-        counter->Count = HasDone(RacesOf(person.user->Identifier), call) ? 0 : person.Number("Races");
+        counter->Count = RacesOf(person, call);
         reply.FriendCounters.push_back(counter);
     }
     return reply;
@@ -69,8 +84,15 @@ GetFriendRaceCountsResponse ListRaces(const GetFriendRaceCounts&, const Call& ca
 
 VoidResponse CollectRaces(const CollectFriendRaceCount& request, const Call& call)
 {
-    for (const std::string& identifier : request.Identifiers)
-        Note(RacesOf(identifier), call);
+    const std::vector<Friend> friends = FriendsOf(call);
+    for (const std::string& identifier : request.Identifiers) {
+        const auto person = std::ranges::find(friends, identifier, [](const Friend& f) { return f.user->Identifier; });
+        if (person == friends.end() || !person->player)
+            Note(RacesOf(identifier), call);
+        else
+            call.backend.database.Run("INSERT OR REPLACE INTO collected VALUES (?, ?, ?)",
+                                      {call.player, person->player, RunsOf(call.backend.database, person->player)});
+    }
     return {};
 }
 

@@ -64,9 +64,10 @@ Table ReadTable(const std::string& board, const std::string& key, Circle circle,
             table.push_back(
                 MakeRow(DescribePlayer(player), static_cast<int>(row[1].AsInteger()), player == call.player));
     }
-    for (const Friend& person : ReadFriends(call.backend.shelf)) {
-        if (circle == Circle::Friends || person.entry.Contains(key))
-            table.push_back(MakeRow(person.user, person.Number(key), false));
+    // Players who are friends are in the first list already, for everybody.
+    for (const Friend& person : circle == Circle::Friends ? FriendsOf(call) : ReadFriends(call.backend.shelf)) {
+        if (person.player ? person.entry.Contains(board) : circle == Circle::Friends || person.entry.Contains(key))
+            table.push_back(MakeRow(person.user, person.player ? person.Number(board) : person.Number(key), false));
     }
     std::ranges::stable_sort(table, [ascending](const auto& a, const auto& b) {
         return ascending ? a->Score < b->Score : a->Score > b->Score;
@@ -129,6 +130,10 @@ Game::WeeklyRankedLeaderboardResponse ListWeek(const Game::GetRankedLeaderboard&
 
 TessNetClient::VoidResponse Submit(const Standard::SubmitScore& request, const Call& call)
 {
+    // Each run sends its score here once, and so counts as a race for the player's friends.
+    if (request.LeaderboardKey == "BestScore")
+        call.backend.database.Run("INSERT INTO runs VALUES (?, 1) ON CONFLICT DO UPDATE SET count = count + 1",
+                                  {call.player});
     KeepBest(request.LeaderboardKey, request, call);
     KeepBest(WeeklyBoard(request.LeaderboardKey, call.now), request, call);
     return {};

@@ -26,4 +26,41 @@ std::vector<Friend> ReadFriends(const Shelf& shelf)
     return friends;
 }
 
+namespace {
+
+std::vector<Friend> LinkedFriends(const Backend::Call& call)
+{
+    Database& database = call.backend.database;
+    if (database.One("SELECT 1 FROM links WHERE player = ?", {call.player}).IsNull())
+        return {};
+    std::vector<Friend> friends;
+    for (const auto& link :
+         database.Run("SELECT MIN(account), player FROM links WHERE player != ? GROUP BY player ORDER BY player",
+                      {call.player})) {
+        const int64_t player = link[1].AsInteger();
+        Friend person{DescribePlayer(player), Json::Object(), player};
+        person.user->DisplayName = link[0].AsString();
+        person.user->NetworkUserId = link[0].AsString();
+        for (const auto& score : database.Run("SELECT board, score FROM scores WHERE player = ?", {player}))
+            person.entry.Set(score[0].AsString(), score[1]);
+        friends.push_back(std::move(person));
+    }
+    return friends;
+}
+
+}  // namespace
+
+std::vector<Friend> FriendsOf(const Backend::Call& call)
+{
+    std::vector<Friend> friends = ReadFriends(call.backend.shelf);
+    std::ranges::move(LinkedFriends(call), std::back_inserter(friends));
+    return friends;
+}
+
+int64_t RunsOf(Database& database, int64_t player)
+{
+    const Json runs = database.One("SELECT count FROM runs WHERE player = ?", {player});
+    return runs.IsNull() ? 0 : runs.AsInteger();
+}
+
 }  // namespace grumm::server

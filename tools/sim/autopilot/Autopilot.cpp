@@ -22,6 +22,9 @@ constexpr int kFramesPerGlanceAround = 30;
 constexpr float kSwipeLength = 0.1f;  // of the screen's height
 constexpr float kPickupRange = 30;
 constexpr float kPickupReach = 4;  // above or below him
+// In Morwen's lane-walker phase the danger comes from behind, the camera looks back, and the glowing rocks are tapped.
+constexpr float kLookBehind = 30;
+constexpr std::string_view kTargets[] = {"ManagedSprite Target1", "ManagedSprite Target2", "ManagedSprite Target3"};
 
 Vec2 DirectionOf(Move move)
 {
@@ -74,6 +77,8 @@ void Autopilot::Act()
     const bool isRunning = hero->GameRunning() && Time::Scale() > 0;
     if (!isRunning && m_Frame % kFramesPerGlanceAround == 0)
         PressOn();
+    else if (isRunning && m_Style == Style::Careful && TapTarget())
+        return;
     else if (isRunning && (m_Style == Style::Careful || !GameController::Instance()->tutorialComplete()))
         Steer(*hero);
 }
@@ -100,6 +105,16 @@ void Autopilot::PressOn()
             return BeginStroke(*point, *point);
 }
 
+bool Autopilot::TapTarget()
+{
+    for (const std::string_view name : kTargets)
+        if (const std::optional<Vec2> point = PressablePoint(name)) {
+            BeginStroke(*point, *point);
+            return true;
+        }
+    return false;
+}
+
 void Autopilot::Steer(const GrummController& hero)
 {
     if (m_Frame % kFramesPerGlanceAround == 0)
@@ -108,8 +123,11 @@ void Autopilot::Steer(const GrummController& hero)
         return;
 
     if (const Move move = ChooseMove(hero); move != Move::None) {
+        Vec2 direction = DirectionOf(move);
+        if (hero.ControlState() == GrummController::eControlState::Invert)
+            direction.x = -direction.x;
         const Vec2 middle = ScreenSize() / 2.0f;
-        BeginStroke(middle, middle + DirectionOf(move) * kSwipeLength * ScreenSize().y);
+        BeginStroke(middle, middle + direction * kSwipeLength * ScreenSize().y);
     }
 }
 
@@ -129,7 +147,9 @@ Move Autopilot::ChooseMove(const GrummController& hero)
                             .jumpsHigh = pickups->DoubleJump()};
     const float range = 2 * hero.TargetVelocity() * RoutePlanner::kSteps * RoutePlanner::kStepTime;
     const Vec3 underfoot = hero.InterpolatedLanePosition();
-    return m_Planner.Choose(runner, handling, m_Lookout.Survey(underfoot, range), m_FavouriteX);
+    const float behind = hero.ControlState() == GrummController::eControlState::Invert ? kLookBehind : 0;
+    return m_Planner.Choose(runner, handling, m_Lookout.Survey(underfoot - kForward * behind, range + behind),
+                            m_FavouriteX);
 }
 
 }  // namespace grumm::sim

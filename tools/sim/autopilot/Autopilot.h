@@ -13,7 +13,7 @@ class GrummController;
 namespace grumm::sim {
 
 // A player who needs no script. He watches the game and acts on it only with a finger: he presses on through menus and
-// pop-ups to the next run, declines revives, and steers.
+// pop-ups to the next run, declines revives, and steers. In Morwen's battle he also taps her targets.
 class Autopilot {
 public:
     enum class Style {
@@ -38,6 +38,8 @@ private:
     void BeginStroke(Vec2 from, Vec2 to);
     void ContinueStroke();
     void PressOn();
+    // Taps the first of Morwen's targets that can be reached; false when none shows.
+    bool TapTarget();
     void Steer(const GrummController& hero);
     Move ChooseMove(const GrummController& hero);
 

@@ -1,6 +1,7 @@
 #include "ui/screens/themes/ThemeSelectTile.h"
 
 #include "bundles/resman/ResMan.h"
+#include "crafting/GrummCraftingManager.h"
 #include "endless/themes/EndlessThemePackage.h"
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/display/Label.h"
@@ -41,8 +42,10 @@ ThemeSelectTile::Face ThemeSelectTile::Face::Of(const EndlessSubTheme& subTheme)
     if (!banner)
         Log::Error(Format("Expected to find theme banner texture @ {0} with Theme Context: {1}", look.bannerImagePath,
                           subTheme.ThemeContext()));
-    // TODO(crafting): the ingredient texture of the sub-theme's first mineral
-    return {Localise(subTheme.LocalisedNameId()), banner, {}, look.Colours()};
+    const Ref<Texture> mineral = subTheme.Minerals().empty() || !subTheme.Minerals().front()
+                                     ? nullptr
+                                     : GrummCraftingManager::LoadIngredientTexture(*subTheme.Minerals().front());
+    return {Localise(subTheme.LocalisedNameId()), banner, mineral, look.Colours()};
 }
 
 void ThemeSelectTile::InitialiseSelected(const Face& face, bool isLoading)

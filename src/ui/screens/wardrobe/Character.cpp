@@ -12,6 +12,7 @@
 #include "kits/widgets/display/Picture.h"
 #include "kits/widgets/layout/Table.h"
 #include "kits/widgets/scroll/ScrollCore.h"
+#include "metagame/badges/BadgeComponent.h"
 #include "metagame/tokens/TokenMgr.h"
 #include "metagame/tokens/TokenScreens.h"
 #include "presentation/characters/CharacterHandlerGrumm.h"
@@ -263,11 +264,12 @@ Ref<Transform> Character::AddEntry(const StoreItem& item)
     const Ref<SceneObject> entry = Instantiate(m_ItemPenels.at(size_t(m_CurrentScreenType)), *m_ItemGrid);
     entry->GetTransform().SetLocalPosition(place);
     entry->SetActive(true);
-    // TODO(badges): its badge's identifier is its name, and being centred counts as a click on it
     const Ref<Texture> thumbnail = Resources::Load<Texture>(StoreItemExtensions::GetThumbnailPath(item));
     entry->GetComponentInChildren<Picture>()->SetTexture(thumbnail);
     ShowOwnership(entry->GetTransform(), CheckOwned(item));
     PrepareOutfitItem(entry->GetTransform(), item);
+    if (const Ref<BadgeComponent> badge = entry->GetComponent<BadgeComponent>())
+        badge->BadgeIdentifier = entry->Name();
     return entry->GetTransform();
 }
 
@@ -310,6 +312,8 @@ void Character::Item_OnCenterCallback(const Ref<SceneObject>& entry)
     m_ThumbnailTransformOutfit = entry->GetTransform();
     if (std::exchange(m_CurrentItem, item) == item)
         return;
+    if (const Ref<BadgeComponent> badge = entry->GetComponent<BadgeComponent>())
+        badge->OnClick();
     // TODO(shop): on item 426, advance the purchase tutorial (SwipeBottomWheelTick)
     m_DragTime = 0;
     Invoke("ChangeItem_Invoke", m_CurtainTime - m_CurtainTweenTime + kChangeDelay);

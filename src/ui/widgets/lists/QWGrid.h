@@ -16,6 +16,7 @@ public:
     // The same, in the next frame.
     void NewList() { m_CollectedCount.reset(); }
     void ResetPosition();
+    void SetSlideInOnInit(bool slideIn) { m_SlideInOnInit = slideIn; }
 
 private:
     void OnLateFrame() override;

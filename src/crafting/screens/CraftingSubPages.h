@@ -1,0 +1,106 @@
+#pragma once
+
+#include "crafting/screens/CraftingPage.h"
+#include "engine/core/DateTime.h"
+#include "store/StoreManagerBase.h"
+
+namespace Quillwort::Crafting {
+struct PendingCraftable;
+}
+
+namespace grumm {
+
+class FancyLabel;
+class GrummCraftingStoreTile;
+class GrummRecipeTile;
+class PriceRewardLabel;
+class QWGrid;
+
+// The bench: minerals go onto it from the strip below, the craft button starts a craft, its timer counts down, gems can
+// skip the wait, and the result is collected.
+class CraftingSubPage : public CraftingSubPageBase {
+    TYPE(CraftingSubPage, CraftingSubPageBase);
+
+public:
+    using PendingPtr = std::shared_ptr<Quillwort::Crafting::PendingCraftable>;
+
+    void Show() override;
+    void Hide() override;
+    void PageFrame() override;
+    void CraftingClosed() override;
+
+    void CraftButtonCallback();
+    void SkipButtonCallback();
+    void CollectButtonCallback();
+    // The store item that a skip of so many started hours buys.
+    StoreItemPtr MakeSkipItem(int hours) const;
+    const StoreItemPtr& BaseSkipStoreItem() const { return m_BaseSkipStoreItem; }
+
+private:
+    void _RefreshSkipItem();
+    void _SetDisplay();
+    void _CraftingDisplayUpdated();
+    void _OnCraftingStart(const PendingPtr& craft);
+    void _OnSkipCompelte(const StoreItemPtr& item);
+    void OnCollectionPlayed();
+    void OnCollectPromptGone();
+    void OnCollectedPromptShown();
+    void FollowAnchor();
+    Routine PostShow();
+    Routine Countdown();
+    int SkipGemsPerHour() const;
+    static int StartedHours(TimeSpan remaining);
+
+    Ref<SceneObject> m_CraftButton;
+    Ref<SceneObject> m_TimerGroup;
+    Ref<SceneObject> m_SkipGroup;
+    Ref<Label> m_TimerValueLabel;
+    Ref<Label> m_TimerUnitLabel;
+    Ref<SceneObject> m_CollectButton;
+    Ref<PriceRewardLabel> m_SkipCostLabel;
+    float m_CollectPromptDuration = 2;
+    Ref<TweenPosition> m_AnchorTween;
+    Ref<FancyLabel> m_PromptDisplay;
+    Ref<FancyLabel> m_AlternateLinePromptDisplay;
+    StoreItemPtr m_BaseSkipStoreItem;
+    RoutineHandle m_Countdown;
+    std::string m_CollectedRecipe;  // between the collection and its prompt
+};
+
+// The recipe book, one tile a recipe.
+class RecipeSubPage : public CraftingSubPageBase {
+    TYPE(RecipeSubPage, CraftingSubPageBase);
+
+public:
+    void Show() override;
+    void RefreshDisplay();
+    void CraftingClosed() override;
+
+private:
+    Ref<GrummRecipeTile> m_TileTemplate;
+    Ref<GrummRecipeTile> m_TileTemplatePromo;
+    Ref<ScrollView> m_ScrollView;
+    Ref<Table> m_Table;
+    std::vector<Ref<GrummRecipeTile>> m_Tiles;
+};
+
+// The ingredient shop: the store front "Crafting". A pack bought here is opened at once.
+class CraftingStoreSubPage : public CraftingSubPageBase {
+    TYPE(CraftingStoreSubPage, CraftingSubPageBase);
+
+public:
+    static constexpr std::string_view kStoreFront = "Crafting";
+
+    void Show() override;
+    void RefreshDisplay();
+    void CraftingClosed() override;
+    void CraftingItemPurchased(const StoreItemPtr& item);
+
+private:
+    Ref<GrummCraftingStoreTile> m_TileTemplate;
+    Ref<ScrollView> m_ScrollView;
+    Ref<Table> m_Table;
+    std::vector<Ref<GrummCraftingStoreTile>> m_Tiles;
+};
+
+}  // namespace grumm

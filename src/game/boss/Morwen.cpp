@@ -1,0 +1,780 @@
+#include "game/boss/Morwen.h"
+
+#include "base/DelayedCalls.h"
+#include "bundles/pools/PooledAssetProvider.h"
+#include "debugconsole/Starwick.h"
+#include "endless/themes/GameThemePackage.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/effects/TrailRenderer.h"
+#include "game/GameController.h"
+#include "game/boss/BossTrackController.h"
+#include "game/dailyword/LetterPickupManager.h"
+#include "game/hero/GrummController.h"
+#include "game/pickups/CoinStreamController.h"
+#include "kits/widgets/controls/ProgressBar.h"
+#include "metagame/missions/MissionManager.h"
+#include "presentation/animation/AnimationManager.h"
+#include "presentation/camera/CameraController.h"
+#include "presentation/characters/CharacterHandlerGrumm.h"
+#include "presentation/characters/CharacterManager.h"
+#include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/user/User.h"
+#include "services/achievements/QWAchievementManager.h"
+#include "services/metrics/MetricsManager.h"
+#include "track/effects/TrackTintMgr.h"
+#include "ui/screens/HUDEndlessPage.h"
+#include "ui/screens/UI.h"
+
+namespace grumm {
+
+namespace {
+
+using eAttackState = Morwen::eAttackState;
+using eControlState = GrummController::eControlState;
+
+constexpr std::string_view kLastBossDayKey = "LastBossDay";
+constexpr std::string_view kBossCountKey = "Boss_Count";
+constexpr std::string_view kTutorialKey = "TutorialBoss";
+constexpr std::string_view kTapTutorialPanel = "Tutorial_TapTarget";
+constexpr int kWalkerPoolSize = 10;
+
+GrummController& Hero()
+{
+    return *GrummController::Instance();
+}
+
+void UseCamera(std::string_view name, bool transition)
+{
+    CameraController::Instance()->BeginUse(name, transition);
+}
+
+bool GameIsIn(GameController::State state)
+{
+    const Ref<GameController> game = GameController::Instance();
+    return game && game->state() == state;
+}
+
+}  // namespace
+
+DESCRIBE(TrackDef)
+{
+    FIELD(trackTemplatePath);
+    FIELD(laneitem);
+    FIELD(baseMesh);
+    FIELD(decoration);
+}
+
+DESCRIBE(BossDifficulty)
+{
+    FIELD(m_MorwenLife);
+    FIELD(m_LaneWalker_LoopTime);
+    FIELD(m_LaneWalker_Count);
+    FIELD(m_LaneWalker_Speed);
+    FIELD(m_LaneWalker_Offset);
+    FIELD(m_LaneWalker_Lines);
+    FIELD(m_TimesToPlay);
+    FIELD(m_LaneWalker_LaneSuffleBag);
+}
+
+DESCRIBE(MorwenSpell)
+{
+    FIELD(m_LightningBolt);
+    FIELD(m_HandSpell);
+    FIELD(m_Explosions);
+    FIELD(m_SpellParticleDelay);
+    FIELD(m_Hit);
+    FIELD(m_Pulse);
+    FIELD(m_Shake);
+    FIELD(m_Offset);
+}
+
+DESCRIBE(Morwen)
+{
+    FIELD(m_Morwen);
+    FIELD(m_MorwenSub);
+    FIELD(m_MorwenBroom);
+    FIELD(m_MorwenDistanceCurve);
+    FIELD(m_MorwenBob);
+    FIELD(m_MorwenAnimationManager);
+    FIELD(m_Positions);
+    FIELD(m_Spells);
+    FIELD(m_Collider);
+    FIELD(m_SpellDelay);
+    FIELD(m_LeftHand);
+    FIELD(m_RightHand);
+    FIELD(m_SkyCameraRoot);
+    FIELD(m_LaneWalkerRoot);
+    FIELD(m_VortexTransform);
+    FIELD(m_Trail);
+    FIELD(m_TrailTime);
+    FIELD(m_BossTrackControllerTemplate);
+    FIELD(m_BossTrackStartPosition);
+    FIELD(m_RepeatingTrack);
+    FIELD(m_IntroTracks);
+    FIELD(m_ChaseLaneItems);
+    FIELD(m_ChaseTutorialLaneItem);
+    FIELD(m_RewardTracks);
+    FIELD(m_ExitTracks);
+    FIELD(m_AudioLaugh);
+    FIELD(m_AudioCast);
+    FIELD(m_AudioDefeat);
+    FIELD(m_AudioScream);
+    FIELD(m_AudioRockHit);
+    FIELD(m_AudioMorwenHit);
+    FIELD(m_AudioSkySpell);
+    FIELD(m_AudioFloorExplosion);
+    FIELD(m_AudioVortex);
+    FIELD(m_AudioBoulderTap);
+    FIELD(m_AudioTime_LaughIntro);
+    FIELD(m_AudioTime_LaughCast);
+    FIELD(m_AudioTime_Cast);
+    FIELD(m_SpawnDistance);
+    FIELD(m_WalkerMaxDistance);
+    FIELD(m_WalkerDestructable);
+    FIELD(m_WalkerIndestructable);
+    FIELD(m_SpawnLaneWalkers);
+    FIELD(m_StartLaneOffset);
+    FIELD(m_HitPosition);
+    FIELD(m_ReturnServeCurve);
+    FIELD(m_CoinStreamController);
+    FIELD(m_CoinStreamRewardCount);
+    FIELD(m_CoinStreamSpawnRadius);
+    FIELD(m_CoinStreamSpawnVelocity);
+    FIELD(m_CoinStreamInterval);
+    FIELD(m_CoinAssetPath);
+    FIELD(m_Sequence);
+    FIELD(m_BossDifficulty);
+    FIELD(m_MorwenLifeUI);
+    FIELD(m_TutorialUI);
+    FIELD(m_TargetUI);
+    FIELD(m_GrummVelocity);
+    FIELD(m_StartVelocity);
+    FIELD(m_OutroOffset);
+    FIELD(m_MorwenHandler);
+    FIELD(m_TwitchInfo);
+    FIELD(m_Distance_Appear);
+    FIELD(m_TrackSideVortexTransform);
+    FIELD(debugSkipBoss);
+    FIELD(m_DebugAutoPlay);
+    FIELD(m_DebugTimeToAttack);
+
+    METHOD(EndIntro_Callback);
+    METHOD(EndSwitch_Callback);
+    METHOD(EndOutro_Callback);
+    METHOD(IntroCameraBlend_Callback);
+    METHOD(OutroCameraBlend_Callback);
+    METHOD(LaneWalkersIntro_Invoke);
+    METHOD(ChaseIntro_Invoke);
+    METHOD(SetNextAttackState_Invoke);
+    METHOD(NextState_Invoke);
+    METHOD(FinishBossBattle_Invoke);
+    METHOD(ResetMorwen_Invoke);
+    METHOD(TrailRest_Invoke);
+    METHOD(DoLaneWalkerSpawn_Invoke);
+    METHOD(SpawnWalkerInLane_Invoke);
+    METHOD(LaneWalkerEndSpell_Invoke);
+    METHOD(LaneWalkerEndSpellPsrticle_Invoke);
+    METHOD(LaneWalkerEndAnimation_Invoke);
+    METHOD(Attack_Invoke);
+    METHOD(CastSpell_Invoke);
+    METHOD(CastSpellParticle_Invoke);
+    METHOD(Laugh_Invoke);
+    METHOD(ResetTutorial);
+    METHOD(Debug_Menu);
+    METHOD(AddDeathMetrics);
+}
+
+void TrackDef::Set(const Context& themeContext, TrackQueueItem& target) const
+{
+    target.Clear();
+    target.speed = 0;
+    target.themeContext = themeContext;
+    target.trackTemplatePath = trackTemplatePath;
+    target.laneitem = laneitem;
+    target.baseMesh = baseMesh;
+    target.decoration = decoration;
+}
+
+TrackQueueItemPtr TrackDef::CreateTrackQueueItem(const Context& themeContext) const
+{
+    auto item = std::make_shared<TrackQueueItem>();
+    Set(themeContext, *item);
+    return item;
+}
+
+bool Morwen::IsUnlocked()
+{
+    const Ref<LetterPickupManager> word = LetterPickupManager::Instance();
+    return word && word->TodayComplete();
+}
+
+void Morwen::OnCreated()
+{
+    Super::OnCreated();
+    if (m_Collider)
+        m_Collider->SetEnabled(false);
+    if (m_MorwenSub)
+        m_MorwenSub->GetObject().SetActive(true);
+    ResetMorwen(false);
+    std::vector<int> chasePieces(m_ChaseLaneItems.size());
+    std::iota(chasePieces.begin(), chasePieces.end(), 0);
+    m_ChaseIndexBag = ShuffleBag<int>(std::move(chasePieces));
+}
+
+void Morwen::OnFirstFrame()
+{
+    if (std::exchange(debugSkipBoss, false))
+        Starwick::LogWarning("[Morwen] debugSkipBoss was enabled on startup. It has been set to false, but needs "
+                             "changing in the project");
+    if (m_MorwenAnimationManager && m_MorwenAnimationManager->Animation())
+        m_MorwenAnimationManager->PreLoadAnimation(m_MorwenAnimationManager->Animation());
+    m_AttackState = m_TrackState = eAttackState::Complete;
+    m_BossDifficultyIndex = 0;
+
+    const Ref<SceneObject> track = Instantiate(m_BossTrackControllerTemplate, GetTransform().Parent());
+    m_BossTrackController = track->GetComponent<BossTrackController>();
+    m_BossTrackController->GetTransform().SetPosition(m_BossTrackStartPosition);
+    m_BossTrackController->NextTrackPieceNeeded = [self = Ref<Morwen>(this)](BossTrackController& controller) {
+        return self ? self->NextTrackPieceNeeded(controller) : nullptr;
+    };
+    track->SetActive(false);
+    if (const Ref<TrackTintMgr> tint = TrackTintMgr::Instance())
+        tint->OnTintChanged.Subscribe(this, &Morwen::TintMorwen);
+}
+
+ITrackController* Morwen::TrackController() const
+{
+    return m_BossTrackController.Get();
+}
+
+Routine Morwen::Load(const BossThemePackage* lBossThemePackage, DecorationLevel lDecorationLevel, YieldTimerPtr lTimer,
+                     ProgressReport lOnProgress)
+{
+    m_ThemePackage = lBossThemePackage;
+    const Context context = m_ThemePackage->ThemeContext();
+    const auto half = [lOnProgress](float offset) -> ProgressReport {
+        return [lOnProgress, offset](float p) {
+            if (lOnProgress)
+                lOnProgress((offset + p) * 0.5f);
+        };
+    };
+
+    Routine build = m_BossTrackController->Build(context, m_CoinStreamController, lDecorationLevel, lTimer, half(0));
+    co_yield build;
+
+    if (!m_themedAssetPools) {
+        const Ref<SceneObject> group = SceneObject::Create("Asset Pool Group", GetTransform().Parent());
+        m_themedAssetPools = group->AddComponent<PooledAssetProvider>();
+        m_themedAssetPools->CreatePoolGroupsForContext(context);
+        const auto addPool = [&](const std::string& path, int target) {
+            if (!path.empty())
+                if (const Ref<AssetPool> pool = m_themedAssetPools->AddAssetPoolImmediately(context, path))
+                    pool->SetTargetInstanceCount(target);
+        };
+        addPool(m_WalkerDestructable, kWalkerPoolSize);
+        addPool(m_WalkerIndestructable, kWalkerPoolSize);
+        addPool(m_CoinAssetPath, 3 * m_CoinStreamRewardCount);
+    }
+    Routine pools = m_themedAssetPools->UpdatePoolInstanceCounts(TrackAssetPoolGroup::UpdateType::Add, lTimer, half(1));
+    co_yield pools;
+
+    m_BossTrackController->GetObject().SetActive(false);
+}
+
+void Morwen::StartBossBattle()
+{
+    const int today = DateTime::Now().DayOfYear();
+    if (User::Instance()->GetInt(kLastBossDayKey, -1) != today) {
+        MetricsManager::LogEventWithParameters("Boss", {{"Daily Boss", "1"}});
+        User::Instance()->SetSettingCloud(kLastBossDayKey, today);
+    }
+    InitMorwen();
+    m_SpellIndex = 1;
+    m_HandPos = m_RightHand;
+
+    m_BossDifficultyIndex = LoadBossDifficulty();
+    m_CurrentBossDifficulty = m_BossDifficulty.at(m_BossDifficultyIndex);
+    m_MorwenLife = m_CurrentBossDifficulty.m_MorwenLife;
+    HUDEndlessPage::Instance()->BossUISegments(m_MorwenLife);
+    m_LaneSpawnBag = ShuffleBag<int>(m_CurrentBossDifficulty.m_LaneWalker_LaneSuffleBag);
+
+    m_AttackState = m_TrackState = eAttackState::Idle;
+    m_CurrentAttackIndex = 0;
+    m_DestructableWalkers = {};
+    m_NumReturned = 0;
+    if (m_MorwenLifeUI)
+        m_MorwenLifeUI->SetValue(1);
+    SetVisible(m_LaneWalkerRoot, true);
+    Hero().BossPickups(true);
+
+    SetAttackState(eAttackState::Intro);
+
+    if (User::Instance()->GetBool(kTutorialKey)) {
+        m_TutorialsComplete = eTutorialTasks::All;
+    } else {
+        m_TutorialsComplete = {};
+        UI::Instance()->DisplayPanel(kTapTutorialPanel, true);
+    }
+    SetVisible(m_VortexTransform, false);
+    HUDEndlessPage::Instance()->PickupUI(false);
+    HUDEndlessPage::Instance()->HideMenu();
+    QWAchievementManager::Instance()->CompleteChallengeTriple("A_ExplorerExtraordinaire",
+                                                              "Rank{0}_ExplorerExtraordinaire");
+    MissionManager::Instance()->IncrementMissionScore(EObjectiveType::k_visit, 1);
+}
+
+void Morwen::ExitBossBattle()
+{
+    SetAttackState(eAttackState::Complete);
+    if (m_BossTrackController) {
+        m_BossTrackController->Reset();
+        m_BossTrackController->GetObject().SetActive(false);
+    }
+}
+
+void Morwen::ResetTutorial()
+{
+    User::Instance()->SetSettingCloud(kTutorialKey, false);
+}
+
+int Morwen::LoadBossDifficulty() const
+{
+    const int steps = int(m_BossDifficulty.size());
+    int count = User::Instance()->GetInt(kBossCountKey);
+    int index = steps - 1;
+    for (int i = 0; i < steps; ++i) {
+        count -= m_BossDifficulty[i].m_TimesToPlay;
+        if (count < 0) {
+            index = i;
+            break;
+        }
+    }
+    return std::clamp(index, 0, std::max(steps - 1, 0));
+}
+
+void Morwen::IncreaseBossDifficulty()
+{
+    User::Instance()->SetSettingCloud(kBossCountKey, User::Instance()->GetInt(kBossCountKey) + 1);
+}
+
+// The attack states.
+
+void Morwen::SetAttackState(eAttackState lNewState)
+{
+    if (lNewState == m_AttackState)
+        return;
+    const eAttackState old = m_AttackState;
+    EndAttackState(lNewState, old);
+    m_AttackState = lNewState;
+    BeginAttackState(lNewState, old);
+}
+
+void Morwen::EndAttackState([[maybe_unused]] eAttackState lNewState, eAttackState lOldState)
+{
+    switch (lOldState) {
+    case eAttackState::Intro:
+        Hero().BeginBoss(m_StartVelocity, m_GrummVelocity);
+        if (m_MorwenHandler)
+            m_MorwenHandler->Begin_Twitch(m_TwitchInfo);
+        HUDEndlessPage::Instance()->FriendChaseUI(false);
+        HUDEndlessPage::Instance()->ShowMenu();
+        LogBossEvent("Started", "Started Difficulty");
+        break;
+    case eAttackState::LaneWalkers:
+        CancelAllCalls();
+        ReturnAllLaneWalkers();
+        HUDEndlessPage::Instance()->BossUI(false);
+        HideAllTargetUI();
+        break;
+    case eAttackState::Chase:
+        CancelAllCalls();
+        m_DoChase = false;
+        break;
+    case eAttackState::Outro:
+        GetTransform().SetPosition(kZero);
+        IncreaseBossDifficulty();
+        Hero().BossPickups(false);
+        break;
+    default: break;
+    }
+}
+
+void Morwen::BeginAttackState(eAttackState lNewState, eAttackState lOldState)
+{
+    switch (lNewState) {
+    case eAttackState::Intro: BeginIntro(); break;
+    case eAttackState::LaneWalkersIntro: BeginLaneWalkersIntro(lOldState); break;
+    case eAttackState::LaneWalkers: BeginLaneWalkers(); break;
+    case eAttackState::ChaseIntro: BeginChaseIntro(lOldState); break;
+    case eAttackState::Chase:
+        ResetMorwen(false);
+        UseCamera("FollowBossChase", false);
+        Hero().SetControlState(eControlState::Normal);
+        m_DoChase = true;
+        m_MorwenActive = false;
+        break;
+    case eAttackState::Rewards: BeginRewards(); break;
+    case eAttackState::Outro: BeginOutro(); break;
+    case eAttackState::Complete: BeginComplete(); break;
+    case eAttackState::Switch:
+        InvokeFrameQW(this, "ResetMorwen_Invoke", 1);
+        Hero().SetControlState(eControlState::Off);
+        m_BossFollowCutscene = true;
+        break;
+    case eAttackState::RewardsIntro:
+        HUDEndlessPage::Instance()->BossUI(false);
+        m_NextState = eAttackState::Rewards;
+        SetTrackState(eAttackState::Rewards, true);
+        SetAttackState(eAttackState::Switch);
+        CutsceneManager::Instance()->PlayCutscene("BossSwitchResult");
+        break;
+    default: break;
+    }
+}
+
+void Morwen::BeginIntro()
+{
+    UseCamera("FollowCutscene", false);
+    Hero().SetControlState(eControlState::Off);
+    CutsceneManager::Instance()->PlayCutscene("BossIntro", false, true);
+    m_BossTrackController->GetObject().SetActive(true);
+    SetTrackState(eAttackState::Intro, true);
+    m_BossTrackController->UpdateTrack();
+}
+
+void Morwen::BeginLaneWalkersIntro(eAttackState lOldState)
+{
+    SetTrackState(eAttackState::LaneWalkers, true);
+    m_SpellIndex = 1;
+    m_LaneWalkerLoopCount = 0;
+    m_NextState = eAttackState::LaneWalkers;
+    if (lOldState == eAttackState::Intro) {
+        Invoke("NextState_Invoke", 0.5f);
+        return;
+    }
+    CutsceneManager::Instance()->PlayCutscene("BossSwitchLaneWalker");
+    SetAttackState(eAttackState::Switch);
+}
+
+void Morwen::BeginLaneWalkers()
+{
+    HUDEndlessPage::Instance()->BossUI(true);
+    ResetMorwen(true);
+    if (m_MorwenAnimationManager)
+        m_MorwenAnimationManager->Stop();
+    Play("Sky_Hide");
+    UseCamera("FollowBossLaneWalkers", false);
+    Hero().SetControlState(eControlState::Invert);
+    StartSpawnCycles(2);
+    Play("Sky_Intro", false);
+    Queue("Sky_Cycle");
+    m_AudioLaugh.PlayClipTimed(m_AudioTime_LaughIntro);
+}
+
+void Morwen::BeginChaseIntro(eAttackState lOldState)
+{
+    SetTrackState(eAttackState::Chase, true);
+    m_NextState = eAttackState::Chase;
+    if (lOldState == eAttackState::Intro) {
+        SetAttackState(eAttackState::Chase);
+        return;
+    }
+    SetAttackState(eAttackState::Switch);
+    CutsceneManager::Instance()->PlayCutscene("BossSwitchChase");
+}
+
+void Morwen::BeginRewards()
+{
+    if ((int(m_TutorialsComplete) & int(eTutorialTasks::All)) != 0)
+        User::Instance()->SetSettingCloud(kTutorialKey, true);
+    UseCamera("FollowBossChase", false);
+    Hero().SetControlState(eControlState::Normal);
+    CutsceneManager::Instance()->PlayCutscene("BossPreOutro");
+    const Vec3 outro = OutroPosition();
+    CutsceneManager::Instance()->SetObjectsPosition(outro);
+    if (const Ref<CharacterHandlerGrumm>& counterpart = CharacterManager::Instance()->OppositCharacterHandler())
+        counterpart->GetTransform().SetPosition(outro);
+}
+
+void Morwen::BeginOutro()
+{
+    HUDEndlessPage::Instance()->HideMenu();
+    SetTrackState(eAttackState::Outro, true);
+    const Vec3 outro = OutroPosition();
+    Hero().EndBoss(outro);
+    UseCamera("FollowCutscene", false);
+    const Ref<CutsceneManager> cutscenes = CutsceneManager::Instance();
+    cutscenes->PlayCutscene("BossOutro");
+    cutscenes->SetObjectsPosition(outro);
+    GetTransform().SetPosition(outro);
+    if (cutscenes->CameraPivot())
+        cutscenes->CameraPivot()->SetLocalPosition(outro);
+    ResetMorwen(false);
+    m_Morwen->SetLocalPosition(outro);
+    LogBossEvent("Complete", "Complete Difficulty");
+    QWAchievementManager::Instance()->CompleteChallengeTriple("A_WitchWrangler", "Rank{0}_WitchWrangler");
+    MissionManager& missions = *MissionManager::Instance();
+    missions.IncrementMissionScore(EObjectiveType::k_defeatMorwen, 1);
+    const int character = CharacterManager::Instance()->CharacterIndex();
+    if (character == 0)
+        missions.IncrementMissionScore(EObjectiveType::k_bossGrumm, 1);
+    else if (character == 1)
+        missions.IncrementMissionScore(EObjectiveType::k_bossGrummlina, 1);
+}
+
+void Morwen::BeginComplete()
+{
+    if (m_MorwenHandler)
+        m_MorwenHandler->End_Twitch();
+    CancelAllCalls();
+    if (m_CoinStreamController)
+        m_CoinStreamController->ReturnAllCoinStreams();
+    MorwenEnd();
+    ResetMorwen(false);
+    HUDEndlessPage& hud = *HUDEndlessPage::Instance();
+    hud.BossUI(false);
+    hud.FriendChaseUI(true);
+    hud.PickupUI(true);
+    UI::Instance()->DisplayPanel(kTapTutorialPanel, false);
+    if (GameIsIn(GameController::State::Boss) || GameIsIn(GameController::State::Endless))
+        hud.ShowMenu();
+}
+
+void Morwen::SetNextAttackState_Invoke()
+{
+    m_CurrentAttackIndex = (m_CurrentAttackIndex + 1) % int(m_Sequence.size());
+    SetAttackState(m_Sequence[m_CurrentAttackIndex]);
+}
+
+void Morwen::FinishBossBattle_Invoke()
+{
+    ReturnAllLaneWalkers();
+    SetAttackState(eAttackState::RewardsIntro);
+}
+
+void Morwen::EndBossBattle()
+{
+    SetAttackState(eAttackState::Complete);
+    Hero().StartRunning(true);
+    UseCamera("Follow", true);
+}
+
+void Morwen::EndIntro_Callback()
+{
+    SetAttackState(debugSkipBoss ? eAttackState::RewardsIntro : eAttackState::LaneWalkersIntro);
+}
+
+void Morwen::EndSwitch_Callback()
+{
+    m_BossFollowCutscene = false;
+    SetAttackState(m_NextState);
+}
+
+void Morwen::IntroCameraBlend_Callback(float lTime)
+{
+    CameraController::Instance()->BeginUse("FollowBossLaneWalkers", lTime);
+}
+
+void Morwen::OutroCameraBlend_Callback(float lTime)
+{
+    CameraController::Instance()->BeginUse("Follow", lTime);
+}
+
+// Both kinds of delayed call: those by name without arguments, and those that carry some.
+void Morwen::CancelAllCalls()
+{
+    CancelAllInvokes();
+    for (const std::string_view name : {"SpawnWalkerInLane_Invoke", "ResetMorwen_Invoke", "TrailRest_Invoke"})
+        CancelInvokeQW(this, name);
+}
+
+void Morwen::LogBossEvent(std::string_view key, std::string_view difficultyKey) const
+{
+    MetricsManager::LogEventWithParameters(
+        "Boss", {{std::string(key), "1"}, {std::string(difficultyKey), std::to_string(m_BossDifficultyIndex)}});
+}
+
+void Morwen::AddDeathMetrics(Ref<Object>)
+{
+    Log::Warning("TODO - Death metrics when dying in boss battle");
+}
+
+// Her track.
+
+void Morwen::SetTrackState(eAttackState lNewState, bool lUpdateActiveTracksImmediately)
+{
+    if (lNewState == m_TrackState)
+        return;
+    m_TrackState = lNewState;
+    BossTrackController& track = *m_BossTrackController;
+    const Context& context = m_ThemePackage->ThemeContext();
+    switch (lNewState) {
+    case eAttackState::Intro:
+        track.m_TrackNodesBehind = 4;
+        track.m_TrackNodesAhead = 2;
+        for (const TrackDef& def : m_IntroTracks)
+            track.queue.PushBack(def.CreateTrackQueueItem(context));
+        break;
+    case eAttackState::LaneWalkers:
+        track.m_TrackNodesBehind = 4;
+        track.m_TrackNodesAhead = 2;
+        break;
+    case eAttackState::Chase:
+        track.m_TrackNodesBehind = 4;
+        track.m_TrackNodesAhead = 3;
+        break;
+    case eAttackState::Rewards:
+        track.m_TrackNodesBehind = 2;
+        track.m_TrackNodesAhead = 3;
+        track.queue.Clear();
+        m_PlacedOutroTrack = false;
+        track.queue.PushBack(m_RewardTracks.at(0).CreateTrackQueueItem(context));
+        for (const TrackDef& def : m_ExitTracks)
+            track.queue.PushBack(def.CreateTrackQueueItem(context));
+        break;
+    case eAttackState::Outro:
+        track.m_TrackNodesBehind = 2;
+        track.m_TrackNodesAhead = 3;
+        break;
+    default: break;
+    }
+    if (lUpdateActiveTracksImmediately)
+        track.AddNodesAhead();
+}
+
+TrackQueueItemPtr Morwen::NextTrackPieceNeeded(BossTrackController& controller)
+{
+    const Context& context = m_ThemePackage->ThemeContext();
+    switch (m_TrackState) {
+    case eAttackState::Intro: return controller.GetNextFromQueue();
+    case eAttackState::Chase:
+        m_TrackState = eAttackState::Idle;
+        if (int(m_TutorialsComplete) & int(eTutorialTasks::Chase))
+            return m_ChaseLaneItems.at(m_ChaseIndexBag.Next()).CreateTrackQueueItem(context);
+        return m_ChaseTutorialLaneItem.CreateTrackQueueItem(context);
+    case eAttackState::Rewards:
+        if (controller.queue.Count() > 0)
+            return controller.GetNextFromQueue();
+        if (!m_PlacedOutroTrack) {
+            m_PlacedOutroTrack = true;
+            OnOutroTrackPlaced.Raise(controller.GetEndTrackPosition());
+        }
+        return nullptr;
+    case eAttackState::Outro: return nullptr;
+    default: return m_RepeatingTrack.CreateTrackQueueItem(context);
+    }
+}
+
+Vec3 Morwen::OutroPosition() const
+{
+    return m_BossTrackController->GetEndTrackPosition() + kForward * m_OutroOffset;
+}
+
+// Her looks.
+
+void Morwen::ResetMorwen(bool lSkyCamera)
+{
+    if (!m_Morwen)
+        return;
+    if (lSkyCamera && m_SkyCameraRoot) {
+        m_Morwen->SetLocalPosition(m_SkyCameraRoot->Position());
+        m_Morwen->SetLocalRotation(m_SkyCameraRoot->Rotation());
+    } else {
+        m_Morwen->SetLocalPosition(kZero);
+        m_Morwen->SetLocalRotation(kNoRotation);
+        m_Morwen->SetLocalScale(Vec3(1));
+    }
+    if (m_MorwenSub) {
+        m_MorwenSub->SetLocalPosition(kZero);
+        m_MorwenSub->SetLocalRotation(kNoRotation);
+        m_MorwenSub->SetLocalScale(Vec3(1));
+    }
+    ResetTrail();
+}
+
+void Morwen::ResetTrail()
+{
+    if (!m_Trail)
+        return;
+    m_Trail->SetTrailTime(-1);
+    m_Trail->Clear();
+    InvokeFrameQW(this, "TrailRest_Invoke", 2);
+}
+
+void Morwen::TrailRest_Invoke()
+{
+    if (m_Trail)
+        m_Trail->SetTrailTime(m_TrailTime);
+}
+
+void Morwen::InitMorwen()
+{
+    if (m_MorwenAnimationManager)
+        m_MorwenAnimationManager->Stop();
+    ResetMorwen(false);
+    if (m_MorwenSub)
+        m_MorwenSub->GetObject().SetActive(true);
+}
+
+void Morwen::MorwenEnd()
+{
+    m_MorwenActive = m_SpellActive = false;
+    if (m_Collider)
+        m_Collider->SetEnabled(false);
+    m_Distance = 0;
+    if (const MorwenSpell* spell = CurrentSpell())
+        SetVisible(spell->m_HandSpell, false);
+    ShakeCamera();
+}
+
+void Morwen::TintMorwen(Color lColor)
+{
+    if (m_MorwenHandler)
+        m_MorwenHandler->CharacterTint(lColor);
+}
+
+void Morwen::Play(std::string_view clip, bool instant)
+{
+    if (m_MorwenAnimationManager)
+        m_MorwenAnimationManager->PlayAnimation(clip, instant);
+}
+
+void Morwen::Queue(std::string_view clip)
+{
+    if (m_MorwenAnimationManager)
+        m_MorwenAnimationManager->PlayAnimationQueued(clip);
+}
+
+void Morwen::ShakeCamera() const
+{
+    CameraController::Instance()->DoCamersShake(0.5f, 1);
+}
+
+void Morwen::SetVisible(const Ref<SceneObject>& object, bool visible) const
+{
+    if (object)
+        object->SetActive(visible);
+}
+
+void Morwen::OnFrame()
+{
+    if (Time::Scale() > 0 && GrummController::Instance()) {
+        if (GameIsIn(GameController::State::Boss)) {
+            if (m_AttackState == eAttackState::Switch && m_BossFollowCutscene && m_MorwenSub)
+                m_MorwenSub->SetLocalPosition(Hero().InterpolatedLanePosition());
+            else if (m_AttackState == eAttackState::Chase)
+                UpdateChase();
+            else if (m_AttackState == eAttackState::LaneWalkers && Hero().GrummState() == GrummController::eState::Boss)
+                UpdateLaneWalkers();
+        } else if (GameIsIn(GameController::State::Endless)) {
+            if (m_AttackState == eAttackState::ChaseGame)
+                UpdateChase();
+            else if (m_AttackState == eAttackState::TrackSide)
+                UpdateTrackSide();
+        }
+    }
+    if (m_Trail && m_MorwenBroom)
+        m_Trail->GetObject().SetActive(m_MorwenBroom->LocalScale().x > 0.1f);
+}
+
+}  // namespace grumm

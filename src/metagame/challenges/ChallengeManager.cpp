@@ -1,0 +1,510 @@
+#include "metagame/challenges/ChallengeManager.h"
+
+#include "TessNet/caches/CacheManager.h"
+#include "TessNet/client/AuthenticatedTessNetter.h"
+#include "TessNet/config/TessNetTime.h"
+#include "TessNet/wire/GrummRumble2/EventChallengeLeaderboards.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Strings.h"
+#include "engine/net/WebRequest.h"
+#include "engine/render/Texture.h"
+#include "game/GameController.h"
+#include "kits/widgets/display/Label.h"
+#include "kits/widgets/display/Sprite.h"
+#include "metagame/challenges/ChallengeRewardScreen.h"
+#include "presentation/characters/CharacterManager.h"
+#include "profile/user/User.h"
+#include "services/localisation/LocalisationManager.h"
+#include "ui/framework/UIScreen.h"
+#include "ui/screens/HUDEndlessPage.h"
+#include "ui/screens/UI.h"
+
+namespace grumm {
+
+using namespace TessNetClient::GrummRumble2::Challenge;
+using TessNetClient::GrummRumble2::FriendChallenge::GetFriendChallenges;
+using TessNetClient::GrummRumble2::FriendChallenge::GetFriendChallengesResponse;
+using Pack = ChallengeRewardTile::DataPack;
+using EventChallenge = ChallengeManager::EventChallenge;
+using ChallengeReward = ChallengeManager::ChallengeReward;
+
+namespace {
+
+// A date that cannot be read never comes.
+std::optional<DateTime> Read(const EventChallenge& challenge, DateTime (EventChallenge::*date)() const)
+{
+    try {
+        return (challenge.*date)();
+    } catch (const std::invalid_argument& error) {
+        Log::Error(Format("The dates of challenge {0} cannot be read: {1}", challenge.m_ChallengeID, error.what()));
+        return std::nullopt;
+    }
+}
+
+std::string BestKey(int challengeId)
+{
+    return Format("{0}{1}", ChallengeManager::kBestKeyPrefix, challengeId);
+}
+
+}  // namespace
+
+DESCRIBE(ChallengeManager)
+{
+    METHOD(CheckStatsForRewards);
+    METHOD(ResetSingleRunStats);
+    METHOD(ResubmitLeaderboardEntries);
+    METHOD(RespondToFacebookLogout);
+    METHOD(SaveChallengeCache);
+}
+
+bool ChallengeManager::IsActive(const ChallengeBasic& challenge)
+{
+    const auto* event = dynamic_cast<const EventChallenge*>(&challenge);
+    if (!event)
+        return false;
+    const DateTime now = TessNetTime::UtcNow();
+    const std::optional<DateTime> start = Read(*event, &EventChallenge::GetStartTime);
+    const std::optional<DateTime> end = Read(*event, &EventChallenge::GetEndTime);
+    return start && end && *start <= now && now < *end;
+}
+
+bool ChallengeManager::HasEnded(const ChallengeBasic& challenge)
+{
+    const auto* event = dynamic_cast<const EventChallenge*>(&challenge);
+    const std::optional<DateTime> end = event ? Read(*event, &EventChallenge::GetEndTime) : std::nullopt;
+    return end && *end <= TessNetTime::UtcNow();
+}
+
+// Start
+
+void ChallengeManager::OnCreated()
+{
+    Super::OnCreated();
+    EventChallenges.clear();
+    FriendChallenges.clear();
+}
+
+void ChallengeManager::OnFirstFrame()
+{
+    LoadList();
+    Stats = std::make_unique<ChallengeStats>();
+    if (std::exchange(m_NeedToResetDailyStats, false))
+        Stats->ResetDailyStats();
+    StartRoutine(WaitForSender());
+    m_Initialised = true;
+    GameController::Instance()->PauseCallback.Subscribe(this, &ChallengeManager::ApplicationPause);
+}
+
+void ChallengeManager::LoadList()
+{
+    User& user = *User::Instance();
+    if (user.GetBool(kCacheInitialisedKey)) {
+        Log::Warning("Attempting to load challenges from player prefs cache.");
+        if (const auto cached = LoadCache(kCacheKey))
+            EventChallenges.assign(cached->m_Challenges.begin(), cached->m_Challenges.end());
+        else
+            Log::Warning(Format("Unable to locate cache for challenge key: {0}", kCacheKey));
+        return;
+    }
+    Log::Warning("First Run, initializing events from file cache.");
+    // What ships is read as the back end's reply, and so checked; the list itself begins empty.
+    if (const Ref<TextAsset> shipped = CacheManager::LoadCachedTextAsset("Cache_DailyChallenges")) {
+        if (!ChallengeResponse().TryDeserialise(shipped->Text()))
+            Log::Error("The shipped challenges cannot be read.");
+    }
+    user.SetSetting(kCacheInitialisedKey, true);
+    Log::Warning("Challenge Cache initialzed from file store.");
+}
+
+Shared<ChallengeResponse> ChallengeManager::LoadCache(std::string_view key) const
+{
+    Log::Info(Format("[ChallengeManager] Loading local cache for challenge key '{0}'", key));
+    std::string text;
+    if (!User::Instance()->GetSetting(key, text))
+        return nullptr;
+    const auto reply = std::make_shared<ChallengeResponse>();
+    try {
+        if (!reply->TryDeserialise(text))
+            throw std::runtime_error("The cache is not a JSON object.");
+    } catch (const std::exception& error) {
+        Log::Warning(Format("Error deserializing data from response. likely key not found, this will be remedied with "
+                            "the safer deserialize soon. \n{0}",
+                            error.what()));
+        return nullptr;
+    }
+    return reply;
+}
+
+void ChallengeManager::SaveChallengeCache() const
+{
+    Log::Info(Format("[ChallengeManager] Caching response for challenge key '{0}", kCacheKey));
+    ChallengeResponse reply;
+    reply.m_Challenges = EventChallenges;
+    User::Instance()->SetSetting(kCacheKey, reply.Serialise());
+}
+
+Routine ChallengeManager::WaitForSender()
+{
+    while (!GameController::tessNetter())
+        co_yield Wait::Frame();
+    m_Sender = GameController::tessNetter();
+}
+
+// Fetching
+
+void ChallengeManager::RequestEventChallenges(Callback<const Challenges&> callback)
+{
+    if (!m_Sender) {
+        callback(EventChallenges);
+        return;
+    }
+    const auto request = std::make_shared<EventChallengeRequest>();
+    request->tessnetRequestCompleteCallback = [self = Ref(this), callback](TessNetRequest& answered) {
+        if (self)
+            self->OnEventChallenges(answered, callback);
+    };
+    m_Sender->Send(request);
+}
+
+void ChallengeManager::OnEventChallenges(TessNetRequest& request, Callback<const Challenges&> callback)
+{
+    if (request.tessnetError) {
+        Log::Error(request.tessnetError->message);
+    } else if (const auto reply = request.ResponseAs<ChallengeResponse>(); reply && !reply->m_Challenges.IsAbsent()) {
+        for (const Shared<ChallengeBasic>& fetched : reply->m_Challenges) {
+            if (fetched)
+                Merge(fetched);
+        }
+        SaveChallengeCache();
+    }
+    callback(EventChallenges);
+}
+
+// A challenge that is already listed keeps what the player reached and collected.
+void ChallengeManager::Merge(const Shared<ChallengeBasic>& fetched)
+{
+    const int index = GetEventChallengeIndexByID(fetched->m_ChallengeID);
+    if (index < 0) {
+        EventChallenges.push_back(fetched);
+        return;
+    }
+    const Shared<ChallengeBasic>& old = EventChallenges[size_t(index)];
+    fetched->m_IsComplete = old->m_IsComplete;
+    const auto oldEvent = As<EventChallenge>(old);
+    const auto newEvent = As<EventChallenge>(fetched);
+    if (oldEvent && newEvent) {
+        newEvent->m_IsBronzeComplete = oldEvent->m_IsBronzeComplete;
+        newEvent->m_IsSilverComplete = oldEvent->m_IsSilverComplete;
+        const auto keep = [](const Shared<ChallengeReward>& from, const Shared<ChallengeReward>& to) {
+            if (from && to)
+                to->m_IsCollected = from->m_IsCollected;
+        };
+        keep(oldEvent->m_BronzeReward, newEvent->m_BronzeReward);
+        keep(oldEvent->m_SilverReward, newEvent->m_SilverReward);
+        keep(oldEvent->m_GoldReward, newEvent->m_GoldReward);
+    }
+    EventChallenges[size_t(index)] = fetched;
+}
+
+void ChallengeManager::RequestFriendChallenges(Callback<const FriendChallenges_t&> callback)
+{
+    if (!m_Sender) {
+        callback(FriendChallenges);
+        return;
+    }
+    const auto request = std::make_shared<GetFriendChallenges>();
+    request->tessnetRequestCompleteCallback = [self = Ref(this), callback](TessNetRequest& answered) {
+        if (!self)
+            return;
+        if (answered.tessnetError) {
+            Log::Error(answered.tessnetError->message);
+            return;
+        }
+        const auto reply = answered.ResponseAs<GetFriendChallengesResponse>();
+        if (!reply)
+            return;
+        if (!reply->FriendChallenges.IsAbsent())
+            self->FriendChallenges.assign(reply->FriendChallenges.begin(), reply->FriendChallenges.end());
+        callback(self->FriendChallenges);
+    };
+    m_Sender->Send(request);
+}
+
+int ChallengeManager::GetEventChallengeIndexByID(int id) const
+{
+    const auto found = std::ranges::find_if(EventChallenges, [id](const auto& c) { return c->m_ChallengeID == id; });
+    return found == EventChallenges.end() ? -1 : int(found - EventChallenges.begin());
+}
+
+Shared<ChallengeManager::ChallengeBasic> ChallengeManager::GetEventChallengeByID(int id) const
+{
+    const int index = GetEventChallengeIndexByID(id);
+    return index < 0 ? nullptr : EventChallenges[size_t(index)];
+}
+
+// Texts
+
+std::string ChallengeManager::GoalSummary(std::string_view goalType)
+{
+    static constexpr std::string_view kSummaries[] = {
+        "", "", "", "NEED_GRIND_SUMMAY", "NEED_TRAINS_SUMMARY", "NEED_AIR_SUMMARY", "NEED_BOARDS_SUMMARY",
+        "NEED_POWERUP_SUMMARY", "NEED_MORWEN_SUMMARY", "NEED_PIPES_SUMMARY", "NEED_OBSTACLE_SUMMAY"};
+    const std::optional<ChallengeGoalType> goal = ParseEnum<ChallengeGoalType>(goalType);
+    return std::string(goal ? kSummaries[size_t(*goal)] : "NO_SUMMARY");
+}
+
+std::string ChallengeManager::GetSummary(const EventChallenge& challenge, EventReward tier) const
+{
+    const std::string summary = GoalSummary(challenge.m_GoalType);
+    switch (tier) {
+    case EventReward::Bronze: return Replace(summary, "#", std::to_string(challenge.m_TargetValueBronze));
+    case EventReward::Silver: return Replace(summary, "#", std::to_string(challenge.m_TargetValueSilver));
+    case EventReward::Gold: return Replace(summary, "#", std::to_string(challenge.m_TargetValue));
+    }
+    return summary;
+}
+
+std::string ChallengeManager::GetSummary(const DailyChallenge& challenge) const
+{
+    return Replace(GoalSummary(challenge.m_GoalType), "#", std::to_string(challenge.m_TargetValue));
+}
+
+std::string ChallengeManager::GetConditionalEventSummary(const EventChallenge& challenge, bool) const
+{
+    std::string summary = challenge.m_ChallengeSummary;
+    if (!challenge.m_InSingleRun)
+        return summary;
+    if (!summary.ends_with('.'))
+        summary += ".";
+    return summary + " " + Localise(LocalisationEnum::Condition_SingleRun);
+}
+
+// Pictures
+
+void ChallengeManager::GetEventChallengeThumbnail(Shared<EventChallenge> challenge, Callback<Ref<Texture>> callback)
+{
+    if (!callback) {
+        Log::Error("Unable to load event challenge thumbnail, must provide a callback method.");
+        return;
+    }
+    StartRoutine(LoadThumbnail(std::move(challenge), std::move(callback)));
+}
+
+Routine ChallengeManager::LoadThumbnail(Shared<EventChallenge> challenge, Callback<Ref<Texture>> callback)
+{
+    co_yield Wait::Frame();
+    if (challenge->m_ImageURL.empty()) {
+        // The goal type names a file only when it is one of ours.
+        const bool isGoal = ParseEnum<ChallengeGoalType>(challenge->m_GoalType).has_value();
+        const std::string path = isGoal ? "EventImages/EventImage_" + challenge->m_GoalType : std::string();
+        Log::Warning("Attempting to load challenge thumbnail: " + path);
+        Ref<Texture> picture = isGoal ? Resources::Load<Texture>(path) : nullptr;
+        callback(picture ? picture : Resources::Load<Texture>(kDefaultPicture));
+        co_return;
+    }
+    if (challenge->Picture) {
+        callback(challenge->Picture);
+        co_return;
+    }
+    WebRequest download = WebRequest::Get(challenge->m_ImageURL);
+    while (!download.IsDone())
+        co_yield Wait::Frame();
+    const Ref<Texture> picture = download.Error().empty() ? Texture::Decode(download.Bytes()) : nullptr;
+    if (!picture) {
+        const std::string error = download.Error().empty() ? "not a picture" : download.Error();
+        Log::Warning("[UI] Error downloading image at url:" + challenge->m_ImageURL + "  error: " + error);
+        co_return;
+    }
+    picture->SetName(challenge->m_ChallengeName);
+    challenge->Picture = picture;
+    callback(picture);
+}
+
+// Rewards
+
+namespace {
+
+void CheckTier(bool& reached, int target, int stat, std::string summary, const Shared<ChallengeReward>& reward,
+               const EventChallenge& challenge, std::vector<Pack>& packs)
+{
+    if (reached || stat < target)
+        return;
+    packs.push_back({challenge.m_ChallengeName, std::move(summary), reward, false});
+    reached = true;
+}
+
+}  // namespace
+
+void ChallengeManager::CheckStatsForRewards()
+{
+    std::vector<Pack> packs;
+    for (const Shared<ChallengeBasic>& record : EventChallenges) {
+        const auto challenge = As<EventChallenge>(record);
+        if (!challenge || !IsActive(*challenge))
+            continue;
+        const int stat = GetStatScoreForChallenge(*challenge, false);
+        EventChallenge& c = *challenge;
+        CheckTier(c.m_IsBronzeComplete, c.m_TargetValueBronze, stat, GetSummary(c, EventReward::Bronze),
+                  c.m_BronzeReward, c, packs);
+        CheckTier(c.m_IsSilverComplete, c.m_TargetValueSilver, stat, GetSummary(c, EventReward::Silver),
+                  c.m_SilverReward, c, packs);
+        CheckTier(c.m_IsComplete, c.m_TargetValue, stat, GetSummary(c, EventReward::Gold), c.m_GoldReward, c, packs);
+        if (const int result = RunResult(c.m_GoalType); result > 0)
+            SubmitEntryToChallengeLeaderboard(c, result, false);
+    }
+    // A tier without a reward to pay has nothing to show.
+    std::erase_if(packs, [](const Pack& pack) { return !pack.m_Reward; });
+    Log::Info(Format("Checks complete, total rewards calculated as available: {0}", packs.size()));
+    if (!packs.empty())
+        StartRoutine(AnnounceRewards(std::move(packs)));
+    m_CanShowRewards = false;
+}
+
+// The score page that asks is still being put together, and would cover the announcement.
+Routine ChallengeManager::AnnounceRewards(std::vector<ChallengeRewardTile::DataPack> packs)
+{
+    co_yield Wait::Frame();
+    ChallengeRewardScreen::DisplayRewards(std::move(packs));
+}
+
+int ChallengeManager::RunResult(std::string_view goalType)
+{
+    switch (ParseEnum<ChallengeGoalType>(goalType).value_or(ChallengeGoalType::Grind)) {
+    case ChallengeGoalType::Score: return HUDEndlessPage::Instance()->Score();
+    case ChallengeGoalType::Coins: return HUDEndlessPage::Instance()->Coins();
+    case ChallengeGoalType::Distance: return UI::Instance()->m_Distance;
+    default: return 0;
+    }
+}
+
+int ChallengeManager::GetStatScoreForChallenge(const ChallengeBasic& challenge, bool isDaily) const
+{
+    if (!Stats) {
+        Log::Error("Stats data is null.");
+        return -1;
+    }
+    const std::string bucket = isDaily ? std::string(ChallengeStats::kDailyBucket)
+                                       : std::to_string(challenge.m_ChallengeID);
+    if (GetChallengeCharacter(challenge) == eAvatar::None)
+        return Stats->GetTotalStatValueForKeysContaining(bucket, challenge.m_GoalType);
+    return Stats->GetStatsValue(bucket, challenge.m_GoalType + "_" + challenge.m_Character);
+}
+
+eAvatar ChallengeManager::GetChallengeCharacter(const ChallengeBasic& challenge) const
+{
+    if (const std::optional<eAvatar> avatar = ParseEnum<eAvatar>(challenge.m_Character))
+        return *avatar;
+    Log::Info(Format("Failed to convert challenge character specification '{0}' to GameController.Character.\n{1}",
+                     challenge.m_Character, "not an avatar's name"));
+    return eAvatar::None;
+}
+
+void ChallengeManager::SubmitEntryToChallengeLeaderboard(const ChallengeBasic& challenge, int result,
+                                                          bool bypassPersonalBest)
+{
+    using TessNetClient::GrummRumble2::EventChallengeLeaderboards::SubmitChallengeLeaderboardEntry;
+    const std::string key = BestKey(challenge.m_ChallengeID);
+    if (User::Instance()->GetInt(key, -1) >= result && !bypassPersonalBest)
+        return;
+    User::Instance()->SetSetting(key, result);
+    if (!m_Sender)
+        return;
+    const auto request = std::make_shared<SubmitChallengeLeaderboardEntry>();
+    request->ChallengeId = challenge.m_ChallengeID;
+    request->Score = result;
+    request->LeaderboardKey = "";
+    m_Sender->Send(request);
+}
+
+void ChallengeManager::ResubmitLeaderboardEntries()
+{
+    for (const Shared<ChallengeBasic>& challenge : EventChallenges) {
+        if (const int result = RunResult(challenge->m_GoalType); result > 0 && As<EventChallenge>(challenge))
+            SubmitEntryToChallengeLeaderboard(*challenge, result, true);
+    }
+}
+
+void ChallengeManager::CollectReward(ChallengeReward& reward)
+{
+    User& user = *User::Instance();
+    switch (ParseEnum<ChallengeRewardType>(reward.m_RewardType).value_or(ChallengeRewardType::Skateboards)) {
+    case ChallengeRewardType::Gems: user.IncrementSettingCloud("Currency_Gems", reward.m_RewardValue); break;
+    case ChallengeRewardType::Coins: user.IncrementSettingCloud("Currency_Coins", reward.m_RewardValue); break;
+    case ChallengeRewardType::Boosts: user.IncrementSettingCloud("Boost_BoostStart", reward.m_RewardValue); break;
+    case ChallengeRewardType::Skateboards: break;
+    }
+    reward.m_IsCollected = true;
+    SaveChallengeCache();
+}
+
+// Runs, friends and badges
+
+void ChallengeManager::ResetSingleRunStats()
+{
+    for (const Shared<ChallengeBasic>& challenge : EventChallenges) {
+        if (challenge->m_InSingleRun && Stats)
+            Stats->RemoveChallenge(std::to_string(challenge->m_ChallengeID));
+    }
+    for (std::optional<std::vector<std::string>>& identifiers : m_ChallengedIdentifiers) {
+        if (identifiers)
+            identifiers->clear();
+    }
+}
+
+void ChallengeManager::AddUserAsChallenged(LeaderboardType type, std::string_view identifier)
+{
+    auto& identifiers = m_ChallengedIdentifiers.at(size_t(type));
+    if (!identifiers)
+        identifiers.emplace();
+    identifiers->emplace_back(identifier);
+}
+
+bool ChallengeManager::HasUserAlreadyBeenChallenged(LeaderboardType type, std::string_view identifier) const
+{
+    const auto& identifiers = m_ChallengedIdentifiers.at(size_t(type));
+    return identifiers && std::ranges::find(*identifiers, identifier) != identifiers->end();
+}
+
+void ChallengeManager::RespondToFacebookLogout()
+{
+    for (const Shared<ChallengeBasic>& challenge : EventChallenges)
+        User::Instance()->DeleteKey(BestKey(challenge->m_ChallengeID));
+    FriendChallenges.clear();
+}
+
+void ChallengeManager::UpdateAlertValue(int offset)
+{
+    const int count = int(std::ranges::count_if(EventChallenges, [](const auto& c) { return HasEnded(*c); })) + offset;
+    for (const char* page : {"MainMenu", "Result"}) {
+        const Ref<Sprite> sprite = UIScreen::GetSprite(Format("ManagedSprite {0} Notifications", page));
+        const Ref<Label> label = UIScreen::GetLabel(Format("ManagedLabel {0} Notifications", page));
+        if (!sprite || !label)
+            continue;
+        sprite->GetObject().SetActive(count > 0);
+        if (count > 0)
+            label->SetText(std::to_string(count));
+    }
+}
+
+void ChallengeManager::RemoveEventChallenge(const Shared<ChallengeBasic>& challenge)
+{
+    if (const auto found = std::ranges::find(EventChallenges, challenge); found != EventChallenges.end())
+        EventChallenges.erase(found);
+    User::Instance()->DeleteKey(BestKey(challenge->m_ChallengeID));
+    SaveChallengeCache();
+}
+
+void ChallengeManager::ResetDailyStats()
+{
+    if (Stats)
+        Stats->ResetDailyStats();
+    else
+        m_NeedToResetDailyStats = true;
+}
+
+void ChallengeManager::DeleteCacheKey(std::string_view key)
+{
+    User::Instance()->DeleteKey(key);
+}
+
+}  // namespace grumm

@@ -1,0 +1,90 @@
+#include "profile/accounts/StandInSocialNetwork.h"
+
+#include "engine/core/FrameTask.h"
+#include "engine/core/Static.h"
+#include "engine/device/Application.h"
+#include "engine/device/Prefs.h"
+
+namespace grumm {
+namespace {
+
+Static<std::unique_ptr<ISocialNetwork>> s_Current;
+
+void PollStandIn()
+{
+    if (auto* standIn = dynamic_cast<StandInSocialNetwork*>(s_Current->get()))
+        standIn->Poll();
+}
+
+const FrameTask kPoll("Social network", FrameTask::Phase::Begin, &PollStandIn, 1);
+
+}  // namespace
+
+ISocialNetwork& ISocialNetwork::Current()
+{
+    if (!*s_Current)
+        *s_Current = std::make_unique<StandInSocialNetwork>();
+    return **s_Current;
+}
+
+void ISocialNetwork::SetCurrent(std::unique_ptr<ISocialNetwork> network)
+{
+    *s_Current = std::move(network);
+}
+
+bool StandInSocialNetwork::IsAvailable() const
+{
+    return !Application::Launch().serverUrl.empty();
+}
+
+void StandInSocialNetwork::Init(std::function<void()> onInitialized)
+{
+    m_IsInitialized = true;
+    if (onInitialized)
+        onInitialized();
+}
+
+void StandInSocialNetwork::LogInWithReadPermissions(std::span<const std::string>,
+                                                    std::function<void(const LoginResult&)> onResult)
+{
+    if (!IsAvailable() || m_Login) {
+        if (onResult)
+            onResult({.error = std::string(m_Login ? "A login is already under way." : kUnavailable)});
+        return;
+    }
+    const std::string account = Prefs::GetString(kAccountKey, "miner");
+    m_Login.emplace(WebRequest::Post(Application::Launch().serverUrl + "/social/login", account));
+    m_OnLoginResult = std::move(onResult);
+}
+
+void StandInSocialNetwork::Poll()
+{
+    if (!m_Login || !m_Login->IsDone())
+        return;
+    const WebRequest login = std::move(*m_Login);
+    m_Login.reset();
+    const std::optional<Json> reply = login.Error().empty() ? Json::Parse(login.Bytes()) : std::nullopt;
+    const Json* userId = reply ? reply->Find("UserId") : nullptr;
+    const Json* token = reply ? reply->Find("Token") : nullptr;
+    LoginResult result;
+    if (userId && token && userId->IsString() && token->IsString())
+        m_Token = AccessToken{userId->AsString(), token->AsString()};
+    else
+        result.error = login.Error().empty() ? "The social network gave no token." : login.Error();
+    if (const auto answer = std::exchange(m_OnLoginResult, nullptr))
+        answer(result);
+}
+
+void StandInSocialNetwork::FetchDeferredAppLinkData(std::function<void(const AppLinkResult&)> onResult)
+{
+    if (onResult)
+        onResult({.error = "No app link."});
+}
+
+void StandInSocialNetwork::GetAppLink(std::function<void(const AppLinkResult&)> onResult)
+{
+    if (onResult)
+        onResult({.error = "No app link."});
+}
+
+}  // namespace grumm

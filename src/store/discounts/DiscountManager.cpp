@@ -1,0 +1,540 @@
+#include "store/discounts/DiscountManager.h"
+
+#include "TessNet/config/TessNetTime.h"
+#include "engine/core/Strings.h"
+#include "engine/math/Random.h"
+#include "game/GameController.h"
+#include "profile/user/User.h"
+#include "services/config/GRR2GlobalConfig.h"
+#include "services/localisation/LocalisationManager.h"
+#include "services/metrics/MetricsManager.h"
+#include "services/notifications/GrummNotificationMgr.h"
+#include "services/notifications/NotificationMgr.h"
+#include "store/StoreManager.h"
+#include "store/discounts/SaleJson.h"
+#include "ui/framework/UIScreen.h"
+#include "ui/screens/MainMenuScreen.h"
+
+namespace grumm {
+
+DESCRIBE(DiscountManager)
+{
+    METHOD(TestRandomABSelection);
+    METHOD(DebugForceChangeABGroup);
+    METHOD(ClearPreferences);
+}
+
+namespace {
+
+using State = PromotionView::eState;
+
+// A local reading turned into the device's UTC, then corrected by the server's offset.
+DateTime LocalToUtc(int64_t local)
+{
+    const DateTime utc = DateTime::UtcNow();
+    const int64_t offset = (utc.ToLocalTime() - utc).Ticks() / TimeSpan::kTicksPerMillisecond;
+    return TessNetTime::ConvertToDateTime(local - offset, true);
+}
+
+std::string LocalText(DateTime utc)
+{
+    const DateTime local = utc.ToLocalTime();
+    return Format("{0} {1}", EnumName(local.DayOfWeek()), local.ToString());
+}
+
+LocalisationEnum TextOr(const std::string& name, LocalisationEnum fallback)
+{
+    if (name.empty())
+        return fallback;
+    if (const std::optional<LocalisationEnum> text = ParseEnum<LocalisationEnum>(name))
+        return *text;
+    Log::Error("[DiscountMgr] Unknown localisation in server data: " + name);
+    return fallback;
+}
+
+std::optional<ABTestData> ReadGroup(const Json& json, const OrderedMap<std::string, SaleDataPtr>& sales)
+{
+    ABTestData group;
+    group.GroupName = SaleJson::String(json, "GroupName");
+    group.Weight = static_cast<float>(SaleJson::Integer(json, "Weight"));
+    group.SaleIdentifier = SaleJson::String(json, "SaleIdentifier");
+    const SaleDataPtr* sale = sales.Find(group.SaleIdentifier);
+    if (!sale) {
+        Log::Error(Format("Could not find sale of name:{0} in ABTestData:{1}", group.SaleIdentifier, group.GroupName));
+        return std::nullopt;
+    }
+    group.Data = *sale;
+    return group;
+}
+
+PromotionData ReadPromotion(const Json& json, const OrderedMap<std::string, SaleDataPtr>& sales)
+{
+    PromotionData promotion;
+    promotion.Name = SaleJson::String(json, "Name");
+    promotion.StartDateLocal = SaleJson::Integer64(json, "StartDateLocal");
+    promotion.EndDateLocal = SaleJson::Integer64(json, "EndDateLocal");
+    promotion.MidwayNotificationDateLocal = SaleJson::Integer64(json, "MidwayNotificationDateLocal");
+    promotion.NotifTextStart = SaleJson::OptionalString(json, "NotifTextStart");
+    promotion.NotifTextMidway = SaleJson::OptionalString(json, "NotifTextMidway");
+    promotion.NotifTextEnd = SaleJson::OptionalString(json, "NotifTextEnd");
+    const Json::Elements& groups = SaleJson::Array(SaleJson::Member(json, "ABTests"), "ABTests");
+    for (size_t i = 0; i < groups.size(); ++i) {
+        std::optional<ABTestData> group;
+        try {
+            group = ReadGroup(groups[i], sales);
+        } catch (const std::exception& fault) {
+            Log::Error(Format("[DiscountMgr] {0}", fault.what()));
+        }
+        if (group)
+            promotion.ABTests.push_back(std::move(*group));
+        else
+            Log::Warning(Format("Failed to deserialize test:{0} for Promo:{1}", i, promotion.Name));
+    }
+    if (promotion.ABTests.empty())
+        Log::Error("No sales deserialized in promo: " + promotion.Name + " promo won't ever initialise.");
+    return promotion;
+}
+
+OrderedMap<std::string, SaleDataPtr> ReadSales(const Json& list)
+{
+    OrderedMap<std::string, SaleDataPtr> sales;
+    for (const Json& element : list.AsArray()) {
+        if (!element.IsObject())
+            continue;
+        try {
+            const std::string identifier = SaleJson::String(element, "SaleIdentifier");
+            const std::string type = SaleJson::String(element, "Type");
+            SaleDataPtr sale = DefaultSalesDataFactory::Create(type, SaleJson::Member(element, "Data"));
+            if (!sale)
+                Log::Error(Format("Unable to process data for SaleData:{0} type: {1}", identifier, type));
+            else if (sales.contains(identifier))
+                Log::Error(Format("[DiscountMgr] The sale {0} is listed twice; the first is kept", identifier));
+            else
+                sales[identifier] = std::move(sale);
+        } catch (const std::exception& fault) {
+            Log::Error(Format("[DiscountMgr] A sale was left out: {0}", fault.what()));
+        }
+    }
+    return sales;
+}
+
+}  // namespace
+
+// The promotion
+// ------------------------------------------------------------------------------------------------------------
+
+PromotionView::PromotionView(PromotionData data) : m_Data(std::move(data))
+{
+    if (m_Data.StartDateLocal < kYear2000 || m_Data.EndDateLocal < kYear2000)
+        Log::Error("Invalid dates in sale data for sale: " + Name() +
+                   " They are before the year 2000, you should use millisecond times");
+    if (m_Data.MidwayNotificationDateLocal != 0 && m_Data.MidwayNotificationDateLocal < kYear2000)
+        Log::Error("Invalid date for MidwayNotificationDateLocal in sale data for sale: " + Name() +
+                   " They are before the year 2000, you should use millisecond times");
+    StartDateUTC = LocalToUtc(m_Data.StartDateLocal);
+    EndDateUTC = LocalToUtc(m_Data.EndDateLocal);
+    MidwayNotificationDateUTC = LocalToUtc(m_Data.MidwayNotificationDateLocal);
+    if (MidwayNotificationDateUTC > EndDateUTC) {
+        Log::Error("Invalid date for MidwayNotificationDateLocal in sale data for sale: " + Name() +
+                   " Its AFTER the sale has finished");
+        MidwayNotificationDateUTC = LocalToUtc(0);
+    }
+    NotifTextStart = TextOr(m_Data.NotifTextStart, NotifTextStart);
+    NotifTextMidway = TextOr(m_Data.NotifTextMidway, NotifTextMidway);
+    NotifTextEnd = TextOr(m_Data.NotifTextEnd, NotifTextEnd);
+}
+
+TimeSpan PromotionView::GetTimeRemaining() const
+{
+    return EndDateUTC - DateTime::UtcNow();
+}
+
+const ABTestData* PromotionView::GetABTestData() const
+{
+    return ABTestIndex >= 0 && ABTestIndex < int(m_Data.ABTests.size()) ? &m_Data.ABTests[size_t(ABTestIndex)]
+                                                                        : nullptr;
+}
+
+void PromotionView::InitialiseWithStoreItems(const StoreItemDictionary& items)
+{
+    if (m_Data.ABTests.empty())
+        Log::Error("Expected sale data to have ABTests. But none found in: " + Name());
+    const bool complete = !m_Data.ABTests.empty() && std::ranges::all_of(m_Data.ABTests, [&](const ABTestData& group) {
+        return group.Data && group.Data->StoreFrontHasItems(items);
+    });
+    State = complete ? State::Ready : State::WaitingForStoreData;
+    m_StoreItemDictionary = complete ? items : StoreItemDictionary();
+}
+
+void PromotionView::ApplyDiscounts(int rememberedIndex)
+{
+    if (State != State::Ready) {
+        Log::Error("Unexpected state for sale when trying to apply discounts. Expected 'Ready' but instead it was:" +
+                   std::string(EnumName(State)));
+        return;
+    }
+    if (rememberedIndex < 0 || rememberedIndex >= int(m_Data.ABTests.size())) {
+        ABTestIndex = SelectRandomTestIndex();
+        if (ABTestIndex < 0) {
+            Log::Error("[DiscountMgr] No group of the promotion " + Name() +
+                       " has a positive weight, so it stays off until the configuration changes");
+            m_HasNoGroup = true;
+            return;
+        }
+        MetricsManager::LogEventWithParameters(
+            "Sale AB", {{"Started", Format("{0}.{1}", Name(), m_Data.ABTests[size_t(ABTestIndex)].GroupName)}});
+    } else {
+        ABTestIndex = rememberedIndex;
+    }
+    m_ActiveSale = DefaultSaleFactory(m_StoreItemDictionary).Create(this, *m_Data.ABTests[size_t(ABTestIndex)].Data);
+    if (m_ActiveSale)
+        m_ActiveSale->ApplyDiscounts();
+    State = State::Activated;
+}
+
+void PromotionView::RemoveDiscounts()
+{
+    if (State != State::Activated) {
+        Log::Error(
+            "Unexpected state for sale when trying to apply discounts. Expected 'Activated' but instead it was:" +
+            std::string(EnumName(State)));
+        return;
+    }
+    if (m_ActiveSale)
+        m_ActiveSale->RemoveDiscounts();
+    State = State::Ready;
+}
+
+int PromotionView::SelectRandomTestIndex() const
+{
+    float sum = 0;
+    for (const ABTestData& group : m_Data.ABTests)
+        sum += group.Weight;
+    const float r = sum > 0 ? RandomSource().Range(0.0f, sum) : 0.0f;
+    float total = 0;
+    for (size_t i = 0; i < m_Data.ABTests.size(); ++i) {
+        if (m_Data.ABTests[i].Weight <= 0)
+            continue;
+        total += m_Data.ABTests[i].Weight;
+        if (r <= total)
+            return int(i);
+    }
+    return -1;
+}
+
+void PromotionView::RandomTest() const
+{
+    constexpr int kSamples = 100000;
+    std::vector<int> counts(m_Data.ABTests.size());
+    float sum = 0;
+    for (const ABTestData& group : m_Data.ABTests)
+        sum += group.Weight;
+    for (int i = 0; i < kSamples; ++i) {
+        if (const int index = SelectRandomTestIndex(); index >= 0)
+            ++counts[size_t(index)];
+    }
+    std::vector<std::string> errors, expected, actual;
+    float biggest = 0;
+    for (size_t i = 0; i < counts.size(); ++i) {
+        const float wanted = sum > 0 ? m_Data.ABTests[i].Weight / sum : 0;
+        const float got = float(counts[i]) / kSamples;
+        biggest = std::max(biggest, std::abs(wanted - got));
+        errors.push_back(Format("{0}", std::abs(wanted - got)));
+        expected.push_back(Format("{0}", wanted));
+        actual.push_back(Format("{0}", got));
+    }
+    Log::Info(Format("Test Random A/B selection for Promo {0} With {1} samples. Biggest Error: {2}", Name(), kSamples,
+                     biggest) +
+              "\n Error: " + Join(errors, ", ") + "\n Expected Ratio: " + Join(expected, ", ") +
+              "\n Actual Ratio: " + Join(actual, ", "));
+}
+
+// The manager
+// -------------------------------------------------------------------------------------------------------------
+
+PromotionViewPtr DiscountManager::GetFirstActivePromotion() const
+{
+    return m_ActivePromotions.empty() ? nullptr : m_ActivePromotions.front();
+}
+
+bool DiscountManager::IsActive(const PromotionView& promotion) const
+{
+    return std::ranges::any_of(m_ActivePromotions,
+                               [&](const PromotionViewPtr& each) { return each.get() == &promotion; });
+}
+
+void DiscountManager::SetSalesDataFromServer()
+{
+    const Ref<GRR2GlobalConfig> config = GRR2GlobalConfig::Instance();
+    const Json* value = config ? config->Find("DiscountMgr") : nullptr;
+    if (!value)
+        return;
+    if (const Ref<StoreManager> store = StoreManager::Instance(); store && !m_SubscribedToStore) {
+        store->OnStoreFrontsUpdated.Subscribe(this, &DiscountManager::OnStoreFrontsUpdated);
+        m_SubscribedToStore = true;
+    }
+    if (!value->IsObject()) {
+        Log::Error("[DiscountMgr] The promotions' configuration is not an object");
+        return;
+    }
+    OrderedMap<std::string, SaleDataPtr> sales;
+    if (const Json* list = value->Find("SaleDataList"); list && list->IsArray())
+        sales = ReadSales(*list);
+    const Json* list = value->Find("Promotions");
+    if (!list || !list->IsArray())
+        return;
+    std::vector<PromotionData> promotions;
+    for (const Json& element : list->AsArray()) {
+        if (!element.IsObject())
+            continue;
+        try {
+            PromotionData promotion = ReadPromotion(element, sales);
+            const bool repeated = std::ranges::any_of(
+                promotions, [&](const PromotionData& earlier) { return earlier.Name == promotion.Name; });
+            if (repeated)
+                Log::Error("[DiscountMgr] The promotion " + promotion.Name + " is listed twice; the first is kept");
+            else
+                promotions.push_back(std::move(promotion));
+        } catch (const std::exception& fault) {
+            Log::Error(Format("[DiscountMgr] A promotion was left out: {0}", fault.what()));
+        }
+    }
+    SetPromoData(std::move(promotions));
+}
+
+void DiscountManager::SetPromoData(std::vector<PromotionData> promotions)
+{
+    DeactivateAll();
+    m_AllPromotions.clear();
+    for (PromotionData& data : promotions)
+        m_AllPromotions.push_back(std::make_shared<PromotionView>(std::move(data)));
+    std::string text = Format("[DiscountMgr] Found {0} promotions:\n", m_AllPromotions.size());
+    for (size_t i = 0; i < m_AllPromotions.size(); ++i) {
+        const PromotionView& each = *m_AllPromotions[i];
+        text += Format(" {0} Starts (LocalTime): {1} \tEnds: {2} \tMidway Notification: {3} \tName:{4}\n", i,
+                       LocalText(each.StartDateUTC), LocalText(each.EndDateUTC),
+                       LocalText(each.MidwayNotificationDateUTC), each.Name());
+    }
+    Log::Info(text);
+    if (const Ref<StoreManager> store = StoreManager::Instance(); store && store->IsInitialized())
+        OnStoreFrontsUpdated();
+}
+
+void DiscountManager::OnStoreFrontsUpdated()
+{
+    DeactivateAll();
+    StoreItemDictionary items;
+    for (const StoreFrontPtr& front : StoreManager::Instance()->StoreFrontList()) {
+        for (const StoreItemPtr& item : front->Items)
+            items.try_emplace(item->ItemId, item);
+    }
+    for (const PromotionViewPtr& promotion : m_AllPromotions) {
+        if (promotion->State == State::Activated)
+            Log::Error("Did not expect any sales to be active when updated with new store item data. " +
+                       promotion->Name());
+        else
+            promotion->InitialiseWithStoreItems(items);
+    }
+    UpdateActiveSales();
+}
+
+void DiscountManager::UpdateActiveSales()
+{
+    const DateTime now = DateTime::UtcNow();
+    for (size_t i = m_ActivePromotions.size(); i-- > 0;) {
+        if (m_ActivePromotions[i]->EndDateUTC < now)
+            DeactivateSale(m_ActivePromotions[i]);
+    }
+    for (const PromotionViewPtr& promotion : std::vector(m_AllPromotions)) {
+        if (!IsActive(*promotion) && !promotion->m_HasNoGroup && promotion->StartDateUTC < now &&
+            promotion->EndDateUTC > now && promotion->State == State::Ready)
+            ActivatePromotion(promotion);
+    }
+}
+
+void DiscountManager::ActivatePromotion(const PromotionViewPtr& promotion)
+{
+    Log::Info(Format("[DiscountMgr] Activating promotion: {0} Starts at: {1} Ends at: {2} (LocalTime) ",
+                     promotion->Name(), LocalText(promotion->StartDateUTC), LocalText(promotion->EndDateUTC)));
+    promotion->ApplyDiscounts(FindTestIndex(promotion->Name()));
+    if (promotion->State != State::Activated)
+        return;
+    AddTestIndex(promotion->Name(), promotion->ABTestIndex);
+    SavePreferences(false);
+    m_ActivePromotions.push_back(promotion);
+}
+
+void DiscountManager::DeactivateSale(const PromotionViewPtr& promotion)
+{
+    Log::Info(Format("[DiscountMgr] De-activating sale: {0} Started at: {1} Ends at: {2} (LocalTime) ",
+                     promotion->Name(), LocalText(promotion->StartDateUTC), LocalText(promotion->EndDateUTC)));
+    promotion->RemoveDiscounts();
+    std::erase(m_ActivePromotions, promotion);
+}
+
+// The latest to start is the first to end, so that overlapping discounts unwind in order.
+void DiscountManager::DeactivateAll()
+{
+    while (!m_ActivePromotions.empty())
+        DeactivateSale(m_ActivePromotions.back());
+}
+
+void DiscountManager::OnStoreItemPurchased(const StoreItemPtr& item)
+{
+    if (!item || !item->IsDiscounted)
+        return;
+    for (const PromotionViewPtr& promotion : m_ActivePromotions) {
+        const DiscountViewPtr view =
+            promotion->m_ActiveSale ? promotion->m_ActiveSale->FindDiscountViewForDiscountItem(item->ItemId) : nullptr;
+        if (!view)
+            continue;
+        promotion->m_ActiveSale->OnStoreItemPurchased(*view);
+        const std::string group = promotion->GetABTestData() ? promotion->GetABTestData()->GroupName : "";
+        MetricsManager::LogEventWithParameters("Purchase", {{"Sale", promotion->Name()},
+                                                            {"Sale_DiscountedItem", view->DiscountItem()->Name},
+                                                            {"Sale_OriginalItem", view->OriginalItem()->Name}});
+        MetricsManager::LogEventWithParameters("Sale AB", {{"Purchase", Format("{0}.{1}", promotion->Name(), group)}});
+        MetricsManager::LogEventWithParameters(
+            "Sale AB", {{"PurchaseItem", Format("{0}.{1}.{2}", promotion->Name(), group, item->Name)}});
+        return;
+    }
+    Log::Warning("[DiscountMgr] A discounted item was bought that no active promotion offers: " + item->Name);
+}
+
+void DiscountManager::CreateIdleNotifications(GrummNotificationCollection& collection, int hour, int minute)
+{
+    using QuillNotifications::NotificationUtils::CalculateNotificationDayOffset;
+    const DateTime now = DateTime::UtcNow();
+    for (const PromotionViewPtr& promotion : m_AllPromotions) {
+        if (now < promotion->StartDateUTC) {
+            const int days = CalculateNotificationDayOffset(true, promotion->StartDateUTC, hour, minute);
+            collection.TryAdd({12, days, hour, minute, Localise(promotion->NotifTextStart)});
+        }
+        if (now < promotion->EndDateUTC) {
+            const int days =
+                CalculateNotificationDayOffset(false, promotion->EndDateUTC - TimeSpan(2, 0, 0), hour, minute);
+            collection.TryAdd({11, days, hour, minute, Localise(promotion->NotifTextEnd)});
+        }
+    }
+}
+
+void DiscountManager::CreateMidwayNotifications(GrummNotificationCollection& collection)
+{
+    using QuillNotifications::NotificationUtils::CalculateNotificationDayOffset;
+    const DateTime now = DateTime::UtcNow();
+    for (const PromotionViewPtr& promotion : m_AllPromotions) {
+        if (!(now < promotion->MidwayNotificationDateUTC))
+            continue;
+        const DateTime local = promotion->MidwayNotificationDateUTC.ToLocalTime();
+        const int hour = local.Hour();
+        const int minute = local.Minute();
+        const int days = CalculateNotificationDayOffset(false, promotion->MidwayNotificationDateUTC, hour, minute);
+        collection.TryAdd({10, days, hour, minute, Localise(promotion->NotifTextMidway)});
+    }
+}
+
+void DiscountManager::TestRandomABSelection()
+{
+    for (const PromotionViewPtr& promotion : m_AllPromotions)
+        promotion->RandomTest();
+}
+
+void DiscountManager::DebugForceChangeABGroup()
+{
+    DeactivateAll();
+    m_PrefsData.SelectedABTests.clear();
+    m_PrefsData.IsDirty = true;
+    SavePreferences(true);
+}
+
+void DiscountManager::ClearPreferences()
+{
+    m_PrefsData = {};
+    SavePreferences(true);
+}
+
+int DiscountManager::FindTestIndex(std::string_view name) const
+{
+    for (const DiscountManager::SelectedABTests& entry : m_PrefsData.SelectedABTests) {
+        if (entry.PromotionName == name)
+            return entry.TestIndex;
+    }
+    return -1;
+}
+
+void DiscountManager::AddTestIndex(std::string_view name, int index)
+{
+    std::vector<DiscountManager::SelectedABTests>& tests = m_PrefsData.SelectedABTests;
+    std::erase_if(tests, [&](const DiscountManager::SelectedABTests& entry) { return entry.PromotionName == name; });
+    if (tests.size() >= DiscountPrefsData::kMaxHistory)
+        tests.erase(tests.begin());
+    tests.push_back({std::string(name), index});
+    m_PrefsData.IsDirty = true;
+}
+
+void DiscountManager::SavePreferences(bool force)
+{
+    if (!m_PrefsData.IsDirty && !force)
+        return;
+    Json list = Json::Array();
+    for (const DiscountManager::SelectedABTests& entry : m_PrefsData.SelectedABTests)
+        list.Append(Json::Object({{"PromotionName", entry.PromotionName}, {"TestIndex", int64_t(entry.TestIndex)}}));
+    User::Instance()->SetSetting(kPrefsKey, Json::Object({{"SelectedABTests", std::move(list)}}).Dump());
+    m_PrefsData.IsDirty = false;
+}
+
+void DiscountManager::LoadPreferences()
+{
+    m_PrefsData = {};
+    const std::string text = User::Instance()->GetString(kPrefsKey);
+    const std::optional<Json> parsed = text.empty() ? std::nullopt : Json::Parse(text);
+    const Json* list = parsed && parsed->IsObject() ? parsed->Find("SelectedABTests") : nullptr;
+    if (!list || !list->IsArray())
+        return;
+    for (const Json& entry : list->AsArray()) {
+        try {
+            m_PrefsData.SelectedABTests.push_back(
+                {SaleJson::String(entry, "PromotionName"), SaleJson::Integer(entry, "TestIndex")});
+        } catch (const std::exception& fault) {
+            Log::Warning(Format("[DiscountMgr] A remembered group was left out: {0}", fault.what()));
+        }
+    }
+}
+
+void DiscountManager::OnCreated()
+{
+    Super::OnCreated();
+}
+
+void DiscountManager::OnFirstFrame()
+{
+    m_ServerSalesDataUpdatePending = false;
+    LoadPreferences();
+    const Ref<GRR2GlobalConfig> config = GRR2GlobalConfig::Instance();
+    if (config && config->IsLoaded())
+        SetSalesDataFromServer();
+    if (config)
+        config->OnValuesUpdated.Subscribe(this, [this] { m_ServerSalesDataUpdatePending = true; });
+    if (const Ref<StoreManager> store = StoreManager::Instance())
+        store->OnStoreItemPurchased.Subscribe(this, &DiscountManager::OnStoreItemPurchased);
+    if (const Ref<GrummNotificationMgr> notices = GrummNotificationMgr::Instance()) {
+        notices->OnIdleNotificationCreate.Subscribe(this, &DiscountManager::CreateIdleNotifications);
+        notices->OnLocalNotificationsCreate.Subscribe(this, &DiscountManager::CreateMidwayNotifications);
+    }
+}
+
+void DiscountManager::OnFrame()
+{
+    const Ref<GameController> game = GameController::Instance();
+    if (game && (game->state() == GameController::State::Endless || game->state() == GameController::State::Boss))
+        return;
+    if (std::exchange(m_ServerSalesDataUpdatePending, false)) {
+        for (const PromotionViewPtr& promotion : m_AllPromotions)
+            promotion->m_HasNoGroup = false;
+        SetSalesDataFromServer();
+    }
+    if (const Ref<UIScreen> top = UIScreen::TopScreen(); top && top.As<MainMenuScreen>())
+        UpdateActiveSales();
+}
+
+}  // namespace grumm

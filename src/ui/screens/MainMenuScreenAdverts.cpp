@@ -1,0 +1,84 @@
+#include "kits/widgets/layout/Grid.h"
+#include "metagame/boxes/MysteryBoxManager.h"
+#include "profile/user/User.h"
+#include "services/adverts/GrummAdverts.h"
+#include "services/config/GRR2GlobalConfig.h"
+#include "services/localisation/LocalisationManager.h"
+#include "services/metrics/MetricsManager.h"
+#include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/Message.h"
+
+namespace grumm {
+
+namespace {
+
+bool IsAvailable(GrummAdverts::AdSector sector)
+{
+    const Ref<GrummAdverts> adverts = GrummAdverts::Instance();
+    return adverts && adverts->IsAdSectorAvailable(sector);
+}
+
+}  // namespace
+
+void MainMenuScreen::CheckAdvertsNow(float frameSeconds)
+{
+    m_AdCheckTimer -= frameSeconds;
+    if (m_AdCheckTimer > 0)
+        return;
+    UpdateAdvertAvailable();
+    m_AdCheckTimer = kSecondsBetweenAdvertChecks;
+}
+
+void MainMenuScreen::UpdateAdvertAvailable()
+{
+    adAvailable = IsAvailable(GrummAdverts::AdSector::MENU_OFFERS) &&
+                  MysteryBoxManager::Instance()->CanDisplayMysteryBoxReward() && _returningFromGame;
+    if (m_watchVideo)
+        m_watchVideo->SetActive(adAvailable);
+    m_RightGrid->RepositionLater();
+    SetVideoReward();
+}
+
+void MainMenuScreen::SetVideoReward()
+{
+    const bool gems = MysteryBoxManager::Instance()->FreeRewardType();
+    if (m_watchVideoIconGems)
+        m_watchVideoIconGems->SetActive(gems);
+    if (m_watchVideoIconMysteryBox)
+        m_watchVideoIconMysteryBox->SetActive(!gems);
+}
+
+void MainMenuScreen::ShowVideoAd()
+{
+    if (!IsAvailable(GrummAdverts::AdSector::MENU_OFFERS)) {
+        ShowVideoAdCallback(false);
+        return;
+    }
+    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::MENU_OFFERS,
+                                            [self = Ref(this)](AdvertDisplayResult result) {
+                                                if (self)
+                                                    self->ShowVideoAdCallback(result == AdvertDisplayResult::Complete);
+                                            });
+}
+
+void MainMenuScreen::ShowVideoAdCallback(bool completed)
+{
+    if (completed) {
+        MysteryBoxManager::Instance()->RewardDailyVideoAd();
+        const int count = User::Instance()->GetInt("LastGemVideoCount");
+        MetricsManager::LogEventWithParameters("DailyVideoAd", {{"Count", ToText(count)}});
+    } else {
+        Message::Instance()->DisplaySimpleMessage(Localise("Error_Title"), Localise("NoAd"));
+    }
+    UpdateAdvertAvailable();
+}
+
+void MainMenuScreen::RequestRunInterstitial()
+{
+    if (_returningFromGame && !*GrummAdverts::SaveMeWatched && IsAvailable(GrummAdverts::AdSector::INTERSTITIAL) &&
+        GRR2GlobalConfig::Instance()->InterstitialsEnabled())
+        GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::INTERSTITIAL);
+    *GrummAdverts::SaveMeWatched = false;
+}
+
+}  // namespace grumm

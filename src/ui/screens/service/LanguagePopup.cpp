@@ -1,0 +1,49 @@
+#include "ui/screens/service/LanguagePopup.h"
+
+#include "base/scene/Generic.h"
+#include "engine/device/Prefs.h"
+#include "kits/widgets/controls/Button.h"
+#include "kits/widgets/display/Label.h"
+#include "kits/widgets/layout/Table.h"
+#include "services/localisation/LocalisationManager.h"
+#include "ui/screens/Message.h"
+#include "ui/widgets/lists/QWGrid.h"
+
+namespace grumm {
+
+DESCRIBE(LanguagePopup)
+{
+    FIELD(m_table);
+    FIELD(m_RowTemplate);
+    METHOD(ChooseLanguage);
+}
+
+void LanguagePopup::ShowMenu_InvokeNextFrame()
+{
+    Generic::DestroyChildren(m_table);
+    for (auto code = _allLanguages.rbegin(); code != _allLanguages.rend(); ++code) {
+        const Ref<SceneObject> row = Instantiate(m_RowTemplate, m_table->GetTransform());
+        row->SetName(*code);
+        row->SetActive(true);
+        if (const Ref<Label> label = row->GetComponentInChildren<Label>())
+            label->SetText(Localise(Format("Language_{0}", *code)));
+        if (const Ref<Button> button = row->GetComponentInChildren<Button>()) {
+            const std::string chosen = *code;
+            button->OnClicked().Set(this, [this, chosen] { ChooseLanguage(chosen); });
+        }
+    }
+    m_table->Reposition();
+    if (const Ref<QWGrid> carousel = m_table->GetComponent<QWGrid>())
+        carousel->ResetPosition();
+}
+
+void LanguagePopup::ChooseLanguage(std::string code)
+{
+    HideMenu();
+    Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Language),
+                                              Localise(LocalisationEnum::Language_Reset));
+    Prefs::SetString(LocalisationManager::kLanguageKey, code);
+    Prefs::Save();
+}
+
+}  // namespace grumm

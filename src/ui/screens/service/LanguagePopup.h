@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/framework/UISingletonScreen.h"
+#include "ui/framework/WidgetTypes.h"
+
+namespace grumm {
+
+// Lists the languages of the game. The one chosen is stored, and used from the next start on.
+class LanguagePopup : public UISingletonScreen<LanguagePopup> {
+    TYPE(LanguagePopup, UISingletonScreen<LanguagePopup>);
+
+public:
+    static constexpr std::array _allLanguages{"en", "us", "fr",    "it", "de", "es", "no", "sv", "fi",
+                                              "da", "pt", "pt_br", "ru", "tr", "th", "pl", "vi", "zh_cn"};
+
+    std::string_view ScreenName() const override { return "Language"; }
+    void ChooseLanguage(std::string code);
+
+private:
+    void ShowMenu_InvokeNextFrame() override;
+
+    Ref<Table> m_table;
+    Ref<SceneObject> m_RowTemplate;  // a label and a button
+};
+
+}  // namespace grumm

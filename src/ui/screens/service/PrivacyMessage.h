@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/framework/UISingletonScreen.h"
+
+namespace grumm {
+
+// The notice of the first start: the game's privacy policy and terms. Once it is accepted, it removes itself at every
+// later start as soon as it is created, and what it held back is activated.
+class PrivacyMessage : public Component {
+    TYPE(PrivacyMessage, Component);
+
+public:
+    static constexpr std::string_view kDoneKey = "privacy_done";
+
+    void ContinueCallback();
+    void PrivacyCallback();
+    void TermsCallback();
+
+private:
+    void OnCreated() override;
+
+    Ref<SceneObject> enableOnContinue;
+    std::string privacyUrl = "https://grumm.example/privacy";
+    std::string termsUrl = "https://grumm.example/terms";
+    bool debugClear = false;
+};
+
+// The shop's small print.
+class DisclaimerPopup : public UISingletonScreen<DisclaimerPopup> {
+    TYPE(DisclaimerPopup, UISingletonScreen<DisclaimerPopup>);
+
+public:
+    std::string_view ScreenName() const override { return "Disclaimer"; }
+};
+
+}  // namespace grumm

@@ -1,0 +1,95 @@
+#include "ui/screens/service/RateMeScreen.h"
+
+#include "base/DelayedCalls.h"
+#include "engine/device/Application.h"
+#include "engine/device/Prefs.h"
+#include "services/metrics/MetricsManager.h"
+
+namespace grumm {
+
+namespace {
+
+void LogRate(std::string_view answer)
+{
+    MetricsManager::LogEventWithParameters("Rate", {{std::string(answer), "1"}}, false);
+}
+
+void SetRated()
+{
+    Prefs::SetInt(RateThisApp::HAS_RATED_APP, 1);
+    Prefs::Save();
+}
+
+}  // namespace
+
+void RateThisApp::OpenOrResume(const std::function<void()>& prompt)
+{
+    if (UserHasRated())
+        return;
+    const int count = std::max(0, Prefs::GetInt(APP_RUN_COUNT));
+    Log::Info(Format("Run counter = {0}  vs threshold = {1}", count, runsBeforePrompt));
+    if (count < runsBeforePrompt) {
+        Prefs::SetInt(APP_RUN_COUNT, count + 1);
+    } else {
+        if (prompt)
+            prompt();
+        Prefs::SetInt(APP_RUN_COUNT, 0);
+    }
+    Prefs::Save();
+}
+
+bool RateThisApp::UserHasRated()
+{
+    return Prefs::GetInt(HAS_RATED_APP) == 1;
+}
+
+DESCRIBE(RateMeScreen)
+{
+    FIELD(m_RatingAppleAppStoreURL);
+    FIELD(m_RatingGooglePlayURL);
+    FIELD(m_RatingAmazonAppStoreURL);
+    FIELD(m_RatingWindowsPhoneAppStoreURL);
+    FIELD(m_RatingWindowsAppStoreURL);
+    FIELD(m_FocalPosition);
+    FIELD(m_FocalScale);
+    FIELD(m_FocalRotation);
+    METHOD(YesCallback);
+    METHOD(NoCallback);
+    METHOD(LaterCallback);
+    METHOD(AfterYes);
+}
+
+void RateMeScreen::OpenAppStoreURL()
+{
+    if (const Ref<RateMeScreen> screen = Instance())
+        Application::OpenUrl(screen->m_RatingGooglePlayURL);
+}
+
+void RateMeScreen::YesCallback()
+{
+    OpenAppStoreURL();
+    InvokeFrameQW(*this, "AfterYes", 1);
+    LogRate("Close");
+}
+
+void RateMeScreen::AfterYes()
+{
+    HideMenu();
+    LogRate("Yes");
+    SetRated();
+}
+
+void RateMeScreen::NoCallback()
+{
+    HideMenu();
+    SetRated();
+    LogRate("No");
+}
+
+void RateMeScreen::LaterCallback()
+{
+    HideMenu();
+    LogRate("Later");
+}
+
+}  // namespace grumm

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "services/messages/IMessage.h"
+#include "ui/framework/UISingletonScreen.h"
+
+namespace grumm {
+
+// Counts the visits to the main menu, and asks for a rating on every sixth until the player has said yes or no.
+namespace RateThisApp {
+
+inline constexpr std::string_view APP_RUN_COUNT = "APP_RUN_COUNT";
+inline constexpr std::string_view HAS_RATED_APP = "HAS_RATED_APP";
+inline constexpr std::string_view LAST_RATE_PROMPT = "LAST_RATE_PROMPT";
+inline constexpr int runsBeforePrompt = 5;
+
+// Called at each display of the main menu; the prompt queues the pop-up.
+void OpenOrResume(const std::function<void()>& prompt);
+bool UserHasRated();
+
+}  // namespace RateThisApp
+
+// Asks the player to rate the game in the store. Its address is also the way to an update.
+class RateMeScreen : public UISingletonScreen<RateMeScreen>, public IMessage {
+    TYPE(RateMeScreen, UISingletonScreen<RateMeScreen>);
+
+public:
+    std::string_view ScreenName() const override { return "RateThisApp"; }
+    bool ReadyToDisplayMessage() override { return true; }
+
+    // Opens the store page of the game; the first that exists of the screen's or the built-in one.
+    static void OpenAppStoreURL();
+
+    void YesCallback();
+    void NoCallback();
+    void LaterCallback();
+
+private:
+    void AfterYes();
+
+    std::string m_RatingAppleAppStoreURL;
+    std::string m_RatingGooglePlayURL;
+    std::string m_RatingAmazonAppStoreURL;
+    std::string m_RatingWindowsPhoneAppStoreURL;
+    std::string m_RatingWindowsAppStoreURL;
+    Vec3 m_FocalPosition;
+    float m_FocalScale = 1;
+    Vec3 m_FocalRotation;
+};
+
+}  // namespace grumm

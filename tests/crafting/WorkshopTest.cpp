@@ -1,0 +1,184 @@
+#include "TessNet/config/TessNetTime.h"
+#include "TessNet/wire/GrummRumble2/StoreItems.h"
+#include "crafting/GrummCraftingManager.h"
+#include "crafting/GrummCraftingRecipe.h"
+#include "crafting/popups/CraftingPopups.h"
+#include "crafting/screens/CraftingSubPages.h"
+#include "crafting/tutorial/CraftingTutorial.h"
+#include "engine/scene/World.h"
+#include "support/GameTest.h"
+
+namespace grumm {
+namespace {
+
+using Quillwort::Crafting::Craftable;
+using Quillwort::Crafting::CraftingRecipe;
+
+class Workshop : public GameTest {
+protected:
+    void SetUp() override
+    {
+        Launch();
+        Profile().SetSettingCloud("TutorialComplete", true);
+        Profile().SetSettingCloud(CraftingTutorial::kCompleteKey, true);
+        Boot();
+    }
+
+    static GrummCraftingManager& Manager() { return *GrummCraftingManager::Instance(); }
+    static CraftingPage& Page() { return *CraftingPage::Instance(); }
+    static CraftingSubPage& Bench() { return *World::FindComponent<CraftingSubPage>(Inactive::Include); }
+
+    static Ref<CraftingRecipe> TimedRecipe()
+    {
+        for (const Ref<CraftingRecipe>& recipe : *Manager().Recipes())
+            if (recipe->CraftingTimeSeconds > 0)
+                return recipe;
+        return nullptr;
+    }
+
+    // A craft of that recipe under way, due so many seconds from now.
+    void SavePending(const CraftingRecipe& recipe, double seconds)
+    {
+        const int64_t due = TessNetTime::ConvertToEpoch(TessNetTime::UtcNow(), true) + int64_t(seconds * 1000);
+        Profile().SetSettingCloud(
+            GrummCraftingManager::PENDING_KEY,
+            Format(R"([{{"RecipeName":"{0}","Ingredients":null,"CompletesTimeStamp":{1}}}])", recipe.Identifier, due));
+        Manager().ReloadPendingCraftables();
+    }
+
+    static int GemsPerHour()
+    {
+        using TessNetClient::GrummRumble2::StoreItems::GemPackage;
+        const StoreItemPtr& base = Bench().BaseSkipStoreItem();
+        return dynamic_cast<const GemPackage&>(*base->Costs.front()).Gems;
+    }
+
+    std::vector<std::string> TakeErrors()
+    {
+        std::vector<std::string> errors = GameTest::TakeErrors();
+        std::erase_if(errors, [](const std::string& line) { return Contains(line, "base item for crafting skip"); });
+        return errors;
+    }
+};
+
+TEST_F(Workshop, ASkipCostsEveryHourBegunAndMakesTheCraftDue)
+{
+    const Ref<CraftingRecipe> recipe = TimedRecipe();
+    ASSERT_TRUE(recipe);
+    const struct {
+        double seconds;
+        int hours;
+    } cases[] = {{3601, 2}, {3540, 1}, {7200, 2}};
+    for (const auto& skip : cases) {
+        SavePending(*recipe, skip.seconds);
+        Page().ShowMenu(CraftingPage::Page::Crafting);
+        RunFrames(6);
+        ASSERT_TRUE(Bench().GetObject().IsActiveInHierarchy());
+        EXPECT_EQ(Bench().MakeSkipItem(skip.hours)->Name, Format("CraftingSkipHours_{0}", skip.hours));
+
+        Profile().SetSettingCloud("Currency_Gems", 100);
+        Bench().SkipButtonCallback();
+        EXPECT_EQ(Profile().GetInt("Currency_Gems"), 100 - skip.hours * GemsPerHour()) << skip.seconds;
+        ASSERT_TRUE(Manager().NextPending());
+        EXPECT_LE(Manager().GetRemainingTime().TotalSeconds(), 0);
+        Page().HideMenu();
+        RunFrames(2);
+        Manager().CollectPendingCraftables();
+    }
+}
+
+TEST_F(Workshop, ASkipThatCannotBePaidLeavesTheCraftRunning)
+{
+    const Ref<CraftingRecipe> recipe = TimedRecipe();
+    ASSERT_TRUE(recipe);
+    SavePending(*recipe, 600);
+    Page().ShowMenu(CraftingPage::Page::Crafting);
+    RunFrames(6);
+    Profile().SetSettingCloud("Currency_Gems", 0);
+    Bench().SkipButtonCallback();
+    RunFrames(2);
+    EXPECT_EQ(Profile().GetInt("Currency_Gems"), 0);
+    ASSERT_TRUE(Manager().NextPending());
+    EXPECT_GT(Manager().GetRemainingTime().TotalSeconds(), 500);
+}
+
+TEST_F(Workshop, ThePageShownOnOpeningIsTheDefaultUnlessTheScreenWasOnlyCovered)
+{
+    Page().ShowMenu(CraftingPage::Page::Recipes);
+    RunFrames(3);
+    EXPECT_EQ(Page().CurrentPage(), CraftingPage::Page::Recipes);
+
+    Page().SetButtonsLocked(true);
+    Page().StoreTab_Callback();
+    Page().HomeTab_Callback();
+    RunFrames(2);
+    EXPECT_EQ(Page().CurrentPage(), CraftingPage::Page::Recipes);
+    Page().SetButtonsLocked(false);
+
+    // Covered by a pop-up screen, and uncovered.
+    CraftingFailedPopup::Instance()->ShowMenu(Callback<>());
+    RunFrames(3);
+    CraftingFailedPopup::Instance()->HideMenu();
+    RunFrames(3);
+    EXPECT_EQ(Page().CurrentPage(), CraftingPage::Page::Recipes);
+
+    Page().HomeTab_Callback();
+    RunFrames(2);
+    Page().ShowMenu();
+    RunFrames(3);
+    EXPECT_EQ(Page().CurrentPage(), CraftingPage::Page::Crafting);
+}
+
+class NewRecipeNotice : public Workshop {
+protected:
+    static NewRecipeAvailable& Notice() { return *NewRecipeAvailable::Instance(); }
+
+    // Enough in the inventory to make the first recipe.
+    static Ref<GrummCraftingRecipe> Covered()
+    {
+        const Ref<GrummCraftingRecipe> recipe = Manager().Recipes()->Item(0).As<GrummCraftingRecipe>();
+        for (const auto& [craftable, count] : recipe->TotalIngredientRequirements())
+            Manager().AddCraftableInventory(craftable, count);
+        return recipe;
+    }
+};
+
+TEST_F(NewRecipeNotice, ADamagedListOfSeenRecipesIsReadAsEmpty)
+{
+    for (const std::string_view saved : {"{not json", "[1,2]", R"({"SeenRecipes":7})", ""}) {
+        Profile().SetSettingCloud(NewRecipeAvailable::kPrefsKey, std::string(saved));
+        RunFrames(1);
+        Reboot();
+        EXPECT_THAT(Notice().Data().SeenRecipes, testing::IsEmpty()) << saved;
+    }
+    Profile().SetSettingCloud(NewRecipeAvailable::kPrefsKey, std::string(R"({"SeenRecipes":["a",3,"b"]})"));
+    RunFrames(1);
+    Reboot();
+    EXPECT_THAT(Notice().Data().SeenRecipes, testing::ElementsAre("a", "b"));
+}
+
+TEST_F(NewRecipeNotice, ARecipeIsToldOfOnceAndNeverWhileAnIngredientIsHidden)
+{
+    const Ref<GrummCraftingRecipe> recipe = Covered();
+    EXPECT_EQ(Notice().FindNewRecipe(), recipe);
+
+    recipe->Ingredients.front().Hidden = true;
+    EXPECT_NE(Notice().FindNewRecipe(), recipe);
+    recipe->Ingredients.front().Hidden = false;
+
+    Notice().MessageSetup({.messageData = recipe});
+    Notice().ShowMenu();
+    RunFrames(2);
+    Notice().HideMenu();
+    RunFrames(2);
+    EXPECT_NE(Notice().FindNewRecipe(), recipe);
+
+    RunFrames(1);
+    Reboot();
+    const Ref<GrummCraftingRecipe> again = Covered();
+    EXPECT_NE(Notice().FindNewRecipe(), again);
+    EXPECT_THAT(Notice().Data().SeenRecipes, testing::Contains(again->Identifier));
+}
+
+}  // namespace
+}  // namespace grumm

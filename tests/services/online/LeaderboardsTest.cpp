@@ -1,0 +1,204 @@
+#include "TessNet/client/AuthenticatedTessNetter.h"
+#include "kits/widgets/controls/Button.h"
+#include "kits/widgets/core/Panel.h"
+#include "kits/widgets/display/Label.h"
+#include "metagame/challenges/ChallengeManager.h"
+#include "metagame/leaderboards/LeaderboardHelper.h"
+#include "services/achievements/QWAchievementManager.h"
+#include "services/localisation/LocalisationManager.h"
+#include "services/online/OnlineTest.h"
+#include "ui/screens/social/FriendsLeaderboard.h"
+#include "ui/screens/social/FriendsPage.h"
+#include "ui/screens/social/LeaderboardTile.h"
+
+namespace grumm {
+namespace {
+
+using Entries = LeaderboardHelper::Entries;
+using testing::ElementsAre;
+
+class Leaderboards : public OnlineTest {
+protected:
+    void SetUp() override
+    {
+        server.AddFile("friends.json", R"([{"Identifier": "pip", "DisplayName": "Pip", "BestScore": 300, "Races": 12},
+                                          {"Identifier": "bo", "DisplayName": "Bo", "BestScore": 900, "BestCoins": 40}])");
+        Boot();
+        Settle();
+    }
+
+    static std::vector<int> Scores(const Entries& entries)
+    {
+        std::vector<int> scores;
+        for (const auto& entry : entries)
+            scores.push_back(entry->Score);
+        return scores;
+    }
+
+    void SubmitScore(int score)
+    {
+        const auto request = std::make_shared<TessNetClient::GrummRumble2::LeaderboardOverride::SubmitScore>();
+        request->LeaderboardKey = "BestScore";
+        request->Score = score;
+        GameController::tessNetter()->Send(request);
+        Settle();
+    }
+
+    static FriendsPage& Page() { return *FriendsLeaderboard::Instance()->GetComponentInChildren<FriendsPage>(); }
+    static Transform& PagePart(std::string_view name)
+    {
+        return *Page().GetTransform().Find(name);
+    }
+    static bool Shows(std::string_view name) { return PagePart(name).GetObject().IsActiveInHierarchy(); }
+    static std::string TextOf(std::string_view name) { return PagePart(name).GetComponent<Label>()->Text(); }
+};
+
+TEST_F(Leaderboards, TheFriendsBoardIsSortedAndEachRequestAnswersOnceEvenOffline)
+{
+    SubmitScore(500);
+    std::vector<std::optional<Entries>> boards;
+    std::vector<std::optional<LeaderboardHelper::RunCounts>> counts;
+    const Ref<Component> owner = Profile();
+    const auto keepBoard = [&](const std::optional<Entries>& entries) { boards.push_back(entries); };
+    const auto keepCounts = [&](const std::optional<LeaderboardHelper::RunCounts>& got) { counts.push_back(got); };
+    LeaderboardHelper::GetFriendsLeaderboard(true, {owner.Get(), keepBoard});
+    LeaderboardHelper::GetFriendsRunCounts({owner.Get(), keepCounts});
+    Settle();
+    ASSERT_EQ(boards.size(), 1u);
+    EXPECT_THAT(Scores(*boards[0]), ElementsAre(900, 500, 300));
+    EXPECT_TRUE((*boards[0])[1]->IsMe);
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_EQ((*counts[0])[0]->Count, 12);
+
+    host.network.SetOnline(false);
+    LeaderboardHelper::GetFriendsLeaderboard(true, {owner.Get(), keepBoard});
+    LeaderboardHelper::GetFriendsRunCounts({owner.Get(), keepCounts});
+    Settle();
+    EXPECT_EQ(boards.size(), 2u);
+    EXPECT_FALSE(boards[1]);
+    EXPECT_EQ(counts.size(), 2u);
+    EXPECT_FALSE(counts[1]);
+}
+
+TEST_F(Leaderboards, TheMergedBoardHoldsTheBackEndsAndTheGameServicesEntries)
+{
+    SubmitScore(500);
+    using Type = LeaderboardHelper::LeaderboardType;
+    std::vector<std::pair<std::vector<int>, Type>> answers;
+    const auto keep = [&](const Entries& entries, Type type) { answers.emplace_back(Scores(entries), type); };
+    const Ref<Component> owner = Profile();
+    LeaderboardHelper::AggregateLeaderboardsForType(LeaderboardHelper::LeaderboardScope::Friends, Type::BestScore,
+                                                    {owner.Get(), keep}, 100);
+    Settle();
+    ASSERT_EQ(answers.size(), 1u);  // not signed in to the game service: the back end's alone
+    EXPECT_THAT(answers[0].first, ElementsAre(900, 500, 300));
+
+    QWAchievementManager::Instance()->SignIn();
+    RunFrames(3);
+    QWAchievementManager::Instance()->UpdateLeaderboard("BestScore", 650);
+    LeaderboardHelper::AggregateLeaderboardsForType(LeaderboardHelper::LeaderboardScope::Global, Type::BestScore,
+                                                    {owner.Get(), keep}, 100);
+    Settle();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_THAT(answers[1].first, ElementsAre(650, 900, 500, 300));  // in the order of the answers
+
+    host.network.SetOnline(false);
+    LeaderboardHelper::AggregateLeaderboardsForType(LeaderboardHelper::LeaderboardScope::Global, Type::BestCoins,
+                                                    {owner.Get(), keep}, 100);
+    Settle();
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_THAT(answers[2].first, testing::IsEmpty());
+    EXPECT_EQ(answers[2].second, Type::BestCoins);
+}
+
+TEST_F(Leaderboards, TheFriendsPageAsksToConnectListsTheFriendsAndPaysTheirRacesOnce)
+{
+    SubmitScore(500);
+    FriendsLeaderboard::Instance()->ShowMenu();
+    RunFrames(2);
+    EXPECT_TRUE(Shows("NotConnected"));
+    EXPECT_FALSE(Shows("Connected"));
+    EXPECT_FALSE(FriendsLeaderboard::Instance()->GetTransform().FindDescendant("Platform")->GetObject().IsActiveSelf());
+
+    Page().OnConnected();
+    Settle();
+    EXPECT_TRUE(Shows("Connected"));
+    EXPECT_FALSE(Shows("Loading"));
+    const Transform& rows = PagePart("Connected/List/Rows");
+    ASSERT_EQ(rows.ChildCount(), 3u);
+    std::vector<std::string> names;
+    for (const Transform& row : rows.Children())
+        names.push_back(row.GetObject().Name());
+    EXPECT_THAT(names, ElementsAre("LBEntry_0", "LBEntry_1", "LBEntry_2"));
+    const auto row = [&](size_t i) { return rows.Child(i).GetComponent<RunCountLeaderboardTile>(); };
+    const auto label = [&](size_t i, std::string_view part) {
+        return rows.Child(i).FindDescendant(part)->GetComponent<Label>()->Text();
+    };
+    EXPECT_EQ(label(0, "Position"), "1. ");
+    EXPECT_EQ(label(2, "Position"), "3. ");
+    EXPECT_EQ(label(2, "Count"), Localise("Runs", 12, 50));
+    EXPECT_EQ(label(0, "Count"), Localise("Runs", 0, 50));
+    EXPECT_EQ(row(2)->CollectButton()->GetObject().Name(), "Collect_pip");
+    EXPECT_FALSE(rows.Child(1).FindDescendant("Poke")->GetObject().IsActiveSelf());
+    EXPECT_FALSE(row(1)->CollectButton()->GetObject().IsActiveSelf());  // the player's own
+    EXPECT_FALSE(row(0)->CollectButton()->GetObject().IsActiveSelf());  // no races to collect
+
+    const int coins = Profile().GetInt("Currency_Coins");
+    server.FailNext("CollectFriendRaceCount");
+    row(2)->CollectButton()->OnClick();
+    Settle();
+    EXPECT_EQ(Profile().GetInt("Currency_Coins"), coins);
+    EXPECT_TRUE(row(2)->CollectButton()->GetObject().IsActiveSelf());
+
+    row(2)->CollectButton()->OnClick();
+    Settle();
+    EXPECT_EQ(Profile().GetInt("Currency_Coins"), coins + FriendsPage::kCoinsForRaces);
+    EXPECT_FALSE(row(2)->CollectButton()->GetObject().IsActiveSelf());
+    EXPECT_EQ(TimesPosted("CollectFriendRaceCount"), 2);
+}
+
+TEST_F(Leaderboards, TheFriendsPageSaysWhenTheBoardCannotBeReached)
+{
+    FriendsLeaderboard::Instance()->ShowMenu();
+    RunFrames(2);
+    host.network.SetOnline(false);
+    Page().OnConnected();
+    Settle();
+    EXPECT_EQ(TextOf("Error/Title"), Localise("LeaderboardsAreUnavailable"));
+    EXPECT_EQ(TextOf("Error/Message"), Localise("PleaseCheckYourConnection"));
+    EXPECT_FALSE(Shows("Loading"));
+    EXPECT_EQ(PagePart("Connected/List/Rows").ChildCount(), 0u);
+}
+
+TEST_F(Leaderboards, AFetchedChallengeKeepsWhatThePlayerReached)
+{
+    ChallengeManager& challenges = *ChallengeManager::Instance();
+    const auto kept = std::make_shared<ChallengeManager::EventChallenge>();
+    kept->m_ChallengeID = 7;
+    kept->m_IsBronzeComplete = true;
+    kept->m_BronzeReward = std::make_shared<ChallengeManager::ChallengeReward>();
+    kept->m_BronzeReward->m_IsCollected = true;
+    const auto absent = std::make_shared<ChallengeManager::EventChallenge>();
+    absent->m_ChallengeID = 3;
+    challenges.EventChallenges = {absent, kept};
+    server.AddFile("challenges.json", fmt::format(R"({{"m_Challenges": [
+        {{"$classname": "{0}", "m_ChallengeID": 7, "m_ChallengeName": "Coin Rush", "m_BronzeReward": {{"$classname": "{1}", "m_RewardType": "Coins"}}}},
+        {{"$classname": "{0}", "m_ChallengeID": 9, "m_ChallengeName": "Long Haul"}}]}})",
+                                                  TessNetClient::ClassTag<ChallengeManager::EventChallenge>(),
+                                                  TessNetClient::ClassTag<ChallengeManager::ChallengeReward>()));
+    std::vector<size_t> sizes;
+    challenges.RequestEventChallenges(
+        {&challenges, [&](const ChallengeManager::Challenges& list) { sizes.push_back(list.size()); }});
+    Settle();
+    ASSERT_THAT(sizes, ElementsAre(3u));
+    const auto merged = As<ChallengeManager::EventChallenge>(challenges.EventChallenges[1]);
+    ASSERT_TRUE(merged && merged->m_BronzeReward);
+    EXPECT_EQ(merged->m_ChallengeName, "Coin Rush");
+    EXPECT_TRUE(merged->m_IsBronzeComplete);
+    EXPECT_TRUE(merged->m_BronzeReward->m_IsCollected);
+    EXPECT_EQ(challenges.EventChallenges[2]->m_ChallengeID, 9);
+    EXPECT_THAT(Profile().GetString("Cache_EventChallenges"), testing::HasSubstr("Long Haul"));
+}
+
+}  // namespace
+}  // namespace grumm
