@@ -7,6 +7,7 @@
 #include "kits/widgets/display/Picture.h"
 #include "kits/widgets/display/Sprite.h"
 #include "kits/widgets/layout/Arranger.h"
+#include "metagame/badges/BadgeManager.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
@@ -164,7 +165,7 @@ void FacebookReward::ApplyRewards()
     }
     UI::Instance()->UpdateValues();
     user.SetSettingCloud(kReceivedKey, true);
-    // TODO(badges): BadgeManager::RefreshBadgesForScreen("MainMenu")
+    BadgeManager::Instance()->RefreshBadgesForScreen(UIScreen::GetPanel("MainMenu"));
 }
 
 }  // namespace grumm

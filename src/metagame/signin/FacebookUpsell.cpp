@@ -2,6 +2,7 @@
 
 #include "base/scene/Generic.h"
 #include "metagame/signin/FacebookReward.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
 
@@ -13,10 +14,13 @@ void FacebookUpsellBase<T>::ShowMenu()
     m_PendingClose = false;
     FacebookReward::Instance()->PopulateGrid(m_Grid, GRR2GlobalConfig::Instance()->FacebookRewards());
     UISingletonScreen<T>::ShowMenu();
-    // TODO(accounts): when GrummFacebookMgr::HasFBLoggedInEver(), log the error "[FacebookUpsell] Showing upsell popup
-    // but the player has already logged in before!"
-    // TODO(accounts): when GrummFacebookMgr says the player is logged in now, log the error "[FacebookUpsell]
-    // Immediately hiding facebook upsell as we're already logged in." and HideMenu()
+    GrummFacebookMgr& accounts = *GrummFacebookMgr::Instance();
+    if (accounts.HasFBLoggedInEver())
+        Log::Error("[FacebookUpsell] Showing upsell popup but the player has already logged in before!", this);
+    if (accounts.IsLoggedIn()) {
+        Log::Error("[FacebookUpsell] Immediately hiding facebook upsell as we're already logged in.", this);
+        HideMenu();
+    }
 }
 
 template <class T>
@@ -31,8 +35,13 @@ void FacebookUpsellBase<T>::Login()
 {
     if (m_HideOnLogin)
         HideMenu();
-    // TODO(accounts): GrummFacebookMgr::BeginFacebookLogin with OnLoginFinished as the handler, and a hint for the
-    // wait for cloud actions that does nothing
+    const Ref<T> self(static_cast<T*>(this));
+    GrummFacebookMgr::Instance()->BeginFacebookLogin(
+        [self](bool succeeded) {
+            if (self)
+                self->OnLoginFinished(succeeded);
+        },
+        [] {});
 }
 
 template <class T>
@@ -55,15 +64,14 @@ void FacebookUpsellBase<T>::OnFrame()
 template <class T>
 bool FacebookUpsellBase<T>::ReadyToDisplayMessage()
 {
-    // TODO(accounts): false while GrummFacebookMgr::HasFacebookAccount()
-    return true;
+    return !GrummFacebookMgr::Instance()->HasFacebookAccount();
 }
 
 template <class T>
 std::any FacebookUpsellBase<T>::OnTestMessage()
 {
-    // TODO(accounts): with GrummFacebookMgr::HasFacebookAccount(), log the warning "FacebookUpsell won't show as they
-    // already have a facebook account associated"
+    if (GrummFacebookMgr::Instance()->HasFacebookAccount())
+        Log::Warning("FacebookUpsell won't show as they already have a facebook account associated", this);
     return {};
 }
 

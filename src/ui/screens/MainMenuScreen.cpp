@@ -16,7 +16,9 @@
 #include "metagame/daily/DailyRewardPopup.h"
 #include "metagame/missions/MissionManager.h"
 #include "metagame/missions/display/MissionsPage.h"
+#include "metagame/signin/FacebookUpsell.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/config/GRR2StaticConfig.h"
@@ -92,7 +94,7 @@ DESCRIBE(MainMenuScreen)
     // TODO(discounts): the button OpenDoublerPromoWindow
     METHOD(CraftingCallback);
     METHOD(OpenFriendsLeaderboardCallback);
-    // TODO(accounts): the button ShowFacebookLogin
+    METHOD(ShowFacebookLogin);
     METHOD(ShowVideoAd);
 }
 
@@ -251,6 +253,13 @@ void MainMenuScreen::CraftingCallback()
 void MainMenuScreen::StoreCallback()
 {
     ShopMain::Instance()->ShowMenu();
+}
+
+// A player who is signed in already has nothing to be invited to.
+void MainMenuScreen::ShowFacebookLogin()
+{
+    if (!GrummFacebookMgr::Instance()->IsLoggedIn())
+        FacebookUpsellPopup::Instance()->ShowMenu();
 }
 
 void MainMenuScreen::ShowSettingsScreen()

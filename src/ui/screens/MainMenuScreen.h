@@ -53,6 +53,7 @@ public:
     void ShowScore();
 
     void ShowSettingsScreen();
+    void ShowFacebookLogin();
     void GoalsCallback();
     void ChangeOutfitCallback();
     void ChangeTrolleyCallback();
