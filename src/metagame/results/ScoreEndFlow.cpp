@@ -16,11 +16,13 @@
 #include "metagame/results/ScoreProgressChest.h"
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/adverts/GrummAdverts.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
+#include "services/messages/MessageManager.h"
 #include "ui/framework/ScreenFade.h"
 #include "ui/screens/HUDEndlessPage.h"
 #include "ui/screens/Message.h"
@@ -183,7 +185,8 @@ void ScoreEndFlow::CountTowardsUpsell()
     }
     user.SetSetting("ShownFirstRunUpsell", true);
     user.SetSetting("ResultsPageCounter", 0);
-    // TODO(accounts): queue the message "FacebookUpsell" when the player has never logged in
+    if (!GrummFacebookMgr::Instance()->HasFBLoggedInEver() && GrummFacebookMgr::IsAvailable())
+        MessageScreens::MessageManager::Instance()->CreateMessage("FacebookUpsell");
 }
 
 void ScoreEndFlow::SubmitScore(int score)

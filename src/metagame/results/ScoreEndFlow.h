@@ -1,7 +1,7 @@
 #pragma once
 
-#include "metagame/results/EndFlowPage.h"
 #include "TessNet/wire/Leaderboards/Standard.h"
+#include "metagame/results/EndFlowPage.h"
 #include "presentation/audio/AudioPoolClip.h"
 #include "ui/widgets/ColourData.h"
 
@@ -53,7 +53,8 @@ private:
 
     // The friends' leaderboard, or the prompt to log in.
     void _InitialiseTiles();
-    void OnFriendsLeaderboard(const std::optional<std::vector<Shared<TessNetClient::Leaderboards::Standard::LeaderboardEntry>>>& entries);
+    void OnFriendsLeaderboard(
+        const std::optional<std::vector<Shared<TessNetClient::Leaderboards::Standard::LeaderboardEntry>>>& entries);
     void AddScoreTile(size_t index, const Shared<TessNetClient::Leaderboards::Standard::LeaderboardEntry>& entry);
     void DestroyScoreTiles();
     Routine ArrangeScoreTiles();

@@ -3,6 +3,7 @@
 #include "TessNet/client/AuthenticatedTessNetter.h"
 #include "TessNet/wire/Facebook/SignIn.h"
 #include "game/GameController.h"
+#include "kits/widgets/core/Panel.h"
 #include "metagame/signin/FacebookReward.h"
 #include "profile/accounts/FacebookLoginManager.h"
 #include "profile/user/User.h"
@@ -21,7 +22,9 @@ constexpr float kSecondsBetweenWaitingLines = 5;
 
 void ShowWaitPanel(bool show)
 {
-    if (const Ref<UI> ui = UI::Instance())
+    const Ref<UI> ui = UI::Instance();
+    const Ref<Panel> panel = ui ? ui->GetPanel("Wait") : nullptr;
+    if (panel && panel->GetObject().IsActiveSelf() != show)
         ui->DisplayWaitPanelWithCancelButton(show);
 }
 
@@ -123,6 +126,7 @@ void FacebookLoginOperation::OnLoginCancelled()
 void FacebookLoginOperation::OnPreviousAccountConflict(std::function<void(bool)> proceed)
 {
     m_State = eState::FacebookAccountConflict;
+    ShowWaitPanel(false);  // the question is the player's to answer
     const Ref<FacebookLoginOperation> self(this);
     const auto yes = [self, proceed] {
         if (!self)

@@ -17,6 +17,7 @@
 #include "store/shop/StoreItemTile.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/screens/Message.h"
+#include "ui/screens/service/PrivacyMessage.h"
 #include "ui/widgets/UIQWPlaySound.h"
 #include "ui/widgets/lists/QWGrid.h"
 
@@ -313,7 +314,7 @@ void ShopBase::OnPurchaseComplete(const StoreItemPtr& item)
 
 void ShopBase::OnMoreInfo()
 {
-    // TODO(accounts): show the DisclaimerPopup
+    DisclaimerPopup::Instance()->ShowMenu();
 }
 
 }  // namespace grumm

@@ -6,6 +6,8 @@
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/scroll/ScrollView.h"
 #include "metagame/boxes/MysteryBoxManager.h"
+#include "metagame/signin/FacebookUpsell.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "services/adverts/GrummAdverts.h"
 #include "services/localisation/LocalisationManager.h"
@@ -176,7 +178,13 @@ StoreItemPtr StoreItemTile::NextUpgrade() const
 
 void StoreItemTile::BuyButtonPressed()
 {
-    // TODO(accounts): a Facebook tile begins the login, and is destroyed when that succeeds
+    if (m_Type == TileType::Facebook) {
+        const Ref<StoreItemTile> self(this);
+        return GrummFacebookMgr::Instance()->BeginFacebookLogin([self](bool success) {
+            if (success && self)
+                Destroy(self->GetObject());
+        });
+    }
     if (m_Type == TileType::SponsoredVideo)
         ShowVideoAd();
     else if (m_Type != TileType::Facebook)
@@ -186,7 +194,8 @@ void StoreItemTile::BuyButtonPressed()
 void StoreItemTile::ExtraButtonPressed()
 {
     Starwick::Log("ExtraButtonPressed");
-    // TODO(accounts): with an item, or as a Facebook tile, show the FacebookUpsellPopup
+    if (m_StoreItem || m_Type == TileType::Facebook)
+        FacebookUpsellPopup::Instance()->ShowMenu();
 }
 
 void StoreItemTile::ShowVideoAd()

@@ -64,6 +64,33 @@ TEST_F(Notifications, TheyAreScheduledOnLeavingAndWithdrawnOnReturning)
     EXPECT_TRUE(phone.scheduled.empty());
 }
 
+// The reminders planned on leaving the game, by the local time of day (the date is the 1st): the daily word's in the
+// evening of today, the day after tomorrow and the day after that, the come-back ones in the morning of days 1, 3, 6.
+TEST_F(Notifications, ThePlanOfADayIsPinnedByTheHourOfLeaving)
+{
+    struct Case {
+        int utcOffsetSeconds;  // the clock stands at 12:00 UTC
+        std::vector<std::string> times;
+    };
+    const std::vector<Case> cases{
+        {-6 * 3600, {"1 20:00", "2 08:55", "3 20:00", "4 08:55", "4 20:00", "7 08:55"}},  // 06:00
+        {8 * 3600, {"1 20:00", "2 08:55", "3 20:00", "4 08:55", "4 20:00", "7 08:55"}},   // 20:00, just in time
+        {8 * 3600 + 60, {"2 08:55", "3 20:00", "4 08:55", "4 20:00", "7 08:55"}},         // 20:01, too late
+        {11 * 3600 + 59 * 60, {"2 08:55", "3 20:00", "4 08:55", "4 20:00", "7 08:55"}},   // 23:59
+    };
+    Phone phone;
+    const Host::Provision<Notifier> provision(phone);
+    Boot();
+    Settle();
+    for (const Case& each : cases) {
+        host.clock.SetUtcOffsetSeconds(each.utcOffsetSeconds);
+        host.SetFocus(*world, false);
+        EXPECT_EQ(phone.Times(), each.times) << each.utcOffsetSeconds;
+        host.SetFocus(*world, true);
+        EXPECT_TRUE(phone.scheduled.empty());
+    }
+}
+
 TEST_F(Notifications, ANoticeComesAfterAStartAndBeforeAnEnd)
 {
     using QuillNotifications::NotificationUtils::CalculateNotificationDayOffset;

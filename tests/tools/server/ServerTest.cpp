@@ -330,15 +330,19 @@ TEST_F(Server, LinkedPlayersAreFriendsWhoSeeEachOthersScoresAndRaces)
     using namespace TessNetClient::Facebook::SignIn;
     using namespace LeaderboardOverride;
     using TessNetClient::Leaderboards::Standard::GetLeaderboardResponse;
+    const auto logIn = [this](const std::string& account) {
+        const Json reply = Json::Parse(server.Fetch("/social/login", account).body).value_or(Json());
+        return ConnectFacebook(reply["UserId"].AsString(), reply["Token"].AsString());
+    };
     const auto friendsBoard = [this] { return Ask<GetLeaderboardResponse>(Board<GetFriendLeaderboard>(10000)); };
     const auto races = [this] { return Ask<GetFriendRaceCountsResponse>(GetFriendRaceCounts()).FriendCounters; };
-    Send(ConnectFacebook("pip", "token"));
+    Send(logIn("pip"));
     Submit(700);
     BecomeAnotherPlayer();
     Submit(300);
     EXPECT_THAT(Scores(friendsBoard().Entries), ElementsAre(300));  // not linked, so nobody's friend
 
-    Send(ConnectFacebook("bo", "token"));
+    Send(logIn("bo"));
     Submit(400);
     const auto board = friendsBoard();
     EXPECT_THAT(Scores(board.Entries), ElementsAre(700, 400));
@@ -353,8 +357,7 @@ TEST_F(Server, LinkedPlayersAreFriendsWhoSeeEachOthersScoresAndRaces)
     EXPECT_EQ(races()[0]->Count, 0);
 
     BecomeAnotherPlayer();
-    AnonymousIdentifierManager::OnSocialNetworkLogin(
-        Ask<ConnectFacebookResponse>(ConnectFacebook("pip", "token")).ExistingIdentifier);
+    AnonymousIdentifierManager::OnSocialNetworkLogin(Ask<ConnectFacebookResponse>(logIn("pip")).ExistingIdentifier);
     Settle();
     EXPECT_THAT(Scores(friendsBoard().Entries), ElementsAre(700, 400));
     EXPECT_EQ(races()[0]->Count, 2);  // bo ran twice

@@ -89,6 +89,7 @@ DESCRIBE(Character)
     METHOD(Item_OnClickCallback);
     METHOD(Item_BuyCallback);
     METHOD(TokenTutorialCallback);
+    METHOD(FacebookLoginCallback);
     METHOD(ShowMenu_InvokeNextFrame);
     METHOD(HideMenu_Invoke);
     METHOD(Item_Invoke);

@@ -120,6 +120,8 @@ private:
     static void DisplayPower(const ItemOutfitPower* power);
     void TokenTutorialCheck(const TokenType& token);
     void TokenTutorialCallback();
+    // Signs in for an item that is the reward of a login, and then shows it as owned.
+    void FacebookLoginCallback();
     void Item_BuyCallback();
     void OnPurchased(const StoreItemPtr& item);
     void Purchase(const StoreItem& lStoreItem);
