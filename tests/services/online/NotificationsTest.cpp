@@ -1,5 +1,6 @@
 #include "engine/device/Notifier.h"
 #include "engine/device/Plugins.h"
+#include "services/localisation/LocalisationManager.h"
 #include "services/notifications/ADM.h"
 #include "services/notifications/GrummNotificationMgr.h"
 #include "services/online/OnlineTest.h"
@@ -19,11 +20,16 @@ struct Phone : Notifier, Plugins {
         return method == "isRegistered";
     }
 
-    std::vector<std::string> Times() const
+    // Without the weekly hunt's, those of the daily reminders.
+    std::vector<std::string> Times(bool withHunts = true) const
     {
+        const std::string huntTexts[] = {Localise("Hunt_NewWeek"), Localise("Hunt_FinalWeek"),
+                                         Localise("Hunt_Notification_Ending")};
         std::vector<std::string> times;
-        for (const auto& [id, notification] : scheduled)
-            times.push_back(notification.showTime.ToString("d HH:mm"));
+        for (const auto& [id, notification] : scheduled) {
+            if (withHunts || std::ranges::count(huntTexts, notification.text) == 0)
+                times.push_back(notification.showTime.ToString("d HH:mm"));
+        }
         return times;
     }
 
@@ -85,7 +91,7 @@ TEST_F(Notifications, ThePlanOfADayIsPinnedByTheHourOfLeaving)
     for (const Case& each : cases) {
         host.clock.SetUtcOffsetSeconds(each.utcOffsetSeconds);
         host.SetFocus(*world, false);
-        EXPECT_EQ(phone.Times(), each.times) << each.utcOffsetSeconds;
+        EXPECT_EQ(phone.Times(false), each.times) << each.utcOffsetSeconds;
         host.SetFocus(*world, true);
         EXPECT_TRUE(phone.scheduled.empty());
     }
