@@ -108,7 +108,6 @@ private:
     // A badge on the way to each gift that the bulletins brought (MainMenuSocial.cpp).
     void WatchGifts();
     void RefreshGiftBadges();
-    void ShowFacebookLogin();
     void SetTileVisible(const Ref<SceneObject>& tile, bool visible);
     SceneObject& ScoreSign() const;
 
