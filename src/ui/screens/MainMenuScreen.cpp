@@ -16,6 +16,7 @@
 #include "metagame/daily/DailyRewardPopup.h"
 #include "metagame/missions/MissionManager.h"
 #include "metagame/missions/display/MissionsPage.h"
+#include "metagame/signin/FacebookUpsell.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
@@ -30,6 +31,7 @@
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/frontend/NewContent.h"
 #include "ui/screens/service/MarloMatchPopup.h"
 #include "ui/screens/service/NotificationsUpsellPopup.h"
 #include "ui/screens/service/UpdateAvailablePopup.h"
@@ -69,6 +71,7 @@ DESCRIBE(MainMenuScreen)
     FIELD(m_PromoPopupNotifications);
     FIELD(m_CanAffordPopup);
     FIELD(m_ItemPromoPopup);
+    FIELD(m_NewContentPopup);
     FIELD(m_HardDiscountPopupTile);
     FIELD(m_ReviveDiscountPopupTile);
     FIELD(m_HardDiscountPopup);
@@ -163,7 +166,7 @@ void MainMenuScreen::QueueVisitMessages()
     DailyRewardPopup::Instance()->CreateMessage();
     QueuePromotionMessages();
     UpdateAvailablePopup::CreateMessage();
-    // TODO(hunts): queue the message of m_NewContentPopup
+    m_NewContentPopup->CreateMessage();
     for (const Ref<DiscountPopup>& popup : {m_HardDiscountPopup, m_ReviveDiscountPopup})
         if (popup)
             popup->CreateMessage();
@@ -259,6 +262,13 @@ void MainMenuScreen::CraftingCallback()
 void MainMenuScreen::StoreCallback()
 {
     ShopMain::Instance()->ShowMenu();
+}
+
+// A player who is signed in already has nothing to be invited to.
+void MainMenuScreen::ShowFacebookLogin()
+{
+    if (!GrummFacebookMgr::Instance()->IsLoggedIn())
+        FacebookUpsellPopup::Instance()->ShowMenu();
 }
 
 void MainMenuScreen::ShowSettingsScreen()

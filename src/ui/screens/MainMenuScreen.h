@@ -14,6 +14,7 @@ class Text3D;
 namespace grumm {
 
 class CanAffordPopup;
+class NewContent;
 class DiscountPopup;
 class PromoPopup;
 
@@ -59,6 +60,7 @@ public:
     void ShowScore();
 
     void ShowSettingsScreen();
+    void ShowFacebookLogin();
     void GoalsCallback();
     void ChangeOutfitCallback();
     void ChangeTrolleyCallback();
@@ -106,7 +108,6 @@ private:
     // A badge on the way to each gift that the bulletins brought (MainMenuSocial.cpp).
     void WatchGifts();
     void RefreshGiftBadges();
-    void ShowFacebookLogin();
     void SetTileVisible(const Ref<SceneObject>& tile, bool visible);
     SceneObject& ScoreSign() const;
 
@@ -126,6 +127,7 @@ private:
     std::vector<PromoPopupNotificationTile> m_PromoPopupNotifications;
     Ref<CanAffordPopup> m_CanAffordPopup;
     Ref<CanAffordPopup> m_ItemPromoPopup;
+    Ref<NewContent> m_NewContentPopup;
     Ref<SceneObject> m_HardDiscountPopupTile;
     Ref<SceneObject> m_ReviveDiscountPopupTile;
     Ref<DiscountPopup> m_HardDiscountPopup;

@@ -40,10 +40,4 @@ void MainMenuScreen::RefreshGiftBadges()
         badges->RefreshBadgesForScreen(panel);
 }
 
-void MainMenuScreen::ShowFacebookLogin()
-{
-    // TODO(hunts): open the FacebookUpsellPopup, which offers the login with its reward
-    GrummFacebookMgr::Instance()->BeginFacebookLogin();
-}
-
 }  // namespace grumm
