@@ -139,6 +139,8 @@ void CharacterHandler::CreateCharacter(bool show)
         return;
     Unload();
     m_ClothingObject = Instantiate(std::exchange(m_AssetBundle, nullptr));
+    // Named after the outfit, so that the one worn can be told from the others.
+    m_ClothingObject->SetName(m_OutfitName);
     if (m_MeshTransform) {
         BindOutfit();
         Show(show);
