@@ -124,6 +124,10 @@ void CharacterHandler::OnItemLoadComplete(const AssetBundleLoadedArgs& args)
         m_AssetBundle = outfit;
         if (!m_Callback)
             CreateCharacter(true);
+    } else {
+        // What is worn is still the old outfit, so that asking for the failed one again loads it again.
+        m_OutfitName = m_LoadedOutfitName;
+        m_AssetBundleName.clear();
     }
     DoCallback(bool(outfit));
 }
