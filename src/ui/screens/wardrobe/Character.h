@@ -95,12 +95,17 @@ private:
     void SetupCharacter();
     void CharacterInitCallback(const Ref<CharacterHandler>& handler, bool success);
     void CharacterChangeCallback(const Ref<CharacterHandler>& handler, bool success);
+    void TrolleyInitCallback(const Ref<TrolleyBase>& trolley, bool success);
     void TrolleyChangeCallback(const Ref<TrolleyBase>& trolley, bool success);
     void RetryChange();
+    void CharacterCallbackFinish();
+    void TrolleyCallbackFinish();
     void CompleteWhenCurtainRests(CurtainCallback completion);
     void CharacterCompleteCallback();
     void TrolleyCompleteCallback();
     void DestroyOldCharacter();
+    void DestroyCharacter();
+    void DestroyTrolley();
     void ClearUpAssets();
     void ClearUpInvoke();
 
