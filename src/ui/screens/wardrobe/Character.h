@@ -129,6 +129,7 @@ private:
     void TokenTutorialCallback();
     // Signs in for an item that is the reward of a login, and then shows it as owned.
     void FacebookLoginCallback();
+    void _FacebookCallback(bool lSuccess);
     void Item_BuyCallback();
     void OnPurchased(const StoreItemPtr& item);
     void Purchase(const StoreItem& lStoreItem);
