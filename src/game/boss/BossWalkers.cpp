@@ -76,7 +76,7 @@ void BossWalkerController::UpdatePositions(UpdateFlags flags)
                      forwards ? totalDistanceTravelled : -totalDistanceTravelled);
     const Vec3 world = GetTransform().TransformPoint(local);
     const Quat worldRotation = GetTransform().Rotation() * rotation;
-    if (model && flags == UpdateFlags::Model) {
+    if (model) {
         model->SetPosition(world);
         model->SetRotation(worldRotation);
     }

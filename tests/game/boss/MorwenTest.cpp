@@ -50,6 +50,18 @@ TEST_F(MorwenTest, AWalkerStopsAtItsLimitAndCallsBackOnce)
     EXPECT_EQ(calls, 2);
 }
 
+// A pooled walker is drawn where it starts from the moment it is placed, not where it last ran.
+TEST_F(MorwenTest, AWalkerShowsWhereItStartsAtOnce)
+{
+    const Ref<SceneObject> object =
+        Spawn("{position: [2, 0, 100], components: {BossWalkerController: {speed: 8, model: Model, offsetPos: [0, 1]}},"
+              " children: {Model: {position: [0, 0, 40]}}}",
+              "Walker");
+    const Ref<BossWalkerController> walker = object->GetComponent<BossWalkerController>();
+    walker->Initialise(20, nullptr);
+    EXPECT_NEAR(Distance(walker->model->Position(), Vec3(2, 1, 100)), 0, 1e-4f);
+}
+
 TEST_F(MorwenTest, TheUnlockPageIsStackedOnceForEachSpelledWord)
 {
     BossUnlockEndScreen& page = *BossUnlockEndScreen::Instance();
