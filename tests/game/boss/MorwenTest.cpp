@@ -1,7 +1,9 @@
 #include "game/boss/Morwen.h"
 #include "game/boss/BossWalkers.h"
 #include "game/dailyword/LetterPickupManager.h"
+#include "game/hero/GrummController.h"
 #include "metagame/results/BossUnlockEndScreen.h"
+#include "presentation/animation/AnimationManager.h"
 #include "support/GameTest.h"
 
 namespace grumm {
@@ -60,6 +62,25 @@ TEST_F(MorwenTest, AWalkerShowsWhereItStartsAtOnce)
     const Ref<BossWalkerController> walker = object->GetComponent<BossWalkerController>();
     walker->Initialise(20, nullptr);
     EXPECT_NEAR(Distance(walker->model->Position(), Vec3(2, 1, 100)), 0, 1e-4f);
+}
+
+// Beside the endless track she chases him for a while; he looks back at her first bolt, and at no later one.
+TEST_F(MorwenTest, HeLooksBackOnceAtTheFirstBoltOfAChase)
+{
+    StartRun();
+    RunSeconds(2);
+    GrummController& hero = *GrummController::Instance();
+    Boss().MorwenGameChase(true);
+    ASSERT_EQ(Boss().AttackState(), Morwen::eAttackState::ChaseGame);
+    int looks = 0;
+    bool looking = false;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        const bool now = hero.m_GrummAnimationManager->CurrentAnimation().ends_with("LookBack");
+        looks += now && !looking;
+        looking = now;
+        RunFrames(1);
+    }
+    EXPECT_EQ(looks, 1);
 }
 
 TEST_F(MorwenTest, TheUnlockPageIsStackedOnceForEachSpelledWord)
