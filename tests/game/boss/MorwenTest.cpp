@@ -1,9 +1,11 @@
 #include "game/boss/Morwen.h"
+#include "engine/render/Camera.h"
 #include "game/boss/BossWalkers.h"
 #include "game/dailyword/LetterPickupManager.h"
 #include "game/hero/GrummController.h"
 #include "metagame/results/BossUnlockEndScreen.h"
 #include "presentation/animation/AnimationManager.h"
+#include "presentation/cutscenes/CutsceneManager.h"
 #include "support/GameTest.h"
 
 namespace grumm {
@@ -100,6 +102,21 @@ TEST_F(MorwenTest, TheUnlockPageIsStackedOnceForEachSpelledWord)
 
     Profile().SetSettingCloud("BossUnlocked", false);  // as a new word does
     EXPECT_TRUE(page.NeedToShow());
+}
+
+// The cutscene camera draws her over the page, in the middle of it.
+TEST_F(MorwenTest, TheUnlockPageShowsHerInTheMiddle)
+{
+    BossUnlockEndScreen::Instance()->ShowMenu();
+    RunSeconds(2);
+    const Ref<Transform> model = Boss().m_MorwenSub->FindDescendant("Model");
+    ASSERT_TRUE(model);
+    const Camera& camera = *CutsceneManager::Instance()->CutsceneCamera();
+    ASSERT_TRUE(camera.GetObject().IsActiveInHierarchy());
+    const Vec3 seen = camera.WorldToViewportPoint(model->Position() + kUp);
+    EXPECT_GT(seen.z, 0);
+    EXPECT_NEAR(seen.x, 0.5f, 0.15f);
+    EXPECT_NEAR(seen.y, 0.6f, 0.15f);  // between the heading and the word, a little above the middle
 }
 
 }  // namespace
