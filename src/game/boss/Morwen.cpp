@@ -756,7 +756,7 @@ void Morwen::SetVisible(const Ref<SceneObject>& object, bool visible) const
         object->SetActive(visible);
 }
 
-void Morwen::OnFrame()
+void Morwen::OnLateFrame()
 {
     if (Time::Scale() > 0 && GrummController::Instance()) {
         if (GameIsIn(GameController::State::Boss)) {

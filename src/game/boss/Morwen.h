@@ -147,7 +147,8 @@ public:
 private:
     void OnCreated() override;
     void OnFirstFrame() override;
-    void OnFrame() override;
+    // After the hero, the walkers and the rocks have moved this frame.
+    void OnLateFrame() override;
 
     // The attack states.
     void SetAttackState(eAttackState lNewState);
