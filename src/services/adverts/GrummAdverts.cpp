@@ -84,7 +84,9 @@ void GrummAdverts::_OnAboutToShowSector(const QWAdSector& sector)
     if (sector.sectorType() == QWAdSector::AdType::Interstitial)
         return;
     DebugLog("Silencing master volume for advert...");
-    m_StoredMasterVolume = AudioListener::Volume();
+    // A second video shown while one is muted keeps the volume stored from the first, so the game gets it back.
+    if (m_StoredMasterVolume < 0)
+        m_StoredMasterVolume = AudioListener::Volume();
     AudioListener::SetVolume(0);
     PauseMusic(true);
 }

@@ -84,6 +84,19 @@ TEST_F(AdvertsTest, AnInterstitialAskedForDuringAVideoDoesNotKeepTheGameMuted)
     EXPECT_FALSE(Adverts().isTakeoverAdActive());
 }
 
+TEST_F(AdvertsTest, AVideoShownOverAnotherStillGivesTheSoundBack)
+{
+    BootWithAdverts();
+    AudioListener::SetVolume(0.8f);
+    Adverts().DisplayAdvert(Sector::SAVE_ME, Recorder());
+    mediation->loaded = {true, true};
+    Adverts().DisplayAdvert(Sector::MENU_OFFERS, Recorder());
+    ASSERT_EQ(mediation->shown, (std::vector{Placement::Rewarded, Placement::Rewarded}));
+    mediation->listener->OnAdCompletion("", true);
+    EXPECT_EQ(results, std::vector{Result::Complete});
+    EXPECT_FLOAT_EQ(AudioListener::Volume(), 0.8f);
+}
+
 TEST_F(AdvertsTest, ARunPausedDuringAnAdvertOffersToResumeWhenTheAdvertEnds)
 {
     BootWithAdverts();
