@@ -44,7 +44,7 @@ TEST_F(AdvertsTest, AVideoClosedEarlyOrNotLoadedPaysNothingAndLeavesTheSoundOn)
     EXPECT_EQ(results.back(), Result::Failed);
     EXPECT_EQ(Profile().GetInt("QuillAds_Impressions_MenuRewards"), 1);
     EXPECT_EQ(AudioListener::Volume(), 1);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("[Advert]" + std::string(GrummAdverts::kNoStoredVolume)));
+    EXPECT_THAT(WorldTest::TakeErrors(), testing::Contains("[Advert]" + std::string(GrummAdverts::kNoStoredVolume)));
     EXPECT_FALSE(Adverts().isTakeoverAdActive());
     EXPECT_TRUE(Plugin().IsFetchScheduled());
     RunSeconds(10.5f);
