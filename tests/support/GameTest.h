@@ -5,6 +5,7 @@
 #include "engine/net/Network.h"
 #include "game/GameController.h"
 #include "profile/user/User.h"
+#include "services/adverts/GrummAdverts.h"
 #include "support/WorldTest.h"
 #include "ui/framework/UIScreen.h"
 
@@ -69,7 +70,8 @@ protected:
         std::vector<std::string> errors = WorldTest::TakeErrors();
         std::erase_if(errors, [](const std::string& line) {
             return Contains(line, Transfer::kOffline) || Contains(line, "Could not get required client version") ||
-                   Contains(line, "Could not get daily challenge");
+                   Contains(line, "Could not get daily challenge") ||
+                   Contains(line, GrummAdverts::kNoStoredVolume);  // a video asked for with none loaded
         });
         return errors;
     }
