@@ -56,8 +56,8 @@ void ChallengeRewardTile::ShareAction()
 {
     if (!IsLoggedIn())
         return;
-    const ISocialNetwork::FeedPost post{.link = m_ShareLink, .linkName = "Grumm Rumble 2",
-                                        .linkDescription = m_ShareMessage};
+    const ISocialNetwork::FeedPost post{
+        .link = m_ShareLink, .linkName = "Grumm Rumble 2", .linkDescription = m_ShareMessage};
     ISocialNetwork::Current().FeedShare(post, [self = Ref(this)](const ISocialNetwork::ShareResult& result) {
         if (!self)
             return;
