@@ -322,11 +322,19 @@ void DiscountManager::SetPromoData(std::vector<PromotionData> promotions)
 
 void DiscountManager::OnStoreFrontsUpdated()
 {
+    InitialiseSalesDataWithStoreFronts(StoreManager::Instance()->StoreFrontList());
+}
+
+void DiscountManager::InitialiseSalesDataWithStoreFronts(const std::vector<StoreFrontPtr>& fronts)
+{
     DeactivateAll();
     StoreItemDictionary items;
-    for (const StoreFrontPtr& front : StoreManager::Instance()->StoreFrontList()) {
-        for (const StoreItemPtr& item : front->Items)
-            items.try_emplace(item->ItemId, item);
+    for (const StoreFrontPtr& front : fronts) {
+        for (const StoreItemPtr& item : front->Items) {
+            if (item && !items.try_emplace(item->ItemId, item).second)
+                Log::Error(Format("[DiscountMgr] The item id {0} is listed twice in the store; {1} is left out",
+                                  item->ItemId, item->Name));
+        }
     }
     for (const PromotionViewPtr& promotion : m_AllPromotions) {
         if (promotion->State == State::Activated)
@@ -348,11 +356,11 @@ void DiscountManager::UpdateActiveSales()
     for (const PromotionViewPtr& promotion : std::vector(m_AllPromotions)) {
         if (!IsActive(*promotion) && !promotion->m_HasNoGroup && promotion->StartDateUTC < now &&
             promotion->EndDateUTC > now && promotion->State == State::Ready)
-            ActivatePromotion(promotion);
+            ActivatePromotions(promotion);
     }
 }
 
-void DiscountManager::ActivatePromotion(const PromotionViewPtr& promotion)
+void DiscountManager::ActivatePromotions(const PromotionViewPtr& promotion)
 {
     Log::Info(Format("[DiscountMgr] Activating promotion: {0} Starts at: {1} Ends at: {2} (LocalTime) ",
                      promotion->Name(), LocalText(promotion->StartDateUTC), LocalText(promotion->EndDateUTC)));
@@ -398,7 +406,8 @@ void DiscountManager::OnStoreItemPurchased(const StoreItemPtr& item)
             "Sale AB", {{"PurchaseItem", Format("{0}.{1}.{2}", promotion->Name(), group, item->Name)}});
         return;
     }
-    Log::Warning("[DiscountMgr] A discounted item was bought that no active promotion offers: " + item->Name);
+    Log::Warning("[DiscountMgr] Discounted item purchased, but not found in an active sale of Discount manager. Item:" +
+                 item->Name);
 }
 
 void DiscountManager::CreateIdleNotifications(GrummNotificationCollection& collection, int hour, int minute)
