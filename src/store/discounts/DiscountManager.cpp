@@ -52,13 +52,13 @@ LocalisationEnum TextOr(const std::string& name, LocalisationEnum fallback)
     return fallback;
 }
 
-std::optional<ABTestData> ReadGroup(const Json& json, const OrderedMap<std::string, SaleDataPtr>& sales)
+std::optional<ABTestData> ReadGroup(const Json& json, const SaleDataDictionary& sales)
 {
     ABTestData group;
     group.GroupName = SaleJson::String(json, "GroupName");
     group.Weight = static_cast<float>(SaleJson::Integer(json, "Weight"));
     group.SaleIdentifier = SaleJson::String(json, "SaleIdentifier");
-    const SaleDataPtr* sale = sales.Find(group.SaleIdentifier);
+    const SaleDataPtr* sale = sales.Sales.Find(group.SaleIdentifier);
     if (!sale) {
         Log::Error(Format("Could not find sale of name:{0} in ABTestData:{1}", group.SaleIdentifier, group.GroupName));
         return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<ABTestData> ReadGroup(const Json& json, const OrderedMap<std::stri
     return group;
 }
 
-PromotionData ReadPromotion(const Json& json, const OrderedMap<std::string, SaleDataPtr>& sales)
+PromotionData ReadPromotion(const Json& json, const SaleDataDictionary& sales)
 {
     PromotionData promotion;
     promotion.Name = SaleJson::String(json, "Name");
@@ -95,16 +95,17 @@ PromotionData ReadPromotion(const Json& json, const OrderedMap<std::string, Sale
     return promotion;
 }
 
-OrderedMap<std::string, SaleDataPtr> ReadSales(const Json& list)
+SaleDataDictionary ReadSales(const Json& list, const ISaleDataFactory& factory)
 {
-    OrderedMap<std::string, SaleDataPtr> sales;
+    SaleDataDictionary dictionary;
+    OrderedMap<std::string, SaleDataPtr>& sales = dictionary.Sales;
     for (const Json& element : list.AsArray()) {
         if (!element.IsObject())
             continue;
         try {
             const std::string identifier = SaleJson::String(element, "SaleIdentifier");
             const std::string type = SaleJson::String(element, "Type");
-            SaleDataPtr sale = DefaultSalesDataFactory::Create(type, SaleJson::Member(element, "Data"));
+            SaleDataPtr sale = factory.Create(type, SaleJson::Member(element, "Data"));
             if (!sale)
                 Log::Error(Format("Unable to process data for SaleData:{0} type: {1}", identifier, type));
             else if (sales.contains(identifier))
@@ -115,7 +116,7 @@ OrderedMap<std::string, SaleDataPtr> ReadSales(const Json& list)
             Log::Error(Format("[DiscountMgr] A sale was left out: {0}", fault.what()));
         }
     }
-    return sales;
+    return dictionary;
 }
 
 }  // namespace
@@ -186,7 +187,8 @@ void PromotionView::ApplyDiscounts(int rememberedIndex)
     } else {
         ABTestIndex = rememberedIndex;
     }
-    m_ActiveSale = DefaultSaleFactory(m_StoreItemDictionary).Create(this, *m_Data.ABTests[size_t(ABTestIndex)].Data);
+    const DefaultSaleFactory factory(m_StoreItemDictionary);
+    m_ActiveSale = factory.Create(this, *m_Data.ABTests[size_t(ABTestIndex)].Data);
     if (m_ActiveSale)
         m_ActiveSale->ApplyDiscounts();
     State = State::Activated;
@@ -277,9 +279,9 @@ void DiscountManager::SetSalesDataFromServer()
         Log::Error("[DiscountMgr] The promotions' configuration is not an object");
         return;
     }
-    OrderedMap<std::string, SaleDataPtr> sales;
+    SaleDataDictionary sales;
     if (const Json* list = value->Find("SaleDataList"); list && list->IsArray())
-        sales = ReadSales(*list);
+        sales = ReadSales(*list, DefaultSalesDataFactory());
     const Json* list = value->Find("Promotions");
     if (!list || !list->IsArray())
         return;
