@@ -403,7 +403,7 @@ void WeeklyHuntMgr::CreateIdleNotifications(GrummNotificationCollection& notific
         const int day = CalculateNotificationDayOffset(false, week->EndDateUTC() - kEndingReminderLead, hour, minute);
         if (day >= 0)
             notifications.TryAdd(
-                {GrummNotificationMgr::kPriority_Hunt_EndingWeek, day, hour, minute, "Hunt_Notification_Ending"});
+                {GrummNotificationMgr::kPriority_Hunt_EndingWeek, day, hour, minute, Localise("Hunt_Notification_Ending")});
     }
     if (m_ActiveHunt) {
         for (int index = 0; index < m_ActiveHunt->NumWeeks(); ++index) {

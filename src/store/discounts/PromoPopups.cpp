@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
+#include "metagame/signin/FacebookReward.h"
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "profile/user/User.h"
@@ -174,7 +175,11 @@ void PromoPopup::ShowMenu()
             if (m_PriceIcon)
                 UI::Instance()->SetSprite(m_PriceIcon, coins ? "Icon_Graphic_Coin" : "Icon_Graphic_Gem");
         }
-        // TODO(accounts): fill m_RewardGrid through FacebookReward's PopulateGrid, with m_ItenNameExtention
+        if (const Ref<FacebookReward> rewards = FacebookReward::Instance(); rewards && m_RewardGrid) {
+            const Ref<SceneObject> tile = m_RewardTileTemplate ? Ref<SceneObject>(m_RewardTileTemplate->GetObject())
+                                                               : Ref<SceneObject>();
+            rewards->PopulateGrid(m_RewardGrid->GetObject(), *m_PromoItem, tile, m_ItenNameExtention);
+        }
         if (m_ABLabel) {
             std::string saving = Localise("SavePercent", 80);
             std::ranges::replace(saving, '\n', ' ');
