@@ -176,8 +176,8 @@ void PromoPopup::ShowMenu()
                 UI::Instance()->SetSprite(m_PriceIcon, coins ? "Icon_Graphic_Coin" : "Icon_Graphic_Gem");
         }
         if (const Ref<FacebookReward> rewards = FacebookReward::Instance(); rewards && m_RewardGrid) {
-            const Ref<SceneObject> tile = m_RewardTileTemplate ? Ref<SceneObject>(m_RewardTileTemplate->GetObject())
-                                                               : Ref<SceneObject>();
+            const Ref<SceneObject> tile =
+                m_RewardTileTemplate ? Ref<SceneObject>(m_RewardTileTemplate->GetObject()) : Ref<SceneObject>();
             rewards->PopulateGrid(m_RewardGrid->GetObject(), *m_PromoItem, tile, m_ItenNameExtention);
         }
         if (m_ABLabel) {
