@@ -134,8 +134,7 @@ TEST_F(Accounts, AChangeOfAccountWhoseLinkFailsEndsWithAnErrorAndPlaysOn)
     EXPECT_EQ(User::Instance()->BestScore(), 0);
     EXPECT_FALSE(GrummFacebookMgr::Instance()->IsLoggedIn());
     EXPECT_FALSE(IsWaitShown());
-    // Until its first synchronisation, the new account's document has no local state, and the game's writes say so
-    // (Part 12.101).
+    // Until its first synchronisation, the new account's document has no local state, and the game's writes say so.
     std::vector<std::string> errors = TakeErrors();
     std::erase_if(errors, [](const std::string& line) { return Contains(line, "Local document not ready"); });
     EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("Attempted reset operation failed")));
