@@ -2,6 +2,7 @@
 
 #include "engine/assets/Scenes.h"
 #include "engine/core/Strings.h"
+#include "engine/device/Prefs.h"
 #include "engine/net/Network.h"
 #include "game/GameController.h"
 #include "profile/user/User.h"
@@ -19,8 +20,14 @@ protected:
     static GameController& Game() { return *GameController::Instance(); }
     static User& Profile() { return *User::Instance(); }
 
-    // Loads the main scene but runs no frame, so the profile can still be set up.
-    void Launch() { Scenes::LoadNow(1); }
+    // Loads the main scene but runs no frame, so the profile can still be set up. The player has accepted the first
+    // start's notice.
+    void Launch()
+    {
+        if (!Prefs::Has("privacy_done"))
+            Prefs::SetInt("privacy_done", 1);
+        Scenes::LoadNow(1);
+    }
 
     void Boot()
     {
