@@ -146,6 +146,7 @@ TEST_F(Accounts, AChangeOfAccountWhoseLinkFailsEndsWithAnErrorAndPlaysOn)
 TEST_F(Accounts, ALogoutThatFailsKeepsTheAccountAndSaysSo)
 {
     Boot();
+    User::Instance()->SetSettingCloud("Facebook.RewardReceived", true);  // the gift is not what is tested here
     std::optional<bool> outcome;
     GrummFacebookMgr::Instance()->BeginFacebookLogin([&](bool success) { outcome = success; });
     ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }, 30));
