@@ -17,7 +17,7 @@ using Table = std::map<std::string, std::string>;
 // What the caller fills in, and must therefore stay in any translation: {0}, {1}... and a bare "#".
 std::multiset<std::string> Placeholders(const std::string& text)
 {
-    static const std::regex kPlaceholder(R"(\{\d+\}|#)");
+    static const std::regex kPlaceholder(R"(\{\d+(:[^}]*)?\}|#)");
     std::multiset<std::string> found;
     for (auto match = std::sregex_iterator(text.begin(), text.end(), kPlaceholder); match != std::sregex_iterator();
          ++match)

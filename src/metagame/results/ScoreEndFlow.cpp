@@ -1,4 +1,5 @@
 #include "metagame/results/ScoreEndFlow.h"
+#include "metagame/tutorial/PurchaseTutorial.h"
 
 #include "TessNet/client/AuthenticatedTessNetter.h"
 #include "TessNet/wire/GrummRumble2/LeaderboardOverride.h"
@@ -87,6 +88,7 @@ DESCRIBE(ScoreEndFlow)
     FIELD(m_ErrorGroup);
     METHOD(StartCounting);
     METHOD(BottomTweenComplete);
+    METHOD(StartTutorialStep);
     METHOD(ContinuePressed);
     METHOD(RestartPressed);
     METHOD(DoubleNowPressed);
@@ -178,8 +180,8 @@ void ScoreEndFlow::CountTowardsUpsell()
 {
     User& user = *User::Instance();
     const int64_t pages = int64_t{user.GetInt("ResultsPageCounter")} + 1;
-    // TODO(shop): only count on, too, while the purchase tutorial is not complete
-    if (pages <= kPagesBetweenUpsells && user.GetBool("ShownFirstRunUpsell")) {
+    if ((pages <= kPagesBetweenUpsells && user.GetBool("ShownFirstRunUpsell")) ||
+        !PurchaseTutorial::IsTutorialComplete()) {
         user.SetSetting("ResultsPageCounter", static_cast<int>(pages));
         return;
     }
@@ -303,7 +305,9 @@ void ScoreEndFlow::BottomTweenComplete()
     for (const Ref<Tween>& tween : m_BottomTweens)
         StopAt(*tween, 1);
     m_CurrentState = State::Complete;
-    // TODO(shop): when a step of the purchase tutorial waits for the buttons (StartTutorialStep), SetupTutorialUI
+    if (std::exchange(tutorialWaitingForButtonTween, false))
+        if (const Ref<PurchaseTutorial> tutorial = PurchaseTutorial::Instance(); tutorial && tutorial->HasCurrentStep())
+            tutorial->SetupTutorialUI();
 }
 
 // Buttons

@@ -69,6 +69,8 @@ private:
     void ShowCompleteScore();
     Routine Celebrate();
     void BottomTweenComplete();
+    // A step of the purchase tutorial waits for the buttons to have come in.
+    void StartTutorialStep() { tutorialWaitingForButtonTween = true; }
     void ExitToMenu();
 
     float m_CountingTime = 1.5f;
@@ -100,6 +102,7 @@ private:
     State m_CurrentState = State::Complete;
     bool m_Awarded = false;  // this run has been recorded
     bool m_IsLeaving = false;
+    bool tutorialWaitingForButtonTween = false;
     bool m_IsNewBest = false;
     float m_AnimTimer = 0;
 };

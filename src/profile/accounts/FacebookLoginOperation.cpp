@@ -4,6 +4,7 @@
 #include "TessNet/wire/Facebook/SignIn.h"
 #include "game/GameController.h"
 #include "kits/widgets/core/Panel.h"
+#include "metagame/signin/FacebookReward.h"
 #include "profile/accounts/FacebookLoginManager.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
@@ -27,11 +28,10 @@ void ShowWaitPanel(bool show)
         ui->DisplayWaitPanelWithCancelButton(show);
 }
 
-// The reward of the first login has its own screen; until it is in the game there is nothing to wait for.
+// The reward of the first login has its own screen, and the login waits until it is claimed.
 bool IsRewardReceived()
 {
-    // TODO(hunts): FacebookReward's report of its reward as received
-    return true;
+    return FacebookReward::RewardReceived();
 }
 
 }  // namespace
@@ -200,7 +200,9 @@ void FacebookLoginOperation::CallHintOnce()
 void FacebookLoginOperation::WaitForReward()
 {
     m_State = eState::WaitForFacebookReward;
-    // TODO(hunts): show the FacebookReward screen of the first login
+    // The player claims it, so nothing may cover it.
+    ShowWaitPanel(false);
+    FacebookReward::Instance()->ShowMenu();
 }
 
 }  // namespace grumm

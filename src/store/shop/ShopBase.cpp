@@ -9,6 +9,7 @@
 #include "kits/widgets/layout/Table.h"
 #include "kits/widgets/scroll/CenterOnChild.h"
 #include "kits/widgets/scroll/ScrollCore.h"
+#include "metagame/tutorial/PurchaseTutorial.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/OrvixSDKHelper.h"
@@ -96,7 +97,8 @@ bool ShopBase::IsItemPurchased(const StoreItem& item)
 
 bool ShopBase::IsItemHiddenByTutorial(const StoreItem& item)
 {
-    // TODO(shop): never while the purchase tutorial IsTutorialActive
+    if (PurchaseTutorial::IsTutorialActive())
+        return false;
     const std::vector<std::string_view> tags = StoreItemExtensions::GetObjectTags(item);
     return !tags.empty() && tags.front() == "Tutorial";
 }

@@ -6,6 +6,7 @@
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/scroll/ScrollView.h"
 #include "metagame/boxes/MysteryBoxManager.h"
+#include "metagame/signin/FacebookUpsell.h"
 #include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "services/adverts/GrummAdverts.h"
@@ -116,6 +117,17 @@ void StoreItemTile::InitAsUpgrade()
     m_ExpandableGroup->SetPrimaryButton(!maxedOut, Localise("Upgrade"));
 }
 
+int StoreItemTile::_GetRewardCount() const
+{
+    if (!m_StoreItem)
+        return 0;
+    for (const auto& reward : m_StoreItem->Rewards) {
+        if (const auto* generic = dynamic_cast<const StoreItems::GenericRewardPackage*>(reward.get()))
+            return generic->decryptedCount();
+    }
+    return 0;
+}
+
 void StoreItemTile::InitAsFacebook()
 {
     BecomeNonExpandable(TileType::Facebook, m_NonExpandableGroupNormal);
@@ -193,7 +205,8 @@ void StoreItemTile::BuyButtonPressed()
 void StoreItemTile::ExtraButtonPressed()
 {
     Starwick::Log("ExtraButtonPressed");
-    // TODO(hunts): with an item, or as a Facebook tile, show the FacebookUpsellPopup
+    if (m_StoreItem || m_Type == TileType::Facebook)
+        FacebookUpsellPopup::Instance()->ShowMenu();
 }
 
 void StoreItemTile::ShowVideoAd()

@@ -14,6 +14,7 @@
 #include "kits/widgets/tween/Tweens.h"
 #include "metagame/challenges/ChallengeManager.h"
 #include "metagame/missions/MissionManager.h"
+#include "metagame/tutorial/PurchaseTutorial.h"
 #include "profile/accounts/FacebookLoginManager.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
@@ -198,7 +199,8 @@ void HUDEndlessPage::EndGame()
 void HUDEndlessPage::LockControls()
 {
     GrummController::Instance()->SetControlState(GrummController::eControlState::Off);
-    // TODO(shop): set up the purchase tutorial's interface
+    if (const Ref<PurchaseTutorial> tutorial = PurchaseTutorial::Instance(); tutorial && tutorial->HasCurrentStep())
+        tutorial->SetupTutorialUI();
 }
 
 void HUDEndlessPage::AddCoins(int count)
@@ -424,6 +426,9 @@ void HUDEndlessPage::FriendChaseShowCallback(const FriendChaser::Friend& chased)
         m_FriendChaseInstance = Instantiate(m_friendChaseTemplate)->GetComponent<FriendChaserController>();
     FriendChaseHideDone();
     m_FriendChaseInstance->Init(int(chased->Score), m_Score);
+    // A friend without a picture is chased at once.
+    if (chased->ImageUrl.empty())
+        return FriendChaseShowReadyCallback();
     StartRoutine(FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(
         chased->ImageUrl, m_FriendChaseInstance->texture(),
         [self = Ref(this)] { self->FriendChaseShowReadyCallback(); }, "HUDEndlessPage"));

@@ -26,6 +26,7 @@ bool IsWaitShown()
 TEST_F(Accounts, LoginsRunInTurnAndOnlyTheFirstSubmitsTheBestScore)
 {
     Boot();
+    User::Instance()->SetSettingCloud("Facebook.RewardReceived", true);  // the gift is not what is tested here
     User::Instance()->SetSettingCloud("BestScore", 1234);
     std::vector<int> finished;
     GrummFacebookMgr& social = *GrummFacebookMgr::Instance();
@@ -54,6 +55,7 @@ TEST_F(Accounts, LoginsRunInTurnAndOnlyTheFirstSubmitsTheBestScore)
 TEST_F(Accounts, ALinkThatFailsOrIsAnsweredWithAnythingElseEndsInAnErrorBox)
 {
     Boot();
+    User::Instance()->SetSettingCloud("Facebook.RewardReceived", true);  // the gift is not what is tested here
     for (const std::string& failure : {std::string(), TessNetClient::ClassTag<TessNetClient::VoidResponse>()}) {
         server.FailNext("ConnectFacebook", failure);
         std::optional<bool> outcome;
