@@ -14,10 +14,10 @@ namespace {
 
 using Table = std::map<std::string, std::string>;
 
-// What the caller fills in, and must therefore stay in any translation: {0}, {1}... and a bare "#".
+// What must stay in any translation: what the caller fills in, {0}, {1}... and a bare "#", and the colour markup.
 std::multiset<std::string> Placeholders(const std::string& text)
 {
-    static const std::regex kPlaceholder(R"(\{\d+(:[^}]*)?\}|#)");
+    static const std::regex kPlaceholder(R"(\{\d+(:[^}]*)?\}|#|\[[0-9a-fA-F]{6}([0-9a-fA-F]{2})?\]|\[-\])");
     std::multiset<std::string> found;
     for (auto match = std::sregex_iterator(text.begin(), text.end(), kPlaceholder); match != std::sregex_iterator();
          ++match)
