@@ -17,6 +17,7 @@
 #include "presentation/camera/CameraController.h"
 #include "presentation/effects/EffectsManager.h"
 #include "presentation/music/MusicBehaviour.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "track/effects/TrackTintMgr.h"
 #include "ui/framework/ScreenFade.h"
 #include "ui/screens/HUDEndlessPage.h"
@@ -263,7 +264,8 @@ void GameController::BeginEndless(State previous)
     if (previous != State::Boss)
         OutfitPowerManager::Instance()->SetupPowers();
     ActiveTrackController = endlessTrackController;
-    // TODO(accounts): LogSocialPlay() when the player is logged in to the social network
+    if (GrummFacebookMgr::Instance()->IsLoggedIn())
+        LogSocialPlay();
     SwipeInterpreter::Instance()->Reset();
 }
 

@@ -140,6 +140,12 @@ TEST_F(ThemeDownloadTest, AFailedDownloadIsReportedAndCanBeMadeUpForFromTheMenu)
     LaunchUntilDownloading();
     host.network.SetOnline(false);
     RunSeconds(2);
+    // The network may go while a sign-in is half way; that is told, and the game goes on.
+    std::vector<std::string> errors = TakeErrors();
+    std::erase_if(errors, [](const std::string& line) {
+        return Contains(line, "unable to restore session validity") || Contains(line, "Unable to sign in");
+    });
+    EXPECT_THAT(errors, testing::IsEmpty());
     EXPECT_EQ(Game().state(), State::Loading);
     Message::Instance()->OnTickPressed();
     Await(State::MainMenu);

@@ -32,8 +32,8 @@ Json SessionError(bool sessionWasProvided)
 Backend::Backend(const std::filesystem::path& home, const std::filesystem::path& data)
     : database(PrepareDatabaseFile(home)), shelf(home, data)
 {
-    for (const auto add : {AddAccountCalls, AddDocumentCalls, AddContentCalls, AddLeaderboardCalls, AddFriendCalls,
-                            AddAdvertCalls})
+    for (const auto add :
+         {AddAccountCalls, AddDocumentCalls, AddContentCalls, AddLeaderboardCalls, AddFriendCalls, AddAdvertCalls})
         add(*this);
 }
 

@@ -14,6 +14,7 @@ struct Counters {
     double deaths = 0;
     double themeChanges = 0;
     double bossBattles = 0;  // won
+    double huntTokens = 0;   // counted for a week of the hunt
 
     // By their names in scripts and in the report.
     static constexpr Entry kAll[] = {
@@ -23,6 +24,7 @@ struct Counters {
         {"deaths", &Counters::deaths},
         {"theme_changes", &Counters::themeChanges},
         {"boss_battles", &Counters::bossBattles},
+        {"hunt_tokens", &Counters::huntTokens},
     };
 };
 

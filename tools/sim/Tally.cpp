@@ -3,6 +3,7 @@
 #include "endless/EndlessTrackController.h"
 #include "game/GameController.h"
 #include "game/hero/GrummController.h"
+#include "metagame/hunts/WeeklyHuntMgr.h"
 
 namespace grumm::sim {
 namespace {
@@ -37,6 +38,15 @@ void Tally::Update(Counters& counters)
     counters.runs += Rises(m_WasOnResults, game->state() == Result);
     counters.deaths += Rises(m_WasCrashed, hero->GrummState() == GrummController::eState::Damaged);
     counters.bossBattles += std::exchange(m_WasAtBoss, game->state() == Boss) && game->state() == Endless;
+
+    if (const Ref<WeeklyHuntMgr> hunts = WeeklyHuntMgr::Instance()) {
+        const HuntWeek* week = hunts->FindActiveHuntWeek();
+        const int progress = week ? week->Progress() : 0;
+        if (week && week == m_HuntWeek && progress > m_HuntProgress)
+            counters.huntTokens += progress - m_HuntProgress;
+        m_HuntWeek = week;
+        m_HuntProgress = progress;
+    }
 
     if (!game->IsInRun()) {
         m_SubTheme.reset();

@@ -16,6 +16,8 @@ private:
     bool m_WasCrashed = false;
     bool m_WasAtBoss = false;
     std::optional<std::pair<int, int>> m_SubTheme;  // the last that this run has been in
+    const void* m_HuntWeek = nullptr;
+    int m_HuntProgress = 0;
 };
 
 }  // namespace grumm::sim

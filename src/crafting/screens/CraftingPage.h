@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/adverts/ISubMenuInterstitialSpace.h"
 #include "ui/framework/UISingletonScreen.h"
 
 namespace grumm {
@@ -10,9 +11,8 @@ class GrummInventoryDisplay;
 
 // The workshop: a title, tabs, and three pages, the bench, the recipe book and the ingredient shop. Covered by another
 // screen and uncovered again it comes back at the page it showed; opened afresh it opens at its default one.
-class CraftingPage : public UISingletonScreen<CraftingPage> {
+class CraftingPage : public UISingletonScreen<CraftingPage>, public ISubMenuInterstitialSpace {
     TYPE(CraftingPage, UISingletonScreen<CraftingPage>);
-    // TODO(adverts): derive from ISubMenuInterstitialSpace, whose BlockSubMenuAdverts is below
 
 public:
     ENUM(Page, None, Crafting, Recipes, Store);
@@ -46,7 +46,7 @@ public:
     // The back key leaves only once the tutorial has been done.
     void BackButton() override;
     // No advert interrupts the tutorial.
-    bool BlockSubMenuAdverts() const;
+    bool BlockSubMenuAdverts() const override;
 
     // The one bench and inventory strip of the scene, unless authored.
     const Ref<GrummInventoryDisplay>& InventoryDisplay();

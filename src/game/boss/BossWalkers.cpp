@@ -30,6 +30,7 @@ void BossWalkerController::Initialise(float pMaxDistance, Finished pOnMaxDistanc
 {
     maxDistance = pMaxDistance;
     totalDistanceTravelled = 0;
+    m_HasReachedLimit = false;
     OnMaxDistanceReached = std::move(pOnMaxDistanceReached);
     UpdateDistance(0);
     UpdatePositions(UpdateFlags::CollisionTeleport);
@@ -49,12 +50,14 @@ void BossWalkerController::UpdateWalker()
 
 void BossWalkerController::UpdateDistance(float timeDelta)
 {
-    if (totalDistanceTravelled >= maxDistance)
+    // A limit of 0 is reached by the first step.
+    if (m_HasReachedLimit)
         return;
     const float step = speed * timeDelta;
     // The limit is tested with the step's size, so a walker that moves backwards finishes after as long a walk.
     if (std::abs(totalDistanceTravelled) + std::abs(step) >= maxDistance) {
         totalDistanceTravelled = maxDistance;
+        m_HasReachedLimit = true;
         if (OnMaxDistanceReached)
             Finish();
         return;

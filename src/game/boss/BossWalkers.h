@@ -47,6 +47,9 @@ protected:
     void OnFrame() override;
     void OnPhysicsStep() override { UpdatePositions(UpdateFlags::CollisionMove); }
     virtual void UpdateWalker();
+
+private:
+    bool m_HasReachedLimit = false;
 };
 
 // A walker that runs on its feet and may curl up and roll at a distance that its mode chooses.

@@ -216,9 +216,6 @@ void Morwen::OnCreated()
     if (m_MorwenSub)
         m_MorwenSub->GetObject().SetActive(true);
     ResetMorwen(false);
-    std::vector<int> chasePieces(m_ChaseLaneItems.size());
-    std::iota(chasePieces.begin(), chasePieces.end(), 0);
-    m_ChaseIndexBag = ShuffleBag<int>(std::move(chasePieces));
 }
 
 void Morwen::OnFirstFrame()
@@ -296,7 +293,7 @@ void Morwen::StartBossBattle()
     m_CurrentBossDifficulty = m_BossDifficulty.at(m_BossDifficultyIndex);
     m_MorwenLife = m_CurrentBossDifficulty.m_MorwenLife;
     HUDEndlessPage::Instance()->BossUISegments(m_MorwenLife);
-    m_LaneSpawnBag = ShuffleBag<int>(m_CurrentBossDifficulty.m_LaneWalker_LaneSuffleBag);
+    m_LaneSpawnBag.emplace(m_CurrentBossDifficulty.m_LaneWalker_LaneSuffleBag);
 
     m_AttackState = m_TrackState = eAttackState::Idle;
     m_CurrentAttackIndex = 0;
@@ -649,8 +646,14 @@ TrackQueueItemPtr Morwen::NextTrackPieceNeeded(BossTrackController& controller)
     case eAttackState::Intro: return controller.GetNextFromQueue();
     case eAttackState::Chase:
         m_TrackState = eAttackState::Idle;
-        if (int(m_TutorialsComplete) & int(eTutorialTasks::Chase))
-            return m_ChaseLaneItems.at(m_ChaseIndexBag.Next()).CreateTrackQueueItem(context);
+        if (int(m_TutorialsComplete) & int(eTutorialTasks::Chase)) {
+            if (!m_ChaseIndexBag) {
+                std::vector<int> pieces(m_ChaseLaneItems.size());
+                std::iota(pieces.begin(), pieces.end(), 0);
+                m_ChaseIndexBag.emplace(std::move(pieces));
+            }
+            return m_ChaseLaneItems.at(m_ChaseIndexBag->Next()).CreateTrackQueueItem(context);
+        }
         return m_ChaseTutorialLaneItem.CreateTrackQueueItem(context);
     case eAttackState::Rewards:
         if (controller.queue.Count() > 0)

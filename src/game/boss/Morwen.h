@@ -308,13 +308,14 @@ private:
     int m_MorwenLife = 0;
     bool m_BossFollowCutscene = false;
 
-    ShuffleBag<int> m_LaneSpawnBag;
+    // Made when first wanted: each takes one of the host's seeds, and the game's other draws should not move for her.
+    std::optional<ShuffleBag<int>> m_LaneSpawnBag;
     std::array<Ref<ReturnFireObject>, 3> m_DestructableWalkers;
     std::map<BossWalkerController*, std::shared_ptr<AssetToken>> m_ActiveWalkerTokens;
     int m_NumReturned = 0;
     int m_LaneWalkerLoopCount = 0;
     bool m_DoChase = false;
-    ShuffleBag<int> m_ChaseIndexBag;
+    std::optional<ShuffleBag<int>> m_ChaseIndexBag;
     bool m_MorwenActive = false;
     bool m_SpellActive = false;
     float m_MorwenDistance = 2;

@@ -24,6 +24,7 @@
 #include "services/metrics/MetricsManager.h"
 #include "track/pieces/bend/GrummCurvedWorldController.h"
 #include "ui/screens/HUDEndlessPage.h"
+#include "ui/screens/UI.h"
 
 namespace grumm {
 
@@ -86,11 +87,11 @@ void Morwen::DoLaneWalkerSpawn_Invoke()
 void Morwen::UpdateLaneWalkerSpawns()
 {
     const int lines = Difficulty().m_LaneWalker_Lines;
-    if (lines <= 0 || m_LaneSpawnBag.Count() == 0)
+    if (lines <= 0 || !m_LaneSpawnBag || m_LaneSpawnBag->Count() == 0)
         return;
     for (int line = 0; line < lines; ++line) {
         const float offset = m_StartLaneOffset + float(line) * Difficulty().m_LaneWalker_Offset;
-        const int mask = m_LaneSpawnBag.Next();
+        const int mask = m_LaneSpawnBag->Next();
         const bool destructable = line == lines - 1;
         for (int lane = 0; lane < kLanes; ++lane) {
             const bool laneBit = (mask & (1 << lane)) != 0;
@@ -231,6 +232,11 @@ void Morwen::RecordTapTask()
         m_TutorialsComplete = eTutorialTasks(done | int(eTutorialTasks::BoulderTap1));
     else if (!(done & int(eTutorialTasks::BoulderTap2)))
         m_TutorialsComplete = eTutorialTasks(done | int(eTutorialTasks::BoulderTap2));
+    else
+        return;
+    // Two taps teach it.
+    if (int(m_TutorialsComplete) & int(eTutorialTasks::BoulderTap2))
+        UI::Instance()->DisplayPanel("Tutorial_TapTarget", false);
 }
 
 void Morwen::UpdateLaneWalkers()

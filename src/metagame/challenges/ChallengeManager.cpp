@@ -103,7 +103,7 @@ void ChallengeManager::LoadList()
         if (const auto cached = LoadCache(kCacheKey))
             EventChallenges.assign(cached->m_Challenges.begin(), cached->m_Challenges.end());
         else
-            Log::Warning(Format("Unable to locate cache for challenge key: {0}", kCacheKey));
+            Log::Warning("Unable to locate cache for challenge key: Cache_EventChallenges");
         return;
     }
     Log::Warning("First Run, initializing events from file cache.");
@@ -246,9 +246,17 @@ Shared<ChallengeManager::ChallengeBasic> ChallengeManager::GetEventChallengeByID
 
 std::string ChallengeManager::GoalSummary(std::string_view goalType)
 {
-    static constexpr std::string_view kSummaries[] = {
-        "", "", "", "NEED_GRIND_SUMMAY", "NEED_TRAINS_SUMMARY", "NEED_AIR_SUMMARY", "NEED_BOARDS_SUMMARY",
-        "NEED_POWERUP_SUMMARY", "NEED_MORWEN_SUMMARY", "NEED_PIPES_SUMMARY", "NEED_OBSTACLE_SUMMAY"};
+    static constexpr std::string_view kSummaries[] = {"",
+                                                      "",
+                                                      "",
+                                                      "NEED_GRIND_SUMMAY",
+                                                      "NEED_TRAINS_SUMMARY",
+                                                      "NEED_AIR_SUMMARY",
+                                                      "NEED_BOARDS_SUMMARY",
+                                                      "NEED_POWERUP_SUMMARY",
+                                                      "NEED_MORWEN_SUMMARY",
+                                                      "NEED_PIPES_SUMMARY",
+                                                      "NEED_OBSTACLE_SUMMAY"};
     const std::optional<ChallengeGoalType> goal = ParseEnum<ChallengeGoalType>(goalType);
     return std::string(goal ? kSummaries[size_t(*goal)] : "NO_SUMMARY");
 }
@@ -296,8 +304,8 @@ Routine ChallengeManager::LoadThumbnail(Shared<EventChallenge> challenge, Callba
     if (challenge->m_ImageURL.empty()) {
         // The goal type names a file only when it is one of ours.
         const bool isGoal = ParseEnum<ChallengeGoalType>(challenge->m_GoalType).has_value();
+        Log::Warning("Attempting to load challenge thumbnail: EventImages/EventImage_" + challenge->m_GoalType);
         const std::string path = isGoal ? "EventImages/EventImage_" + challenge->m_GoalType : std::string();
-        Log::Warning("Attempting to load challenge thumbnail: " + path);
         Ref<Texture> picture = isGoal ? Resources::Load<Texture>(path) : nullptr;
         callback(picture ? picture : Resources::Load<Texture>(kDefaultPicture));
         co_return;
@@ -383,8 +391,8 @@ int ChallengeManager::GetStatScoreForChallenge(const ChallengeBasic& challenge, 
         Log::Error("Stats data is null.");
         return -1;
     }
-    const std::string bucket = isDaily ? std::string(ChallengeStats::kDailyBucket)
-                                       : std::to_string(challenge.m_ChallengeID);
+    const std::string bucket =
+        isDaily ? std::string(ChallengeStats::kDailyBucket) : std::to_string(challenge.m_ChallengeID);
     if (GetChallengeCharacter(challenge) == eAvatar::None)
         return Stats->GetTotalStatValueForKeysContaining(bucket, challenge.m_GoalType);
     return Stats->GetStatsValue(bucket, challenge.m_GoalType + "_" + challenge.m_Character);
@@ -400,7 +408,7 @@ eAvatar ChallengeManager::GetChallengeCharacter(const ChallengeBasic& challenge)
 }
 
 void ChallengeManager::SubmitEntryToChallengeLeaderboard(const ChallengeBasic& challenge, int result,
-                                                          bool bypassPersonalBest)
+                                                         bool bypassPersonalBest)
 {
     using TessNetClient::GrummRumble2::EventChallengeLeaderboards::SubmitChallengeLeaderboardEntry;
     const std::string key = BestKey(challenge.m_ChallengeID);

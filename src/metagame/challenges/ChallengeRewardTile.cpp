@@ -28,16 +28,17 @@ void ChallengeRewardTile::Init(DataPack pack)
     m_ChallengeSummary->SetText(m_DataPack.m_ChallengeSummary);
     m_ValueLabel->SetText(std::to_string(reward.m_RewardValue));
 
+    static constexpr std::string_view kShareEndings[] = {
+        " Gems from a Grumm Rumble Challenge!", " Coins from a Grumm Rumble Challenge!",
+        " Skateboards from a Grumm Rumble Challenge!", " Boosts from a Grumm Rumble Challenge!"};
     const std::optional<Kind> kind = ParseEnum<Kind>(reward.m_RewardType);
-    m_ShareMessage = kind ? Format("I just earned {0} {1} from a Grumm Rumble Challenge!", reward.m_RewardValue,
-                                   kind == Kind::Skateboards ? "Skateboards" : reward.m_RewardType)
-                          : std::string();
+    m_ShareMessage = kind ? Format("I just earned {0}{1}", reward.m_RewardValue, kShareEndings[size_t(*kind)]) : "";
     m_GemsIcon->SetActive(kind == Kind::Gems);
     m_CoinsIcon->SetActive(kind == Kind::Coins);
     m_BoardsIcon->SetActive(kind == Kind::Skateboards);
     m_BoostsIcon->SetActive(kind == Kind::Boosts);
 
-    // TODO(accounts): show it only while GrummFacebookMgr is logged in
+    // TODO(accounts): show it while GrummFacebookMgr is logged in, once ISocialNetwork can post to the feed
     m_ShareButton->GetObject().SetActive(false);
     m_ShareButton->OnClicked().Set(this, &ChallengeRewardTile::ShareAction);
 }

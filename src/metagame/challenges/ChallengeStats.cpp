@@ -32,7 +32,7 @@ bool ChallengeStats::Load(const std::string& text)
         if (!counts.IsObject())
             continue;
         for (const auto& [key, count] : counts.AsObject()) {
-            if (const std::optional<int> value = count.IsInteger() ? std::optional(int(count.AsInteger()))
+            if (const std::optional<int> value = count.IsInteger()  ? std::optional(int(count.AsInteger()))
                                                  : count.IsString() ? ParseInt(count.AsString())
                                                                     : std::nullopt)
                 bucket[key] = *value;

@@ -12,13 +12,8 @@ using namespace TessNetClient::GrummRumble2::EventChallengeLeaderboards;
 
 namespace {
 
-Static<std::optional<std::vector<int>>> s_RankBracketsAscending;
-Static<int> s_PrevServerScore{-1};
-
-void Trace(std::string_view text)
-{
-    Log::Info(Format("[Leaderboards]{0}", text));
-}
+Static<std::optional<std::vector<int>>> m_RankBracketsAscending;
+Static<int> m_PrevServerScore{-1};
 
 // Every request is told of a failed transfer, so that no screen waits for an answer that will not come.
 void Ask(Shared<TessNetRequest> request, TessNetRequest::CompleteCallback callback)
@@ -56,12 +51,12 @@ struct Aggregation {
 
     void OnAllLeaderboardSourcesReady()
     {
-        Trace("OnAllLeaderboardSourcesReady");
+        Log::Info("[Leaderboards]OnAllLeaderboardSourcesReady");
         if (waitingForBackEnd || waitingForPlatform)
             return;
-        Trace("Leaderboard sources are all ready!");
+        Log::Info("[Leaderboards]Leaderboard sources are all ready!");
         if (entries.empty())
-            Trace("No entries in leaderboards...");
+            Log::Info("[Leaderboards]No entries in leaderboards...");
         callback(entries, type);
     }
 };
@@ -77,7 +72,7 @@ void LeaderboardHelper::GetLeaderboardForChallenge(int challengeId, ChallengeLea
     request->ChallengeId = challengeId;
     Ask(request, [callback](TessNetRequest& answered) {
         if (answered.tessnetError)
-            Trace("Error getting Challenge leaderboards: " + answered.tessnetError->message);
+            Log::Info("[Leaderboards]Error getting Challenge leaderboards: " + answered.tessnetError->message);
         callback(answered.ResponseAs<GetChallengeLeaderboardResponse>(), answered.tessnetError);
     });
 }
@@ -145,16 +140,17 @@ void LeaderboardHelper::AggregateLeaderboardsForType(LeaderboardScope scope, Lea
     state->type = type;
     const std::string key = EnumName(type);
     const bool isFriends = scope == LeaderboardScope::Friends;
-    Trace(isFriends ? "Fetching Tessnet FRIEND Leaderboards..." : "Fetching Tessnet GLOBAL Leaderboards...");
+    Log::Info(isFriends ? "[Leaderboards]Fetching Tessnet FRIEND Leaderboards..."
+                        : "[Leaderboards]Fetching Tessnet GLOBAL Leaderboards...");
     const Shared<Standard::GetLeaderboard> request =
         isFriends ? BoardRequest<Game::GetFriendLeaderboard>(key, friendBufferSize)
                   : BoardRequest<Standard::GetLeaderboard>(key, 5);
     Ask(request, [state, isFriends](TessNetRequest& answered) {
         state->waitingForBackEnd = false;
         if (answered.tessnetError) {
-            Trace((isFriends ? "Error getting FRIEND TessNet leaderboards: "
-                             : "Error getting TessNet GLOBAL leaderboards: ") +
-                  answered.tessnetError->message);
+            Log::Info((isFriends ? "[Leaderboards]Error getting FRIEND TessNet leaderboards: "
+                                 : "[Leaderboards]Error getting TessNet GLOBAL leaderboards: ") +
+                      answered.tessnetError->message);
         } else if (const auto reply = answered.ResponseAs<Standard::GetLeaderboardResponse>()) {
             state->entries.insert(state->entries.end(), reply->Entries.begin(), reply->Entries.end());
         }
@@ -167,7 +163,7 @@ namespace {
 
 void OnPlatformProfiles(const Shared<Aggregation>& state, std::span<const IGameService::Profile> profiles)
 {
-    Trace(Format("Received user info from Social Plugin - {0} users", profiles.size()));
+    Log::Info(Format("[Leaderboards]Received user info from Social Plugin - {0} users", profiles.size()));
     LeaderboardHelper::Entries entries;
     for (const IGameService::Score& score : state->scores) {
         const auto profile = std::ranges::find(profiles, score.userId, &IGameService::Profile::id);
@@ -181,7 +177,7 @@ void OnPlatformProfiles(const Shared<Aggregation>& state, std::span<const IGameS
         entry->Score = int(score.value);
         entries.push_back(entry);
     }
-    Trace(Format("Social Plugin is submitting {0} entries for display", entries.size()));
+    Log::Info(Format("[Leaderboards]Social Plugin is submitting {0} entries for display", entries.size()));
     state->entries.insert(state->entries.end(), entries.begin(), entries.end());
     state->waitingForPlatform = false;
     state->OnAllLeaderboardSourcesReady();
@@ -190,13 +186,13 @@ void OnPlatformProfiles(const Shared<Aggregation>& state, std::span<const IGameS
 void OnPlatformScores(const Shared<Aggregation>& state, bool success, std::span<const IGameService::Score> scores)
 {
     if (!success || scores.empty()) {
-        Trace(success ? "Social Plugin leaderboard loaded with zero score entries"
-                      : "Social Plugin leaderboard failed to load");
+        Log::Info(success ? "[Leaderboards]Social Plugin leaderboard loaded with zero score entries"
+                          : "[Leaderboards]Social Plugin leaderboard failed to load");
         state->waitingForPlatform = false;
         state->OnAllLeaderboardSourcesReady();
         return;
     }
-    Trace(Format("Received Social Plugin Leaderboards - {0} entries", scores.size()));
+    Log::Info(Format("[Leaderboards]Received Social Plugin Leaderboards - {0} entries", scores.size()));
     state->scores.assign(scores.begin(), scores.end());
     std::vector<std::string> ids;
     for (const IGameService::Score& score : scores) {
@@ -214,8 +210,8 @@ void LoadPlatformScores(const Shared<Aggregation>& state, LeaderboardHelper::Lea
     QWAchievementManager& manager = *QWAchievementManager::Instance();
     const std::optional<std::string> id = manager.GetLeaderboardId(state->type);
     const auto userScope = scope == LeaderboardHelper::LeaderboardScope::Global ? IGameService::UserScope::Global
-                                                                               : IGameService::UserScope::FriendsOnly;
-    Trace("Fetching Social Plugin Leaderboards...");
+                                                                                : IGameService::UserScope::FriendsOnly;
+    Log::Info("[Leaderboards]Fetching Social Plugin Leaderboards...");
     if (!id || !manager.Service().IsAuthenticated()) {
         OnPlatformScores(state, false, {});
         return;
@@ -257,15 +253,15 @@ LeaderboardHelper::DescendingBubbleSortByRankID(std::vector<Shared<LeaderboardRa
 
 void LeaderboardHelper::SetRankBrackets(std::vector<int> ascending, int previousServerScore)
 {
-    *s_RankBracketsAscending = std::move(ascending);
-    *s_PrevServerScore = previousServerScore;
+    *m_RankBracketsAscending = std::move(ascending);
+    *m_PrevServerScore = previousServerScore;
 }
 
 int LeaderboardHelper::RankIndexOf(int score)
 {
-    if (!*s_RankBracketsAscending)
+    if (!*m_RankBracketsAscending)
         return -1;
-    const std::vector<int>& brackets = **s_RankBracketsAscending;
+    const std::vector<int>& brackets = **m_RankBracketsAscending;
     for (int i = int(brackets.size()) - 1; i >= 0; --i) {
         if (brackets[size_t(i)] < score)
             return i;
@@ -275,17 +271,17 @@ int LeaderboardHelper::RankIndexOf(int score)
 
 bool LeaderboardHelper::IsNewRank(int score)
 {
-    if (!*s_RankBracketsAscending || score < *s_PrevServerScore)
+    if (!*m_RankBracketsAscending || score < *m_PrevServerScore)
         return false;
-    return RankIndexOf(score) > RankIndexOf(*s_PrevServerScore);
+    return RankIndexOf(score) > RankIndexOf(*m_PrevServerScore);
 }
 
 int LeaderboardHelper::GetScoreToNextRank(int score)
 {
-    if (!*s_RankBracketsAscending)
+    if (!*m_RankBracketsAscending)
         return -1;
-    const std::vector<int>& brackets = **s_RankBracketsAscending;
-    const int value = std::max(score, *s_PrevServerScore);
+    const std::vector<int>& brackets = **m_RankBracketsAscending;
+    const int value = std::max(score, *m_PrevServerScore);
     const int index = RankIndexOf(value);
     return index < int(brackets.size()) - 1 ? brackets[size_t(index + 1)] - value : -1;
 }

@@ -18,7 +18,8 @@ public:
     using LeaderboardRank = TessNetClient::Leaderboards::Ranked::LeaderboardRank;
     using LeaderboardType = TessNetClient::GrummRumble2::LeaderboardOverride::LeaderboardType;
     using FriendRunCounter = TessNetClient::GrummRumble2::LeaderboardOverride::FriendRunCounter;
-    using WeeklyRankedLeaderboardResponse = TessNetClient::GrummRumble2::LeaderboardOverride::WeeklyRankedLeaderboardResponse;
+    using WeeklyRankedLeaderboardResponse =
+        TessNetClient::GrummRumble2::LeaderboardOverride::WeeklyRankedLeaderboardResponse;
     using GetChallengeLeaderboardResponse =
         TessNetClient::GrummRumble2::EventChallengeLeaderboards::GetChallengeLeaderboardResponse;
     using Entries = std::vector<Shared<LeaderboardEntry>>;
@@ -45,7 +46,8 @@ public:
 
     // Stable: equal scores, and equal indexes, keep their order.
     static Entries& DescendingBubbleSortByResultValue(Entries& entries);
-    static std::vector<Shared<LeaderboardRank>>& DescendingBubbleSortByRankID(std::vector<Shared<LeaderboardRank>>& ranks);
+    static std::vector<Shared<LeaderboardRank>>&
+    DescendingBubbleSortByRankID(std::vector<Shared<LeaderboardRank>>& ranks);
 
     static bool IsNewRank(int score);
     // -1 when there are no brackets or the score is in the last one.

@@ -1,4 +1,5 @@
 #include "metagame/results/ScoreEndFlow.h"
+#include "metagame/tutorial/PurchaseTutorial.h"
 
 #include "TessNet/client/AuthenticatedTessNetter.h"
 #include "TessNet/wire/GrummRumble2/LeaderboardOverride.h"
@@ -16,11 +17,13 @@
 #include "metagame/results/ScoreProgressChest.h"
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/adverts/GrummAdverts.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
+#include "services/messages/MessageManager.h"
 #include "ui/framework/ScreenFade.h"
 #include "ui/screens/HUDEndlessPage.h"
 #include "ui/screens/Message.h"
@@ -85,6 +88,7 @@ DESCRIBE(ScoreEndFlow)
     FIELD(m_ErrorGroup);
     METHOD(StartCounting);
     METHOD(BottomTweenComplete);
+    METHOD(StartTutorialStep);
     METHOD(ContinuePressed);
     METHOD(RestartPressed);
     METHOD(DoubleNowPressed);
@@ -176,14 +180,15 @@ void ScoreEndFlow::CountTowardsUpsell()
 {
     User& user = *User::Instance();
     const int64_t pages = int64_t{user.GetInt("ResultsPageCounter")} + 1;
-    // TODO(shop): only count on, too, while the purchase tutorial is not complete
-    if (pages <= kPagesBetweenUpsells && user.GetBool("ShownFirstRunUpsell")) {
+    if ((pages <= kPagesBetweenUpsells && user.GetBool("ShownFirstRunUpsell")) ||
+        !PurchaseTutorial::IsTutorialComplete()) {
         user.SetSetting("ResultsPageCounter", static_cast<int>(pages));
         return;
     }
     user.SetSetting("ShownFirstRunUpsell", true);
     user.SetSetting("ResultsPageCounter", 0);
-    // TODO(accounts): queue the message "FacebookUpsell" when the player has never logged in
+    if (!GrummFacebookMgr::Instance()->HasFBLoggedInEver() && GrummFacebookMgr::IsAvailable())
+        MessageScreens::MessageManager::Instance()->CreateMessage("FacebookUpsell");
 }
 
 void ScoreEndFlow::SubmitScore(int score)
@@ -300,7 +305,9 @@ void ScoreEndFlow::BottomTweenComplete()
     for (const Ref<Tween>& tween : m_BottomTweens)
         StopAt(*tween, 1);
     m_CurrentState = State::Complete;
-    // TODO(shop): when a step of the purchase tutorial waits for the buttons (StartTutorialStep), SetupTutorialUI
+    if (std::exchange(tutorialWaitingForButtonTween, false))
+        if (const Ref<PurchaseTutorial> tutorial = PurchaseTutorial::Instance(); tutorial && tutorial->HasCurrentStep())
+            tutorial->SetupTutorialUI();
 }
 
 // Buttons

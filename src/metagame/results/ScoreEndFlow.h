@@ -1,7 +1,7 @@
 #pragma once
 
-#include "metagame/results/EndFlowPage.h"
 #include "TessNet/wire/Leaderboards/Standard.h"
+#include "metagame/results/EndFlowPage.h"
 #include "presentation/audio/AudioPoolClip.h"
 #include "ui/widgets/ColourData.h"
 
@@ -53,7 +53,8 @@ private:
 
     // The friends' leaderboard, or the prompt to log in.
     void _InitialiseTiles();
-    void OnFriendsLeaderboard(const std::optional<std::vector<Shared<TessNetClient::Leaderboards::Standard::LeaderboardEntry>>>& entries);
+    void OnFriendsLeaderboard(
+        const std::optional<std::vector<Shared<TessNetClient::Leaderboards::Standard::LeaderboardEntry>>>& entries);
     void AddScoreTile(size_t index, const Shared<TessNetClient::Leaderboards::Standard::LeaderboardEntry>& entry);
     void DestroyScoreTiles();
     Routine ArrangeScoreTiles();
@@ -68,6 +69,8 @@ private:
     void ShowCompleteScore();
     Routine Celebrate();
     void BottomTweenComplete();
+    // A step of the purchase tutorial waits for the buttons to have come in.
+    void StartTutorialStep() { tutorialWaitingForButtonTween = true; }
     void ExitToMenu();
 
     float m_CountingTime = 1.5f;
@@ -99,6 +102,7 @@ private:
     State m_CurrentState = State::Complete;
     bool m_Awarded = false;  // this run has been recorded
     bool m_IsLeaving = false;
+    bool tutorialWaitingForButtonTween = false;
     bool m_IsNewBest = false;
     float m_AnimTimer = 0;
 };

@@ -2,6 +2,7 @@
 #include "kits/widgets/layout/Arranger.h"
 #include "metagame/leaderboards/LeaderboardHelper.h"
 #include "metagame/results/ScoreEndFlow.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "ui/screens/social/LeaderboardTile.h"
 #include "ui/widgets/lists/QWGrid.h"
@@ -17,8 +18,7 @@ constexpr size_t kFewestToCentre = 6;
 
 void ScoreEndFlow::_InitialiseTiles()
 {
-    // TODO(accounts): GrummFacebookMgr::Instance()->IsLoggedIn()
-    const bool loggedIn = false;
+    const bool loggedIn = GrummFacebookMgr::Instance()->IsLoggedIn();
     m_LoggedInGroup->SetActive(loggedIn);
     m_LoggedOutGroup->SetActive(!loggedIn);
     m_ErrorGroup->SetActive(false);
@@ -85,7 +85,10 @@ void ScoreEndFlow::DestroyScoreTiles()
 
 void ScoreEndFlow::FacebookLoginRequest()
 {
-    // TODO(accounts): GrummFacebookMgr::Instance()->BeginFacebookLogin({this, &ScoreEndFlow::OnLoginEnded})
+    GrummFacebookMgr::Instance()->BeginFacebookLogin([self = Ref(this)](bool success) {
+        if (self)
+            self->OnLoginEnded(success);
+    });
 }
 
 void ScoreEndFlow::OnLoginEnded(bool)

@@ -6,6 +6,8 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Instantiate.h"
 #include "kits/widgets/display/Label.h"
+#include "kits/widgets/display/Picture.h"
+#include "profile/accounts/FacebookLoginManager.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/StoreItemExtensions.h"
@@ -138,7 +140,9 @@ void SaveMeGemsPopup::Describe()
     const int toBest = User::Instance()->BestScore() - hud.Score();
     friendChase->SetActive(chased != nullptr);
     if (chased) {
-        // TODO(accounts): load the friend's picture into the texture under friendChase, with the tag "SaveMeGemsPopup"
+        if (const Ref<Picture> picture = friendChase->GetComponentInChildren<Picture>())
+            StartRoutine(FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(chased->ImageUrl, picture, {},
+                                                                                    "SaveMeGemsPopup"));
         SetLines(Localise("SaveMeGemIAP_FriendUpsell1", hud.FriendScore(), ToUpper(chased->DisplayName)),
                  Localise("SaveMeGemIAP_FriendUpsell2"));
     } else if (toBest <= 0) {

@@ -206,11 +206,11 @@ void SaveMeScreen::SaveMeWithVideo()
     CutsceneManager::Instance()->PauseCutscene();
     ++m_WatchedSaveMeVideo;
     FadeForVideo(true);
-    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::SAVE_ME,
-                                            [self = Ref(this)](AdvertDisplayResult result) {
-                                                if (self)
-                                                    self->WatchVideoSaveMeCallback(result == AdvertDisplayResult::Complete);
-                                            });
+    GrummAdverts::Instance()->DisplayAdvert(
+        GrummAdverts::AdSector::SAVE_ME, [self = Ref(this)](AdvertDisplayResult result) {
+            if (self)
+                self->WatchVideoSaveMeCallback(result == AdvertDisplayResult::Complete);
+        });
 }
 
 void SaveMeScreen::WatchVideoSaveMeCallback(bool completed)

@@ -6,6 +6,8 @@
 #include "kits/widgets/display/Sprite.h"
 #include "metagame/leaderboards/LeaderboardHelper.h"
 #include "metagame/revive/SaveMeScreen.h"
+#include "profile/accounts/FacebookLoginManager.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/screens/HUDEndlessPage.h"
@@ -57,7 +59,7 @@ void SaveMeTile::OnActivated()
     if (m_SocialURL.empty())
         return;
     StopAllRoutines();
-    // TODO(accounts): load the profile picture at m_SocialURL into m_Texture, with the tag "SaveMeTile"
+    StartRoutine(FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(m_SocialURL, m_Texture, {}, "SaveMeTile"));
 }
 
 void SaveMeTile::OnDestroyed()
@@ -81,8 +83,9 @@ bool SaveMeScreen::SetTileAsFriendChase(SaveMeTile& tile)
 
 bool SaveMeScreen::SetTileAsNextRank(SaveMeTile& tile)
 {
-    // TODO(accounts): only while GrummFacebookMgr is logged in
-    const int needed = LeaderboardHelper::GetScoreToNextRank(HUDEndlessPage::Instance()->Score());
+    const int needed = GrummFacebookMgr::Instance()->IsLoggedIn()
+                           ? LeaderboardHelper::GetScoreToNextRank(HUDEndlessPage::Instance()->Score())
+                           : -1;
     if (needed <= 0)
         return false;
     tile.InitWithSprite(Localise(Text::VariableAway, needed), Localise(Text::FromNextRank), "GPG_leaderboards");
@@ -100,7 +103,8 @@ bool SaveMeScreen::SetTileAsHighScore(SaveMeTile& tile)
 
 bool SaveMeScreen::SetTileAsLogin(SaveMeTile& tile)
 {
-    // TODO(accounts): false while signed in to Facebook
+    if (GrummFacebookMgr::Instance()->IsLoggedIn() || !GrummFacebookMgr::IsAvailable())
+        return false;
     tile.InitWithSprite(Localise(Text::Login), Localise(Text::ToBeatYourFriends), "Icon_Facebook");
     return true;
 }

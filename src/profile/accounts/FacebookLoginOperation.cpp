@@ -3,6 +3,8 @@
 #include "TessNet/client/AuthenticatedTessNetter.h"
 #include "TessNet/wire/Facebook/SignIn.h"
 #include "game/GameController.h"
+#include "kits/widgets/core/Panel.h"
+#include "metagame/signin/FacebookReward.h"
 #include "profile/accounts/FacebookLoginManager.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
@@ -20,15 +22,16 @@ constexpr float kSecondsBetweenWaitingLines = 5;
 
 void ShowWaitPanel(bool show)
 {
-    if (const Ref<UI> ui = UI::Instance())
+    const Ref<UI> ui = UI::Instance();
+    const Ref<Panel> panel = ui ? ui->GetPanel("Wait") : nullptr;
+    if (panel && panel->GetObject().IsActiveSelf() != show)
         ui->DisplayWaitPanelWithCancelButton(show);
 }
 
-// The reward of the first login has its own screen; until it is in the game there is nothing to wait for.
+// The reward of the first login has its own screen, and the login waits until it is claimed.
 bool IsRewardReceived()
 {
-    // TODO(hunts): FacebookReward's report of its reward as received
-    return true;
+    return FacebookReward::RewardReceived();
 }
 
 }  // namespace
@@ -123,6 +126,7 @@ void FacebookLoginOperation::OnLoginCancelled()
 void FacebookLoginOperation::OnPreviousAccountConflict(std::function<void(bool)> proceed)
 {
     m_State = eState::FacebookAccountConflict;
+    ShowWaitPanel(false);  // the question is the player's to answer
     const Ref<FacebookLoginOperation> self(this);
     const auto yes = [self, proceed] {
         if (!self)
@@ -196,7 +200,9 @@ void FacebookLoginOperation::CallHintOnce()
 void FacebookLoginOperation::WaitForReward()
 {
     m_State = eState::WaitForFacebookReward;
-    // TODO(hunts): show the FacebookReward screen of the first login
+    // The player claims it, so nothing may cover it.
+    ShowWaitPanel(false);
+    FacebookReward::Instance()->ShowMenu();
 }
 
 }  // namespace grumm

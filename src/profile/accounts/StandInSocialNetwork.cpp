@@ -8,6 +8,9 @@
 namespace grumm {
 namespace {
 
+constexpr std::string_view kUserIdKey = "StandInSocialUserId";
+constexpr std::string_view kTokenKey = "StandInSocialToken";
+
 Static<std::unique_ptr<ISocialNetwork>> s_Current;
 
 void PollStandIn()
@@ -57,6 +60,35 @@ void StandInSocialNetwork::LogInWithReadPermissions(std::span<const std::string>
     m_OnLoginResult = std::move(onResult);
 }
 
+std::optional<ISocialNetwork::AccessToken> StandInSocialNetwork::CurrentAccessToken() const
+{
+    if (!IsAvailable())
+        return std::nullopt;
+    if (!m_Token) {
+        AccessToken stored{Prefs::GetString(kUserIdKey), Prefs::GetString(kTokenKey)};
+        m_Token = stored.userId.empty() || stored.token.empty() ? std::nullopt : std::optional(stored);
+    }
+    return *m_Token;
+}
+
+void StandInSocialNetwork::LogOut()
+{
+    Keep(std::nullopt);
+}
+
+void StandInSocialNetwork::Keep(std::optional<AccessToken> token)
+{
+    if (token) {
+        Prefs::SetString(kUserIdKey, token->userId);
+        Prefs::SetString(kTokenKey, token->token);
+    } else {
+        Prefs::Delete(kUserIdKey);
+        Prefs::Delete(kTokenKey);
+    }
+    Prefs::Save();
+    m_Token = std::move(token);
+}
+
 void StandInSocialNetwork::Poll()
 {
     if (!m_Login || !m_Login->IsDone())
@@ -68,7 +100,7 @@ void StandInSocialNetwork::Poll()
     const Json* token = reply ? reply->Find("Token") : nullptr;
     LoginResult result;
     if (userId && token && userId->IsString() && token->IsString())
-        m_Token = AccessToken{userId->AsString(), token->AsString()};
+        Keep(AccessToken{userId->AsString(), token->AsString()});
     else
         result.error = login.Error().empty() ? "The social network gave no token." : login.Error();
     if (const auto answer = std::exchange(m_OnLoginResult, nullptr))

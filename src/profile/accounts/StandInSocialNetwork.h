@@ -6,8 +6,9 @@
 namespace grumm {
 
 // The social network while the game runs against a server: its login asks the stand-in server for a token, in the
-// name of the account that the device store's "StandInSocialAccount" names, or "miner". Without a server it is
-// unavailable, and a login fails at once with an error. It knows no app links.
+// name of the account that the device store's "StandInSocialAccount" names, or "miner". Like a network's own library
+// it keeps its session in the app's storage, so a session survives a restart. Without a server it is unavailable,
+// and a login fails at once with an error. It knows no app links.
 class StandInSocialNetwork final : public ISocialNetwork {
 public:
     static constexpr std::string_view kAccountKey = "StandInSocialAccount";
@@ -18,11 +19,11 @@ public:
     void Init(std::function<void()> onInitialized) override;
     void ActivateApp() override {}
 
-    bool IsLoggedIn() const override { return m_Token.has_value(); }
-    std::optional<AccessToken> CurrentAccessToken() const override { return m_Token; }
+    bool IsLoggedIn() const override { return CurrentAccessToken().has_value(); }
+    std::optional<AccessToken> CurrentAccessToken() const override;
     void LogInWithReadPermissions(std::span<const std::string> permissions,
                                   std::function<void(const LoginResult&)> onResult) override;
-    void LogOut() override { m_Token.reset(); }
+    void LogOut() override;
 
     void FetchDeferredAppLinkData(std::function<void(const AppLinkResult&)> onResult) override;
     void GetAppLink(std::function<void(const AppLinkResult&)> onResult) override;
@@ -31,8 +32,10 @@ public:
     void Poll();
 
 private:
+    void Keep(std::optional<AccessToken> token);
+
     bool m_IsInitialized = false;
-    std::optional<AccessToken> m_Token;
+    mutable std::optional<std::optional<AccessToken>> m_Token;  // read from the storage when first asked for
     std::optional<WebRequest> m_Login;
     std::function<void(const LoginResult&)> m_OnLoginResult;
 };

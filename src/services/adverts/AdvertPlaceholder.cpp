@@ -42,8 +42,8 @@ void AdvertPlaceholder::OnFrame()
 void AdvertPlaceholder::ShowRemaining()
 {
     if (m_Remaining > 0)
-        m_Countdown->SetText(Localise(m_IsRewarded ? "AdvertCard_Countdown" : "AdvertCard_Wait",
-                                      int(std::ceil(m_Remaining))));
+        m_Countdown->SetText(
+            Localise(m_IsRewarded ? "AdvertCard_Countdown" : "AdvertCard_Wait", int(std::ceil(m_Remaining))));
     else
         m_Countdown->SetText(Localise(m_IsRewarded ? "AdvertCard_Done" : "AdvertCard_Over"));
 }

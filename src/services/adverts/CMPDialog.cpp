@@ -9,7 +9,10 @@ constexpr std::string_view kTestDeviceHashedId = "0000000000000000000000000000TE
 
 }  // namespace
 
-DESCRIBE(CMPDialog) { FIELD(runOnStart); }
+DESCRIBE(CMPDialog)
+{
+    FIELD(runOnStart);
+}
 DESCRIBE(AppTrackingTransparencyController) {}
 
 void CMPDialog::OnCreated()

@@ -54,7 +54,7 @@ void GrummAdverts::OnFirstFrame()
     m_Manager = TessNetAdManager::CreateInstance(TessNetAdManager::LoggingMode::Silent);
     _adManager = m_Manager.Get();
     TessNetAdManager::OnPluginCreated->Subscribe(this, &GrummAdverts::_OnProviderInit);
-    *TessNetAdManager::CustomMetaDataValidationMethod = _CustomMetaDataValidation;
+    TessNetAdManager::SetCustomMetaDataValidationMethod(_CustomMetaDataValidation);
     TessNetAdManager::OnPresentSector->Unsubscribe(this, &GrummAdverts::_OnAboutToShowSector);
     TessNetAdManager::OnPresentSector->Subscribe(this, &GrummAdverts::_OnAboutToShowSector);
     StartRoutine(_DelayedInit(), "_DelayedInit");
@@ -137,7 +137,7 @@ void GrummAdverts::OnAdvertResult(AdSector sector, AdvertDisplayResult result, c
         if (m_StoredMasterVolume < 0) {
             // Nothing was muted: the advert failed before it was shown.
             DebugLogWarning("GrummAdverts expected to have stored the master volume on advert start to restore now, "
-                          "but it has not been set.");
+                            "but it has not been set.");
         } else {
             DebugLog(Format("Restored master volume for advert at:{0}", m_StoredMasterVolume));
             AudioListener::SetVolume(std::exchange(m_StoredMasterVolume, -1.0f));

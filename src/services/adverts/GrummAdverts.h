@@ -19,9 +19,9 @@ public:
 
     // The names that the priority list uses, by sector.
     static constexpr std::array<std::string_view, 11> AdSectorNames = {
-        "GeneralInterstitial", "SaveMe",           "StartBoost",          "MenuRewards",
-        "SkateboardOffer",     "Waterfall",        "DoubleVideo",         "BootupInterstitial",
-        "SubMenuInterstitial", "LifeLostInterstitial", "DoubleMysteryBox"};
+        "GeneralInterstitial", "SaveMe",      "StartBoost",         "MenuRewards",         "SkateboardOffer",
+        "Waterfall",           "DoubleVideo", "BootupInterstitial", "SubMenuInterstitial", "LifeLostInterstitial",
+        "DoubleMysteryBox"};
 
     // Only Complete earns the reward. An interstitial asked for during its cool-down shows nothing and is never
     // answered.

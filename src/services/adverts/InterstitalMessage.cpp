@@ -23,7 +23,10 @@ bool IsAvailable(GrummAdverts::AdSector sector)
 
 DESCRIBE(InterstitalMessage) {}
 DESCRIBE(MainMenuInterstitialMessage) {}
-DESCRIBE(SubMenuInterstitialMessage) { FIELD(m_SubMenus); }
+DESCRIBE(SubMenuInterstitialMessage)
+{
+    FIELD(m_SubMenus);
+}
 
 void InterstitalMessage::QueueMessage()
 {

@@ -2,6 +2,7 @@
 
 #include "game/GameController.h"
 #include "services/adverts/GrummAdverts.h"
+#include "services/adverts/ISubMenuInterstitialSpace.h"
 #include "services/messages/IMessage.h"
 #include "ui/framework/UIScreen.h"
 
@@ -66,15 +67,6 @@ private:
 
     Ref<UIScreen> m_ActiveSubMenu;
     bool m_CheckPending = false;
-};
-
-// A sub-menu that can hold sub-menu interstitials back.
-class ISubMenuInterstitialSpace {
-public:
-    virtual bool BlockSubMenuAdverts() const = 0;
-
-protected:
-    ~ISubMenuInterstitialSpace() = default;
 };
 
 }  // namespace grumm

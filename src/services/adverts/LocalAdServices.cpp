@@ -61,16 +61,16 @@ public:
             return;
         }
         m_Listener->OnAdShow(placement, placementId);
-        card->ShowCard(placement, [this, alive = std::weak_ptr(m_Alive), placement,
-                                   id = std::string(placementId)](bool watched) {
-            if (alive.expired() || !m_Listener)
-                return;
-            if (placement == Placement::Rewarded)
-                m_Listener->OnAdCompletion(id, watched);
-            m_Listener->OnAdHide(placement, id);
-            // Like a network, it has the next one ready by the time the player could ask.
-            Request(placement, id);
-        });
+        card->ShowCard(placement,
+                       [this, alive = std::weak_ptr(m_Alive), placement, id = std::string(placementId)](bool watched) {
+                           if (alive.expired() || !m_Listener)
+                               return;
+                           if (placement == Placement::Rewarded)
+                               m_Listener->OnAdCompletion(id, watched);
+                           m_Listener->OnAdHide(placement, id);
+                           // Like a network, it has the next one ready by the time the player could ask.
+                           Request(placement, id);
+                       });
     }
 
     void ShowTestSuite() override {}

@@ -117,7 +117,8 @@ void QWMediationProvider::FetchAds()
     for (const Placement placement : {Placement::Interstitial, Placement::Rewarded}) {
         if (IdOf(placement).empty())
             continue;
-        TessNetAdManager::DebugLogWarning("QWMediationProvider requesting placement " + std::string(IdOf(placement)));
+        TessNetAdManager::DebugLogWarning("QWMediationProvider requesting the placement of " +
+                                          std::string(EnumName(placement)));
         m_Mediation->Request(placement, IdOf(placement));
     }
 }
@@ -171,8 +172,8 @@ bool QWMediationProvider::IsShown(Placement placement) const
 
 void QWMediationProvider::Notice(std::string_view name, Placement placement) const
 {
-    TessNetAdManager::DebugLog(Format("QWMediationProvider {0} ({1}), showing {2}", name, EnumName(placement),
-                                      EnumName(m_ShowType)));
+    TessNetAdManager::DebugLog(
+        Format("QWMediationProvider {0} ({1}), showing {2}", name, EnumName(placement), EnumName(m_ShowType)));
 }
 
 void QWMediationProvider::OnAdShow(Placement placement, std::string_view)

@@ -49,10 +49,10 @@ std::string KeyOf(std::string_view prefix, std::string_view sectorName)
 }
 
 // Without trimming, as the lists are written; an empty text is one empty piece.
-bool IsListed(std::string_view list, std::string_view value, std::string_view what)
+bool IsListed(std::string_view list, std::string_view value, std::string_view comparing)
 {
     for (const std::string& piece : Split(list, ",")) {
-        TessNetAdManager::DebugLog(Format("Comparing {0} ({1}) against blacklist({2})", what, value, piece));
+        TessNetAdManager::DebugLog(std::string(comparing) + std::string(value) + ") against blacklist(" + piece + ")");
         if (EqualsIgnoreCase(piece, value))
             return true;
     }
@@ -199,10 +199,12 @@ void TessNetAdManager::_HandlePrioritySetting(const AdPriorityResponse* reply, b
 {
     if (!reply)
         return;
-    for (const auto& [absent, what] : {std::pair(reply->Sectors.IsAbsent(), "sector list"),
-                                       std::pair(reply->AllProviders.IsAbsent(), "AllProviders list")}) {
+    for (const auto& [absent, complaint] :
+         {std::pair(reply->Sectors.IsAbsent(), "Priority response contains no sector list, reads as null."),
+          std::pair(reply->AllProviders.IsAbsent(),
+                    "Priority response contains no AllProviders list, reads as null.")}) {
         if (absent) {
-            DebugLogError(Format("Priority response contains no {0}, reads as null.", what));
+            DebugLogError(complaint);
             DebugLogError("Priority response:\n" + reply->Serialise());
             return;
         }
@@ -284,14 +286,14 @@ bool TessNetAdManager::_SectorValidForUse(const AdSector& sector) const
     if (sector._providers.empty())
         return fail("' has no providers.");
     DebugLog("Sector versionBlacklist string = " + std::string(meta.versionBlacklist));
-    if (!meta.versionBlacklist.IsAbsent() && IsListed(meta.versionBlacklist, *m_AppVersion, "appversion"))
+    if (!meta.versionBlacklist.IsAbsent() && IsListed(meta.versionBlacklist, *m_AppVersion, "Comparing appversion ("))
         return fail("' invalid, app version is on the sectors blacklist.");
     if (!meta.minVersion.empty() && _CompareVersion(meta.minVersion, *m_AppVersion) == VersionComparison::Lesser)
         return fail("' invalid, version number failed minimum version requirement");
     DebugLog("Meta data device blacklist string: " + std::string(meta.deviceBlacklist));
-    if (!meta.deviceBlacklist.IsAbsent() && IsListed(meta.deviceBlacklist, DeviceModel(), "device model"))
+    if (!meta.deviceBlacklist.IsAbsent() && IsListed(meta.deviceBlacklist, DeviceModel(), "Comparing device model ("))
         return fail("' invalid, device model is on the sectors blacklist.");
-    return !*CustomMetaDataValidationMethod || (*CustomMetaDataValidationMethod)(name, meta);
+    return !*m_CustomMetaDataValidationMethod || (*m_CustomMetaDataValidationMethod)(name, meta);
 }
 
 TessNetAdManager::TagMap TessNetAdManager::ConstructTagDictionary(std::span<const Shared<AdSector>> sectors)
@@ -406,8 +408,14 @@ bool TessNetAdManager::IsCooldownActive(const QWAdSector& sector) const
         return false;
     const std::string key = KeyOf(COOL_DOWN_PREFIX, sector.sectorName());
     int64_t stamp = 0;
-    if (!Settings().GetSetting(key, stamp))
+    try {
+        if (!Settings().GetSetting(key, stamp))
+            return false;
+    } catch (const std::invalid_argument& fault) {
+        Log::Error(Format("IsCooldownActive Error checking sector: {0} Exception: {1} \n{2}", sector.sectorName(),
+                          fault.what(), DescribeException(fault)));
         return false;
+    }
     return NowTicks() - stamp < int64_t{meta->impressionsCooldown} * TimeSpan::kTicksPerSecond;
 }
 

@@ -81,7 +81,11 @@ public:
     static void DebugLogError(std::string_view text);
 
     static inline Static<PluginCreated> OnPluginCreated;
-    static inline Static<MetaDataValidationDelegate> CustomMetaDataValidationMethod;
+    // The last check of a sector; none passes it.
+    static void SetCustomMetaDataValidationMethod(MetaDataValidationDelegate check)
+    {
+        *m_CustomMetaDataValidationMethod = std::move(check);
+    }
     static inline Static<PrePresentSectorDelegate> OnPresentSector;
     static inline Static<ProcessServerFlagsDelegate> OnProcessServerFlags;
 
@@ -103,6 +107,7 @@ private:
     static const std::string& DeviceModel();
 
     static inline Static<LoggingMode> s_LogMode{LoggingMode::Silent};
+    static inline Static<MetaDataValidationDelegate> m_CustomMetaDataValidationMethod;
     static inline Static<int> m_TierSetting{1};
     static inline Static<std::map<std::string, int>> m_ProviderTiers;
     static inline Static<Ref<TessNetAdManager>> s_Instance;

@@ -14,7 +14,8 @@ void WebViewCrashDetector::OnFirstFrame()
     _localTriggerIndex = settings.GetInt(LOCAL_TRIGGER_INDEX_KEY, -1);
     Log::Info(Format("WebViewCrashDetector: LocalTriggerIndex is {0}", _localTriggerIndex));
     if (!settings.HasKey(CHECK_FLAG_KEY)) {
-        Log::Info("WebViewCrashDetector: Check flag was never set. Must be a clean install/data clear/update from 1.02");
+        Log::Info(
+            "WebViewCrashDetector: Check flag was never set. Must be a clean install/data clear/update from 1.02");
     } else if (settings.GetBool(CHECK_FLAG_KEY)) {
         Log::Info("WebViewCrashDetector: Check flag is still set. Crash detected. Hold on to your hats! She's going "
                   "down!");

@@ -9,6 +9,7 @@
 #include "kits/widgets/layout/Table.h"
 #include "kits/widgets/scroll/CenterOnChild.h"
 #include "kits/widgets/scroll/ScrollCore.h"
+#include "metagame/tutorial/PurchaseTutorial.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/OrvixSDKHelper.h"
@@ -17,6 +18,7 @@
 #include "store/shop/StoreItemTile.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/screens/Message.h"
+#include "ui/screens/service/PrivacyMessage.h"
 #include "ui/widgets/UIQWPlaySound.h"
 #include "ui/widgets/lists/QWGrid.h"
 
@@ -95,7 +97,8 @@ bool ShopBase::IsItemPurchased(const StoreItem& item)
 
 bool ShopBase::IsItemHiddenByTutorial(const StoreItem& item)
 {
-    // TODO(shop): never while the purchase tutorial IsTutorialActive
+    if (PurchaseTutorial::IsTutorialActive())
+        return false;
     const std::vector<std::string_view> tags = StoreItemExtensions::GetObjectTags(item);
     return !tags.empty() && tags.front() == "Tutorial";
 }
@@ -313,7 +316,7 @@ void ShopBase::OnPurchaseComplete(const StoreItemPtr& item)
 
 void ShopBase::OnMoreInfo()
 {
-    // TODO(accounts): show the DisclaimerPopup
+    DisclaimerPopup::Instance()->ShowMenu();
 }
 
 }  // namespace grumm

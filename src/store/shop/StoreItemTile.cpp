@@ -6,6 +6,8 @@
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/scroll/ScrollView.h"
 #include "metagame/boxes/MysteryBoxManager.h"
+#include "metagame/signin/FacebookUpsell.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "services/adverts/GrummAdverts.h"
 #include "services/localisation/LocalisationManager.h"
@@ -115,6 +117,17 @@ void StoreItemTile::InitAsUpgrade()
     m_ExpandableGroup->SetPrimaryButton(!maxedOut, Localise("Upgrade"));
 }
 
+int StoreItemTile::_GetRewardCount() const
+{
+    if (!m_StoreItem)
+        return 0;
+    for (const auto& reward : m_StoreItem->Rewards) {
+        if (const auto* generic = dynamic_cast<const StoreItems::GenericRewardPackage*>(reward.get()))
+            return generic->decryptedCount();
+    }
+    return 0;
+}
+
 void StoreItemTile::InitAsFacebook()
 {
     BecomeNonExpandable(TileType::Facebook, m_NonExpandableGroupNormal);
@@ -176,7 +189,13 @@ StoreItemPtr StoreItemTile::NextUpgrade() const
 
 void StoreItemTile::BuyButtonPressed()
 {
-    // TODO(accounts): a Facebook tile begins the login, and is destroyed when that succeeds
+    if (m_Type == TileType::Facebook) {
+        const Ref<StoreItemTile> self(this);
+        return GrummFacebookMgr::Instance()->BeginFacebookLogin([self](bool success) {
+            if (success && self)
+                Destroy(self->GetObject());
+        });
+    }
     if (m_Type == TileType::SponsoredVideo)
         ShowVideoAd();
     else if (m_Type != TileType::Facebook)
@@ -186,7 +205,8 @@ void StoreItemTile::BuyButtonPressed()
 void StoreItemTile::ExtraButtonPressed()
 {
     Starwick::Log("ExtraButtonPressed");
-    // TODO(accounts): with an item, or as a Facebook tile, show the FacebookUpsellPopup
+    if (m_StoreItem || m_Type == TileType::Facebook)
+        FacebookUpsellPopup::Instance()->ShowMenu();
 }
 
 void StoreItemTile::ShowVideoAd()

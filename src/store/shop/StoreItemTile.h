@@ -38,6 +38,11 @@ public:
     // Shows that one of the three, or none.
     void SetActiveNonExpandableLayout(const Ref<NonExpandableLayout>& layout);
 
+    // Whether there is an item with at least one cost.
+    static bool _HasCost(const StoreItemPtr& item) { return item && !item->Costs.empty(); }
+    // The count of the item's first generic reward; 0 without one.
+    int _GetRewardCount() const;
+
 private:
     void InitAsIngredientPack();
     void InitAsPack(TileType type, const Ref<NonExpandableLayout>& layout);

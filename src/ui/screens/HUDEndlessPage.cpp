@@ -12,7 +12,10 @@
 #include "kits/widgets/display/Picture.h"
 #include "kits/widgets/layout/Grid.h"
 #include "kits/widgets/tween/Tweens.h"
+#include "metagame/challenges/ChallengeManager.h"
 #include "metagame/missions/MissionManager.h"
+#include "metagame/tutorial/PurchaseTutorial.h"
+#include "profile/accounts/FacebookLoginManager.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/framework/BackKey.h"
@@ -196,7 +199,8 @@ void HUDEndlessPage::EndGame()
 void HUDEndlessPage::LockControls()
 {
     GrummController::Instance()->SetControlState(GrummController::eControlState::Off);
-    // TODO(shop): set up the purchase tutorial's interface
+    if (const Ref<PurchaseTutorial> tutorial = PurchaseTutorial::Instance(); tutorial && tutorial->HasCurrentStep())
+        tutorial->SetupTutorialUI();
 }
 
 void HUDEndlessPage::AddCoins(int count)
@@ -401,8 +405,8 @@ void HUDEndlessPage::BossUISegments(int count)
 
 void HUDEndlessPage::InitFriendChaser()
 {
-    // TODO(challenges): a FriendChallengeChaser when there is an active friend challenge
-    SetFriendChaser(std::make_unique<FriendChaser>());
+    const auto& challenge = ChallengeManager::Instance()->ActiveFriendChallenge;
+    SetFriendChaser(challenge ? std::make_unique<FriendChallengeChaser>(*challenge) : std::make_unique<FriendChaser>());
     _friendChaser->UpdateProgress(0, 0, 0);
 }
 
@@ -422,8 +426,12 @@ void HUDEndlessPage::FriendChaseShowCallback(const FriendChaser::Friend& chased)
         m_FriendChaseInstance = Instantiate(m_friendChaseTemplate)->GetComponent<FriendChaserController>();
     FriendChaseHideDone();
     m_FriendChaseInstance->Init(int(chased->Score), m_Score);
-    // TODO(accounts): load the friend's picture into the widget's texture (tag "HUDEndlessPage"), and only then go on
-    FriendChaseShowReadyCallback();
+    // A friend without a picture is chased at once.
+    if (chased->ImageUrl.empty())
+        return FriendChaseShowReadyCallback();
+    StartRoutine(FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(
+        chased->ImageUrl, m_FriendChaseInstance->texture(),
+        [self = Ref(this)] { self->FriendChaseShowReadyCallback(); }, "HUDEndlessPage"));
 }
 
 void HUDEndlessPage::FriendChaseShowReadyCallback()
@@ -448,7 +456,7 @@ void HUDEndlessPage::FriendChaseHideDone()
     m_FriendChaseInstance->GetObject().SetActive(false);
     if (const Ref<TweenPosition>& slide = m_FriendChaseInstance->GetTweenPosition())
         slide->OnFinished().Remove(this, &HUDEndlessPage::FriendChaseHideDone);
-    // TODO(accounts): delete the friend's picture that was loaded
+    FacebookLoginManager::DeleteProfielPicture(m_FriendChaseInstance->texture());
     m_FriendChaseInstance->texture()->SetTexture({});
 }
 

@@ -16,17 +16,22 @@
 #include "metagame/daily/DailyRewardPopup.h"
 #include "metagame/missions/MissionManager.h"
 #include "metagame/missions/display/MissionsPage.h"
+#include "metagame/signin/FacebookUpsell.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/config/GRR2StaticConfig.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/messages/MessageManager.h"
+#include "store/discounts/CanAffordPopup.h"
 #include "store/discounts/DiscountPopup.h"
+#include "store/discounts/PromoPopups.h"
 #include "store/shop/ShopMain.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/frontend/NewContent.h"
 #include "ui/screens/service/MarloMatchPopup.h"
 #include "ui/screens/service/NotificationsUpsellPopup.h"
 #include "ui/screens/service/UpdateAvailablePopup.h"
@@ -57,11 +62,16 @@ void PlayFrontend()
 DESCRIBE(MainMenuScreen)
 {
     FIELD(m_MainContent);
+    FIELD(m_FacebookLogin);
     FIELD(m_NotificationGrid);
     FIELD(m_LeftGrid);
     FIELD(m_RightGrid);
     FIELD(m_DoubleCoinTimerTile);
     FIELD(m_OutfitTimerTile);
+    FIELD(m_PromoPopupNotifications);
+    FIELD(m_CanAffordPopup);
+    FIELD(m_ItemPromoPopup);
+    FIELD(m_NewContentPopup);
     FIELD(m_HardDiscountPopupTile);
     FIELD(m_ReviveDiscountPopupTile);
     FIELD(m_HardDiscountPopup);
@@ -84,13 +94,14 @@ DESCRIBE(MainMenuScreen)
     METHOD(ChangeOutfitCallback);
     METHOD(ChangeTrolleyCallback);
     METHOD(BoostsCallback);
-    // TODO(shop): the purchase tutorial's steps HideBlackout and ResetTime
+    METHOD(HideBlackout);
+    METHOD(ResetTime);
+    METHOD(OpenDoublerPromoWindow);
     METHOD(OpenHardDiscountPopup);
     METHOD(OpenReviveDiscountPopup);
-    // TODO(discounts): the button OpenDoublerPromoWindow
     METHOD(CraftingCallback);
     METHOD(OpenFriendsLeaderboardCallback);
-    // TODO(accounts): the button ShowFacebookLogin
+    METHOD(ShowFacebookLogin);
     METHOD(ShowVideoAd);
 }
 
@@ -99,7 +110,7 @@ void MainMenuScreen::OnFirstFrame()
     m_TimePassed = DateTime::Now();
     User::Instance()->OnCloudDataDownloaded.Subscribe(this, &MainMenuScreen::OnCloudDataDownloaded);
     MakeCountdownTiles();
-    // TODO(discounts): initialise the promotion tiles
+    InitialisePromotionTiles();
 }
 
 void MainMenuScreen::ShowMenu()
@@ -113,7 +124,7 @@ void MainMenuScreen::ShowMenu()
         grid->RepositionLater();
     if (std::exchange(m_ShouldResetMessageTrigger, false))
         QueueVisitMessages();
-    // TODO(accounts): badges for the gifts of the bulletins, now and whenever bulletins are loaded during the visit
+    WatchGifts();
     m_MainContent->SetActive(User::Instance()->HasKey("TutorialComplete"));
     LetterPickupManager::Instance()->ResetPerRunValues();
 
@@ -153,9 +164,9 @@ void MainMenuScreen::QueueVisitMessages()
 {
     MessageManager::Instance()->MarkSpaceAsVisited(MessageManagerSpaceName());
     DailyRewardPopup::Instance()->CreateMessage();
-    // TODO(discounts): queue each promotion tile's message, then those of m_CanAffordPopup and m_ItemPromoPopup
+    QueuePromotionMessages();
     UpdateAvailablePopup::CreateMessage();
-    // TODO(hunts): queue the message of m_NewContentPopup
+    m_NewContentPopup->CreateMessage();
     for (const Ref<DiscountPopup>& popup : {m_HardDiscountPopup, m_ReviveDiscountPopup})
         if (popup)
             popup->CreateMessage();
@@ -183,7 +194,9 @@ void MainMenuScreen::OnFrame()
 {
     if (!IsScreenActive())
         return;
-    // TODO(accounts): the login button shows while m_MainContent is hidden and the player has no social account
+    if (m_FacebookLogin)
+        m_FacebookLogin->SetActive(!m_MainContent->IsActiveSelf() && GrummFacebookMgr::IsAvailable() &&
+                                   !GrummFacebookMgr::Instance()->HasFacebookAccount());
     UpdateNotificationTiles();
     CheckAdvertsNow(Time::Delta());
     if (TopScreen() == this)
@@ -249,6 +262,13 @@ void MainMenuScreen::CraftingCallback()
 void MainMenuScreen::StoreCallback()
 {
     ShopMain::Instance()->ShowMenu();
+}
+
+// A player who is signed in already has nothing to be invited to.
+void MainMenuScreen::ShowFacebookLogin()
+{
+    if (!GrummFacebookMgr::Instance()->IsLoggedIn())
+        FacebookUpsellPopup::Instance()->ShowMenu();
 }
 
 void MainMenuScreen::ShowSettingsScreen()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "metagame/badges/BadgeManager.h"
 #include "services/messages/IMessage.h"
 #include "ui/framework/UISingletonScreen.h"
 
@@ -12,7 +13,10 @@ class Text3D;
 
 namespace grumm {
 
+class CanAffordPopup;
+class NewContent;
 class DiscountPopup;
+class PromoPopup;
 
 // The hub of the front end. Each visit, from a showing to the next hiding, queues the pop-ups that may open over it.
 // Its start button plays the intro cutscene, whose events prepare the track and begin the run.
@@ -42,6 +46,10 @@ public:
     void SetOutfitPromoVisible(bool visible) { SetTileVisible(m_OutfitTimerTile, visible); }
     // Shows or hides the timer and countdown tiles, and brings their times up to date.
     void UpdateNotificationTiles();
+    // The purchase tutorial's steps on the menu.
+    void HideBlackout();
+    void ResetTime();
+    void OpenDoublerPromoWindow();
     void OpenHardDiscountPopup();
     void OpenReviveDiscountPopup();
     // The video button shows on the return from a run while a rewarded video may be watched for a reward.
@@ -52,6 +60,7 @@ public:
     void ShowScore();
 
     void ShowSettingsScreen();
+    void ShowFacebookLogin();
     void GoalsCallback();
     void ChangeOutfitCallback();
     void ChangeTrolleyCallback();
@@ -60,6 +69,15 @@ public:
     void OpenShopMain();
     void StoreCallback();
     void CraftingCallback();
+
+    // A timed promotion's tile, which opens its pop-up.
+    struct PromoPopupNotificationTile {
+        RECORD(PromoPopupNotificationTile);
+        Ref<SceneObject> m_Root;
+        Ref<Label> m_Label;
+        Ref<PromoPopup> m_Popup;
+        Ref<Grid> m_ParentGrid;  // found at the first frame
+    };
 
 private:
     // A tile that shows while its function says so, with the time left on its first label.
@@ -73,6 +91,10 @@ private:
 
     void OnFirstFrame() override;
     void MakeCountdownTiles();
+    void InitialisePromotionTiles();
+    // Each promotion tile's, then the can-afford pop-ups'.
+    void QueuePromotionMessages();
+    void UpdateDoubleCoinTile();
     static CountdownTileController MakeCountdownTile(const Ref<SceneObject>& tile, const Ref<DiscountPopup>& popup);
     static void UpdateCountdownTile(CountdownTileController& controller);
     void OnFrame() override;
@@ -83,6 +105,9 @@ private:
     void RequestRunInterstitial();
     void CheckAdvertsNow(float frameSeconds);
     void OnCloudDataDownloaded();
+    // A badge on the way to each gift that the bulletins brought (MainMenuSocial.cpp).
+    void WatchGifts();
+    void RefreshGiftBadges();
     void SetTileVisible(const Ref<SceneObject>& tile, bool visible);
     SceneObject& ScoreSign() const;
 
@@ -91,12 +116,18 @@ private:
     void BeginRun();
     void IntroCleanup_Invoke();
 
-    Ref<SceneObject> m_MainContent;  // hidden until the tutorial has been completed once
+    Ref<SceneObject> m_MainContent;    // hidden until the tutorial has been completed once
+    Ref<SceneObject> m_FacebookLogin;  // for a new player without a social account
     Ref<Grid> m_NotificationGrid;
     Ref<Grid> m_LeftGrid;
     Ref<Grid> m_RightGrid;
     Ref<SceneObject> m_DoubleCoinTimerTile;
     Ref<SceneObject> m_OutfitTimerTile;
+    Ref<Label> m_DoubleCoinTimerLabel;
+    std::vector<PromoPopupNotificationTile> m_PromoPopupNotifications;
+    Ref<CanAffordPopup> m_CanAffordPopup;
+    Ref<CanAffordPopup> m_ItemPromoPopup;
+    Ref<NewContent> m_NewContentPopup;
     Ref<SceneObject> m_HardDiscountPopupTile;
     Ref<SceneObject> m_ReviveDiscountPopupTile;
     Ref<DiscountPopup> m_HardDiscountPopup;
@@ -118,7 +149,8 @@ private:
     bool adAvailable = false;
     float m_AdCheckTimer = 1;  // seconds to the next advert check
     static constexpr float kSecondsBetweenAdvertChecks = 60;
-    DateTime m_TimePassed;  // when the server's data was last refreshed
+    DateTime m_TimePassed;                                  // when the server's data was last refreshed
+    std::vector<BadgeManager::BadgePathPtr> giftBoxBadges;  // the badge paths made for the gifts
 };
 
 }  // namespace grumm

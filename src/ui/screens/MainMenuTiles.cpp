@@ -1,12 +1,25 @@
 #include "base/text/TimespanExtension.h"
 #include "engine/core/Strings.h"
+#include "game/hero/GrummController.h"
+#include "kits/widgets/controls/Button.h"
+#include "kits/widgets/controls/EventTrigger.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/layout/Grid.h"
+#include "metagame/tutorial/PurchaseTutorial.h"
+#include "store/discounts/CanAffordPopup.h"
 #include "store/discounts/DiscountPopup.h"
+#include "store/discounts/PromoPopups.h"
 #include "ui/screens/MainMenuScreen.h"
 
 // The main menu's notification tiles: countdowns of the running promotions, and the timers of the timed offers.
 namespace grumm {
+
+DESCRIBE(MainMenuScreen::PromoPopupNotificationTile)
+{
+    FIELD(m_Root);
+    FIELD(m_Label);
+    FIELD(m_Popup);
+}
 
 namespace {
 
@@ -57,12 +70,62 @@ void MainMenuScreen::UpdateCountdownTile(CountdownTileController& controller)
         controller.m_Countdown->SetText(TimespanExtension::ToReadableString(controller.m_TimeLeftFunc()));
 }
 
+void MainMenuScreen::InitialisePromotionTiles()
+{
+    for (PromoPopupNotificationTile& tile : m_PromoPopupNotifications) {
+        if (!tile.m_Root)
+            continue;
+        tile.m_ParentGrid = tile.m_Root->GetComponent<Grid>();
+        if (!tile.m_ParentGrid)
+            tile.m_ParentGrid = GridAbove(tile.m_Root->GetTransform());
+        if (!tile.m_ParentGrid)
+            Log::Error("The notification tile has no grid among its parents: " + tile.m_Root->Name());
+        const Ref<Button> button = tile.m_Root->GetComponentInChildren<Button>(Inactive::Include);
+        const Ref<PromoPopup> popup = tile.m_Popup;
+        if (button && popup)
+            button->OnClicked().Set(Callback<>(popup.Get(), [popup] { popup->ShowMenu(); }));
+    }
+}
+
+void MainMenuScreen::QueuePromotionMessages()
+{
+    for (const PromoPopupNotificationTile& tile : m_PromoPopupNotifications)
+        if (tile.m_Popup)
+            tile.m_Popup->CreateMessage();
+    for (const Ref<CanAffordPopup>& popup : {m_CanAffordPopup, m_ItemPromoPopup})
+        if (popup)
+            popup->CreateMessage();
+}
+
+void MainMenuScreen::UpdateDoubleCoinTile()
+{
+    if (!m_DoubleCoinTimerTile || !m_DoubleCoinTimerTile->IsActiveInHierarchy())
+        return;
+    if (!m_DoubleCoinTimerLabel) {
+        m_DoubleCoinTimerLabel = m_DoubleCoinTimerTile->GetComponentInChildren<Label>(Inactive::Include);
+        return;
+    }
+    if (DoubleCoinsPromoPopup::IsTimerValid() && !DoubleCoinsPromoPopup::ItemsPurchased())
+        m_DoubleCoinTimerLabel->SetText(DoubleCoinsPromoPopup::GetTimeRemainingAsString());
+    else
+        SetDoubleCoinPromoVisible(false);
+}
+
 void MainMenuScreen::UpdateNotificationTiles()
 {
-    // TODO(discounts): the double-coins timer tile
+    UpdateDoubleCoinTile();
     UpdateCountdownTile(m_HardDiscountCountdown);
     UpdateCountdownTile(m_ReviveDiscountCountdown);
-    // TODO(discounts): the promotion tiles
+    for (PromoPopupNotificationTile& tile : m_PromoPopupNotifications) {
+        if (tile.m_Popup && tile.m_Popup->UpdateNotification(tile.m_Root, tile.m_Label) && tile.m_ParentGrid)
+            tile.m_ParentGrid->RepositionLater();
+    }
+}
+
+void MainMenuScreen::OpenDoublerPromoWindow()
+{
+    if (const Ref<DoubleCoinsPromoPopup> popup = DoubleCoinsPromoPopup::Instance())
+        popup->ShowMenu();
 }
 
 void MainMenuScreen::OpenHardDiscountPopup()
@@ -75,6 +138,31 @@ void MainMenuScreen::OpenReviveDiscountPopup()
 {
     if (m_ReviveDiscountPopup)
         m_ReviveDiscountPopup->ShowMenu();
+}
+
+void MainMenuScreen::HideBlackout()
+{
+    const Ref<PurchaseTutorial> tutorial = PurchaseTutorial::Instance();
+    if (!tutorial || !tutorial->HasCurrentStep())
+        return;
+    tutorial->SetupTutorialUI();
+    if (tutorial->BlackoutOverlay())
+        tutorial->BlackoutOverlay()->SetActive(false);
+    const Ref<SceneObject> copy = tutorial->Clone();
+    if (!copy)
+        return;
+    if (const Ref<EventTrigger> trigger = copy->GetComponentInChildren<EventTrigger>(Inactive::Include))
+        trigger->OnDoubleClicked().Add(tutorial.Get(), &PurchaseTutorial::NextStep);
+    if (const Ref<Button> button = copy->GetComponentInChildren<Button>(Inactive::Include))
+        button->OnClicked().Clear();
+}
+
+void MainMenuScreen::ResetTime()
+{
+    Time::SetScale(1);
+    GrummController::Instance()->SetControlState(GrummController::eControlState::Normal);
+    if (const Ref<PurchaseTutorial> tutorial = PurchaseTutorial::Instance(); tutorial && tutorial->HasCurrentStep())
+        tutorial->NextStep();
 }
 
 }  // namespace grumm

@@ -11,6 +11,7 @@
 #include "game/boss/Morwen.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/layout/Table.h"
+#include "metagame/challenges/ChallengeManager.h"
 #include "presentation/music/AudioController.h"
 #include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
@@ -251,7 +252,7 @@ void SettingsScreen::SettingsFacebookCallback()
             self->SettingChanged();
         Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Facebook),
                                                   Localise(LocalisationEnum::LoggedOut));
-        // TODO(hunts): tell the challenge manager of the logout
+        ChallengeManager::Instance()->RespondToFacebookLogout();
     });
 }
 

@@ -5,9 +5,10 @@
 #include "game/pickups/PickupManager.h"
 #include "kits/widgets/core/Panel.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
-#include "metagame/hunts/HuntPages.h"
 #include "metagame/challenges/ChallengeManager.h"
+#include "metagame/hunts/HuntPages.h"
 #include "metagame/missions/MissionManager.h"
+#include "metagame/results/BossUnlockEndScreen.h"
 #include "metagame/results/GoalsEndScreen.h"
 #include "metagame/results/ScoreEndFlow.h"
 #include "metagame/revive/SaveMeScreen.h"
@@ -257,7 +258,8 @@ void UI::SetupEndGameFlow()
     if (HuntEndFlowPage::Instance()->NeedToShow())
         UIScreen::PushWithoutShowing(HuntEndFlowPage::Instance());
     StackMysteryBoxes();
-    // TODO(boss): stack BossUnlockEndScreen when its NeedToShow is true
+    if (BossUnlockEndScreen::Instance()->NeedToShow())
+        UIScreen::PushWithoutShowing(BossUnlockEndScreen::Instance());
     DeathCutsceneScreen::Instance()->ShowMenu();
     RequestMenuMusic();
 }

@@ -1,3 +1,4 @@
+#include "engine/device/Prefs.h"
 #include "game/flow/StatsController.h"
 #include "game/hero/GrummController.h"
 #include "support/GameTest.h"
@@ -132,6 +133,7 @@ TEST_F(GameControllerTest, LostFocusPausesARunAndNeverFreezesWhatFollows)
 
 TEST_F(GameControllerTest, LostFocusDuringTheFadeOutOfARunStillReachesALiveMenu)
 {
+    Prefs::SetInt("HAS_RATED_APP", 1);  // seven visits to the menu would ask for a rating
     for (int frames = 0; frames <= 60; frames += 10) {
         StartRun();
         LookAway();

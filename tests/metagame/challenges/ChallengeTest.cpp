@@ -4,6 +4,7 @@
 #include "kits/widgets/display/Sprite.h"
 #include "metagame/challenges/ChallengeManager.h"
 #include "metagame/challenges/ChallengeRewardScreen.h"
+#include "metagame/challenges/DailyChallengeTile.h"
 #include "services/localisation/LocalisationManager.h"
 #include "support/GameTest.h"
 #include "ui/framework/UIScreen.h"
@@ -32,7 +33,8 @@ protected:
     }
 
     // Running from yesterday until `hoursLeft` from now.
-    static Shared<EventChallenge> Listed(int id, std::string goal, std::string character = "None", double hoursLeft = 24)
+    static Shared<EventChallenge> Listed(int id, std::string goal, std::string character = "None",
+                                         double hoursLeft = 24)
     {
         const DateTime now = TessNetTime::UtcNow();
         const auto challenge = std::make_shared<EventChallenge>();
@@ -113,6 +115,12 @@ TEST_F(Challenges, EachTierPaysOnceInOrderAndTheTotalsAddUp)
     EXPECT_TRUE(challenge->m_IsSilverComplete);
     EXPECT_FALSE(challenge->m_IsComplete);
     EXPECT_THAT(TileNames(), ElementsAre("RewardTile_0", "RewardTile_1"));
+    const Transform& tiles = *UIScreen::GetPanel("Reward")->GetTransform().Find("List/Tiles");
+    EXPECT_EQ(tiles.Child(1).GetComponent<ChallengeRewardTile>()->ShareMessage(),
+              "I just earned 5 Gems from a Grumm Rumble Challenge!");
+    EXPECT_FALSE(tiles.Child(1).Find("Share")->GetObject().IsActiveSelf());  // not logged in
+    EXPECT_TRUE(tiles.Child(1).Find("Gems")->GetObject().IsActiveSelf());
+    EXPECT_FALSE(tiles.Child(1).Find("Coins")->GetObject().IsActiveSelf());
     EXPECT_EQ(ChallengeRewardScreen::Instance()->CoinTotal(), 20);
     EXPECT_EQ(ChallengeRewardScreen::Instance()->GemTotal(), 5);
     EXPECT_EQ(UIScreen::GetLabel("ManagedLabel RewardTotal Gems")->Text(), "5");
@@ -134,8 +142,8 @@ TEST_F(Challenges, OnlyABetterResultIsSentToTheChallengesBoard)
 {
     const auto challenge = Listed(6, "Score");
     Profile().SetSetting("Challenge_Best_6", 500);
-    for (const auto& [result, bypass, best] : {std::tuple{400, false, 500}, {500, false, 500}, {600, false, 600},
-                                               {400, true, 400}}) {
+    for (const auto& [result, bypass, best] :
+         {std::tuple{400, false, 500}, {500, false, 500}, {600, false, 600}, {400, true, 400}}) {
         Manager().SubmitEntryToChallengeLeaderboard(*challenge, result, bypass);
         EXPECT_EQ(Profile().GetInt("Challenge_Best_6"), best) << result;
     }
@@ -164,6 +172,30 @@ TEST_F(Challenges, BadgesCountTheEndedChallengesAndTheSingleRunOnesBeginAgain)
     EXPECT_FALSE(Manager().HasUserAlreadyBeenChallenged(ChallengeManager::LeaderboardType::BestScore, "pip"));
     Manager().ResetSingleRunStats();
     EXPECT_FALSE(Manager().HasUserAlreadyBeenChallenged(ChallengeManager::LeaderboardType::BestCoins, "pip"));
+}
+
+TEST_F(Challenges, TheDayInFocusIsLargerAndNamedInTheDarkLabel)
+{
+    const Ref<SceneObject> day = Spawn(R"(
+        components:
+          Sprite: {}
+          DailyChallengeTile: {m_DayLabel: Dark, m_DayLabelWhite: Light, m_QuantityLabel: Quantity,
+                               m_BackgroundSprite: ., m_Tick: Tick}
+        children:
+          Dark: {components: {Label: {}}}
+          Light: {components: {Label: {}}}
+          Quantity: {components: {Label: {}}}
+          Tick: {active: false})");
+    const Ref<DailyChallengeTile> tile = day->GetComponent<DailyChallengeTile>();
+    tile->Init("Mon", true, 3, Color::Red(), true, false);
+    EXPECT_TRUE(day->GetTransform().Find("Dark")->GetObject().IsActiveSelf());
+    EXPECT_FALSE(day->GetTransform().Find("Light")->GetObject().IsActiveSelf());
+    EXPECT_EQ(day->GetTransform().Find("Quantity")->GetComponent<Label>()->Text(), "3");
+    EXPECT_TRUE(day->GetTransform().Find("Tick")->GetObject().IsActiveSelf());
+    EXPECT_EQ(day->GetTransform().LocalScale(), Vec3(1.25f));
+    tile->Init("Tue", false, 1, Color::White(), false, false);
+    EXPECT_EQ(day->GetTransform().Find("Light")->GetComponent<Label>()->Text(), "Tue");
+    EXPECT_EQ(day->GetTransform().LocalScale(), Vec3(1));
 }
 
 TEST_F(Challenges, SummariesFillInTheTiersTarget)

@@ -13,7 +13,8 @@ using TessNetClient::AdPriority::AdPriority::GetAdPriorityResponse;
 constexpr std::string_view kNames = "TessNetClient.AdPriority.AdPriority.";
 
 // A sector of the list, in the server's form; `meta` holds more members of its settings, and `providers` the list.
-std::string SectorText(std::string_view name, std::string_view meta = "", std::string_view providers = R"(["Mediation"])")
+std::string SectorText(std::string_view name, std::string_view meta = "",
+                       std::string_view providers = R"(["Mediation"])")
 {
     return fmt::format(R"({{"$classname": "{0}AdSector", "Name": "{1}", "_providers": {2},
                           "metaData": {{"$classname": "{0}AdSectorMetaData", "sectorType": "RewardedVideo"{3}}}}})",
@@ -79,8 +80,9 @@ TEST_F(AdvertsTest, SectorsThatDoNotSuitThisGameOrDeviceAreDroppedAndTheRestUsed
 TEST_F(AdvertsTest, TagsComeFromTheSectorsSettingsAndOnlyNamedSectorsCanShow)
 {
     BootWithAdverts();
-    const GetAdPriorityResponse reply = List({SectorText("Tagged", R"("additionalMisc": "{\"PluginTags\": {\"Mediation\": \"t1\"}}")"),
-                                              SectorText("Elsewhere", "", R"(["Other"])")});
+    const GetAdPriorityResponse reply =
+        List({SectorText("Tagged", R"("additionalMisc": "{\"PluginTags\": {\"Mediation\": \"t1\"}}")"),
+              SectorText("Elsewhere", "", R"(["Other"])")});
     Manager()._HandlePrioritySetting(&reply, false);
     EXPECT_EQ(Manager().FindSector("Tagged")->providerEntries().at(0).tag, "t1");
     // Once a plug-in exists, a sector of unknown providers keeps them, has no entry and never shows.
@@ -95,8 +97,8 @@ TEST_F(AdvertsTest, TagsComeFromTheSectorsSettingsAndOnlyNamedSectorsCanShow)
 TEST_F(AdvertsTest, LimitsAreCountedPerSectorAndClearedOnANewLocalDay)
 {
     BootWithAdverts();
-    const GetAdPriorityResponse reply = List({SectorText(
-        "Capped", R"("impressionsCap": 2, "impressionsCooldown": 60, "gracePeriod": 1)")});
+    const GetAdPriorityResponse reply =
+        List({SectorText("Capped", R"("impressionsCap": 2, "impressionsCooldown": 60, "gracePeriod": 1)")});
     Manager()._HandlePrioritySetting(&reply, false);
     const QWAdSector& sector = *Manager().FindSector("Capped");
     EXPECT_TRUE(Manager().IsWithinGracePeriod(sector));
@@ -129,10 +131,12 @@ TEST_F(GameTest, TheFirstListGivesTheMediationPluginToSectorsOfUnknownProvidersA
     Launch();
     const Ref<TessNetAdManager> manager = TessNetAdManager::CreateInstance(TessNetAdManager::LoggingMode::Silent);
     int created = 0;
-    TessNetAdManager::OnPluginCreated->Subscribe(manager.Get(), [&](const Ref<IAdProvider>&, std::span<const std::string>) { ++created; });
+    TessNetAdManager::OnPluginCreated->Subscribe(
+        manager.Get(), [&](const Ref<IAdProvider>&, std::span<const std::string>) { ++created; });
     const GetAdPriorityResponse tiered =
         List({SectorText("Video")}, fmt::format(R"(, "ProviderTiers": [{{"$classname": "{0}ProviderTier",
-                                                   "provider": "mediation", "tier": 3}}])", kNames));
+                                                   "provider": "mediation", "tier": 3}}])",
+                                                kNames));
     manager->Init(nullptr, "2.1.8", 2);
     manager->_HandlePrioritySetting(&tiered, false);
     EXPECT_EQ(created, 0);
@@ -148,7 +152,8 @@ TEST_F(GameTest, ASectorOfUnknownProvidersInTheFirstListIsGivenTheMediationPlugi
     Launch();
     const Ref<TessNetAdManager> manager = TessNetAdManager::CreateInstance(TessNetAdManager::LoggingMode::Silent);
     int created = 0;
-    TessNetAdManager::OnPluginCreated->Subscribe(manager.Get(), [&](const Ref<IAdProvider>&, std::span<const std::string>) { ++created; });
+    TessNetAdManager::OnPluginCreated->Subscribe(
+        manager.Get(), [&](const Ref<IAdProvider>&, std::span<const std::string>) { ++created; });
     const GetAdPriorityResponse reply = List({SectorText("Elsewhere", "", R"(["Other"])")});
     manager->_HandlePrioritySetting(&reply, false);
     EXPECT_EQ(created, 1);
@@ -160,7 +165,8 @@ using AdvertsOnline = OnlineTest;
 TEST_F(AdvertsOnline, TheServersListIsKeptAndAnUnchangedOneIsNotHandledAgain)
 {
     server.AddFile("ad-priority.json", fmt::format(R"({{"DataVersion": 7, "AllProviders": ["Mediation"],
-                                                       "Sectors": [{0}]}})", SectorText("ServerOnly")));
+                                                       "Sectors": [{0}]}})",
+                                                   SectorText("ServerOnly")));
     Boot();
     Settle();
     EXPECT_TRUE(TessNetAdManager::Instance()->FindSector("ServerOnly"));

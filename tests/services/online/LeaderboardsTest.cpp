@@ -1,4 +1,5 @@
 #include "TessNet/client/AuthenticatedTessNetter.h"
+#include "TessNet/config/TessNetTime.h"
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/core/Panel.h"
 #include "kits/widgets/display/Label.h"
@@ -45,10 +46,7 @@ protected:
     }
 
     static FriendsPage& Page() { return *FriendsLeaderboard::Instance()->GetComponentInChildren<FriendsPage>(); }
-    static Transform& PagePart(std::string_view name)
-    {
-        return *Page().GetTransform().Find(name);
-    }
+    static Transform& PagePart(std::string_view name) { return *Page().GetTransform().Find(name); }
     static bool Shows(std::string_view name) { return PagePart(name).GetObject().IsActiveInHierarchy(); }
     static std::string TextOf(std::string_view name) { return PagePart(name).GetComponent<Label>()->Text(); }
 };
@@ -155,6 +153,33 @@ TEST_F(Leaderboards, TheFriendsPageAsksToConnectListsTheFriendsAndPaysTheirRaces
     EXPECT_EQ(Profile().GetInt("Currency_Coins"), coins + FriendsPage::kCoinsForRaces);
     EXPECT_FALSE(row(2)->CollectButton()->GetObject().IsActiveSelf());
     EXPECT_EQ(TimesPosted("CollectFriendRaceCount"), 2);
+}
+
+TEST_F(Leaderboards, TheWeeksRanksComeInOrderAndAPokeIsRemembered)
+{
+    SubmitScore(20000);
+    Shared<LeaderboardHelper::WeeklyRankedLeaderboardResponse> week;
+    const Ref<Component> owner = Profile();
+    LeaderboardHelper::GetRankedLeaderboard(
+        true,
+        {owner.Get(), [&](const Shared<LeaderboardHelper::WeeklyRankedLeaderboardResponse>& got) { week = got; }});
+    Settle();
+    ASSERT_TRUE(week);
+    ASSERT_GE(week->Ranks.size(), 2u);
+    EXPECT_EQ(week->Ranks[0]->RankIndex, 0);
+    ASSERT_EQ(week->Ranks[1]->Entries.size(), 1u);
+    EXPECT_EQ(week->Ranks[1]->Entries[0]->Score, 20000);
+
+    const auto counter = std::make_shared<LeaderboardHelper::FriendRunCounter>();
+    counter->User = std::make_shared<LeaderboardTile::SocialUser>();
+    counter->User->Identifier = "123";
+    FriendsLeaderboard::Instance()->ShowMenu();
+    RunFrames(2);
+    const int64_t now = TessNetTime::UtcNow().ToEpochMilliseconds();
+    Page().OnPoke(counter);
+    Settle();
+    EXPECT_EQ(Profile().GetLong("LastPoke-123"), now);
+    EXPECT_EQ(TimesPosted("PokeFriend"), 1);
 }
 
 TEST_F(Leaderboards, TheFriendsPageSaysWhenTheBoardCannotBeReached)

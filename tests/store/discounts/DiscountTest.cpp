@@ -1,7 +1,10 @@
 #include "services/config/GRR2GlobalConfig.h"
 #include "store/StoreManager.h"
 #include "store/discounts/DiscountManager.h"
+#include "store/discounts/DiscountPopup.h"
+#include "store/shop/StoreItemTile.h"
 #include "support/GameTest.h"
+#include "ui/framework/UIBase.h"
 
 namespace grumm {
 namespace {
@@ -243,6 +246,29 @@ TEST_F(Discounts, TheDrawFollowsTheWeightsAndIsRemembered)
     Manager().AddTestIndex("Spring", 0);
     Configure(Json::Array({Promotion("Spring", -1, 2, {{"Deeper", 1}, {"Spring", 1}})}));
     EXPECT_EQ(Coins(kMagnet), 200) << "the remembered first group is taken again";
+}
+
+TEST_F(Discounts, TheSalePopupsTileChargesOncePerPressAndThenCloses)
+{
+    Json sales = Json::Array({Sale(
+        "Swap", "ItemSaleData", Json::Object({{"HardDiscountItems", Json::Array({Pair(kStarter, kStarterSale)})}}))});
+    Configure(Json::Array({Promotion("Swap", -1, 2, {{"Swap", 1}})}), sales);
+    Profile().SetSettingCloud("Currency_Gems", 20);
+    const Ref<DiscountPopup> popup =
+        UIBase::Instance()->GetTransform().Parent()->FindDescendant("HardDiscountPopup")->GetComponent<DiscountPopup>();
+    popup->ShowMenu();
+    RunFrames(2);
+    ASSERT_TRUE(popup->Shown());
+    EXPECT_EQ(popup->Shown()->SelectedDiscountView->DiscountItem()->ItemId, kStarterSale);
+    const Ref<StoreItemTile> tile = popup->GetComponentInChildren<StoreItemTile>();
+    ASSERT_TRUE(tile);
+    tile->BuyButtonPressed();
+    RunFrames(2);
+    EXPECT_EQ(Profile().GetInt("Currency_Gems"), 11) << "the tile's purchase is not made again by the pop-up";
+    EXPECT_TRUE(Profile().CheckPurchase(kStarterSale));
+    EXPECT_FALSE(popup->IsScreenActive());
+    EXPECT_EQ(Profile().GetString("HardDiscountPopup.LastShown"), "Swap");
+    EXPECT_FALSE(popup->ReadyToDisplayMessage()) << "shown once per promotion";
 }
 
 }  // namespace

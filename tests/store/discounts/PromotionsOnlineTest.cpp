@@ -1,4 +1,5 @@
 #include "host/headless/VirtualClock.h"
+#include "metagame/daily/DailyRewardPopup.h"
 #include "services/online/OnlineTest.h"
 #include "store/StoreManager.h"
 #include "store/discounts/DiscountManager.h"
@@ -43,6 +44,7 @@ TEST_F(Promotions, TwoOverlappingPromotionsFromTheServerStartShowAndEndWithEvery
     server.AddFile("static/GenericConfiguration.json", Configuration(3600));
     Launch();
     Profile().SetSettingCloud("TutorialComplete", true);
+    Profile().SetSettingCloud("CraftingTutorialComplete", true);
     Boot();
     Settle();
     RunSeconds(3);
@@ -63,14 +65,27 @@ TEST_F(Promotions, TwoOverlappingPromotionsFromTheServerStartShowAndEndWithEvery
     EXPECT_FALSE(hidden(4002));
     EXPECT_TRUE(shows("HardDiscountTile"));
     EXPECT_TRUE(shows("ReviveDiscountTile"));
-    // The visit's pop-ups, each closed in turn; the main menu takes up the ends of windows once they have gone.
+    // The visits' pop-ups, each closed in turn, until the sale's has shown; the main menu takes up the ends of windows
+    // once they have gone.
     std::vector<std::string> opened;
-    for (int i = 0; i < 4 && UIScreen::TopScreen() != MainMenuScreen::Instance(); ++i) {
-        opened.push_back(UIScreen::TopScreen()->GetObject().Name());
-        UIScreen::TopScreen()->HideMenu();
+    for (int visit = 0; visit < 3 && std::ranges::count(opened, "HardDiscountPopup") == 0; ++visit) {
+        for (int i = 0; i < 4 && UIScreen::TopScreen() != MainMenuScreen::Instance(); ++i) {
+            opened.push_back(UIScreen::TopScreen()->GetObject().Name());
+            if (const Ref<DailyRewardPopup> daily = UIScreen::TopScreen().As<DailyRewardPopup>())
+                daily->CollectRewardCallback();
+            else
+                UIScreen::TopScreen()->HideMenu();
+            RunSeconds(1);
+        }
+        MainMenuScreen::Instance()->HideMenu();
+        MainMenuScreen::Instance()->ShowMenu();
         RunSeconds(1);
     }
     EXPECT_THAT(opened, testing::Contains("HardDiscountPopup"));
+    for (int i = 0; i < 4 && UIScreen::TopScreen() != MainMenuScreen::Instance(); ++i) {
+        UIScreen::TopScreen()->HideMenu();
+        RunSeconds(1);
+    }
     EXPECT_EQ(UIScreen::TopScreen(), MainMenuScreen::Instance());
 
     host.clock.Advance(3600);

@@ -1,3 +1,5 @@
+#include "kits/widgets/display/Label.h"
+#include "kits/widgets/display/Sprite.h"
 #include "store/shop/NeedMoreCurrencyPopup.h"
 #include "store/shop/ShopMain.h"
 #include "store/shop/StoreItemTile.h"
@@ -91,6 +93,24 @@ TEST_F(Shop, APackWithoutADescriptionListsItsRewards)
     EXPECT_EQ(TileTexts::RegularDescription(pack), "1,000 Coins, 3 Gems and 1 Head Start");
     pack.Rewards.erase(pack.Rewards.begin() + 1);
     EXPECT_EQ(TileTexts::Bonus(pack), "999 + 1 free");
+}
+
+TEST_F(Shop, TheSignInTileOffersItsTwoButtonsAndTheVideoTileOne)
+{
+    Open(ETabs::Sales);
+    const Ref<StoreItemTile> tile = Tile("BoostIAP_4001");
+    ASSERT_TRUE(tile);
+    tile->InitAsFacebook();
+    const Transform& normal = *tile->GetTransform().Find("Normal");
+    EXPECT_TRUE(normal.Find("Two")->GetObject().IsActiveSelf());
+    EXPECT_FALSE(normal.Find("Buy")->GetObject().IsActiveSelf());
+    EXPECT_EQ(normal.Find("Two/Top/Label")->GetComponent<Label>()->Text(), "Prizes");
+    EXPECT_EQ(normal.Find("Icon")->GetComponent<Sprite>()->SpriteName(), "Icon_Facebook");
+
+    tile->InitAsSponsoredVideo();
+    EXPECT_FALSE(normal.Find("Two")->GetObject().IsActiveSelf());
+    EXPECT_TRUE(normal.Find("Buy")->GetObject().IsActiveSelf());
+    EXPECT_EQ(normal.Find("Icon")->GetComponent<Sprite>()->SpriteName(), "ButtonIcon_Watch");
 }
 
 }  // namespace

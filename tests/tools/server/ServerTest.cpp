@@ -82,6 +82,13 @@ protected:
 
     WireMap Download() { return *Ask<GetDocumentResponse>(About<GetDocument>()).Document->Content; }
 
+    // A link request with a token that the stand-in's social login gave for the account.
+    TessNetClient::Facebook::SignIn::ConnectFacebook SocialLogin(const std::string& account)
+    {
+        const Json reply = Json::Parse(server.Fetch("/social/login", account).body).value_or(Json());
+        return TessNetClient::Facebook::SignIn::ConnectFacebook(reply["UserId"].AsString(), reply["Token"].AsString());
+    }
+
     void BecomeAnotherPlayer()
     {
         AnonymousIdentifierManager::OnSocialNetworkLogout();
@@ -161,20 +168,17 @@ TEST_F(Server, ADocumentOutlastsAnExpiredSignInAndARestart)
 TEST_F(Server, OnlyALinkedAccountLeadsToAnotherPlayersDocument)
 {
     using namespace TessNetClient::Facebook::SignIn;
-    const auto logIn = [this](const std::string& account) {
-        const Json reply = Json::Parse(server.Fetch("/social/login", account).body).value_or(Json());
-        return ConnectFacebook(reply["UserId"].AsString(), reply["Token"].AsString());
-    };
     Send(Upload(kSave));
     EXPECT_TRUE(Send(ConnectFacebook("pip", "made-up"))->ErrorAs<FacebookRequiresLogin>());
-    EXPECT_TRUE(Send(ConnectFacebook("pip", logIn("tom").AccessToken))->ErrorAs<FacebookRequiresLogin>());
-    EXPECT_EQ(Ask<ConnectFacebookResponse>(logIn("pip")).ExistingIdentifier,
+    EXPECT_TRUE(Send(ConnectFacebook("pip", SocialLogin("tom").AccessToken))->ErrorAs<FacebookRequiresLogin>());
+    EXPECT_EQ(Ask<ConnectFacebookResponse>(SocialLogin("pip")).ExistingIdentifier,
               AnonymousIdentifierManager::AnonymousIdentifier());
     BecomeAnotherPlayer();
     EXPECT_TRUE(Send(About<GetDocument>())->ErrorAs<NoSuchDocumentError>());
     Send(Upload({{"Coins", 1}}));
 
-    AnonymousIdentifierManager::OnSocialNetworkLogin(Ask<ConnectFacebookResponse>(logIn("pip")).ExistingIdentifier);
+    AnonymousIdentifierManager::OnSocialNetworkLogin(
+        Ask<ConnectFacebookResponse>(SocialLogin("pip")).ExistingIdentifier);
     Settle();
     EXPECT_TRUE(Download() == kSave);
     for (const char* account : {"", "a b", "../x", "123456789012345678901234567890123"})
@@ -332,13 +336,13 @@ TEST_F(Server, LinkedPlayersAreFriendsWhoSeeEachOthersScoresAndRaces)
     using TessNetClient::Leaderboards::Standard::GetLeaderboardResponse;
     const auto friendsBoard = [this] { return Ask<GetLeaderboardResponse>(Board<GetFriendLeaderboard>(10000)); };
     const auto races = [this] { return Ask<GetFriendRaceCountsResponse>(GetFriendRaceCounts()).FriendCounters; };
-    Send(ConnectFacebook("pip", "token"));
+    Send(SocialLogin("pip"));
     Submit(700);
     BecomeAnotherPlayer();
     Submit(300);
     EXPECT_THAT(Scores(friendsBoard().Entries), ElementsAre(300));  // not linked, so nobody's friend
 
-    Send(ConnectFacebook("bo", "token"));
+    Send(SocialLogin("bo"));
     Submit(400);
     const auto board = friendsBoard();
     EXPECT_THAT(Scores(board.Entries), ElementsAre(700, 400));
@@ -354,7 +358,7 @@ TEST_F(Server, LinkedPlayersAreFriendsWhoSeeEachOthersScoresAndRaces)
 
     BecomeAnotherPlayer();
     AnonymousIdentifierManager::OnSocialNetworkLogin(
-        Ask<ConnectFacebookResponse>(ConnectFacebook("pip", "token")).ExistingIdentifier);
+        Ask<ConnectFacebookResponse>(SocialLogin("pip")).ExistingIdentifier);
     Settle();
     EXPECT_THAT(Scores(friendsBoard().Entries), ElementsAre(700, 400));
     EXPECT_EQ(races()[0]->Count, 2);  // bo ran twice

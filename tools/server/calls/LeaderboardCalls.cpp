@@ -130,8 +130,9 @@ Game::WeeklyRankedLeaderboardResponse ListWeek(const Game::GetRankedLeaderboard&
 
 TessNetClient::VoidResponse Submit(const Standard::SubmitScore& request, const Call& call)
 {
-    // Each run sends its score here once, and so counts as a race for the player's friends.
-    if (request.LeaderboardKey == "BestScore")
+    // Each run sends its score here once, and so counts as a race for the player's friends. A first login sends the
+    // best again, which for a new player is no run.
+    if (request.LeaderboardKey == "BestScore" && request.Score > 0)
         call.backend.database.Run("INSERT INTO runs VALUES (?, 1) ON CONFLICT DO UPDATE SET count = count + 1",
                                   {call.player});
     KeepBest(request.LeaderboardKey, request, call);

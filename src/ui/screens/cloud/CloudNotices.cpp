@@ -5,6 +5,7 @@
 #include "engine/device/Application.h"
 #include "game/GameController.h"
 #include "ui/screens/cloud/SyncJobs.h"
+#include "ui/screens/service/RateMeScreen.h"
 
 namespace grumm {
 
@@ -25,7 +26,6 @@ void CloudSyncRequiredScreen::BackButton()
 
 DESCRIBE(CloudClientUpdateRequiredScreen)
 {
-    FIELD(m_StorePageURL);
     FIELD(m_MinutesFrequencyToShow);
     METHOD(OnUpdatePressed);
 }
@@ -38,7 +38,7 @@ bool CloudClientUpdateRequiredScreen::HasShownRecently() const
 
 void CloudClientUpdateRequiredScreen::OnUpdatePressed()
 {
-    Application::OpenUrl(m_StorePageURL);
+    RateMeScreen::OpenAppStoreURL();
     HideMenu();
 }
 

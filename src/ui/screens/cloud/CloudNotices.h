@@ -30,7 +30,6 @@ public:
     Event<> OnScreenDismissed;
 
 private:
-    std::string m_StorePageURL;  // TODO(accounts): RateMeScreen's OpenAppStoreURL takes its place
     float m_MinutesFrequencyToShow = 30;
     int64_t m_LastTimeShownUTC = 0;  // epoch milliseconds, by the server's clock
 };

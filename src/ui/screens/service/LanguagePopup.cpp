@@ -24,6 +24,7 @@ void LanguagePopup::ShowMenu_InvokeNextFrame()
     for (auto code = _allLanguages.rbegin(); code != _allLanguages.rend(); ++code) {
         const Ref<SceneObject> row = Instantiate(m_RowTemplate, m_table->GetTransform());
         row->SetName(*code);
+        row->GetTransform().SetSiblingIndex(0);  // so the list reads in the order of the codes
         row->SetActive(true);
         if (const Ref<Label> label = row->GetComponentInChildren<Label>())
             label->SetText(Localise(Format("Language_{0}", *code)));

@@ -10,8 +10,8 @@ class LanguagePopup : public UISingletonScreen<LanguagePopup> {
     TYPE(LanguagePopup, UISingletonScreen<LanguagePopup>);
 
 public:
-    static constexpr std::array _allLanguages{"en", "us", "fr",    "it", "de", "es", "no", "sv", "fi",
-                                              "da", "pt", "pt_br", "ru", "tr", "th", "pl", "vi", "zh_cn"};
+    static constexpr std::array _allLanguages{"en", "us",    "fr", "it", "de", "es", "no", "sv", "fi",   "da",
+                                              "pt", "pt_br", "ru", "ja", "tr", "th", "pl", "vi", "zh_cn"};
 
     std::string_view ScreenName() const override { return "Language"; }
     void ChooseLanguage(std::string code);

@@ -27,7 +27,7 @@ public:
     std::string_view ScreenName() const override { return "RateThisApp"; }
     bool ReadyToDisplayMessage() override { return true; }
 
-    // Opens the store page of the game; the first that exists of the screen's or the built-in one.
+    // Opens the game's page in the store, where it can be rated or updated.
     static void OpenAppStoreURL();
 
     void YesCallback();

@@ -122,8 +122,8 @@ void FriendsPage::OnCollected(TessNetRequest& request, const Ref<Button>& button
     }
     counter->Count = 0;
     User::Instance()->IncrementSettingCloud("Currency_Coins", kCoinsForRaces);
-    if (const Ref<RunCountLeaderboardTile> row = button ? button->GetComponentInParents<RunCountLeaderboardTile>()
-                                                        : nullptr)
+    if (const Ref<RunCountLeaderboardTile> row =
+            button ? button->GetComponentInParents<RunCountLeaderboardTile>() : nullptr)
         row->RefreshUI(0);
 }
 
@@ -134,8 +134,8 @@ void FriendsPage::OnPoke(const Shared<FriendRunCounter>& counter)
     const std::string identifier = counter->User->Identifier;
     Ask(std::make_shared<TessNetClient::GrummRumble2::FriendInteraction::PokeFriend>(identifier),
         [](TessNetRequest& answered) {
-            const bool reached = answered.tessnetResponse &&
-                                 (!answered.tessnetError || !answered.ErrorAs<TessnetNetworkAccessError>());
+            const bool reached =
+                answered.tessnetResponse && (!answered.tessnetError || !answered.ErrorAs<TessnetNetworkAccessError>());
             if (reached) {
                 MetricsManager::LogEvent("PokeFriend");
                 return;

@@ -31,7 +31,7 @@ std::any GiftRequestPopup::OnTestMessage()
 {
     const auto sample = std::make_shared<SocialUser>();
     sample->DisplayName = "Pip";
-    sample->ImageUrl = "file://Core/Textures/Logo.png";
+    sample->ImageUrl = "https://grumm.example/friends/pip.png";
     return sample;
 }
 
@@ -56,8 +56,8 @@ Routine GiftRequestPopup::LoadFace(std::string url)
         friendFace->SetTexture(face);
         friendFace->GetObject().SetActive(true);
     } else {
-        Log::Info("[UI] Error downloading image at url:" + url + "  error: " +
-                  (download.Error().empty() ? "not a picture" : download.Error()));
+        Log::Info("[UI] Error downloading image at url:" + url +
+                  "  error: " + (download.Error().empty() ? "not a picture" : download.Error()));
     }
     m_PictureJob.reset();
 }

@@ -3,6 +3,7 @@
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Picture.h"
+#include "profile/accounts/FacebookLoginManager.h"
 #include "services/localisation/LocalisationManager.h"
 
 namespace grumm {
@@ -34,24 +35,24 @@ void GiftFriendRow::Init(Shared<LeaderboardEntry> entry, std::string_view, Color
         return;
     }
     const Ref<Component> runner = owner ? owner : Ref<Component>(this);
-    if (runner->GetObject().IsActiveInHierarchy()) {
-        // TODO(accounts): FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(ImageUrl, m_ProfilePicture, {},
-        // "GiftFriendRow") on the runner
-    }
+    if (m_Data->User && runner->GetObject().IsActiveInHierarchy())
+        runner->StartRoutine(FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(
+            m_Data->User->ImageUrl, m_ProfilePicture, {}, "GiftFriendRow"));
 }
 
 void GiftFriendRow::OnDestroyed()
 {
-    // TODO(accounts): FacebookLoginManager::DeleteProfielPicture(m_ProfilePicture)
+    FacebookLoginManager::DeleteProfielPicture(m_ProfilePicture);
     StopAllRoutines();
 }
 
-void GiftListTile::Init(const Shared<TessNetClient::GrummRumble2::Gifting::GiftBulletin>& bulletin,
-                        Callback<> collect)
+void GiftListTile::Init(const Shared<TessNetClient::GrummRumble2::Gifting::GiftBulletin>& bulletin, Callback<> collect)
 {
     if (!bulletin)
         return;
-    // TODO(accounts): download bulletin->Sender's ImageUrl into m_Avatar, named "GiftListTile"
+    if (bulletin->Sender)
+        StartRoutine(FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(bulletin->Sender->ImageUrl, m_Avatar,
+                                                                                {}, "GiftListTile"));
     const std::string sender = bulletin->Sender ? std::string(bulletin->Sender->DisplayName) : std::string();
     m_Label->SetText(Localise("SentYouA", sender, Localise("Gift")));
     m_Button->OnClicked().Add(std::move(collect));
@@ -60,7 +61,7 @@ void GiftListTile::Init(const Shared<TessNetClient::GrummRumble2::Gifting::GiftB
 void GiftListTile::OnDestroyed()
 {
     Log::Warning("[UI]Destroying textures from leaderboard tile.");
-    // TODO(accounts): FacebookLoginManager::DeleteProfielPicture(m_Avatar)
+    FacebookLoginManager::DeleteProfielPicture(m_Avatar);
     StopAllRoutines();
 }
 

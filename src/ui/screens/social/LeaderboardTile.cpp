@@ -6,6 +6,7 @@
 #include "kits/widgets/display/Picture.h"
 #include "kits/widgets/display/Sprite.h"
 #include "metagame/leaderboards/LeaderboardHelper.h"
+#include "profile/accounts/FacebookLoginManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/widgets/progress/ClippedProgressBar.h"
 
@@ -16,9 +17,9 @@ namespace {
 std::optional<Color> MedalColour(std::string_view medal)
 {
     static constexpr std::pair<std::string_view, Color> kMedals[] = {{"Platinum", {0.9f, 0.9f, 0.9f}},
-                                                                    {"Gold", {1, 0.843f, 0}},
-                                                                    {"Silver", {0.65f, 0.65f, 0.65f}},
-                                                                    {"Bronze", {0.804f, 0.498f, 0.196f}}};
+                                                                     {"Gold", {1, 0.843f, 0}},
+                                                                     {"Silver", {0.65f, 0.65f, 0.65f}},
+                                                                     {"Bronze", {0.804f, 0.498f, 0.196f}}};
     for (const auto& [name, colour] : kMedals) {
         if (name == medal)
             return colour;
@@ -87,20 +88,18 @@ void LeaderboardTile::ShowPicture(const SocialUser& user, const Ref<Component>& 
     const Ref<Component> runner = owner ? owner : Ref<Component>(this);
     if (onlyWhileOwnerActive && !runner->GetObject().IsActiveInHierarchy())
         return;
-    // TODO(accounts): FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(user.ImageUrl, m_ProfilePicture, {},
-    // rowName) on the runner
-    (void)rowName;
+    runner->StartRoutine(FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(user.ImageUrl, m_ProfilePicture, {},
+                                                                                    std::string(rowName)));
 }
 
 void LeaderboardTile::OnDestroyed()
 {
-    // TODO(accounts): FacebookLoginManager::DeleteProfielPicture(m_ProfilePicture)
+    FacebookLoginManager::DeleteProfielPicture(m_ProfilePicture);
     StopAllRoutines();
 }
 
-void RunCountLeaderboardTile::Init(const Shared<SocialUser>& user, int runs, std::string_view position,
-                                   Color rowColour, Color rowTextColour, Callback<> collect, Callback<> poke,
-                                   Ref<Component> owner)
+void RunCountLeaderboardTile::Init(const Shared<SocialUser>& user, int runs, std::string_view position, Color rowColour,
+                                   Color rowTextColour, Callback<> collect, Callback<> poke, Ref<Component> owner)
 {
     Log::Error("You're running the old deprecated leaderboard code. this needs to be checked and removed.");
     Init(user, runs, 0, position, rowColour, rowTextColour, std::move(collect), std::move(poke), false,
@@ -117,8 +116,8 @@ void RunCountLeaderboardTile::Init(const Shared<LeaderboardEntry>& entry, int ru
 
 // The actions are the page's, which binds them to the collect button by its name.
 void RunCountLeaderboardTile::Init(const Shared<SocialUser>& user, int runs, int score, std::string_view position,
-                                   Color rowColour, Color rowTextColour, Callback<> collect, Callback<>,
-                                   bool isMe, Ref<Component> owner)
+                                   Color rowColour, Color rowTextColour, Callback<> collect, Callback<>, bool isMe,
+                                   Ref<Component> owner)
 {
     m_PlayerName->SetText(user ? user->DisplayName : std::string());
     m_PlayerName->SetColor(rowTextColour);

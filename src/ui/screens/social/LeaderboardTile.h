@@ -49,8 +49,8 @@ class RunCountLeaderboardTile : public LeaderboardTile {
 
 public:
     using LeaderboardTile::Init;
-    void Init(const Shared<SocialUser>& user, int runs, std::string_view position, Color rowColour,
-              Color rowTextColour, Callback<> collect, Callback<> poke, Ref<Component> owner);
+    void Init(const Shared<SocialUser>& user, int runs, std::string_view position, Color rowColour, Color rowTextColour,
+              Callback<> collect, Callback<> poke, Ref<Component> owner);
     // Positions count from 1.
     void Init(const Shared<LeaderboardEntry>& entry, int runs, int position, Color rowColour, Color rowTextColour,
               Callback<> collect, Callback<> poke, Ref<Component> owner);

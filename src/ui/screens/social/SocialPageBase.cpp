@@ -3,6 +3,7 @@
 #include "base/scene/Generic.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/layout/Table.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "ui/widgets/lists/QWGrid.h"
 
 namespace grumm {
@@ -52,19 +53,21 @@ void SocialPageBase::_SetupMenu()
 
 bool SocialPageBase::_LoggedIn()
 {
-    // TODO(accounts): GrummFacebookMgr::Instance()->IsLoggedIn()
-    return false;
+    return GrummFacebookMgr::Instance()->IsLoggedIn();
 }
 
 void SocialPageBase::ConnectPressed()
 {
-    // TODO(accounts): GrummFacebookMgr::Instance()->BeginFacebookLogin({this, &SocialPageBase::OnLoginResult})
+    GrummFacebookMgr::Instance()->BeginFacebookLogin([self = Ref(this)](bool success) {
+        if (self)
+            self->OnLoginResult(success);
+    });
 }
 
 void SocialPageBase::OnLoginResult(bool success)
 {
     if (!success)
-        Log::Error("FacebookLoginError. ");
+        Log::Warning("FacebookLoginError. ");  // the login has told the player
     else if (_LoggedIn())
         OnConnected();
 }

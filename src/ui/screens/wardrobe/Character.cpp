@@ -15,6 +15,7 @@
 #include "metagame/badges/BadgeComponent.h"
 #include "metagame/tokens/TokenMgr.h"
 #include "metagame/tokens/TokenScreens.h"
+#include "metagame/tutorial/PurchaseTutorial.h"
 #include "presentation/characters/CharacterHandlerGrumm.h"
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/characters/TrolleyManager.h"
@@ -23,6 +24,7 @@
 #include "services/localisation/LocalisationManager.h"
 #include "store/StoreManager.h"
 #include "store/shop/ShopMain.h"
+#include "ui/framework/UIUtil.h"
 #include "ui/screens/Message.h"
 #include "ui/widgets/lists/QWGridWrap.h"
 
@@ -49,6 +51,7 @@ bool BelongsOnWheel(const StoreItemPtr& item)
 DESCRIBE(Character)
 {
     FIELD(m_ItemGrid);
+    FIELD(m_TutorialPush);
     FIELD(m_ItemPenels);
     FIELD(m_OutfitFocalPosition);
     FIELD(m_TrolleyFocalPosition);
@@ -89,6 +92,7 @@ DESCRIBE(Character)
     METHOD(Item_OnClickCallback);
     METHOD(Item_BuyCallback);
     METHOD(TokenTutorialCallback);
+    METHOD(FacebookLoginCallback);
     METHOD(ShowMenu_InvokeNextFrame);
     METHOD(HideMenu_Invoke);
     METHOD(Item_Invoke);
@@ -314,9 +318,28 @@ void Character::Item_OnCenterCallback(const Ref<SceneObject>& entry)
         return;
     if (const Ref<BadgeComponent> badge = entry->GetComponent<BadgeComponent>())
         badge->OnClick();
-    // TODO(shop): on item 426, advance the purchase tutorial (SwipeBottomWheelTick)
+    SwipeBottomWheelTick();
     m_DragTime = 0;
     Invoke("ChangeItem_Invoke", m_CurtainTime - m_CurtainTweenTime + kChangeDelay);
+}
+
+void Character::SwipeBottomWheelTick()
+{
+    constexpr int kTutorialHat = 426;
+    const Ref<PurchaseTutorial> tutorial = PurchaseTutorial::Instance();
+    if (!m_CurrentItem || m_CurrentItem->ItemId != kTutorialHat || !tutorial || !tutorial->HasCurrentStep())
+        return;
+    if (std::exchange(m_TutorialPush, false))
+        if (const Ref<Panel> panel = tutorial->GetCurrentStep().panel)
+            UIUtil::SetDepthRecursiveOnPanels(panel, -50);
+    tutorial->NextStep();
+    if (const Ref<SceneObject> blackout = tutorial->BlackoutOverlay()) {
+        blackout->SetActive(false);
+        blackout->GetTransform().SetParent(tutorial->GetTransform(), Keep::LocalPose);
+        blackout->GetTransform().SetLocalPose(Vec3(0), Quat(1, 0, 0, 0), Vec3(1));
+        UIUtil::SetLayerRecursive(blackout, tutorial->GetObject().Layer());
+        blackout->SetActive(true);
+    }
 }
 
 }  // namespace grumm

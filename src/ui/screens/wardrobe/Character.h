@@ -50,6 +50,8 @@ public:
     static bool CheckOwned(const StoreItem& item);
     // 0 for an item that is no upgrade.
     static int GetUpgrade(const StoreItem& item);
+    // The purchase tutorial's step on the outfit wheel, when its hat is centred.
+    void SwipeBottomWheelTick();
 
 private:
     void OnFirstFrame() override;
@@ -120,6 +122,8 @@ private:
     static void DisplayPower(const ItemOutfitPower* power);
     void TokenTutorialCheck(const TokenType& token);
     void TokenTutorialCallback();
+    // Signs in for an item that is the reward of a login, and then shows it as owned.
+    void FacebookLoginCallback();
     void Item_BuyCallback();
     void OnPurchased(const StoreItemPtr& item);
     void Purchase(const StoreItem& lStoreItem);
@@ -180,6 +184,7 @@ private:
     float m_Clicker = 0;    // degrees since it last clicked
     float m_DragTime = 0;   // seconds until it turns by itself again
     bool m_Drag = false;    // in this frame
+    bool m_TutorialPush = false;
 
     eTransition m_Transition = eTransition::Wait;
     float m_CurtainTweenTime = 0;  // seconds left

@@ -10,6 +10,7 @@
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/characters/ModelBundles.h"
 #include "presentation/characters/TrolleyManager.h"
+#include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/localisation/LocalisationManager.h"
@@ -114,7 +115,6 @@ void Character::SetButtonDetails(Transform& button, const StoreItem& item)
 bool Character::ShowPrice(const Transform& button, const StoreItem& item)
 {
     if (GetPrice<FacebookPackage>(item)) {
-        // TODO(accounts): this button signs in (FacebookLoginCallback), and then refreshes the details
         ShowChild(*button.Parent(), kSignInButton, true);
         return false;
     }
@@ -167,6 +167,15 @@ void Character::TokenTutorialCheck(const TokenType& token)
         return;
     User::Instance()->SetSettingCloud(key, true);
     TokenTutorialCallback();
+}
+
+void Character::FacebookLoginCallback()
+{
+    const Ref<Character> self(this);
+    GrummFacebookMgr::Instance()->BeginFacebookLogin([self](bool success) {
+        if (success && self)
+            self->Item_InfoWindowContent();
+    });
 }
 
 void Character::TokenTutorialCallback()

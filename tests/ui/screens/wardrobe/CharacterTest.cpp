@@ -1,5 +1,6 @@
 #include "ui/screens/wardrobe/Character.h"
 
+#include "base/DelayedCalls.h"
 #include "kits/widgets/display/Label.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "store/StoreManager.h"
@@ -70,6 +71,37 @@ TEST_F(WardrobeTest, ADragSpinsTheOutfitWhichThenTurnsBack)
     EXPECT_NEAR(DeltaAngle(0, turntable.EulerAngles().y), -50, 0.1f);
     RunSeconds(4);
     EXPECT_NEAR(DeltaAngle(0, turntable.EulerAngles().y), 0, 0.1f);
+}
+
+TEST_F(WardrobeTest, AnItemNameThatLeadsOutOfItsFolderCountsAsMissing)
+{
+    for (std::string_view name : {"../../save", "Outfits/../../x", "a\\b", "/abs"}) {
+        StoreItem item;
+        item.Name = name;
+        EXPECT_EQ(StoreItemExtensions::GetThumbnailPath(item), "") << name;
+    }
+    Item(kRedHood)->Name = "grummlinacharacter_../../escape_outfit";
+    OpenOn("grummlinacharacter_../../escape_outfit");
+    RunSeconds(2);
+    // Its model cannot be found either, so it is left off the wheel.
+    EXPECT_FALSE(Screen().GetTransform().FindDescendant("Outfit_6008"));
+    EXPECT_TRUE(Shows("Outfit_6001"));
+    EXPECT_EQ(UIScreen::TopScreen(), Character::Instance());
+}
+
+TEST_F(WardrobeTest, ALateRetryAfterLeavingDoesNothing)
+{
+    OpenOn(kRedHood);
+    Screen().ExitMenu();
+    RunFrames(1);
+    InvokeFrameQW(Ref<Component>(&Screen()), "ChangeItem_Invoke", 1);
+    RunSeconds(1);
+    Screen().ShowOutfitScreen();
+    RunFrames(1);
+    Screen().ShowTrolleyScreen();
+    InvokeFrameQW(Ref<Component>(&Screen()), "ChangeItem_Invoke", 1);
+    RunSeconds(1);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(WardrobeTest, AMissingCatalogueIsReportedOverTheScreen)

@@ -1,0 +1,51 @@
+#include "ui/screens/frontend/NewContent.h"
+
+#include "game/GameController.h"
+#include "kits/widgets/display/Label.h"
+#include "profile/user/User.h"
+#include "services/config/GRR2GlobalConfig.h"
+#include "services/localisation/LocalisationManager.h"
+#include "services/messages/MessageManager.h"
+
+namespace grumm {
+
+DESCRIBE(NewContent)
+{
+    FIELD(m_TitleLabel);
+    FIELD(m_NewThemeLabel);
+    FIELD(m_NewThemeName);
+    METHOD(OnOkayPressed);
+}
+
+void NewContent::CreateMessage()
+{
+    if (!GameController::Instance()->tutorialComplete())
+        WriteNewContentVersion();
+    if (const auto messages = MessageScreens::MessageManager::Instance())
+        messages->CreateMessage(ScreenName());
+}
+
+void NewContent::WriteNewContentVersion()
+{
+    User::Instance()->SetSetting(kVersionKey, GRR2GlobalConfig::Instance()->NewContentVersion());
+}
+
+bool NewContent::ReadyToDisplayMessage()
+{
+    return User::Instance()->GetInt(kVersionKey) < GRR2GlobalConfig::Instance()->NewContentVersion();
+}
+
+void NewContent::ShowMenu()
+{
+    Super::ShowMenu();
+    if (m_NewThemeLabel)
+        m_NewThemeLabel->SetText(Localise("NewTheme_Name", Localise(m_NewThemeName)));
+}
+
+void NewContent::HideMenu()
+{
+    WriteNewContentVersion();
+    Super::HideMenu();
+}
+
+}  // namespace grumm

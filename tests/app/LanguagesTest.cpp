@@ -1,0 +1,124 @@
+#include "engine/core/Strings.h"
+#include "engine/device/Prefs.h"
+#include "kits/widgets/text/Font.h"
+#include "kits/widgets/text/Typeface.h"
+#include "services/localisation/LocalisationManager.h"
+#include "support/WorldTest.h"
+#include "ui/screens/service/LanguagePopup.h"
+
+#include <regex>
+#include <set>
+
+namespace grumm {
+namespace {
+
+using Table = std::map<std::string, std::string>;
+
+// What must stay in any translation: what the caller fills in, {0}, {1}... and a bare "#", and the colour markup.
+std::multiset<std::string> Placeholders(const std::string& text)
+{
+    static const std::regex kPlaceholder(R"(\{\d+(:[^}]*)?\}|#|\[[0-9a-fA-F]{6}([0-9a-fA-F]{2})?\]|\[-\])");
+    std::multiset<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), kPlaceholder); match != std::sregex_iterator();
+         ++match)
+        found.insert(match->str());
+    return found;
+}
+
+class Languages : public WorldTest {
+protected:
+    static std::optional<Table> Load(const std::string& code)
+    {
+        const Ref<TextAsset> asset = Resources::Load<TextAsset>(code);
+        if (!asset)
+            return std::nullopt;
+        const Json document = Json::Parse(asset->Text()).value_or(Json());
+        EXPECT_TRUE(document.IsObject()) << code;
+        Table table;
+        if (document.IsObject()) {
+            for (const auto& [id, value] : document.AsObject())
+                table[id] = value.IsString() ? value.AsString() : value.Dump();
+        }
+        return table;
+    }
+
+    // Every language, but English, whose table ships with the game.
+    static std::map<std::string, Table> Translations()
+    {
+        std::map<std::string, Table> tables;
+        for (const LanguageEnum language : EnumValues<LanguageEnum>()) {
+            const std::string code(EnumName(language));
+            if (code == "en")
+                continue;
+            if (std::optional<Table> table = Load(code))
+                tables.emplace(code, std::move(*table));
+        }
+        return tables;
+    }
+};
+
+TEST_F(Languages, EveryTableHasTheEnglishIdsWithTheirPlaceholders)
+{
+    const Table english = Load("en").value();
+    for (const auto& [code, table] : Translations()) {
+        std::vector<std::string> missing, unknown, changed;
+        for (const auto& [id, text] : english) {
+            const auto translated = table.find(id);
+            if (translated == table.end())
+                missing.push_back(id);
+            else if (Placeholders(translated->second) != Placeholders(text) ||
+                     translated->second.empty() != text.empty())
+                changed.push_back(id + ": " + translated->second);
+        }
+        for (const auto& [id, text] : table) {
+            if (!english.contains(id))
+                unknown.push_back(id);
+        }
+        EXPECT_THAT(missing, testing::IsEmpty()) << code << " lacks these ids";
+        EXPECT_THAT(unknown, testing::IsEmpty()) << code << " has ids that English lacks";
+        EXPECT_THAT(changed, testing::IsEmpty()) << code << " has other placeholders in these";
+    }
+}
+
+TEST_F(Languages, EveryCharacterOfATableHasAGlyph)
+{
+    const Ref<Font> font = Font::Default();
+    for (const auto& [code, table] : Translations()) {
+        std::set<char32_t> missing;
+        for (const auto& [id, text] : table) {
+            for (const char32_t character : DecodeUtf8(text)) {
+                const Typeface* face = character > U' ' ? font->TypefaceFor(character) : nullptr;
+                if (face && !face->Has(character))
+                    missing.insert(character);
+            }
+        }
+        EXPECT_THAT(missing, testing::IsEmpty()) << code;
+    }
+}
+
+TEST_F(Languages, TheChooserOffersEveryTableAndEnglishForTheRest)
+{
+    const std::map<std::string, Table> translations = Translations();
+    const auto& offered = LanguagePopup::_allLanguages;
+    for (const auto& [code, table] : translations)
+        EXPECT_NE(std::ranges::find(offered, code), offered.end()) << code << " has a table but is not offered";
+
+    const Table english = Load("en").value();
+    for (const std::string code : offered) {
+        SCOPED_TRACE(code);
+        EXPECT_TRUE(ParseEnum<LanguageEnum>(code).has_value());
+        EXPECT_TRUE(english.contains("Language_" + code));
+
+        Restart();
+        Prefs::SetString(LocalisationManager::kLanguageKey, code);
+        const auto manager = SpawnWith<LocalisationManager>();
+        manager->Init();
+        const bool hasTable = translations.contains(code) || code == "en";
+        EXPECT_EQ(manager->CurrentLanguage(), hasTable ? code : "en");
+        const Table& shown = hasTable && code != "en" ? translations.at(code) : english;
+        EXPECT_EQ(Localise(LocalisationEnum::Play), shown.at("Play"));
+    }
+}
+
+}  // namespace
+}  // namespace grumm

@@ -1,0 +1,165 @@
+#include "TessNet/model/Messages.h"
+#include "engine/device/Prefs.h"
+#include "engine/render/Texture.h"
+#include "kits/widgets/core/Panel.h"
+#include "kits/widgets/display/Picture.h"
+#include "profile/accounts/FacebookLoginManager.h"
+#include "profile/accounts/GrummFacebookMgr.h"
+#include "profile/accounts/ISocialNetwork.h"
+#include "profile/user/User.h"
+#include "services/online/OnlineTest.h"
+#include "ui/screens/Message.h"
+#include "ui/screens/UI.h"
+#include "ui/screens/service/RateMeScreen.h"
+
+namespace grumm {
+namespace {
+
+using Accounts = OnlineTest;
+using Offline = GameTest;
+
+bool IsWaitShown()
+{
+    return UI::Instance()->GetPanel("Wait")->GetObject().IsActiveSelf();
+}
+
+TEST_F(Accounts, LoginsRunInTurnAndOnlyTheFirstSubmitsTheBestScore)
+{
+    Boot();
+    User::Instance()->SetSettingCloud("Facebook.RewardReceived", true);  // the gift is not what is tested here
+    User::Instance()->SetSettingCloud("BestScore", 1234);
+    std::vector<int> finished;
+    GrummFacebookMgr& social = *GrummFacebookMgr::Instance();
+    social.BeginFacebookLogin([&](bool success) { finished.push_back(success ? 1 : -1); });
+    social.BeginFacebookLogin([&](bool success) { finished.push_back(success ? 2 : -2); });
+    ASSERT_TRUE(RunUntil([&] { return finished.size() == 2; }, 30));
+    EXPECT_EQ(finished, (std::vector{1, 2}));
+    Settle();
+
+    EXPECT_TRUE(social.IsLoggedIn());
+    EXPECT_TRUE(social.HasFBLoggedInEver());
+    EXPECT_EQ(Prefs::GetString("FacebookUserId"), "miner");
+    EXPECT_EQ(TimesPosted("ConnectFacebook"), 2);
+    EXPECT_EQ(TimesPosted("SubmitScore"), 1);
+    EXPECT_EQ(TimesPosted("GetActiveBulletins"), 2);  // after each login
+
+    std::optional<bool> loggedOut;
+    social.DisconnectFacebook([&](bool success) { loggedOut = success; });
+    ASSERT_TRUE(RunUntil([&] { return loggedOut.has_value(); }));
+    EXPECT_TRUE(*loggedOut);
+    EXPECT_FALSE(social.IsLoggedIn());
+    EXPECT_EQ(Prefs::GetString("FacebookUserId"), "none");
+    EXPECT_EQ(Prefs::GetString("PreviousFacebookUserId"), "miner");
+}
+
+TEST_F(Accounts, ALinkThatFailsOrIsAnsweredWithAnythingElseEndsInAnErrorBox)
+{
+    Boot();
+    User::Instance()->SetSettingCloud("Facebook.RewardReceived", true);  // the gift is not what is tested here
+    for (const std::string& failure : {std::string(), TessNetClient::ClassTag<TessNetClient::VoidResponse>()}) {
+        server.FailNext("ConnectFacebook", failure);
+        std::optional<bool> outcome;
+        GrummFacebookMgr::Instance()->BeginFacebookLogin([&](bool success) { outcome = success; });
+        ASSERT_TRUE(RunUntil([] { return Message::Instance()->IsScreenActive(); })) << failure;
+        RunFrames(2);
+        EXPECT_FALSE(IsWaitShown()) << "it would cover the box";
+        EXPECT_FALSE(outcome.has_value());
+        Message::Instance()->OnTickPressed();
+        ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }));
+        EXPECT_FALSE(*outcome) << failure;
+        EXPECT_FALSE(Prefs::Has("FacebookUserId")) << failure;
+        EXPECT_FALSE(GrummFacebookMgr::Instance()->IsLoggedIn());
+    }
+    std::optional<bool> outcome;
+    GrummFacebookMgr::Instance()->BeginFacebookLogin([&](bool success) { outcome = success; });
+    ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }));
+    EXPECT_TRUE(*outcome) << "a failure leaves the next login free to succeed";
+}
+
+TEST_F(Accounts, ADeclinedChangeOfAccountLogsOutAndTouchesNothing)
+{
+    Boot();
+    Prefs::SetString("PreviousFacebookUserId", "pip");
+    User::Instance()->SetSettingCloud("BestScore", 77);
+    std::optional<bool> outcome;
+    GrummFacebookMgr::Instance()->BeginFacebookLogin([&](bool success) { outcome = success; });
+    ASSERT_TRUE(RunUntil([] { return Message::Instance()->IsScreenActive(); }));
+    Message::Instance()->OnCrossPressed();
+    ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }));
+    EXPECT_FALSE(*outcome);
+    EXPECT_FALSE(ISocialNetwork::Current().IsLoggedIn());
+    EXPECT_FALSE(GrummFacebookMgr::Instance()->IsLoggedIn());
+    EXPECT_EQ(User::Instance()->BestScore(), 77);
+    EXPECT_EQ(TimesPosted("ConnectFacebook"), 0);
+}
+
+TEST_F(Offline, WithoutAServerTheLoginIsLeftOutOrFailsPolitely)
+{
+    Boot();
+    EXPECT_FALSE(GrummFacebookMgr::IsAvailable());
+    std::optional<bool> outcome;
+    GrummFacebookMgr::Instance()->BeginFacebookLogin([&](bool success) { outcome = success; });
+    ASSERT_TRUE(RunUntil([] { return Message::Instance()->IsScreenActive(); }));
+    Message::Instance()->OnTickPressed();
+    ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }));
+    EXPECT_FALSE(*outcome);
+    EXPECT_EQ(Game().state(), State::MainMenu);
+    EXPECT_FALSE(IsWaitShown());
+}
+
+TEST_F(Offline, TheLinkedAccountAndTheDownloadedPicturesAreKnownByName)
+{
+    Boot();
+    for (const auto& [stored, expected] :
+         {std::pair<const char*, bool>{nullptr, false}, {"", false}, {"none", false}, {"pip", true}}) {
+        if (stored)
+            Prefs::SetString("FacebookUserId", stored);
+        else
+            Prefs::Delete("FacebookUserId");
+        EXPECT_EQ(FacebookLoginManager::HasFacebookAccount(), expected) << (stored ? stored : "absent");
+    }
+
+    const Ref<Picture> widget = SpawnWith<Picture>();
+    Routine fetch = FacebookLoginManager::LoadSocialNetworkProfilePictureAsync("file:///etc/passwd", widget);
+    while (fetch.Step())
+        RunFrames(1);
+    EXPECT_FALSE(widget->GetTexture());
+
+    for (const auto& [name, deleted] : {std::pair("_ProfilePic_12345/picture", true), {"Logo", false}}) {
+        const Ref<Texture> texture = CreateAsset<Texture>(2, 2);
+        texture->SetName(name);
+        widget->SetTexture(texture);
+        FacebookLoginManager::DeleteProfielPicture(widget);
+        EXPECT_EQ(!texture, deleted) << name;
+        EXPECT_EQ(!widget->GetTexture(), deleted) << name;
+    }
+}
+
+TEST_F(Offline, TheRatingIsAskedForOnEverySixthVisitUntilAnswered)
+{
+    struct Case {
+        int stored;  // below 0: damaged
+        bool rated;
+        int visits;
+        int prompts;
+        int count;
+    };
+    const std::vector<Case> cases{
+        {0, false, 5, 0, 5}, {0, false, 6, 1, 0}, {-3, false, 6, 1, 0}, {5, false, 1, 1, 0}, {5, true, 7, 0, 5}};
+    for (const Case& each : cases) {
+        Prefs::SetInt(RateThisApp::APP_RUN_COUNT, each.stored);
+        Prefs::SetInt(RateThisApp::HAS_RATED_APP, each.rated ? 1 : 0);
+        int prompts = 0;
+        for (int visit = 0; visit < each.visits; ++visit)
+            RateThisApp::OpenOrResume([&] { ++prompts; });
+        EXPECT_EQ(prompts, each.prompts) << each.stored << " after " << each.visits;
+        EXPECT_EQ(Prefs::GetInt(RateThisApp::APP_RUN_COUNT), each.count) << each.stored << " after " << each.visits;
+    }
+    Prefs::Delete(RateThisApp::APP_RUN_COUNT);
+    Prefs::SetInt(RateThisApp::HAS_RATED_APP, 0);
+    RateThisApp::OpenOrResume({});
+    EXPECT_EQ(Prefs::GetInt(RateThisApp::APP_RUN_COUNT), 1);
+}
+
+}  // namespace
+}  // namespace grumm
