@@ -47,14 +47,17 @@ bool ClearBundleCache()
 
 BundleDownload::BundleDownload(std::string url, std::optional<BundleCacheKey> key) : m_Url(std::move(url))
 {
-    const bool isPackaged = m_Url.starts_with("file://");
-    if (!isPackaged)
+    if (!m_Url.starts_with("file://"))
         m_Key = std::move(key);
     if (m_Key && m_Key->IsCached())
         ReadCache();
-    if (m_Bundle)
-        return;
-    if (isPackaged || IsInternetReachable())
+    else
+        Fetch();
+}
+
+void BundleDownload::Fetch()
+{
+    if (m_Url.starts_with("file://") || IsInternetReachable())
         m_Request = WebRequest::Get(m_Url);
     else
         m_Error = Transfer::kOffline;
@@ -74,7 +77,9 @@ bool BundleDownload::IsDone()
         return false;
     if (m_Request && m_Request->IsDone())
         TakeReply();
-    return !m_Request;
+    if (m_Unpacking)
+        Unpack();
+    return !m_Request && !m_Unpacking;
 }
 
 float BundleDownload::Progress() const
@@ -84,22 +89,35 @@ float BundleDownload::Progress() const
 
 void BundleDownload::ReadCache()
 {
-    Files& files = Host::Get<Files>();
-    m_Bundle = AssetBundle::Open(files.Read(FileOf(*m_Key)).value_or(""));
-    if (m_Bundle)
-        return;
-    Log::Warning(Format("The cached copy of the bundle {0} is damaged, and is thrown away", m_Key->name));
-    files.Remove(FolderOf(*m_Key));
+    m_Unpacking.emplace(Host::Get<Files>().Read(FileOf(*m_Key)).value_or(""));
+    m_IsFromCache = true;
 }
 
 void BundleDownload::TakeReply()
 {
     m_Error = m_Request->Error();
     if (m_Error.empty())
-        m_Bundle = AssetBundle::Open(m_Request->Bytes());
-    if (m_Bundle && m_Key)
-        WriteCache(*m_Key, m_Request->Bytes());
+        m_Unpacking.emplace(m_Request->Bytes());
     m_Request.reset();
+}
+
+// A frame unpacks about this much, so that a theme's bundle is spread over a few frames.
+void BundleDownload::Unpack()
+{
+    constexpr uint64_t kBytesAFrame = 256 << 10;
+    if (m_Unpacking->Step(kBytesAFrame))
+        return;
+    std::unique_ptr<AssetSource> files = m_Unpacking->Take();
+    if (files)
+        m_Bundle = std::make_shared<AssetBundle>(std::move(files));
+    if (m_Bundle && m_Key && !m_IsFromCache)
+        WriteCache(*m_Key, m_Unpacking->Bytes());
+    m_Unpacking.reset();
+    if (m_Bundle || !std::exchange(m_IsFromCache, false))
+        return;
+    Log::Warning(Format("The cached copy of the bundle {0} is damaged, and is thrown away", m_Key->name));
+    Host::Get<Files>().Remove(FolderOf(*m_Key));
+    Fetch();
 }
 
 }  // namespace engine

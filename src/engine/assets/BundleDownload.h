@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/ZipArchive.h"
 #include "engine/net/WebRequest.h"
 
 namespace engine {
@@ -38,13 +39,17 @@ public:
 private:
     BundleDownload() = default;
 
+    void Fetch();
     void ReadCache();
     void TakeReply();
+    void Unpack();
 
     std::string m_Url;
     std::optional<BundleCacheKey> m_Key;
     int m_Frame = Time::FrameCount();
     std::optional<WebRequest> m_Request;
+    std::optional<ZipUnpacking> m_Unpacking;
+    bool m_IsFromCache = false;
     std::string m_Error;
     std::shared_ptr<AssetBundle> m_Bundle;
 };

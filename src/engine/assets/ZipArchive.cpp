@@ -51,26 +51,71 @@ std::optional<std::string> Unpack(zip_t* archive, const zip_stat_t& entry)
 
 }  // namespace
 
-std::unique_ptr<AssetSource> OpenZipArchive(std::string_view bytes)
-{
-    // The library would take no bytes for an archive without files.
-    const Archive archive = bytes.empty() ? Archive(nullptr, &zip_discard) : Open(bytes);
-    if (!archive)
-        return nullptr;
+struct ZipUnpacking::State {
+    explicit State(std::string archiveBytes) : bytes(std::move(archiveBytes))
+    {
+        // The library would take no bytes for an archive without files.
+        if (!bytes.empty())
+            archive = Open(bytes);
+        entries = archive ? zip_get_num_entries(archive.get(), 0) : 0;
+        if (archive)
+            files = std::make_unique<Unpacked>();
+    }
 
-    auto unpacked = std::make_unique<Unpacked>();
-    uint64_t room = kMaxUnpackedBytes;
-    for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
+    // False for a damaged file.
+    bool UnpackNext(uint64_t& out)
+    {
         zip_stat_t entry;
-        if (zip_stat_index(archive.get(), index, 0, &entry) != 0 || entry.size > room)
-            return nullptr;
+        if (zip_stat_index(archive.get(), next++, 0, &entry) != 0 || entry.size > room)
+            return false;
         room -= entry.size;
         std::optional<std::string> file = Unpack(archive.get(), entry);
         if (!file)
-            return nullptr;
-        unpacked->files.emplace(entry.name, std::move(*file));
+            return false;
+        out += entry.size;
+        files->files.emplace(entry.name, std::move(*file));
+        return true;
     }
-    return unpacked;
+
+    std::string bytes;
+    Archive archive{nullptr, &zip_discard};
+    std::unique_ptr<Unpacked> files;
+    zip_int64_t entries = 0;
+    zip_int64_t next = 0;
+    uint64_t room = kMaxUnpackedBytes;
+};
+
+ZipUnpacking::ZipUnpacking(std::string bytes) : m_State(std::make_unique<State>(std::move(bytes))) {}
+ZipUnpacking::~ZipUnpacking() = default;
+ZipUnpacking::ZipUnpacking(ZipUnpacking&&) noexcept = default;
+ZipUnpacking& ZipUnpacking::operator=(ZipUnpacking&&) noexcept = default;
+
+bool ZipUnpacking::Step(uint64_t bytes)
+{
+    State& state = *m_State;
+    for (uint64_t out = 0; state.files && state.next < state.entries && (out == 0 || out < bytes);) {
+        if (!state.UnpackNext(out))
+            state.files.reset();
+    }
+    return state.files && state.next < state.entries;
+}
+
+const std::string& ZipUnpacking::Bytes() const
+{
+    return m_State->bytes;
+}
+
+std::unique_ptr<AssetSource> ZipUnpacking::Take()
+{
+    return std::move(m_State->files);
+}
+
+std::unique_ptr<AssetSource> OpenZipArchive(std::string_view bytes)
+{
+    ZipUnpacking unpacking{std::string(bytes)};
+    while (unpacking.Step(kMaxUnpackedBytes)) {
+    }
+    return unpacking.Take();
 }
 
 }  // namespace engine

@@ -99,13 +99,22 @@ void Texture::SetSizeOnly(int width, int height)
 
 const Image& Texture::Pixels() const
 {
-    if (!m_Encoded.empty()) {
-        if (std::optional<Image> image = Image::Decode(std::exchange(m_Encoded, {})))
+    if (m_Image.pixels.empty() && !m_Encoded.empty()) {
+        if (std::optional<Image> image = Image::Decode(m_Encoded)) {
             m_Image = std::move(*image);
-        else
+        } else {
             Log::Error("The picture is damaged", this);
+            m_Encoded.clear();
+        }
     }
     m_Image.pixels.resize(size_t(Width()) * Height());
+    return m_Image;
+}
+
+Image& Texture::PixelsToChange()
+{
+    Pixels();
+    m_Encoded.clear();
     return m_Image;
 }
 
@@ -127,14 +136,13 @@ void Texture::SetPixel(int x, int y, Color color)
 {
     if (!Pixels().Contains(x, y))
         return;
-    m_Image.At(x, y) = color;
+    PixelsToChange().At(x, y) = color;
     MarkRowsChanged(y, y + 1);
 }
 
 void Texture::Paste(const Image& source, int x, int y)
 {
-    Pixels();
-    m_Image.Paste(source, x, y);
+    PixelsToChange().Paste(source, x, y);
     MarkRowsChanged(y, y + source.height);
 }
 
@@ -182,6 +190,9 @@ void Texture::UploadChangedRows()
     }
     m_FirstChangedRow = m_EndChangedRow = 0;
     m_HasMipmaps = false;
+    // A picture as its file has it can be decoded again, should anyone ask for its pixels.
+    if (!m_Encoded.empty())
+        std::vector<Color32>().swap(m_Image.pixels);
 }
 
 }  // namespace engine

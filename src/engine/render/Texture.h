@@ -6,7 +6,8 @@
 namespace engine {
 
 // A picture to draw with: a .png file, or one made in code. UV (0, 0) is its lower left corner. The graphics device
-// gets the pixels, or the rows of them that changed, when the texture is next drawn.
+// gets the pixels, or the rows of them that changed, when the texture is next drawn. A picture from a file keeps only
+// the file in memory once the device has it.
 class Texture : public Asset {
     TYPE(Texture, Asset);
 
@@ -54,6 +55,8 @@ protected:
     void SetSizeOnly(int width, int height);
 
 private:
+    // Pixels that will no longer be as the file has them.
+    Image& PixelsToChange();
     void MarkRowsChanged(int first, int end);
     void UploadChangedRows();
 

@@ -247,5 +247,26 @@ TEST_F(Drawing, AMeshWithABadIndexCostsOneErrorLine)
     ExpectErrors({"a vertex that it lacks"});
 }
 
+// The device has the picture, so only its file stays in memory; yet its pixels can still be read and changed.
+TEST_F(Drawing, APictureFromAFileCanBeReadAndChangedAfterItIsDrawn)
+{
+    const Image red(2, 2, Color::Red());
+    AddFile("Picture.png", red.EncodePng());
+    const Ref<Texture> texture = Resources::Load<Texture>("Picture");
+    const Ref<Material> material = Paint(Color::White());
+    material->SetMainTexture(texture);
+    AddQuad(material);
+    EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Red()));
+    EXPECT_EQ(texture->Pixels().pixels, red.pixels);
+
+    for (const int x : {0, 1}) {
+        for (const int y : {0, 1})
+            texture->SetPixel(x, y, Color::Green());
+    }
+    EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Green()));
+    EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Green()));
+    EXPECT_EQ(texture->GetPixel(1, 1), Color::Green());
+}
+
 }  // namespace
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace {
 
 // The buttons that lead to the next run, the most welcome first.
 constexpr std::string_view kWaysOn[] = {"Decline", "Close",  "Ok",    "Continue", "Skip",
-                                        "Open",    "Resume", "Start", "Collect"};
+                                        "Open",    "Resume", "Start", "Collect",  "Later"};
 
 constexpr int kFramesPerDecision = 3;
 constexpr int kFramesPerGlanceAround = 30;

@@ -64,6 +64,7 @@ private:
             numbers = m_File.Numbers(m_Primitive.indices);
 
         MeshData::Indices& indices = m_Data.subMeshes.emplace_back();
+        indices.reserve(numbers.size() / 3 * 3);
         for (size_t i = 0; i + 2 < numbers.size(); i += 3) {
             // The file's triangles run counter-clockwise.
             for (const double index : {numbers[i], numbers[i + 2], numbers[i + 1]}) {
@@ -91,11 +92,36 @@ std::vector<Mat4> ReadBindPoses(const GltfFile& file, const tinygltf::Skin& skin
     return poses;
 }
 
+// Meshes stay in memory for as long as their asset does, so each channel gets exactly the room it needs.
+void Reserve(const GltfFile& file, const tinygltf::Mesh& mesh, MeshData& data)
+{
+    const auto count = [&](const char* name) {
+        size_t vertices = 0;
+        for (const tinygltf::Primitive& primitive : mesh.primitives) {
+            if (const auto found = primitive.attributes.find(name); found != primitive.attributes.end())
+                vertices += file->accessors.at(size_t(found->second)).count;
+        }
+        return vertices;
+    };
+    const size_t vertices = count("POSITION");
+    const auto reserve = [&](auto& channel, const char* name) {
+        if (count(name) > 0)
+            channel.reserve(vertices);
+    };
+    data.positions.reserve(vertices);
+    reserve(data.normals, "NORMAL");
+    reserve(data.uvs, "TEXCOORD_0");
+    reserve(data.colors, "COLOR_0");
+    reserve(data.skin, "WEIGHTS_0");
+    data.subMeshes.reserve(mesh.primitives.size());
+}
+
 }  // namespace
 
 MeshData ReadMesh(const GltfFile& file, int mesh, int skin)
 {
     MeshData data;
+    Reserve(file, file->meshes.at(mesh), data);
     for (const tinygltf::Primitive& primitive : file->meshes.at(mesh).primitives)
         PrimitiveReader(file, primitive, data).Read();
     if (data.normals.empty())
