@@ -2,9 +2,11 @@
 
 #include "engine/assets/Scenes.h"
 #include "engine/core/Strings.h"
+#include "engine/device/Prefs.h"
 #include "engine/net/Network.h"
 #include "game/GameController.h"
 #include "profile/user/User.h"
+#include "services/adverts/GrummAdverts.h"
 #include "support/WorldTest.h"
 #include "ui/framework/UIScreen.h"
 
@@ -18,8 +20,14 @@ protected:
     static GameController& Game() { return *GameController::Instance(); }
     static User& Profile() { return *User::Instance(); }
 
-    // Loads the main scene but runs no frame, so the profile can still be set up.
-    void Launch() { Scenes::LoadNow(1); }
+    // Loads the main scene but runs no frame, so the profile can still be set up. The player has accepted the first
+    // start's notice.
+    void Launch()
+    {
+        if (!Prefs::Has("privacy_done"))
+            Prefs::SetInt("privacy_done", 1);
+        Scenes::LoadNow(1);
+    }
 
     void Boot()
     {
@@ -69,7 +77,8 @@ protected:
         std::vector<std::string> errors = WorldTest::TakeErrors();
         std::erase_if(errors, [](const std::string& line) {
             return Contains(line, Transfer::kOffline) || Contains(line, "Could not get required client version") ||
-                   Contains(line, "Could not get daily challenge");
+                   Contains(line, "Could not get daily challenge") ||
+                   Contains(line, GrummAdverts::kNoStoredVolume);  // a video asked for with none loaded
         });
         return errors;
     }

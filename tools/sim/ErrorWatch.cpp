@@ -2,16 +2,17 @@
 
 #include "engine/core/Strings.h"
 #include "engine/net/Network.h"
+#include "services/adverts/GrummAdverts.h"
 
 #include <fmt/format.h>
 
 namespace grumm::sim {
 namespace {
 
-constexpr const char* kOfflineErrors[] = {
-    Transfer::kOffline,
-    "[TessNet] Could not get required client version from tessnet!",
+constexpr std::string_view kOfflineErrors[] = {
+    Transfer::kOffline, "[TessNet] Could not get required client version from tessnet!",
     "[DailyWord] Could not get daily challenge from server.",
+    GrummAdverts::kNoStoredVolume,  // a video asked for with none loaded
 };
 
 }  // namespace

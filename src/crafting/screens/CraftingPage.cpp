@@ -165,3 +165,21 @@ const Ref<GrummCraftingTable>& CraftingPage::CraftingDisplay()
 }
 
 }  // namespace grumm
+
+namespace grumm {
+
+void CraftingPage::PlayCollectionWhenReady(const Ref<Quillwort::Crafting::CraftingRecipe>& recipe,
+                                           const Callback<>& onComplete)
+{
+    StopRoutine("AwaitBench");
+    StartRoutine(AwaitBench(recipe, onComplete), "AwaitBench");
+}
+
+Routine CraftingPage::AwaitBench(Ref<Quillwort::Crafting::CraftingRecipe> recipe, Callback<> onComplete)
+{
+    while (!CraftingDisplay() || !CraftingDisplay()->GetObject().IsActiveInHierarchy())
+        co_yield Wait::Frame();
+    CraftingDisplay()->PlayCollection(recipe, onComplete);
+}
+
+}  // namespace grumm

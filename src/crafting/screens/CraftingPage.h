@@ -3,6 +3,10 @@
 #include "services/adverts/ISubMenuInterstitialSpace.h"
 #include "ui/framework/UISingletonScreen.h"
 
+namespace Quillwort::Crafting {
+class CraftingRecipe;
+}
+
 namespace grumm {
 
 class CraftingSubPageBase;
@@ -51,11 +55,14 @@ public:
     // The one bench and inventory strip of the scene, unless authored.
     const Ref<GrummInventoryDisplay>& InventoryDisplay();
     const Ref<GrummCraftingTable>& CraftingDisplay();
+    // Plays the bench's collection once the bench is active, which it is a few frames after its page shows.
+    void PlayCollectionWhenReady(const Ref<Quillwort::Crafting::CraftingRecipe>& recipe, const Callback<>& onComplete);
 
 private:
     void ShowMenu_InvokeNextFrame() override;
     void OnFrame() override;
     SubPage* FindPage(Page page);
+    Routine AwaitBench(Ref<Quillwort::Crafting::CraftingRecipe> recipe, Callback<> onComplete);
 
     Ref<GrummInventoryDisplay> m_InventoryDisplay;
     Ref<GrummCraftingTable> m_CraftingDisplay;

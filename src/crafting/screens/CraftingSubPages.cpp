@@ -248,8 +248,8 @@ void CraftingSubPage::_OnCraftingStart(const PendingPtr& craft)
         CraftingCompletePopup::SetNeedToSee(true);
         return;
     }
-    if (const Ref<GrummCraftingTable> bench = Bench())
-        bench->PlayCollection(manager.GetRecipeFromPending(), {this, &CraftingSubPage::OnCollectionPlayed});
+    CraftingPage::Instance()->PlayCollectionWhenReady(manager.GetRecipeFromPending(),
+                                                      {this, &CraftingSubPage::OnCollectionPlayed});
     m_TimerGroup->SetActive(false);
     CraftingCompletePopup::SetNeedToSee(false);
 }

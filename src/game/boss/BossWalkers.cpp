@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/DebugLines.h"
 #include "game/boss/Morwen.h"
 #include "game/collision/CollisionEventBroadcaster.h"
 #include "track/effects/TrackParticleMgr.h"
@@ -24,6 +25,28 @@ DESCRIBE(BossWalkerController)
     FIELD(yOffsetCurve);
     FIELD(useOffsetCurveRot);
     FIELD(totalDistanceTravelled);
+}
+
+void BossWalkerController::OnCreated()
+{
+    DebugLines::Gizmos().Subscribe(this, &BossWalkerController::DrawPath);
+}
+
+void BossWalkerController::DrawPath() const
+{
+    if (!IsActiveAndEnabled() || maxDistance <= 0)
+        return;
+    const bool forwards = speed > 0;
+    const int segments = std::max(1, int(maxDistance * 10));
+    const auto point = [&](int i) {
+        const float travel = maxDistance * float(i) / float(segments);
+        const Vec2 offset =
+            TrackSplineWalker::GetCurvePosRot(xOffsetCurve, yOffsetCurve, travel, maxDistance, forwards).pos;
+        return GetTransform().TransformPoint(
+            Vec3(offset.x + offsetPos.x, offset.y + offsetPos.y, forwards ? travel : -travel));
+    };
+    for (int i = 0; i < segments; ++i)
+        DebugLines::Line(point(i), point(i + 1), Color::Yellow());
 }
 
 void BossWalkerController::Initialise(float pMaxDistance, Finished pOnMaxDistanceReached)
@@ -76,7 +99,7 @@ void BossWalkerController::UpdatePositions(UpdateFlags flags)
                      forwards ? totalDistanceTravelled : -totalDistanceTravelled);
     const Vec3 world = GetTransform().TransformPoint(local);
     const Quat worldRotation = GetTransform().Rotation() * rotation;
-    if (model && flags == UpdateFlags::Model) {
+    if (model) {
         model->SetPosition(world);
         model->SetRotation(worldRotation);
     }
@@ -178,6 +201,13 @@ void BossWalkerCollisionHandler::OnCreated()
         if (collider)
             collider->GetObject().GetOrAddComponent<CollisionEventBroadcaster>()->TriggerBreak.Subscribe(
                 this, &BossWalkerCollisionHandler::OnBreak);
+    DebugLines::Gizmos().Subscribe(this, &BossWalkerCollisionHandler::DrawPlaceholder);
+}
+
+void BossWalkerCollisionHandler::DrawPlaceholder() const
+{
+    if (IsActiveAndEnabled())
+        TrackParticleMgr::DrawGizmoParticlePlaceholder(collisionParticlePlaceholder, false);
 }
 
 void BossWalkerCollisionHandler::OnBreak(const Ref<Collider>&)

@@ -44,11 +44,15 @@ public:
     Finished OnMaxDistanceReached;
 
 protected:
+    void OnCreated() override;
     void OnFrame() override;
     void OnPhysicsStep() override { UpdatePositions(UpdateFlags::CollisionMove); }
     virtual void UpdateWalker();
 
 private:
+    // For authoring: the path it will take, ten segments a metre.
+    void DrawPath() const;
+
     bool m_HasReachedLimit = false;
 };
 
@@ -95,6 +99,7 @@ public:
 private:
     void OnCreated() override;
     void OnBreak(const Ref<Collider>& collider);
+    void DrawPlaceholder() const;
 };
 
 // Stands where a placeholder lies on an endless piece: Morwen shows herself there.

@@ -216,6 +216,9 @@ void Morwen::OnCreated()
     if (m_MorwenSub)
         m_MorwenSub->GetObject().SetActive(true);
     ResetMorwen(false);
+    std::vector<int> pieces(m_ChaseLaneItems.size());
+    std::iota(pieces.begin(), pieces.end(), 0);
+    m_ChaseIndexBag = ShuffleBag<int>(std::move(pieces));
 }
 
 void Morwen::OnFirstFrame()
@@ -646,14 +649,8 @@ TrackQueueItemPtr Morwen::NextTrackPieceNeeded(BossTrackController& controller)
     case eAttackState::Intro: return controller.GetNextFromQueue();
     case eAttackState::Chase:
         m_TrackState = eAttackState::Idle;
-        if (int(m_TutorialsComplete) & int(eTutorialTasks::Chase)) {
-            if (!m_ChaseIndexBag) {
-                std::vector<int> pieces(m_ChaseLaneItems.size());
-                std::iota(pieces.begin(), pieces.end(), 0);
-                m_ChaseIndexBag.emplace(std::move(pieces));
-            }
-            return m_ChaseLaneItems.at(m_ChaseIndexBag->Next()).CreateTrackQueueItem(context);
-        }
+        if (int(m_TutorialsComplete) & int(eTutorialTasks::Chase))
+            return m_ChaseLaneItems.at(m_ChaseIndexBag.Next()).CreateTrackQueueItem(context);
         return m_ChaseTutorialLaneItem.CreateTrackQueueItem(context);
     case eAttackState::Rewards:
         if (controller.queue.Count() > 0)
@@ -759,7 +756,7 @@ void Morwen::SetVisible(const Ref<SceneObject>& object, bool visible) const
         object->SetActive(visible);
 }
 
-void Morwen::OnFrame()
+void Morwen::OnLateFrame()
 {
     if (Time::Scale() > 0 && GrummController::Instance()) {
         if (GameIsIn(GameController::State::Boss)) {

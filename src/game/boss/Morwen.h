@@ -147,7 +147,8 @@ public:
 private:
     void OnCreated() override;
     void OnFirstFrame() override;
-    void OnFrame() override;
+    // After the hero, the walkers and the rocks have moved this frame.
+    void OnLateFrame() override;
 
     // The attack states.
     void SetAttackState(eAttackState lNewState);
@@ -199,6 +200,9 @@ private:
     void SetTutorialMarkerVisible(int lane, bool visible) const;
     bool IsTutorialMarkerVisible(int lane) const;
     void UpdateLaneWalkers();
+    // The input's tap, which became active this frame, and where it went down.
+    static bool WasTapped();
+    static Vec2 GetTapPosition();
     void PlaceOverWalker(int lane, const ReturnFireObject& walker) const;
     void ReturnFireHit(ReturnFireObject* lSource);
     void ReturnFireHitFinished(ReturnFireObject* lSource);
@@ -308,14 +312,13 @@ private:
     int m_MorwenLife = 0;
     bool m_BossFollowCutscene = false;
 
-    // Made when first wanted: each takes one of the host's seeds, and the game's other draws should not move for her.
-    std::optional<ShuffleBag<int>> m_LaneSpawnBag;
+    std::optional<ShuffleBag<int>> m_LaneSpawnBag;  // a new one for each battle
     std::array<Ref<ReturnFireObject>, 3> m_DestructableWalkers;
     std::map<BossWalkerController*, std::shared_ptr<AssetToken>> m_ActiveWalkerTokens;
     int m_NumReturned = 0;
     int m_LaneWalkerLoopCount = 0;
     bool m_DoChase = false;
-    std::optional<ShuffleBag<int>> m_ChaseIndexBag;
+    ShuffleBag<int> m_ChaseIndexBag;
     bool m_MorwenActive = false;
     bool m_SpellActive = false;
     float m_MorwenDistance = 2;

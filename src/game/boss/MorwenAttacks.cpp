@@ -248,10 +248,9 @@ void Morwen::UpdateLaneWalkers()
     }
 
     Ref<ReturnFireObject> tapped;
-    InputController& input = SwipeInterpreter::Instance()->InputController();
-    if (input.WasActivated(InputState::Tap)) {
+    if (WasTapped()) {
         if (const Ref<Camera> camera = Camera::Main()) {
-            const Ray ray = camera->ScreenPointToRay(Vec2(input.m_TapPosition));
+            const Ray ray = camera->ScreenPointToRay(GetTapPosition());
             if (const std::optional<RaycastHit> hit = Physics::Raycast(ray, kTapRayLength, kTapLayerMask)) {
                 tapped = hit->collider->GetComponentInParents<ReturnFireObject>();
                 // A tap on anything of the Tap layer counts for the tutorial.
@@ -296,6 +295,16 @@ void Morwen::UpdateLaneWalkers()
         ++m_NumReturned;
         ReturnFireHit(nullptr);
     }
+}
+
+bool Morwen::WasTapped()
+{
+    return SwipeInterpreter::Instance()->InputController().WasActivated(InputState::Tap);
+}
+
+Vec2 Morwen::GetTapPosition()
+{
+    return Vec2(SwipeInterpreter::Instance()->InputController().m_TapPosition);
 }
 
 void Morwen::PlaceOverWalker(int lane, const ReturnFireObject& walker) const
@@ -437,6 +446,7 @@ void Morwen::Attack_Invoke()
     MorwenSpell* spell = CurrentSpell();
     if (!spell || !m_MorwenSub || !m_MorwenSub->GetObject().IsActiveInHierarchy() || !m_SpellActive)
         return;
+    Hero().ShockState(false);
     if (!m_Positions.empty())
         m_SpellPositionIndex = Random::Range(0, int(m_Positions.size()));
     Play(m_RightHandCast ? "Broom_Right_Cast" : "Broom_Left_Cast");
@@ -477,12 +487,15 @@ void Morwen::CastSpell_Invoke()
         spell->m_LightningBolt->SetActive(true);
     }
     PlayExplosion();
-    if (m_AttackState == eAttackState::ChaseGame && std::exchange(m_FirstSpell, false))
+    // He looks back at the first bolt of each chase beside the endless track.
+    if (m_AttackState == eAttackState::ChaseGame && !std::exchange(m_FirstSpell, true))
         Hero().MorwenChase_FirstSpell();
     if (spell->m_Shake)
         ShakeCamera();
-    if (spell->m_Hit)
+    if (spell->m_Hit) {
+        Hero().ShockState(true);
         Laugh_Invoke();
+    }
 }
 
 void Morwen::PlayExplosion()

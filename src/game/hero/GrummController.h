@@ -178,6 +178,8 @@ public:
     void BossPickups(bool pause);
     void MorwenChase(bool active);
     void MorwenChase_FirstSpell() { PlayThenCycle("LookBack"); }
+    // Her spells strike and clear it; he shows nothing of it.
+    void ShockState(bool) {}
 
     // Score.
     int CurrentScoreMultiplier() const;

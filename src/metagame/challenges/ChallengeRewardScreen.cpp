@@ -93,10 +93,12 @@ void ChallengeRewardScreen::AddTile(size_t index, const ChallengeRewardTile::Dat
 
 void ChallengeRewardScreen::ShowTotals() const
 {
-    const std::pair<const char*, int> totals[] = {
-        {"Coins", m_CoinTotal}, {"Gems", m_GemTotal}, {"Boards", m_BoardTotal}, {"Boosts", m_BoostTotal}};
-    for (const auto& [kind, total] : totals) {
-        if (const Ref<Label> label = UIScreen::GetLabel(Format("ManagedLabel RewardTotal {0}", kind)))
+    const std::pair<const char*, int> totals[] = {{"ManagedLabel RewardTotal Coins", m_CoinTotal},
+                                                  {"ManagedLabel RewardTotal Gems", m_GemTotal},
+                                                  {"ManagedLabel RewardTotal Boards", m_BoardTotal},
+                                                  {"ManagedLabel RewardTotal Boosts", m_BoostTotal}};
+    for (const auto& [name, total] : totals) {
+        if (const Ref<Label> label = UIScreen::GetLabel(name))
             label->SetText(std::to_string(total));
     }
 }

@@ -3,6 +3,9 @@
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/display/Label.h"
 #include "metagame/challenges/ChallengeManager.h"
+#include "profile/accounts/GrummFacebookMgr.h"
+#include "profile/accounts/ISocialNetwork.h"
+#include "ui/screens/Message.h"
 
 namespace grumm {
 
@@ -16,6 +19,7 @@ DESCRIBE(ChallengeRewardTile)
     FIELD(m_BoostsIcon);
     FIELD(m_BoardsIcon);
     FIELD(m_ShareButton);
+    FIELD(m_ShareLink);
     METHOD(ShareAction);
 }
 
@@ -38,15 +42,30 @@ void ChallengeRewardTile::Init(DataPack pack)
     m_BoardsIcon->SetActive(kind == Kind::Skateboards);
     m_BoostsIcon->SetActive(kind == Kind::Boosts);
 
-    // TODO(accounts): show it while GrummFacebookMgr is logged in, once ISocialNetwork can post to the feed
-    m_ShareButton->GetObject().SetActive(false);
+    m_ShareButton->GetObject().SetActive(IsLoggedIn());
     m_ShareButton->OnClicked().Set(this, &ChallengeRewardTile::ShareAction);
+}
+
+bool ChallengeRewardTile::IsLoggedIn()
+{
+    const Ref<GrummFacebookMgr> facebook = GrummFacebookMgr::Instance();
+    return facebook && facebook->IsLoggedIn();
 }
 
 void ChallengeRewardTile::ShareAction()
 {
-    // TODO(accounts): while logged in, post m_ShareMessage to the feed (link name "Grumm Rumble 2", the studio's web
-    // address from a setting); on success hide the share button, on an error show "Facebook" / "Unable to post"
+    if (!IsLoggedIn())
+        return;
+    const ISocialNetwork::FeedPost post{
+        .link = m_ShareLink, .linkName = "Grumm Rumble 2", .linkDescription = m_ShareMessage};
+    ISocialNetwork::Current().FeedShare(post, [self = Ref(this)](const ISocialNetwork::ShareResult& result) {
+        if (!self)
+            return;
+        if (result.error.empty())
+            self->m_ShareButton->GetObject().SetActive(false);
+        else
+            Message::Instance()->DisplaySimpleMessage("Facebook", "Unable to post");
+    });
 }
 
 }  // namespace grumm

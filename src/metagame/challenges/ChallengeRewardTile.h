@@ -28,6 +28,8 @@ public:
     const std::string& ShareMessage() const { return m_ShareMessage; }
 
 private:
+    static bool IsLoggedIn();
+
     Ref<Label> m_ChallengeName;
     Ref<Label> m_ChallengeSummary;
     Ref<Label> m_ValueLabel;
@@ -36,6 +38,8 @@ private:
     Ref<SceneObject> m_BoostsIcon;
     Ref<SceneObject> m_BoardsIcon;
     Ref<Button> m_ShareButton;
+
+    std::string m_ShareLink = "https://grumm.example";  // the studio's web address
 
     std::string m_ShareMessage;
     DataPack m_DataPack;

@@ -124,6 +124,10 @@ void CharacterHandler::OnItemLoadComplete(const AssetBundleLoadedArgs& args)
         m_AssetBundle = outfit;
         if (!m_Callback)
             CreateCharacter(true);
+    } else {
+        // What is worn is still the old outfit, so that asking for the failed one again loads it again.
+        m_OutfitName = m_LoadedOutfitName;
+        m_AssetBundleName.clear();
     }
     DoCallback(bool(outfit));
 }
@@ -139,6 +143,8 @@ void CharacterHandler::CreateCharacter(bool show)
         return;
     Unload();
     m_ClothingObject = Instantiate(std::exchange(m_AssetBundle, nullptr));
+    // Named after the outfit, so that the one worn can be told from the others.
+    m_ClothingObject->SetName(m_OutfitName);
     if (m_MeshTransform) {
         BindOutfit();
         Show(show);

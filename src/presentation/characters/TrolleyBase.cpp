@@ -58,6 +58,8 @@ void TrolleyBase::CreateTrolley()
         return;
     Unload();
     m_TrolleyChassisTransform = Instantiate(std::exchange(m_AssetBundle, nullptr))->GetTransform();
+    // Named after the cart, so that the one in use can be told from the others.
+    m_TrolleyChassisTransform->GetObject().SetName(m_CurrentTrolleyName);
     m_AssetBundleLoadAssetOperation = nullptr;
     AssetBundleManager::Instance()->LoadAssetAsync(m_CurrentTrolleyName, kAssetName, AssetType::Of<Material>(),
                                                    AssetBundleManager::kNextQueue,

@@ -26,6 +26,22 @@ public:
         Json extras;  // an object, or null
     };
 
+    // A post on the player's own feed when the recipient is empty; empty fields are left out.
+    struct FeedPost {
+        std::string toId;
+        std::string link;
+        std::string linkName;
+        std::string linkCaption;
+        std::string linkDescription;
+        std::string picture;
+        std::string mediaSource;
+    };
+
+    // An empty error means that the post went out.
+    struct ShareResult {
+        std::string error;
+    };
+
     virtual ~ISocialNetwork() = default;
 
     // When it is not, logins fail at once with an error, and the game leaves the offer out.
@@ -42,6 +58,8 @@ public:
 
     virtual void FetchDeferredAppLinkData(std::function<void(const AppLinkResult&)> onResult) = 0;
     virtual void GetAppLink(std::function<void(const AppLinkResult&)> onResult) = 0;
+
+    virtual void FeedShare(const FeedPost& post, std::function<void(const ShareResult&)> onResult) = 0;
 
     // The one the game uses: the stand-in while the game runs against a server, and otherwise one that is
     // unavailable. A test may put its own in place.

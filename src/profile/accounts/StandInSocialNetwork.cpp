@@ -119,4 +119,16 @@ void StandInSocialNetwork::GetAppLink(std::function<void(const AppLinkResult&)> 
         onResult({.error = "No app link."});
 }
 
+void StandInSocialNetwork::FeedShare(const FeedPost& post, std::function<void(const ShareResult&)> onResult)
+{
+    if (!IsLoggedIn()) {
+        if (onResult)
+            onResult({.error = "Log in to post to the feed."});
+        return;
+    }
+    Log::Info("[Social] Posted to the feed: " + post.linkName + " - " + post.linkDescription + " " + post.link);
+    if (onResult)
+        onResult({});
+}
+
 }  // namespace grumm

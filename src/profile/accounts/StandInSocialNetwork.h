@@ -27,6 +27,8 @@ public:
 
     void FetchDeferredAppLinkData(std::function<void(const AppLinkResult&)> onResult) override;
     void GetAppLink(std::function<void(const AppLinkResult&)> onResult) override;
+    // It has no feed to show: a post of a logged-in player goes to the log and succeeds.
+    void FeedShare(const FeedPost& post, std::function<void(const ShareResult&)> onResult) override;
 
     // Hands over the reply to a login, once it has come. The engine calls it at the start of each frame.
     void Poll();

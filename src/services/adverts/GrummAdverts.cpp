@@ -84,7 +84,9 @@ void GrummAdverts::_OnAboutToShowSector(const QWAdSector& sector)
     if (sector.sectorType() == QWAdSector::AdType::Interstitial)
         return;
     DebugLog("Silencing master volume for advert...");
-    m_StoredMasterVolume = AudioListener::Volume();
+    // A second video shown while one is muted keeps the volume stored from the first, so the game gets it back.
+    if (m_StoredMasterVolume < 0)
+        m_StoredMasterVolume = AudioListener::Volume();
     AudioListener::SetVolume(0);
     PauseMusic(true);
 }
@@ -135,9 +137,8 @@ void GrummAdverts::OnAdvertResult(AdSector sector, AdvertDisplayResult result, c
     const QWAdSector* shown = GetSector(sector);
     if (shown && shown->sectorType() != QWAdSector::AdType::Interstitial) {
         if (m_StoredMasterVolume < 0) {
-            // Nothing was muted: the advert failed before it was shown.
-            DebugLogWarning("GrummAdverts expected to have stored the master volume on advert start to restore now, "
-                            "but it has not been set.");
+            // Nothing was muted: the advert failed before it was shown, as it does whenever none is loaded.
+            DebugLogError(kNoStoredVolume);
         } else {
             DebugLog(Format("Restored master volume for advert at:{0}", m_StoredMasterVolume));
             AudioListener::SetVolume(std::exchange(m_StoredMasterVolume, -1.0f));

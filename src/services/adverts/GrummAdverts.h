@@ -23,6 +23,10 @@ public:
         "Waterfall",           "DoubleVideo", "BootupInterstitial", "SubMenuInterstitial", "LifeLostInterstitial",
         "DoubleMysteryBox"};
 
+    // Logged as an error when a video ends without having been shown, as it does whenever none is loaded.
+    static constexpr std::string_view kNoStoredVolume = "GrummAdverts expected to have stored the master volume on "
+                                                        "advert start to restore now, but it has not been set.";
+
     // Only Complete earns the reward. An interstitial asked for during its cool-down shows nothing and is never
     // answered.
     void DisplayAdvert(AdSector sector, AdvertCallback callback = {});

@@ -20,6 +20,11 @@ using namespace TessNetClient::AdPriority::AdPriority;
 
 namespace {
 
+// Made while the cause is being handled, it takes that as its inner fault.
+struct NullReferenceException : std::runtime_error, std::nested_exception {
+    using std::runtime_error::runtime_error;
+};
+
 constexpr std::string_view kPlatformCode = "GooglePlay";
 constexpr int kFallbackFrames = 3;
 
@@ -187,9 +192,13 @@ void TessNetAdManager::_LoadCachedPriorityList()
         return;
     }
     GetAdPriorityResponse reply;
-    if (!reply.TryDeserialise(text)) {
-        Log::Exception(std::runtime_error("NullReferenceException: TessNetAdmanager failed to de-serialize stored "
-                                          "priority cache"));
+    try {
+        const std::optional<Json> json = Json::Parse(text);
+        if (!json || !json->IsObject())
+            throw std::runtime_error("The stored priority list is no JSON object.");
+        reply.Deserialise(*json);
+    } catch (const std::runtime_error&) {
+        Log::Exception(NullReferenceException("TessNetAdmanager failed to de-serialize stored priority cache"));
         return;
     }
     _HandlePrioritySetting(&reply, false);
@@ -225,22 +234,26 @@ void TessNetAdManager::_HandlePrioritySetting(const AdPriorityResponse* reply, b
     for (const std::string& provider : reply->AllProviders)
         m_ProviderTiers->try_emplace(provider, reply->GetProviderTier(provider));  // the first of a repeat holds
 
+    // A sector dropped here gives no tags and makes no plug-in, so a stored list that holds one still works.
     std::vector<Shared<AdSector>> kept;
     for (const Shared<AdSector>& sector : reply->Sectors) {
         if (!sector)
             continue;
         DebugLog("Processing Sector: " + std::string(sector->Name));
-        if (_SectorValidForUse(*sector))
-            kept.push_back(sector);
+        if (!_SectorValidForUse(*sector))
+            continue;
+        const auto repeated = std::ranges::find_if(
+            kept, [&](const Shared<AdSector>& other) { return EqualsIgnoreCase(other->Name, sector->Name); });
+        if (repeated != kept.end()) {
+            DebugLogWarning("Sector '" + std::string(sector->Name) +
+                            "' repeats the name of another; the first is used.");
+            continue;
+        }
+        kept.push_back(sector);
     }
     const TagMap tags = ConstructTagDictionary(kept);
     for (const Shared<AdSector>& sector : kept) {
         const std::string& name = sector->Name;
-        const std::string key = ToLower(name);
-        if (m_Sectors->contains(key)) {
-            DebugLogWarning("Sector '" + name + "' repeats the name of another; the first is used.");
-            continue;
-        }
         DebugLog("Sector'" + name + "' has passed validation checks.");
         std::vector<std::string> providers(sector->_providers.begin(), sector->_providers.end());
         _InitSectorProviders(*sector, tags);
@@ -251,14 +264,10 @@ void TessNetAdManager::_HandlePrioritySetting(const AdPriorityResponse* reply, b
             _InitSectorProviders(mediated, tags);
         }
         DebugLog("Meta data reads sector type as " + std::string(sector->metaData->sectorType));
-        const std::optional<QWAdSector::AdType> type = TypeNamed(sector->metaData->sectorType);
-        if (!type) {
-            DebugLogWarning("Sector '" + name + "' has an unknown sector type, and is not used.");
-            continue;
-        }
-        auto created = std::make_shared<const QWAdSector>(name, *type, providers, m_Providers, sector->metaData);
-        m_Sectors->emplace(key, created);
-        DebugLog(Format("Created Sector '{0}' of type '{1}' and provider count '{2}'", name, EnumName(*type),
+        const QWAdSector::AdType type = *TypeNamed(sector->metaData->sectorType);
+        auto created = std::make_shared<const QWAdSector>(name, type, providers, m_Providers, sector->metaData);
+        m_Sectors->emplace(ToLower(name), created);
+        DebugLog(Format("Created Sector '{0}' of type '{1}' and provider count '{2}'", name, EnumName(type),
                         m_Providers.size()));
         if (LogMode() == LoggingMode::Verbose) {
             std::string listed;
@@ -293,6 +302,8 @@ bool TessNetAdManager::_SectorValidForUse(const AdSector& sector) const
     DebugLog("Meta data device blacklist string: " + std::string(meta.deviceBlacklist));
     if (!meta.deviceBlacklist.IsAbsent() && IsListed(meta.deviceBlacklist, DeviceModel(), "Comparing device model ("))
         return fail("' invalid, device model is on the sectors blacklist.");
+    if (!TypeNamed(meta.sectorType))
+        return fail("' invalid, its sector type names no kind of advert.");
     return !*m_CustomMetaDataValidationMethod || (*m_CustomMetaDataValidationMethod)(name, meta);
 }
 

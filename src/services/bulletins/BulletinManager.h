@@ -24,7 +24,8 @@ public:
     // Those received since the start, each once.
     std::vector<Shared<GiftBulletin>> giftList;
     // After each batch, also an empty one.
-    Event<> OnBulletinsLoaded;
+    using BulletinsLoaded = Event<>;
+    BulletinsLoaded OnBulletinsLoaded;
 
 private:
     void OnFirstFrame() override;

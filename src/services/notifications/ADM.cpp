@@ -26,9 +26,8 @@ Json Call(std::string_view method, const Json::Elements& arguments = {}, std::st
 }
 
 // The callback is a copy, since it may replace itself.
-void Pass(std::string_view line, ADM::TextCallback callback, const std::string& id)
+void Pass(ADM::TextCallback callback, const std::string& id)
 {
-    Log::Info(Format("[AndroidDeviceMessaging] {0}", line));
     if (callback)
         callback(id);
 }
@@ -107,7 +106,8 @@ DESCRIBE(ADMReceiver)
 
 void ADMReceiver::OnError(const std::string& id)
 {
-    Pass("Error: " + id, s_Listeners->error, id);
+    Log::Info("[AndroidDeviceMessaging] Error: " + id);
+    Pass(s_Listeners->error, id);
 }
 
 void ADMReceiver::OnMessage(const std::string& text)
@@ -122,12 +122,14 @@ void ADMReceiver::OnMessage(const std::string& text)
 // Whoever has the registration id can push to this device, so it stays out of the log.
 void ADMReceiver::OnRegistered(const std::string& id)
 {
-    Pass("Registered: (hidden)", s_Listeners->registered, id);
+    Log::Info("[AndroidDeviceMessaging] Registered: (hidden)");
+    Pass(s_Listeners->registered, id);
 }
 
 void ADMReceiver::OnUnregistered(const std::string& id)
 {
-    Pass("Unregistered: (hidden)", s_Listeners->unregistered, id);
+    Log::Info("[AndroidDeviceMessaging] Unregistered: (hidden)");
+    Pass(s_Listeners->unregistered, id);
 }
 
 }  // namespace grumm

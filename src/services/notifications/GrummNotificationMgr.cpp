@@ -19,15 +19,22 @@ class RandomTextSelector {
 public:
     explicit RandomTextSelector(std::vector<std::string> ids) : textIds(std::move(ids)), id(textIds.size()) {}
 
-    std::string GetNextTextLocalised()
+    std::optional<std::string> GetNextTextId()
     {
         if (textIds.empty())
-            return {};
+            return std::nullopt;
         if (id == textIds.size()) {
             Random_Shuffle::Shuffle(textIds);
             id = 0;
         }
-        return Localise(textIds[id++]);
+        return textIds[id++];
+    }
+
+    // Empty when there are no texts.
+    std::string GetNextTextLocalised()
+    {
+        const std::optional<std::string> next = GetNextTextId();
+        return next ? Localise(*next) : std::string();
     }
 
 private:

@@ -54,7 +54,8 @@ public:
     void DebugCreateLocalNotifications() { CreateLocalNotifications(); }
 
     // Contributors add to the plan: at the morning's hour and minute, or at times of their own.
-    Event<GrummNotificationCollection&, int, int> OnIdleNotificationCreate;
+    using AddNotifications = Event<GrummNotificationCollection&, int, int>;
+    AddNotifications OnIdleNotificationCreate;
     Event<GrummNotificationCollection&> OnLocalNotificationsCreate;
 
 private:

@@ -6,15 +6,9 @@
 namespace grumm::QuillNotifications {
 namespace {
 
-void CallBridge(std::string_view method, const Json::Elements& arguments)
-{
-    try {
-        if (Plugins* plugins = Host::Find<Plugins>())
-            plugins->Call("com.quillwort.localnotifications.AndroidNativeBridge", method, arguments);
-    } catch (const std::exception& fault) {
-        Log::Error(fault.what());
-    }
-}
+constexpr std::string_view kBridge = "com.quillwort.localnotifications.AndroidNativeBridge";
+// The host's Android player, which knows the activity that the game runs in.
+constexpr std::string_view kPlayer = "com.quillwort.engine.Player";
 
 Json SoundOf(const NotificationData& notification)
 {
@@ -22,6 +16,23 @@ Json SoundOf(const NotificationData& notification)
 }
 
 }  // namespace
+
+void NotificationsGoogle::CallBridge(std::string_view method, const Json::Elements& arguments)
+{
+    Plugins* plugins = Host::Find<Plugins>();
+    if (!plugins)
+        return;
+    try {
+        if (!_currentActivity) {
+            _currentActivity = plugins->Call(kPlayer, "currentActivity", {});
+            Log::Warning("Attempting to set main activity for AndroidNative Bridge");
+            plugins->Call(kBridge, "SetMainActivity", {*_currentActivity});
+        }
+        plugins->Call(kBridge, method, arguments);
+    } catch (const std::exception& fault) {
+        Log::Error(fault.what());
+    }
+}
 
 // The bridge takes title and body in one order here, and in the other below.
 void NotificationsGoogle::ClearLocalNotifications(std::span<const NotificationData> notifications)

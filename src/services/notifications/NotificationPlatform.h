@@ -49,7 +49,11 @@ public:
     static std::string ByteArrayToString(std::span<const uint8_t> bytes);
 
 private:
+    // The first call hands the bridge the phone's current activity.
+    void CallBridge(std::string_view method, const Json::Elements& arguments);
+
     std::vector<std::string> m_GoogleCloudMessagingProjectIds;
+    std::optional<Json> _currentActivity;
 };
 
 class NotificationsAmazon final : public NotificationsGoogle {

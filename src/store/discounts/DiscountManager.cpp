@@ -52,13 +52,13 @@ LocalisationEnum TextOr(const std::string& name, LocalisationEnum fallback)
     return fallback;
 }
 
-std::optional<ABTestData> ReadGroup(const Json& json, const OrderedMap<std::string, SaleDataPtr>& sales)
+std::optional<ABTestData> ReadGroup(const Json& json, const SaleDataDictionary& sales)
 {
     ABTestData group;
     group.GroupName = SaleJson::String(json, "GroupName");
     group.Weight = static_cast<float>(SaleJson::Integer(json, "Weight"));
     group.SaleIdentifier = SaleJson::String(json, "SaleIdentifier");
-    const SaleDataPtr* sale = sales.Find(group.SaleIdentifier);
+    const SaleDataPtr* sale = sales.Sales.Find(group.SaleIdentifier);
     if (!sale) {
         Log::Error(Format("Could not find sale of name:{0} in ABTestData:{1}", group.SaleIdentifier, group.GroupName));
         return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<ABTestData> ReadGroup(const Json& json, const OrderedMap<std::stri
     return group;
 }
 
-PromotionData ReadPromotion(const Json& json, const OrderedMap<std::string, SaleDataPtr>& sales)
+PromotionData ReadPromotion(const Json& json, const SaleDataDictionary& sales)
 {
     PromotionData promotion;
     promotion.Name = SaleJson::String(json, "Name");
@@ -95,16 +95,17 @@ PromotionData ReadPromotion(const Json& json, const OrderedMap<std::string, Sale
     return promotion;
 }
 
-OrderedMap<std::string, SaleDataPtr> ReadSales(const Json& list)
+SaleDataDictionary ReadSales(const Json& list, const ISaleDataFactory& factory)
 {
-    OrderedMap<std::string, SaleDataPtr> sales;
+    SaleDataDictionary dictionary;
+    OrderedMap<std::string, SaleDataPtr>& sales = dictionary.Sales;
     for (const Json& element : list.AsArray()) {
         if (!element.IsObject())
             continue;
         try {
             const std::string identifier = SaleJson::String(element, "SaleIdentifier");
             const std::string type = SaleJson::String(element, "Type");
-            SaleDataPtr sale = DefaultSalesDataFactory::Create(type, SaleJson::Member(element, "Data"));
+            SaleDataPtr sale = factory.Create(type, SaleJson::Member(element, "Data"));
             if (!sale)
                 Log::Error(Format("Unable to process data for SaleData:{0} type: {1}", identifier, type));
             else if (sales.contains(identifier))
@@ -115,7 +116,7 @@ OrderedMap<std::string, SaleDataPtr> ReadSales(const Json& list)
             Log::Error(Format("[DiscountMgr] A sale was left out: {0}", fault.what()));
         }
     }
-    return sales;
+    return dictionary;
 }
 
 }  // namespace
@@ -186,7 +187,8 @@ void PromotionView::ApplyDiscounts(int rememberedIndex)
     } else {
         ABTestIndex = rememberedIndex;
     }
-    m_ActiveSale = DefaultSaleFactory(m_StoreItemDictionary).Create(this, *m_Data.ABTests[size_t(ABTestIndex)].Data);
+    const DefaultSaleFactory factory(m_StoreItemDictionary);
+    m_ActiveSale = factory.Create(this, *m_Data.ABTests[size_t(ABTestIndex)].Data);
     if (m_ActiveSale)
         m_ActiveSale->ApplyDiscounts();
     State = State::Activated;
@@ -277,9 +279,9 @@ void DiscountManager::SetSalesDataFromServer()
         Log::Error("[DiscountMgr] The promotions' configuration is not an object");
         return;
     }
-    OrderedMap<std::string, SaleDataPtr> sales;
+    SaleDataDictionary sales;
     if (const Json* list = value->Find("SaleDataList"); list && list->IsArray())
-        sales = ReadSales(*list);
+        sales = ReadSales(*list, DefaultSalesDataFactory());
     const Json* list = value->Find("Promotions");
     if (!list || !list->IsArray())
         return;
@@ -322,11 +324,19 @@ void DiscountManager::SetPromoData(std::vector<PromotionData> promotions)
 
 void DiscountManager::OnStoreFrontsUpdated()
 {
+    InitialiseSalesDataWithStoreFronts(StoreManager::Instance()->StoreFrontList());
+}
+
+void DiscountManager::InitialiseSalesDataWithStoreFronts(const std::vector<StoreFrontPtr>& fronts)
+{
     DeactivateAll();
     StoreItemDictionary items;
-    for (const StoreFrontPtr& front : StoreManager::Instance()->StoreFrontList()) {
-        for (const StoreItemPtr& item : front->Items)
-            items.try_emplace(item->ItemId, item);
+    for (const StoreFrontPtr& front : fronts) {
+        for (const StoreItemPtr& item : front->Items) {
+            if (item && !items.try_emplace(item->ItemId, item).second)
+                Log::Error(Format("[DiscountMgr] The item id {0} is listed twice in the store; {1} is left out",
+                                  item->ItemId, item->Name));
+        }
     }
     for (const PromotionViewPtr& promotion : m_AllPromotions) {
         if (promotion->State == State::Activated)
@@ -348,11 +358,11 @@ void DiscountManager::UpdateActiveSales()
     for (const PromotionViewPtr& promotion : std::vector(m_AllPromotions)) {
         if (!IsActive(*promotion) && !promotion->m_HasNoGroup && promotion->StartDateUTC < now &&
             promotion->EndDateUTC > now && promotion->State == State::Ready)
-            ActivatePromotion(promotion);
+            ActivatePromotions(promotion);
     }
 }
 
-void DiscountManager::ActivatePromotion(const PromotionViewPtr& promotion)
+void DiscountManager::ActivatePromotions(const PromotionViewPtr& promotion)
 {
     Log::Info(Format("[DiscountMgr] Activating promotion: {0} Starts at: {1} Ends at: {2} (LocalTime) ",
                      promotion->Name(), LocalText(promotion->StartDateUTC), LocalText(promotion->EndDateUTC)));
@@ -398,7 +408,8 @@ void DiscountManager::OnStoreItemPurchased(const StoreItemPtr& item)
             "Sale AB", {{"PurchaseItem", Format("{0}.{1}.{2}", promotion->Name(), group, item->Name)}});
         return;
     }
-    Log::Warning("[DiscountMgr] A discounted item was bought that no active promotion offers: " + item->Name);
+    Log::Warning("[DiscountMgr] Discounted item purchased, but not found in an active sale of Discount manager. Item:" +
+                 item->Name);
 }
 
 void DiscountManager::CreateIdleNotifications(GrummNotificationCollection& collection, int hour, int minute)

@@ -3,6 +3,7 @@
 #include "base/SingletonComponent.h"
 #include "engine/core/DateTime.h"
 #include "services/localisation/LocalisationEnum.h"
+#include "store/StoreManagerBase.h"
 #include "store/discounts/Sales.h"
 
 namespace grumm {
@@ -109,6 +110,9 @@ public:
     void SetSalesDataFromServer();
     void SetPromoData(std::vector<PromotionData> promotions);
     void OnStoreFrontsUpdated();
+    // Every promotion whose groups find all their items becomes Ready; the others wait. A repeated item id keeps the
+    // first item and is logged.
+    void InitialiseSalesDataWithStoreFronts(const std::vector<StoreFrontPtr>& fronts);
     void UpdateActiveSales();
     void OnStoreItemPurchased(const StoreItemPtr& item);
     void CreateIdleNotifications(GrummNotificationCollection& collection, int hour, int minute);
@@ -129,7 +133,7 @@ private:
     void OnFrame() override;
 
     void LoadPreferences();
-    void ActivatePromotion(const PromotionViewPtr& promotion);
+    void ActivatePromotions(const PromotionViewPtr& promotion);
     void DeactivateSale(const PromotionViewPtr& promotion);
     void DeactivateAll();
 

@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
+#include "metagame/signin/FacebookReward.h"
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "profile/user/User.h"
@@ -174,7 +175,10 @@ void PromoPopup::ShowMenu()
             if (m_PriceIcon)
                 UI::Instance()->SetSprite(m_PriceIcon, coins ? "Icon_Graphic_Coin" : "Icon_Graphic_Gem");
         }
-        // TODO(accounts): fill m_RewardGrid through FacebookReward's PopulateGrid, with m_ItenNameExtention
+        if (m_RewardGrid) {
+            if (const Ref<FacebookReward> rows = FacebookReward::Instance())
+                rows->PopulateGrid(m_RewardGrid, *m_PromoItem, m_RewardTileTemplate, m_ItenNameExtention);
+        }
         if (m_ABLabel) {
             std::string saving = Localise("SavePercent", 80);
             std::ranges::replace(saving, '\n', ' ');

@@ -58,8 +58,8 @@ protected:
     Ref<Sprite> m_PriceIcon;
     Ref<Label> m_ABLabel;
     Ref<Label> m_TimerLabel;
-    Ref<Transform> m_RewardGrid;
-    Ref<StoreItemTile> m_RewardTileTemplate;
+    Ref<SceneObject> m_RewardGrid;
+    Ref<SceneObject> m_RewardTileTemplate;
     Ref<Label> m_TitleLabel;
     Ref<SceneObject> m_BuyButton;
 

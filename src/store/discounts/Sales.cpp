@@ -110,7 +110,7 @@ bool ReviveSaleData::StoreFrontHasItems(const StoreItemDictionary& items) const
     });
 }
 
-SaleDataPtr DefaultSalesDataFactory::Create(std::string_view type, const Json& data)
+SaleDataPtr DefaultSalesDataFactory::Create(std::string_view type, const Json& data) const
 {
     if (type != "ItemSaleData" && type != "ReviveSaleData")
         return nullptr;

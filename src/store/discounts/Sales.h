@@ -56,11 +56,22 @@ struct ReviveSaleData : SaleDataBase {
     bool StoreFrontHasItems(const StoreItemDictionary& items) const override;
 };
 
+// The configuration's sale records by their identifiers.
+struct SaleDataDictionary {
+    OrderedMap<std::string, SaleDataPtr> Sales;
+};
+
+class ISaleDataFactory {
+public:
+    virtual ~ISaleDataFactory() = default;
+    virtual SaleDataPtr Create(std::string_view type, const Json& data) const = 0;
+};
+
 // Reads a record of the configuration's sale list. Null for an unknown type, and for data of the wrong shape, which is
 // logged.
-class DefaultSalesDataFactory {
+class DefaultSalesDataFactory : public ISaleDataFactory {
 public:
-    static SaleDataPtr Create(std::string_view type, const Json& data);
+    SaleDataPtr Create(std::string_view type, const Json& data) const override;
 };
 
 // Changes one or two live store items while its sale is applied, and puts them back when it is removed. A view undoes
@@ -187,11 +198,17 @@ public:
     OrderedMap<int, std::shared_ptr<ReviveDiscountView>> ReviveDiscountViews;
 };
 
+class ISaleFactory {
+public:
+    virtual ~ISaleFactory() = default;
+    virtual SalePtr Create(PromotionView* parent, const SaleDataBase& data) const = 0;
+};
+
 // Builds the sale of a record over the promotion's items; null for a record of another kind.
-class DefaultSaleFactory {
+class DefaultSaleFactory : public ISaleFactory {
 public:
     explicit DefaultSaleFactory(const StoreItemDictionary& items) : m_Items(items) {}
-    SalePtr Create(PromotionView* parent, const SaleDataBase& data) const;
+    SalePtr Create(PromotionView* parent, const SaleDataBase& data) const override;
 
 private:
     const StoreItemDictionary& m_Items;

@@ -13,6 +13,7 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
 #include "kits/widgets/text/Font.h"
+#include "metagame/signin/FacebookReward.h"
 #include "presentation/camera/CameraBehaviours.h"
 #include "presentation/characters/CharacterManager.h"
 #include "profile/user/User.h"
@@ -58,7 +59,13 @@ DESCRIBE(UI)
     METHOD(NewCameraPosition);
     METHOD(WaitCancelButtonCallback);
     METHOD(WatchCallback);
-    // TODO(accounts): HideFacebookReward hides the reward screen of the first sign-in (FacebookReward's HideMenu)
+    METHOD(HideFacebookReward);
+}
+
+void UI::HideFacebookReward()
+{
+    if (const Ref<FacebookReward> reward = FacebookReward::Instance())
+        reward->HideMenu();
 }
 
 void UI::OnCreated()

@@ -83,6 +83,8 @@ public:
     // A rewarded video of the menu's offers, with the music paused while it plays.
     void WatchCallback();
     void WatchVideoCallback(bool completed);
+    // Hides the gift screen of the first sign-in.
+    void HideFacebookReward();
     // False when the server demands a newer build than this one.
     static bool CheckVersion();
     // True for the first to ask in the frame in which the "Start" button goes down.

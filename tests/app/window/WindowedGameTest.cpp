@@ -70,7 +70,10 @@ std::deque<Act> FromTheMenuIntoARun()
     using State = GameController::State;
     const auto heroX = [] { return GrummController::Instance()->m_GrummTransform->Position().x; };
     const auto order = [](std::string text) { return [text] { return text; }; };
+    constexpr std::string_view kAccept = "PrivacyNotice/Window/Continue";  // a fresh install's notice
     return {
+        {"the notice", [=] { return IsIn(State::MainMenu) && MouseOver(kAccept); },
+         [=] { return "windowfocus --sync $WINDOW " + *MouseOver(kAccept) + " click 1"; }},
         {"the menu", [] { return IsIn(State::MainMenu) && MouseOver("Start"); },
          [] { return "windowfocus --sync $WINDOW " + *MouseOver("Start") + " click 1"; }},
         {"the run", [] { return IsIn(State::Endless); }, order("key Right")},

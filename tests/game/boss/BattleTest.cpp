@@ -5,6 +5,7 @@
 #include "game/boss/BossWalkers.h"
 #include "game/boss/Morwen.h"
 #include "game/hero/GrummController.h"
+#include "kits/widgets/display/Sprite.h"
 #include "kits/widgets/input/EventCamera.h"
 #include "metagame/results/ScoreEndFlow.h"
 #include "metagame/revive/SaveMeScreen.h"
@@ -206,6 +207,34 @@ TEST_F(BattleTest, ARockInFlightWhenHeCrashesIsForgottenAndLaterStrikesGoOn)
     ASSERT_TRUE(StepUntil([&] { return Boss().MorwenLife() < life; }, 3));
     // The strike starts the cycles again, and the phase runs to its end.
     EXPECT_TRUE(StepUntil([] { return Boss().AttackState() != Attack::LaneWalkers; }, 60));
+}
+
+// Her last hit waits for her defeat to play before the rewards; a crash in that wait must not lose the step.
+TEST_F(BattleTest, ACrashAsSheIsBeatenStillLeadsToTheRewards)
+{
+    ReachAttack(Attack::Chase);
+    ASSERT_TRUE(StepUntil([] { return Boss().AttackState() == Attack::LaneWalkers && Boss().MorwenLife() == 0; }))
+        << EnumName(Boss().AttackState()) << " " << Boss().MorwenLife();
+    Crash();
+    Revive();
+    ExpectBattleEnds();
+    EXPECT_EQ(Profile().GetInt("Boss_Count"), 1);
+}
+
+// Her life shows on the bar and in the hearts, and both go down with each strike.
+TEST_F(BattleTest, EachStrikeShortensHerLifeBar)
+{
+    ReachAttack(Attack::LaneWalkers);
+    RunFrames(1);
+    const Ref<SceneObject> life = World::Find("HUD/Boss/Corner/Life");
+    ASSERT_TRUE(life);
+    const Ref<Sprite> fill = World::Find("HUD/Boss/Corner/Life/Fill")->GetComponent<Sprite>();
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 1);
+    ASSERT_TRUE(TapATarget());
+    ASSERT_TRUE(StepUntil([] { return Boss().MorwenLife() < 5; }, 3));
+    RunFrames(1);
+    EXPECT_TRUE(life->IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(fill->FillAmount(), float(Boss().MorwenLife()) / 5);
 }
 
 TEST_F(BattleTest, ACrashThatEndsTheRunLeavesNothingForTheNextRun)

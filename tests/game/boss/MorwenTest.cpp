@@ -1,7 +1,11 @@
 #include "game/boss/Morwen.h"
+#include "engine/render/Camera.h"
 #include "game/boss/BossWalkers.h"
 #include "game/dailyword/LetterPickupManager.h"
+#include "game/hero/GrummController.h"
 #include "metagame/results/BossUnlockEndScreen.h"
+#include "presentation/animation/AnimationManager.h"
+#include "presentation/cutscenes/CutsceneManager.h"
 #include "support/GameTest.h"
 
 namespace grumm {
@@ -50,6 +54,37 @@ TEST_F(MorwenTest, AWalkerStopsAtItsLimitAndCallsBackOnce)
     EXPECT_EQ(calls, 2);
 }
 
+// A pooled walker is drawn where it starts from the moment it is placed, not where it last ran.
+TEST_F(MorwenTest, AWalkerShowsWhereItStartsAtOnce)
+{
+    const Ref<SceneObject> object =
+        Spawn("{position: [2, 0, 100], components: {BossWalkerController: {speed: 8, model: Model, offsetPos: [0, 1]}},"
+              " children: {Model: {position: [0, 0, 40]}}}",
+              "Walker");
+    const Ref<BossWalkerController> walker = object->GetComponent<BossWalkerController>();
+    walker->Initialise(20, nullptr);
+    EXPECT_NEAR(Distance(walker->model->Position(), Vec3(2, 1, 100)), 0, 1e-4f);
+}
+
+// Beside the endless track she chases him for a while; he looks back at her first bolt, and at no later one.
+TEST_F(MorwenTest, HeLooksBackOnceAtTheFirstBoltOfAChase)
+{
+    StartRun();
+    RunSeconds(2);
+    GrummController& hero = *GrummController::Instance();
+    Boss().MorwenGameChase(true);
+    ASSERT_EQ(Boss().AttackState(), Morwen::eAttackState::ChaseGame);
+    int looks = 0;
+    bool looking = false;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        const bool now = hero.m_GrummAnimationManager->CurrentAnimation().ends_with("LookBack");
+        looks += now && !looking;
+        looking = now;
+        RunFrames(1);
+    }
+    EXPECT_EQ(looks, 1);
+}
+
 TEST_F(MorwenTest, TheUnlockPageIsStackedOnceForEachSpelledWord)
 {
     BossUnlockEndScreen& page = *BossUnlockEndScreen::Instance();
@@ -67,6 +102,21 @@ TEST_F(MorwenTest, TheUnlockPageIsStackedOnceForEachSpelledWord)
 
     Profile().SetSettingCloud("BossUnlocked", false);  // as a new word does
     EXPECT_TRUE(page.NeedToShow());
+}
+
+// The cutscene camera draws her over the page, in the middle of it.
+TEST_F(MorwenTest, TheUnlockPageShowsHerInTheMiddle)
+{
+    BossUnlockEndScreen::Instance()->ShowMenu();
+    RunSeconds(2);
+    const Ref<Transform> model = Boss().m_MorwenSub->FindDescendant("Model");
+    ASSERT_TRUE(model);
+    const Camera& camera = *CutsceneManager::Instance()->CutsceneCamera();
+    ASSERT_TRUE(camera.GetObject().IsActiveInHierarchy());
+    const Vec3 seen = camera.WorldToViewportPoint(model->Position() + kUp);
+    EXPECT_GT(seen.z, 0);
+    EXPECT_NEAR(seen.x, 0.5f, 0.15f);
+    EXPECT_NEAR(seen.y, 0.6f, 0.15f);  // between the heading and the word, a little above the middle
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
+#include "TessNet/wire/GrummRumble2/StoreItems.h"
 #include "kits/widgets/core/Panel.h"
+#include "kits/widgets/display/Label.h"
+#include "kits/widgets/display/Sprite.h"
 #include "metagame/daily/DailyRewardPopup.h"
 #include "services/config/GRR2GlobalConfig.h"
+#include "services/localisation/LocalisationManager.h"
+#include "store/StoreManager.h"
 #include "support/GameTest.h"
 
 namespace grumm {
@@ -74,6 +79,48 @@ TEST_F(DailyReward, ADayWithoutAnItemStaysUnfilledAndUncollected)
     EXPECT_EQ(TakeErrors().size(), 3u);
     Popup().CollectRewardCallback();
     EXPECT_EQ(Profile().GetInt("DailyReward.DayOfYear"), 100);
+}
+
+TEST_F(DailyReward, ATileShowsTheHeapOfItsFirstReward)
+{
+    using namespace StoreItems;
+    const auto coins = [](int count) {
+        auto reward = std::make_shared<CoinRewardPackage>();
+        reward->Coins = count;
+        return std::shared_ptr<StoreRewardPackage>(reward);
+    };
+    const auto gems = [](int count) {
+        auto reward = std::make_shared<GemRewardPackage>();
+        reward->Gems = count;
+        return std::shared_ptr<StoreRewardPackage>(reward);
+    };
+    const auto tag = [](std::string_view text) {
+        auto reward = std::make_shared<ObjectTagRewardPackage>();
+        reward->Tag = std::string(text);
+        return std::shared_ptr<StoreRewardPackage>(reward);
+    };
+    const struct {
+        std::shared_ptr<StoreRewardPackage> reward;
+        std::string_view sprite, text;
+    } cases[] = {
+        {coins(75), "Icon_coinspack1", "75 Coins"},
+        {coins(200), "Icon_coinspack2", "200 Coins"},
+        {coins(5000), "Icon_coinspack5", "5000 Coins"},
+        {gems(2), "Icon_gemspack1", "Gems x2"},
+        {gems(3), "Icon_gemspack2", "Gems x3"},
+        {gems(50), "Icon_gemspack5", "Gems x50"},
+        {tag("MysteryBox2"), "Icon_MysteryChest_Tier2", "Silver Chest"},
+    };
+    const Transform& face =
+        *UIScreen::GetPanel("DailyRewardPopup")->GetTransform().Find("Calendar/Days/Day2/DailyRewardTile/Active");
+    for (const auto& each : cases) {
+        StoreItem item;
+        item.Rewards = {each.reward, coins(1)};
+        Popup().SetupTile(1, item, DailyRewardPopup::eRewardState::Active);
+        EXPECT_EQ(face.Find("Sprite")->GetComponent<Sprite>()->SpriteName(), each.sprite);
+        EXPECT_EQ(face.Find("AmountText")->GetComponent<Label>()->Text(), each.text);
+        EXPECT_EQ(face.Find("DayText")->GetComponent<Label>()->Text(), Localise("Day_X", 2));
+    }
 }
 
 }  // namespace

@@ -276,6 +276,16 @@ TEST_F(WeeklyHunt, TheStartedMessageWaitsForAFreshWeekWithTimeLeft)
     EXPECT_FALSE(message->ReadyToDisplayMessage());
 }
 
+TEST_F(WeeklyHunt, AStartedWeekIsRemindedOfInThePlayersOwnWords)
+{
+    Token();
+    GrummNotificationCollection notifications;
+    Hunts().CreateIdleNotifications(notifications, 9, 0);
+    ASSERT_EQ(notifications.GetArray().size(), 1u);
+    EXPECT_EQ(notifications.GetArray()[0].message, "This week's hunt is nearly over!");
+    EXPECT_EQ(notifications.GetArray()[0].priority, GrummNotificationMgr::kPriority_Hunt_EndingWeek);
+}
+
 TEST_F(WeeklyHunt, LaterHuntsAreAnnouncedUpToOneMoreThanTheBound)
 {
     Configure(R"([{"Name": "1", "StartDateUTC": 1806278400000, "Prizes": ["Coins"]},

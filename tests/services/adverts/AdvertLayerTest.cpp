@@ -44,6 +44,7 @@ TEST_F(AdvertsTest, AVideoClosedEarlyOrNotLoadedPaysNothingAndLeavesTheSoundOn)
     EXPECT_EQ(results.back(), Result::Failed);
     EXPECT_EQ(Profile().GetInt("QuillAds_Impressions_MenuRewards"), 1);
     EXPECT_EQ(AudioListener::Volume(), 1);
+    EXPECT_THAT(WorldTest::TakeErrors(), testing::Contains("[Advert]" + std::string(GrummAdverts::kNoStoredVolume)));
     EXPECT_FALSE(Adverts().isTakeoverAdActive());
     EXPECT_TRUE(Plugin().IsFetchScheduled());
     RunSeconds(10.5f);
@@ -81,6 +82,19 @@ TEST_F(AdvertsTest, AnInterstitialAskedForDuringAVideoDoesNotKeepTheGameMuted)
     mediation->listener->OnAdHide(Placement::Interstitial, "");
     EXPECT_EQ(AudioListener::Volume(), 1);
     EXPECT_FALSE(Adverts().isTakeoverAdActive());
+}
+
+TEST_F(AdvertsTest, AVideoShownOverAnotherStillGivesTheSoundBack)
+{
+    BootWithAdverts();
+    AudioListener::SetVolume(0.8f);
+    Adverts().DisplayAdvert(Sector::SAVE_ME, Recorder());
+    mediation->loaded = {true, true};
+    Adverts().DisplayAdvert(Sector::MENU_OFFERS, Recorder());
+    ASSERT_EQ(mediation->shown, (std::vector{Placement::Rewarded, Placement::Rewarded}));
+    mediation->listener->OnAdCompletion("", true);
+    EXPECT_EQ(results, std::vector{Result::Complete});
+    EXPECT_FLOAT_EQ(AudioListener::Volume(), 0.8f);
 }
 
 TEST_F(AdvertsTest, ARunPausedDuringAnAdvertOffersToResumeWhenTheAdvertEnds)

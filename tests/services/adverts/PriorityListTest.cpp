@@ -160,6 +160,38 @@ TEST_F(GameTest, ASectorOfUnknownProvidersInTheFirstListIsGivenTheMediationPlugi
     EXPECT_EQ(manager->FindSector("Elsewhere")->providerEntries().size(), 1u);
 }
 
+TEST_F(GameTest, AStoredListIsUsedWithoutItsFaultySectorsAndAnUnreadableOneIsReported)
+{
+    Launch();
+    const Ref<TessNetAdManager> manager = TessNetAdManager::CreateInstance(TessNetAdManager::LoggingMode::Silent);
+    std::vector<std::string> tags;
+    TessNetAdManager::OnPluginCreated->Subscribe(
+        manager.Get(),
+        [&](const Ref<IAdProvider>&, std::span<const std::string> given) { tags.assign(given.begin(), given.end()); });
+    const auto tagged = [](std::string_view tag) {
+        return fmt::format(R"("additionalMisc": "{{\"PluginTags\": {{\"Mediation\": \"{0}\"}}}}")", tag);
+    };
+    // A sector of unknown type, then a name given twice: neither the one dropped nor the repeat leaves a trace.
+    const GetAdPriorityResponse stored = List(
+        {SectorText("Banner", R"("sectorType": "Banner", )" + tagged("banner")), SectorText("Video", tagged("video")),
+         SectorText("VIDEO", R"("sectorType": "Interstitial", )" + tagged("repeat"))});
+    Profile().SetSetting("CachedAdvertPriorityList", stored.Serialise());
+    manager->Init(nullptr, "2.1.8", 3);
+    manager->GetOrLoadPriorityList();
+    EXPECT_FALSE(manager->FindSector("Banner"));
+    ASSERT_TRUE(manager->FindSector("video"));
+    EXPECT_EQ(manager->FindSector("video")->sectorType(), AdType::RewardedVideo);
+    EXPECT_EQ(manager->FindSector("video")->providerEntries().at(0).tag, "video");
+    EXPECT_EQ(tags, std::vector<std::string>{"video"});
+
+    Profile().SetSetting("CachedAdvertPriorityList", std::string(R"({"Sectors": 5})"));
+    manager->GetOrLoadPriorityList();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                  "NullReferenceException: TessNetAdmanager failed to de-serialize stored priority "
+                                  "cache ---> ")));
+    EXPECT_TRUE(manager->FindSector("video"));  // the list in use stays
+}
+
 using AdvertsOnline = OnlineTest;
 
 TEST_F(AdvertsOnline, TheServersListIsKeptAndAnUnchangedOneIsNotHandledAgain)

@@ -7,6 +7,7 @@
 #include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/accounts/ISocialNetwork.h"
 #include "profile/user/User.h"
+#include "services/metrics/AnalyticsSink.h"
 #include "services/online/OnlineTest.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/UI.h"
@@ -16,11 +17,23 @@ namespace grumm {
 namespace {
 
 using Accounts = OnlineTest;
+using testing::ElementsAre;
 using Offline = GameTest;
 
 bool IsWaitShown()
 {
     return UI::Instance()->GetPanel("Wait")->GetObject().IsActiveSelf();
+}
+
+// The parameters of the "Facebook" events that reached the analytics, in order: "Login", "Logged In", ...
+std::vector<std::string> FacebookEvents()
+{
+    std::vector<std::string> events;
+    for (const AnalyticsSink::CustomEvent& event : AnalyticsSink::Recent())
+        if (event.name == "Facebook")
+            for (const auto& [parameter, value] : event.parameters)
+                events.push_back(parameter);
+    return events;
 }
 
 TEST_F(Accounts, LoginsRunInTurnAndOnlyTheFirstSubmitsTheBestScore)
@@ -91,6 +104,62 @@ TEST_F(Accounts, ADeclinedChangeOfAccountLogsOutAndTouchesNothing)
     EXPECT_FALSE(GrummFacebookMgr::Instance()->IsLoggedIn());
     EXPECT_EQ(User::Instance()->BestScore(), 77);
     EXPECT_EQ(TimesPosted("ConnectFacebook"), 0);
+}
+
+// The link fails after the device's data has been thrown away for the other account's: the switch ends with its
+// error, the synchronising screen gives way, and the device plays on with an empty profile.
+TEST_F(Accounts, AChangeOfAccountWhoseLinkFailsEndsWithAnErrorAndPlaysOn)
+{
+    Boot();
+    Prefs::SetString("PreviousFacebookUserId", "pip");
+    User::Instance()->SetSettingCloud("BestScore", 77);
+    Settle();
+    std::optional<bool> outcome;
+    GrummFacebookMgr::Instance()->BeginFacebookLogin([&](bool success) { outcome = success; });
+    ASSERT_TRUE(RunUntil([] { return Message::Instance()->IsScreenActive(); }));
+    server.FailNext("ConnectFacebook");
+    Message::Instance()->OnTickPressed();
+    int boxes = 0;  // the social manager's and the operation's
+    while (!outcome && boxes < 5) {
+        ASSERT_TRUE(RunUntil([&] { return outcome || Message::Instance()->IsScreenActive(); }, 20));
+        if (Message::Instance()->IsScreenActive()) {
+            ++boxes;
+            EXPECT_EQ(Game().state(), State::CloudSyncing);
+            RunFrames(2);
+            Message::Instance()->OnTickPressed();
+        }
+    }
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_FALSE(*outcome);
+    EXPECT_EQ(boxes, 1) << "the operation's box replaces the social manager's, which says the same";
+    Await(State::MainMenu, 5);
+    EXPECT_EQ(User::Instance()->BestScore(), 0);
+    EXPECT_FALSE(GrummFacebookMgr::Instance()->IsLoggedIn());
+    EXPECT_FALSE(IsWaitShown());
+    // Until its first synchronisation, the new account's document has no local state, and the game's writes say so.
+    std::vector<std::string> errors = TakeErrors();
+    std::erase_if(errors, [](const std::string& line) { return Contains(line, "Local document not ready"); });
+    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("Attempted reset operation failed")));
+    EXPECT_EQ(FacebookEvents(), (std::vector<std::string>{"Login", "Failed Login"}));
+}
+
+TEST_F(Accounts, ALogoutThatFailsKeepsTheAccountAndSaysSo)
+{
+    Boot();
+    User::Instance()->SetSettingCloud("Facebook.RewardReceived", true);  // the gift is not what is tested here
+    std::optional<bool> outcome;
+    GrummFacebookMgr::Instance()->BeginFacebookLogin([&](bool success) { outcome = success; });
+    ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }, 30));
+    Settle();
+    server.FailNext("DisconnectFacebook");
+    std::optional<bool> loggedOut;
+    GrummFacebookMgr::Instance()->DisconnectFacebook([&](bool success) { loggedOut = success; });
+    ASSERT_TRUE(RunUntil([&] { return loggedOut.has_value(); }));
+    EXPECT_FALSE(*loggedOut);
+    EXPECT_TRUE(GrummFacebookMgr::Instance()->IsLoggedIn());
+    EXPECT_EQ(Prefs::GetString("FacebookUserId"), "miner");
+    ExpectErrors({"[Facebook] Failed to log out with error: "});
+    EXPECT_EQ(FacebookEvents(), (std::vector<std::string>{"Login", "Logged In", "First Connect", "Logout"}));
 }
 
 TEST_F(Offline, WithoutAServerTheLoginIsLeftOutOrFailsPolitely)

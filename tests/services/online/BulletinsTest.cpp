@@ -31,6 +31,19 @@ TEST_F(Bulletins, AResumeAsksOnlyWhenTheLastReplyIsOldAndGiftsAreKeptOnce)
     Settle();
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Could not get bulletins from server. ")));
     EXPECT_EQ(batches, 2);
+
+    // A reply without its list is an empty batch; one of another class is a failure without a message.
+    server.FailNext("GetActiveBulletins",
+                    TessNetClient::ClassTag<TessNetClient::Bulletin::Core::GetActiveBulletinsResponse>());
+    bulletins.RequestBulletins();
+    Settle();
+    EXPECT_EQ(batches, 3);
+    EXPECT_EQ(bulletins.giftList.size(), 2u);
+    server.FailNext("GetActiveBulletins", TessNetClient::ClassTag<TessNetClient::VoidResponse>());
+    bulletins.RequestBulletins();
+    Settle();
+    EXPECT_EQ(batches, 3);
+    ExpectErrors({"Could not get bulletins from server. "});
 }
 
 }  // namespace

@@ -99,6 +99,11 @@ TEST_F(CloudScreens, AConflictIsSummedUpAndSettledForTheCloud)
     StartConflict();
     EXPECT_THAT(TextsOf("CloudGrid"), ElementsAre("700", "9000", "x4", "3"));
     EXPECT_EQ(TextsOf("LocalGrid").at(0), "25");
+    // Both saves are of today, so they are told apart by their times.
+    for (const std::string_view side : {"Device", "Cloud"}) {
+        const Ref<Transform> label = Part(side).GetTransform().FindDescendant("Time Label");
+        EXPECT_THAT(label->GetComponent<Label>()->Text(), testing::MatchesRegex("[0-9]+:[0-9][0-9]")) << side;
+    }
     Strike(Key::Escape);
     Tap("UseCloud");
     ApplyDownload();

@@ -3,11 +3,17 @@
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/core/Panel.h"
 #include "kits/widgets/display/Label.h"
+#include "metagame/badges/BadgeComponent.h"
 #include "metagame/challenges/ChallengeManager.h"
+#include "metagame/challenges/ChallengeRewardScreen.h"
 #include "metagame/leaderboards/LeaderboardHelper.h"
+#include "profile/accounts/GrummFacebookMgr.h"
+#include "profile/accounts/ISocialNetwork.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/online/OnlineTest.h"
+#include "ui/framework/UIScreen.h"
+#include "ui/screens/Message.h"
 #include "ui/screens/social/FriendsLeaderboard.h"
 #include "ui/screens/social/FriendsPage.h"
 #include "ui/screens/social/LeaderboardTile.h"
@@ -137,6 +143,7 @@ TEST_F(Leaderboards, TheFriendsPageAsksToConnectListsTheFriendsAndPaysTheirRaces
     EXPECT_EQ(label(2, "Count"), Localise("Runs", 12, 50));
     EXPECT_EQ(label(0, "Count"), Localise("Runs", 0, 50));
     EXPECT_EQ(row(2)->CollectButton()->GetObject().Name(), "Collect_pip");
+    EXPECT_EQ(row(2)->CollectButton()->GetComponent<BadgeComponent>()->BadgeIdentifier, "Collect_pip");
     EXPECT_FALSE(rows.Child(1).FindDescendant("Poke")->GetObject().IsActiveSelf());
     EXPECT_FALSE(row(1)->CollectButton()->GetObject().IsActiveSelf());  // the player's own
     EXPECT_FALSE(row(0)->CollectButton()->GetObject().IsActiveSelf());  // no races to collect
@@ -193,6 +200,41 @@ TEST_F(Leaderboards, TheFriendsPageSaysWhenTheBoardCannotBeReached)
     EXPECT_EQ(TextOf("Error/Message"), Localise("PleaseCheckYourConnection"));
     EXPECT_FALSE(Shows("Loading"));
     EXPECT_EQ(PagePart("Connected/List/Rows").ChildCount(), 0u);
+}
+
+TEST_F(Leaderboards, ALoggedInPlayerSharesAChallengeRewardOnce)
+{
+    User::Instance()->SetSettingCloud("Facebook.RewardReceived", true);
+    bool loggedIn = false;
+    GrummFacebookMgr::Instance()->BeginFacebookLogin([&](bool success) { loggedIn = success; });
+    ASSERT_TRUE(RunUntil([&] { return loggedIn; }, 30));
+    Settle();
+    const auto reward = [](int value) {
+        auto pays = std::make_shared<ChallengeManager::ChallengeReward>();
+        pays->m_RewardType = "Coins";
+        pays->m_RewardValue = value;
+        return ChallengeRewardTile::DataPack{"Trains", "", pays};
+    };
+    ChallengeRewardScreen::DisplayRewards({reward(20), reward(50)});
+    RunFrames(2);
+    Message::Instance()->OnTickPressed();
+    RunFrames(2);
+    const Transform& tiles = *UIScreen::GetPanel("Reward")->GetTransform().Find("List/Tiles");
+    ASSERT_EQ(tiles.ChildCount(), 2u);
+    const auto share = [&](size_t i) { return tiles.Child(i).Find("Share")->GetObject().IsActiveSelf(); };
+    EXPECT_TRUE(share(0));
+    EXPECT_TRUE(share(1));
+
+    tiles.Child(0).GetComponent<ChallengeRewardTile>()->ShareAction();
+    RunFrames(1);
+    EXPECT_FALSE(share(0));
+
+    ISocialNetwork::Current().LogOut();  // the network refuses the post
+    tiles.Child(1).GetComponent<ChallengeRewardTile>()->ShareAction();
+    RunFrames(2);
+    EXPECT_TRUE(share(1));
+    EXPECT_EQ(UIScreen::GetLabel("ManagedLabel MessageTitle")->Text(), "Facebook");
+    EXPECT_EQ(UIScreen::GetLabel("ManagedLabel MessageMessage")->Text(), "Unable to post");
 }
 
 TEST_F(Leaderboards, AFetchedChallengeKeepsWhatThePlayerReached)

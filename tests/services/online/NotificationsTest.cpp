@@ -1,5 +1,7 @@
+#include "TessNet/client/AuthenticatedTessNetter.h"
 #include "engine/device/Notifier.h"
 #include "engine/device/Plugins.h"
+#include "engine/device/Prefs.h"
 #include "services/notifications/ADM.h"
 #include "services/notifications/GrummNotificationMgr.h"
 #include "services/online/OnlineTest.h"
@@ -103,6 +105,70 @@ TEST_F(Notifications, ThePlanOfADayIsPinnedByTheHourOfLeaving)
         host.SetFocus(*world, true);
         EXPECT_TRUE(phone.scheduled.empty());
     }
+}
+
+// What the device store keeps of each scheduled notification: its id and its minutes from the planning.
+std::vector<std::pair<int, int>> SavedRecords()
+{
+    std::vector<std::pair<int, int>> records;
+    const Json list = Json::Parse(Prefs::GetString(GrummNotificationMgr::kPrefsKey_Notifications)).value_or(Json());
+    for (const Json& entry : list.AsArray()) {
+        const Json record = Json::Parse(entry.AsString()).value_or(Json());
+        records.emplace_back(int(record["id"].AsInteger()), int(record["minutes"].AsInteger()));
+    }
+    return records;
+}
+
+TEST_F(Notifications, ARecordKeepsItsMinutesOneInThePastIsSkippedAndIdsStartAgainAfterAReturn)
+{
+    Phone phone;
+    const Host::Provision<Notifier> provision(phone);
+    Boot();
+    Settle();
+    const Ref<GrummNotificationMgr> manager = GrummNotificationMgr::Instance();
+    host.clock.SetDate(DateTime(2027, 3, 1, 12, 30, 0, DateTime::Kind::Utc));
+    host.clock.SetUtcOffsetSeconds(10 * 3600);  // 22:30 local
+    manager->ClearLocalNotifications();
+    EXPECT_EQ(manager->CreateNotification("Past", 0, 20, 0), -1);
+    EXPECT_EQ(manager->CreateNotification("Tomorrow", 1, 20, 0), 0);
+    host.clock.ShiftDate(TimeSpan::FromSeconds(40));  // 22:30:40, 20 seconds before the next minute
+    EXPECT_EQ(manager->CreateNotification("Soon", 0, 22, 31), 1);
+    manager->SaveNotifications();
+    EXPECT_EQ(SavedRecords(), (std::vector<std::pair<int, int>>{{0, 1290}, {1, 1}}));
+    EXPECT_EQ(phone.scheduled[0].showTime.ToString("M/d HH:mm"), "3/2 20:00");
+
+    // Leaving, coming back and leaving again plans afresh, with the same ids. Today's reminder at 20:00 is past, but
+    // it took the id 0.
+    manager->ClearLocalNotifications();
+    std::vector<std::vector<int>> plans;
+    for (int leave = 0; leave < 2; ++leave) {
+        host.SetFocus(*world, false);
+        plans.emplace_back();
+        for (const auto& [id, minutes] : SavedRecords())
+            plans.back().push_back(id);
+        host.SetFocus(*world, true);
+        EXPECT_TRUE(SavedRecords().empty()) << leave;
+    }
+    ASSERT_FALSE(plans[0].empty());
+    EXPECT_EQ(plans[0].front(), 1);
+    EXPECT_EQ(plans[0], plans[1]);
+}
+
+TEST_F(Notifications, EachRegistrationTellsTheBackEndTheLocaleAndTheTimeZone)
+{
+    host.clock.SetUtcOffsetSeconds(-5 * 3600);
+    Boot();
+    Settle();
+    const int before = TimesPosted("RegisterUserLocale");
+    GrummNotificationMgr& manager = *GrummNotificationMgr::Instance();
+    for (int time = 0; time < 2; ++time)
+        manager.RegisterForNotifications(*GameController::tessNetter(), "fr");
+    Settle();
+    EXPECT_EQ(TimesPosted("RegisterUserLocale"), before + 2);
+    EXPECT_THAT(posted, testing::Contains(testing::ContainsRegex("TimeZoneOffset[^,]*-18000000")));
+    EXPECT_TRUE(manager.IsRegistered());
+    manager.UnregisterForNotifications();
+    EXPECT_FALSE(manager.IsRegistered());
 }
 
 TEST_F(Notifications, ANoticeComesAfterAStartAndBeforeAnEnd)

@@ -248,6 +248,28 @@ TEST_F(Discounts, TheDrawFollowsTheWeightsAndIsRemembered)
     EXPECT_EQ(Coins(kMagnet), 200) << "the remembered first group is taken again";
 }
 
+TEST_F(Discounts, ARepeatedItemIdKeepsTheFirstAndAnUnknownDiscountedPurchaseIsOnlyLogged)
+{
+    Configure(Json::Array({Promotion("Spring", -1, 2, {{"Spring", 1}})}));
+    auto impostor = std::make_shared<StoreItem>(Item(kMagnet));
+    impostor->Name = "Impostor";
+    auto front = std::make_shared<StoreFront>();
+    front->Name = "Extra";
+    front->Items.push_back(impostor);
+    std::vector<StoreFrontPtr> fronts = StoreManager::Instance()->StoreFrontList();
+    fronts.push_back(front);
+    Manager().InitialiseSalesDataWithStoreFronts(fronts);
+    ExpectLogged({"The item id 2001 is listed twice in the store; Impostor is left out"});
+    ASSERT_EQ(Manager().ActivePromotions().size(), 1u);
+    EXPECT_EQ(Coins(kMagnet), 300) << "the catalogue's own item is discounted, not the repeat";
+
+    impostor->IsDiscounted = true;
+    impostor->ItemId = 9999;
+    Manager().OnStoreItemPurchased(impostor);
+    EXPECT_TRUE(Logged(
+        "[DiscountMgr] Discounted item purchased, but not found in an active sale of Discount manager. Item:Impostor"));
+}
+
 TEST_F(Discounts, TheSalePopupsTileChargesOncePerPressAndThenCloses)
 {
     Json sales = Json::Array({Sale(

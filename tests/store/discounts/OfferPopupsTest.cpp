@@ -49,6 +49,9 @@ TEST_F(OfferPopups, APackOfferRunsForItsHoursFromItsFirstShowingAndAgainTheNextD
 
     offer.ShowMenu();
     RunFrames(2);
+    const Ref<Transform> rewards = offer.GetTransform().FindDescendant("Rewards");
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(rewards->ChildCount(), 3) << "a row for each of the pack's coins, starts and boosts";
     offer.HideMenu();
     EXPECT_NEAR(offer.GetTimeRemaining().TotalHours(), 4, 0.01);
     RunFrames(2);

@@ -85,6 +85,30 @@ TEST_F(Shop, TheOfferedPackIsTheSmallestVisibleOneAboveTheShortfall)
     EXPECT_EQ(OfferFor(1000), "");
 }
 
+TEST_F(Shop, AnOrdinaryCurrencyPackHasANameAndAPrice)
+{
+    OfferFor(999);
+    const Ref<StoreItemTile> tile = NeedMoreCurrencyPopup::Instance()->GetComponentInChildren<StoreItemTile>();
+    ASSERT_TRUE(tile);
+    const Transform& normal = *tile->GetTransform().Find("Normal");
+    EXPECT_TRUE(normal.GetObject().IsActiveSelf());
+    EXPECT_EQ(normal.FindDescendant("Amount")->GetComponent<Label>()->Text(), "4");
+}
+
+// Boosts and upgrades are priced in coins or gems; any other price, or none, is not shown as coins.
+TEST_F(Shop, ABoostPricedInNeitherCoinsNorGemsShowsNoPrice)
+{
+    Open(ETabs::Boosts);
+    const Transform& price = *Tile("Boosts_1002")->GetTransform().Find("Expandable/Buy/Price");
+    EXPECT_TRUE(price.GetObject().IsActiveSelf());
+    StoreItem& boost = Item("BoostScore_1");
+    for (const auto& costs : {Item("grummcharacter_knight_outfit").Costs, decltype(boost.Costs){}}) {
+        boost.Costs = costs;
+        Tile("Boosts_1002")->Init(Tile("Boosts_1002")->Item(), "Boosts");
+        EXPECT_FALSE(price.GetObject().IsActiveSelf()) << costs.size();
+    }
+}
+
 TEST_F(Shop, APackWithoutADescriptionListsItsRewards)
 {
     StoreItem& pack = Item("coinspack1");

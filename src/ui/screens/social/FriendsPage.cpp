@@ -6,7 +6,9 @@
 #include "base/scene/Generic.h"
 #include "game/GameController.h"
 #include "kits/widgets/controls/Button.h"
+#include "kits/widgets/core/Panel.h"
 #include "kits/widgets/layout/Table.h"
+#include "metagame/badges/BadgeManager.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/metrics/MetricsManager.h"
@@ -74,7 +76,9 @@ void FriendsPage::BuildList(const LeaderboardHelper::RunCounts& counts)
     grid.SetLocalPosition(grid.LocalPosition() - kUp * m_RepositionOffset);
     if (m_LoadingIndicator)
         m_LoadingIndicator->SetActive(false);
-    // TODO(store): BadgeManager::Instance()->RefreshBadgesForScreen(the panel of this page)
+    const Ref<BadgeManager> badges = BadgeManager::Instance();
+    if (const Ref<Panel> panel = badges ? GetComponentInParents<Panel>() : nullptr)
+        badges->RefreshBadgesForScreen(panel);
 }
 
 void FriendsPage::AddRow(size_t position, const Shared<LeaderboardHelper::LeaderboardEntry>& entry,

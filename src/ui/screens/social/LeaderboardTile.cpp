@@ -5,6 +5,7 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Picture.h"
 #include "kits/widgets/display/Sprite.h"
+#include "metagame/badges/BadgeComponent.h"
 #include "metagame/leaderboards/LeaderboardHelper.h"
 #include "profile/accounts/FacebookLoginManager.h"
 #include "services/localisation/LocalisationManager.h"
@@ -146,7 +147,8 @@ void RunCountLeaderboardTile::Init(const Shared<SocialUser>& user, int runs, int
     const std::string identifier = user ? std::string(user->Identifier) : std::string();
     m_CollectButton->GetObject().SetName("Collect_" + identifier);
     m_CollectButton->OnClicked().Set(std::move(collect));
-    // TODO(store): the collect button's BadgeComponent takes "Collect_" + identifier as its badge identifier
+    if (const Ref<BadgeComponent> badge = m_CollectButton->GetComponent<BadgeComponent>())
+        badge->BadgeIdentifier = "Collect_" + identifier;
 }
 
 void RunCountLeaderboardTile::RefreshUI(int)

@@ -95,12 +95,17 @@ private:
     void SetupCharacter();
     void CharacterInitCallback(const Ref<CharacterHandler>& handler, bool success);
     void CharacterChangeCallback(const Ref<CharacterHandler>& handler, bool success);
+    void TrolleyInitCallback(const Ref<TrolleyBase>& trolley, bool success);
     void TrolleyChangeCallback(const Ref<TrolleyBase>& trolley, bool success);
     void RetryChange();
+    void CharacterCallbackFinish();
+    void TrolleyCallbackFinish();
     void CompleteWhenCurtainRests(CurtainCallback completion);
     void CharacterCompleteCallback();
     void TrolleyCompleteCallback();
     void DestroyOldCharacter();
+    void DestroyCharacter();
+    void DestroyTrolley();
     void ClearUpAssets();
     void ClearUpInvoke();
 
@@ -124,6 +129,7 @@ private:
     void TokenTutorialCallback();
     // Signs in for an item that is the reward of a login, and then shows it as owned.
     void FacebookLoginCallback();
+    void _FacebookCallback(bool lSuccess);
     void Item_BuyCallback();
     void OnPurchased(const StoreItemPtr& item);
     void Purchase(const StoreItem& lStoreItem);

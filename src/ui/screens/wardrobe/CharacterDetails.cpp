@@ -173,9 +173,14 @@ void Character::FacebookLoginCallback()
 {
     const Ref<Character> self(this);
     GrummFacebookMgr::Instance()->BeginFacebookLogin([self](bool success) {
-        if (success && self)
-            self->Item_InfoWindowContent();
+        if (self)
+            self->_FacebookCallback(success);
     });
+}
+
+void Character::_FacebookCallback(bool /*lSuccess*/)
+{
+    Item_InfoWindowContent();
 }
 
 void Character::TokenTutorialCallback()

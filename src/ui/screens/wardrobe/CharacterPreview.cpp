@@ -77,7 +77,7 @@ void Character::OpenPreview()
     if (IsOn(Outfit))
         m_Character = CharacterManager::Instance()->InitUICharacter(name, {this, &Character::CharacterInitCallback});
     else
-        m_Trolley = TrolleyManager::Instance()->InitUITrolley(name, {this, &Character::TrolleyChangeCallback});
+        m_Trolley = TrolleyManager::Instance()->InitUITrolley(name, {this, &Character::TrolleyInitCallback});
     (IsOn(Outfit) ? m_OutfitPlinth : m_TrolleyPlinth)->SetActive(true);
     TurnPlinth();
     AimCamera();
@@ -112,8 +112,8 @@ void Character::ClosePreview()
         CharacterManager::Instance()->StopDisplayWindow();
     }
     DestroyOldCharacter();
-    DestroyObjectOf(std::exchange(m_Character, nullptr));
-    DestroyObjectOf(std::exchange(m_Trolley, nullptr));
+    DestroyCharacter();
+    DestroyTrolley();
     m_OutfitPlinth->SetActive(false);
     m_TrolleyPlinth->SetActive(false);
     DisplayPanel(kStuckPanel, false);
@@ -185,7 +185,17 @@ void Character::CharacterChangeCallback(const Ref<CharacterHandler>& handler, bo
         m_Character = handler;
         SetupCharacter();
     }
-    CompleteWhenCurtainRests({this, &Character::CharacterCompleteCallback});
+    CharacterCallbackFinish();
+}
+
+void Character::TrolleyInitCallback(const Ref<TrolleyBase>& trolley, bool success)
+{
+    if (!success)
+        return RetryChange();
+    if (!m_Trolley)
+        m_Trolley = trolley;
+    StandOn(m_Trolley, m_TrolleyPlinthTransform, m_TrolleyHeight, 0);
+    TrolleyCallbackFinish();
 }
 
 void Character::TrolleyChangeCallback(const Ref<TrolleyBase>& trolley, bool success)
@@ -194,7 +204,7 @@ void Character::TrolleyChangeCallback(const Ref<TrolleyBase>& trolley, bool succ
         return RetryChange();
     if (!m_Trolley)
         m_Trolley = trolley;
-    CompleteWhenCurtainRests({this, &Character::TrolleyCompleteCallback});
+    TrolleyCallbackFinish();
 }
 
 void Character::RetryChange()
@@ -202,6 +212,17 @@ void Character::RetryChange()
     InvokeFrameQW(this, "ChangeItem_Invoke", 1);
 }
 
+void Character::CharacterCallbackFinish()
+{
+    CompleteWhenCurtainRests({this, &Character::CharacterCompleteCallback});
+}
+
+void Character::TrolleyCallbackFinish()
+{
+    CompleteWhenCurtainRests({this, &Character::TrolleyCompleteCallback});
+}
+
+// A completion that comes while the curtain moves waits for the end of its tween, opening or closing.
 void Character::CompleteWhenCurtainRests(CurtainCallback completion)
 {
     if (m_Transition == Curtain::Open || m_Transition == Curtain::Close)
@@ -225,7 +246,6 @@ void Character::TrolleyCompleteCallback()
 {
     if (!m_Trolley)
         return;
-    StandOn(m_Trolley, m_TrolleyPlinthTransform, m_TrolleyHeight, 0);
     m_Trolley->CreateTrolley();
     Item_InfoWindowContent();
     CurtainOpen(true);
@@ -234,6 +254,16 @@ void Character::TrolleyCompleteCallback()
 void Character::DestroyOldCharacter()
 {
     Destroy(std::exchange(m_OldCharacter, nullptr));
+}
+
+void Character::DestroyCharacter()
+{
+    DestroyObjectOf(std::exchange(m_Character, nullptr));
+}
+
+void Character::DestroyTrolley()
+{
+    DestroyObjectOf(std::exchange(m_Trolley, nullptr));
 }
 
 void Character::ClearUpAssets()

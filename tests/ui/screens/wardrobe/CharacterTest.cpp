@@ -1,11 +1,15 @@
 #include "ui/screens/wardrobe/Character.h"
 
 #include "base/DelayedCalls.h"
+#include "bundles/manager/AssetBundleDatabase.h"
+#include "bundles/manager/AssetBundleManager.h"
 #include "kits/widgets/display/Label.h"
+#include "presentation/characters/ModelBundles.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "store/StoreManager.h"
 #include "support/GameTest.h"
 #include "ui/screens/Message.h"
+#include "ui/widgets/lists/QWGridWrap.h"
 
 namespace grumm {
 namespace {
@@ -24,6 +28,14 @@ protected:
     static Character& Screen() { return *Character::Instance(); }
     static Transform& Part(std::string_view name) { return *Screen().GetTransform().FindDescendant(name); }
     static bool Shows(std::string_view name) { return Part(name).GetObject().IsActiveInHierarchy(); }
+    static QWGridWrap& Wheel() { return *Part("Wheel").GetComponent<QWGridWrap>(); }
+    static Ref<CharacterHandler> FindPreview()
+    {
+        return CutsceneManager::Instance()
+            ->GetTransform()
+            .Find("Plinths/OutfitPlinth/Turntable")
+            ->GetComponentInChildren<CharacterHandler>();
+    }
 
     void OpenOn(std::string_view outfit)
     {
@@ -102,6 +114,34 @@ TEST_F(WardrobeTest, ALateRetryAfterLeavingDoesNothing)
     InvokeFrameQW(Ref<Component>(&Screen()), "ChangeItem_Invoke", 1);
     RunSeconds(1);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// An outfit that must be downloaded closes the curtain; one that is ready while it opens again is shown after it.
+TEST_F(WardrobeTest, AnOutfitReadyWhileTheCurtainOpensIsShownOnceItHasOpened)
+{
+    constexpr std::string_view kKnight = "grummcharacter_knight_outfit";
+    constexpr std::string_view kAdventurer = "grummcharacter_adventurer_outfit";
+    for (std::string_view source : {"MysteryBox", "Crafting"})
+        Profile().SetSettingCloud(Format("TutorialToken_{0}", source), true);
+    OpenOn("grummcharacter_grumm_outfit");
+    const auto* info = AssetBundleManager::Instance()->AssetDatabase->FindBundleInfoFullName(kKnight);
+    ASSERT_TRUE(info);
+    bool& isLocal = const_cast<AssetBundleInfo*>(info)->IsLocal;
+    isLocal = false;
+    ASSERT_FALSE(ModelBundles::IsOnDevice(kKnight));
+
+    Wheel().CenterOnChild(std::string_view("Outfit_6003"));
+    RunSeconds(1);
+    const CharacterHandler& preview = *FindPreview();
+    EXPECT_EQ(preview.LoadedOutfitName(), "grummcharacter_grumm_outfit");
+    // The screen asks again after each failure: once the bundle is there the curtain starts to open, and the next
+    // outfit is centred at once.
+    isLocal = true;
+    RunUntil([&] { return preview.LoadedOutfitName() == kKnight; }, 2);
+    ASSERT_EQ(preview.LoadedOutfitName(), kKnight);
+    Wheel().CenterOnChild(std::string_view("Outfit_6004"));
+    RunSeconds(2);
+    EXPECT_EQ(FindPreview()->LoadedOutfitName(), kAdventurer);
 }
 
 TEST_F(WardrobeTest, AMissingCatalogueIsReportedOverTheScreen)
