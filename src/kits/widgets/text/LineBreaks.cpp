@@ -38,6 +38,9 @@ bool MayBreakBetween(char32_t before, char32_t after)
         return !IsAmong(after, kSpacedPunctuation);
     if (before == '-')
         return after < '0' || after > '9';
+    // A number keeps the counter or unit that follows it: 30回, 5個.
+    if (before >= '0' && before <= '9')
+        return false;
     return (IsWrittenWithoutBlanks(before) || IsWrittenWithoutBlanks(after)) && !IsAmong(after, kNeverFirst) &&
            !IsAmong(before, kNeverLast);
 }
