@@ -62,6 +62,8 @@ void MineralRevealPopup::ShowMenu()
     CutsceneManager& cutscenes = *CutsceneManager::Instance();
     cutscenes.StopCutscene();
     cutscenes.SetCutsceneCameraSceneObject(true);
+    if (!m_DepthBeforeShow)
+        m_DepthBeforeShow = cutscenes.CutsceneCamera()->Depth();
     cutscenes.CutsceneCamera()->SetDepth(kCutsceneCameraDepth);
     cutscenes.SetCameraCenterFlocalPosition(m_CutsceneCameraFocalPosition);
     for (const Ref<SceneObject>& hidden : {m_OkayButton, m_TapButton})
@@ -86,6 +88,9 @@ void MineralRevealPopup::HideMenu()
 {
     CancelInvokeQW(*this, kRevealCall);
     UI::Instance()->SetMainCameraGO(true);
+    // The page beneath, the bench's above all, draws its 3D under its pop-ups again.
+    if (m_DepthBeforeShow)
+        CutsceneManager::Instance()->CutsceneCamera()->SetDepth(*std::exchange(m_DepthBeforeShow, std::nullopt));
     if (const Ref<SceneObject> box = MysteryBoxRoot())
         box->SetActive(false);
     DestroyModel();

@@ -46,6 +46,7 @@ private:
     Ref<SceneObject> m_OkayButton;
     AudioPoolClip m_DefaultOpenAudio;
     Ref<SceneObject> m_ActiveIngredientRoot;
+    std::optional<float> m_DepthBeforeShow;  // of the cutscene camera, given back when the reveal hides
     std::deque<Quillwort::Crafting::CraftableInstance> m_QueuedCraftables;
 };
 
