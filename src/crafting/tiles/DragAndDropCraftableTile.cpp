@@ -94,6 +94,7 @@ void GrummDragDropCraftableTile::StartDragging()
         DragAndDropCraftableTile::StartDragging();
         return;
     }
+    Log::Error("Did not expect drag callback - dragging should be disabled!", &GetObject());
     const CraftableTileBase::CraftableInstance* stack = Tile() ? Tile()->Craftable() : nullptr;
     if (!stack || stack->Quantity > 0 || m_AllowDragIfZero || !IsTutorialComplete())
         return;
