@@ -2,6 +2,7 @@
 #include "TessNet/wire/GrummRumble2/StoreItems.h"
 #include "crafting/GrummCraftingManager.h"
 #include "crafting/GrummCraftingRecipe.h"
+#include "crafting/GrummCraftingTable.h"
 #include "crafting/popups/CraftingPopups.h"
 #include "crafting/popups/MineralRevealPopup.h"
 #include "crafting/screens/CraftingSubPages.h"
@@ -153,8 +154,10 @@ TEST_F(Workshop, EveryPopUpOverTheBenchIsDrawnInFrontOfIt)
     shop.CraftingItemPurchased(item);
     ASSERT_TRUE(reveal.IsScreenActive());
     EXPECT_GT(bench.Depth(), interface.Depth());
+    EXPECT_FALSE(Page().CraftingDisplay()->GetObject().IsActiveSelf());
     reveal.HideMenu();
     EXPECT_LT(bench.Depth(), interface.Depth());
+    EXPECT_TRUE(Page().CraftingDisplay()->GetObject().IsActiveSelf());
 }
 
 class NewRecipeNotice : public Workshop {

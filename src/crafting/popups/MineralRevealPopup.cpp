@@ -4,6 +4,8 @@
 #include "base/behaviours/Movers.h"
 #include "base/scene/Generic.h"
 #include "crafting/GrummCraftingManager.h"
+#include "crafting/GrummCraftingTable.h"
+#include "crafting/screens/CraftingPage.h"
 #include "engine/render/Camera.h"
 #include "game/hero/GrummController.h"
 #include "kits/widgets/display/Label.h"
@@ -65,6 +67,13 @@ void MineralRevealPopup::ShowMenu()
     if (!m_DepthBeforeShow)
         m_DepthBeforeShow = cutscenes.CutsceneCamera()->Depth();
     cutscenes.CutsceneCamera()->SetDepth(kCutsceneCameraDepth);
+    // The bench hangs in front of the same camera, and would hide the mineral and the pop-up's words.
+    const Ref<CraftingPage> page = CraftingPage::Instance();
+    if (const Ref<GrummCraftingTable> bench = page ? page->CraftingDisplay() : nullptr;
+        bench && bench->GetObject().IsActiveSelf()) {
+        m_HiddenBench = &bench->GetObject();
+        m_HiddenBench->SetActive(false);
+    }
     cutscenes.SetCameraCenterFlocalPosition(m_CutsceneCameraFocalPosition);
     for (const Ref<SceneObject>& hidden : {m_OkayButton, m_TapButton})
         if (hidden)
@@ -94,6 +103,12 @@ void MineralRevealPopup::HideMenu()
     if (const Ref<SceneObject> box = MysteryBoxRoot())
         box->SetActive(false);
     DestroyModel();
+    if (const Ref<SceneObject> bench = std::exchange(m_HiddenBench, nullptr)) {
+        bench->SetActive(true);
+        const Ref<GrummCraftingManager> manager = GrummCraftingManager::Instance();
+        if (const auto pending = manager ? manager->NextPending() : nullptr)
+            bench->GetComponent<GrummCraftingTable>()->SetCraftInProgress(pending);
+    }
     Super::HideMenu();
 }
 
