@@ -321,7 +321,7 @@ void GrummCraftingTable::SetCraftInProgress(const PendingPtr& craft)
         return;
     }
     std::vector<Ref<Craftable>> shown;
-    bool changed = !craft->Ingredients;
+    bool changed = !craft->Ingredients || craft->Ingredients->empty();
     for (const auto& stack :
          craft->Ingredients.value_or(std::vector<Quillwort::Crafting::PendingCraftableInstance>{})) {
         const Ref<Craftable> craftable = m_CraftingManager->FindCraftable(stack.CraftableName);

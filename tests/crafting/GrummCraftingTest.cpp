@@ -156,10 +156,12 @@ TEST_F(Crafting, DurationsReadInTheirLargestUnitOrInTwo)
 
 TEST_F(Crafting, ACraftedPowerUpMovesToItsCounterButOnlyOneDuringTheTutorial)
 {
-    const std::vector<Ref<Craftable>> magnetTonic{Mineral("MossyToadstool"), Mineral("SeaShell")};
+    const std::vector<Ref<Craftable>> magnetTonic{Mineral("MossyToadstool"), Mineral("SeaShell"),
+                                                  Mineral("SmellyCheese")};
     auto craftAndCollect = [&] {
         Give("MossyToadstool", 1);
         Give("SeaShell", 1);
+        Give("SmellyCheese", 1);
         ASSERT_TRUE(Manager().AttemptCraft(magnetTonic));
         Manager().CompletePendingTime(Manager().NextPending());
         Manager().CollectPendingCraftables();
@@ -179,7 +181,9 @@ TEST_F(Crafting, EveryCraftUnderWayIsAnnouncedAMinuteAfterItEnds)
 {
     Give("MossyToadstool", 1);
     Give("SeaShell", 1);
-    ASSERT_TRUE(Manager().AttemptCraft(std::vector{Mineral("MossyToadstool"), Mineral("SeaShell")}));
+    Give("SmellyCheese", 1);
+    ASSERT_TRUE(
+        Manager().AttemptCraft(std::vector{Mineral("MossyToadstool"), Mineral("SeaShell"), Mineral("SmellyCheese")}));
     const std::string saved = Profile().GetString("Crafting_PendingCraftables");
     Profile().SetSettingCloud("Crafting_PendingCraftables", "[" + saved.substr(1, saved.size() - 2) +
                                                                 R"(,{"RecipeName":"Gone","CompletesTimeStamp":5})" +
@@ -275,8 +279,10 @@ TEST_F(Bench, LeavingDuringAnAttemptUnlocksTheTabsAndLosesNothing)
 {
     Give("MossyToadstool", 1);
     Give("SeaShell", 1);
+    Give("SmellyCheese", 1);
     Place("MossyToadstool", 0);
     Place("SeaShell", 1);
+    Place("SmellyCheese", 2);
     bench->AttemptCraft(true);
     RunSeconds(.3f);
     EXPECT_TRUE(CraftingPage::Instance()->ButtonsLocked());
@@ -288,16 +294,36 @@ TEST_F(Bench, LeavingDuringAnAttemptUnlocksTheTabsAndLosesNothing)
     EXPECT_EQ(Manager().NextPending(), nullptr);
 }
 
+TEST_F(Bench, EveryRecipeOfTheBookCanBeLaidOnItsSlots)
+{
+    for (const Ref<Quillwort::Crafting::CraftingRecipe>& recipe : *Manager().Recipes()) {
+        SCOPED_TRACE(recipe->Identifier);
+        bench->ClearDisplay();
+        int slot = 0;
+        for (const auto& [mineral, count] : recipe->TotalIngredientRequirements()) {
+            Manager().AddCraftableInventory(mineral, count);
+            for (int unit = 0; unit < count; ++unit)
+                bench->AddIngredient(mineral, 1, slot++);
+        }
+        EXPECT_EQ(static_cast<size_t>(slot), bench->Ingredients().size());
+        EXPECT_EQ(bench->IngredientCount(), slot);
+        ASSERT_TRUE(bench->CurrentRecipeLookup().has_value());
+        EXPECT_EQ(bench->CurrentRecipeLookup()->Recipe, recipe);
+    }
+}
+
 TEST_F(Bench, ASlotKeepsItsMineralWhileACraftIsUnderWay)
 {
     Give("MossyToadstool", 1);
     Give("SeaShell", 1);
-    ASSERT_TRUE(Manager().AttemptCraft(std::vector{Mineral("MossyToadstool"), Mineral("SeaShell")}));
+    Give("SmellyCheese", 1);
+    ASSERT_TRUE(
+        Manager().AttemptCraft(std::vector{Mineral("MossyToadstool"), Mineral("SeaShell"), Mineral("SmellyCheese")}));
     bench->SetCraftInProgress(Manager().NextPending());
     EXPECT_EQ(bench->CurrentState(), GrummCraftingTable::TableState::Crafting);
-    ASSERT_EQ(bench->IngredientCount(), 2);
+    ASSERT_EQ(bench->IngredientCount(), 3);
     bench->Ingredients()[0]->TileClicked();
-    EXPECT_EQ(bench->IngredientCount(), 2);
+    EXPECT_EQ(bench->IngredientCount(), 3);
 }
 
 }  // namespace

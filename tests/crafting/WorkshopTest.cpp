@@ -2,10 +2,15 @@
 #include "TessNet/wire/GrummRumble2/StoreItems.h"
 #include "crafting/GrummCraftingManager.h"
 #include "crafting/GrummCraftingRecipe.h"
+#include "crafting/GrummCraftingTable.h"
 #include "crafting/popups/CraftingPopups.h"
+#include "crafting/popups/MineralRevealPopup.h"
 #include "crafting/screens/CraftingSubPages.h"
 #include "crafting/tutorial/CraftingTutorial.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "presentation/cutscenes/CutsceneManager.h"
+#include "store/StoreManager.h"
 #include "support/GameTest.h"
 
 namespace grumm {
@@ -127,6 +132,32 @@ TEST_F(Workshop, ThePageShownOnOpeningIsTheDefaultUnlessTheScreenWasOnlyCovered)
     Page().ShowMenu();
     RunFrames(3);
     EXPECT_EQ(Page().CurrentPage(), CraftingPage::Page::Crafting);
+}
+
+TEST_F(Workshop, EveryPopUpOverTheBenchIsDrawnInFrontOfIt)
+{
+    Page().ShowMenu(CraftingPage::Page::Crafting);
+    RunFrames(6);
+    const Camera& bench = *CutsceneManager::Instance()->CutsceneCamera();
+    const Camera& interface = *World::Find("UI Root/Camera")->GetComponent<Camera>();
+    EXPECT_LT(bench.Depth(), interface.Depth());
+
+    // A pack that gave nothing has nothing to reveal; one that gave some shows them over the bench, and hides back.
+    MineralRevealPopup& reveal = *MineralRevealPopup::Instance();
+    CraftingStoreSubPage& shop = *World::FindComponent<CraftingStoreSubPage>(Inactive::Include);
+    const StoreItemPtr item = StoreManager::Instance()->GetStoreItem(1000269);
+    Manager().LastPurchasedIAPRewards.clear();
+    shop.CraftingItemPurchased(item);
+    EXPECT_FALSE(reveal.IsScreenActive());
+
+    Manager().LastPurchasedIAPRewards = {{Manager().FindCraftable("SeaShell"), 2}};
+    shop.CraftingItemPurchased(item);
+    ASSERT_TRUE(reveal.IsScreenActive());
+    EXPECT_GT(bench.Depth(), interface.Depth());
+    EXPECT_FALSE(Page().CraftingDisplay()->GetObject().IsActiveSelf());
+    reveal.HideMenu();
+    EXPECT_LT(bench.Depth(), interface.Depth());
+    EXPECT_TRUE(Page().CraftingDisplay()->GetObject().IsActiveSelf());
 }
 
 class NewRecipeNotice : public Workshop {

@@ -4,6 +4,8 @@
 #include "base/behaviours/Movers.h"
 #include "base/scene/Generic.h"
 #include "crafting/GrummCraftingManager.h"
+#include "crafting/GrummCraftingTable.h"
+#include "crafting/screens/CraftingPage.h"
 #include "engine/render/Camera.h"
 #include "game/hero/GrummController.h"
 #include "kits/widgets/display/Label.h"
@@ -62,7 +64,16 @@ void MineralRevealPopup::ShowMenu()
     CutsceneManager& cutscenes = *CutsceneManager::Instance();
     cutscenes.StopCutscene();
     cutscenes.SetCutsceneCameraSceneObject(true);
+    if (!m_DepthBeforeShow)
+        m_DepthBeforeShow = cutscenes.CutsceneCamera()->Depth();
     cutscenes.CutsceneCamera()->SetDepth(kCutsceneCameraDepth);
+    // The bench hangs in front of the same camera, and would hide the mineral and the pop-up's words.
+    const Ref<CraftingPage> page = CraftingPage::Instance();
+    if (const Ref<GrummCraftingTable> bench = page ? page->CraftingDisplay() : nullptr;
+        bench && bench->GetObject().IsActiveSelf()) {
+        m_HiddenBench = &bench->GetObject();
+        m_HiddenBench->SetActive(false);
+    }
     cutscenes.SetCameraCenterFlocalPosition(m_CutsceneCameraFocalPosition);
     for (const Ref<SceneObject>& hidden : {m_OkayButton, m_TapButton})
         if (hidden)
@@ -86,9 +97,18 @@ void MineralRevealPopup::HideMenu()
 {
     CancelInvokeQW(*this, kRevealCall);
     UI::Instance()->SetMainCameraGO(true);
+    // The page beneath, the bench's above all, draws its 3D under its pop-ups again.
+    if (m_DepthBeforeShow)
+        CutsceneManager::Instance()->CutsceneCamera()->SetDepth(*std::exchange(m_DepthBeforeShow, std::nullopt));
     if (const Ref<SceneObject> box = MysteryBoxRoot())
         box->SetActive(false);
     DestroyModel();
+    if (const Ref<SceneObject> bench = std::exchange(m_HiddenBench, nullptr)) {
+        bench->SetActive(true);
+        const Ref<GrummCraftingManager> manager = GrummCraftingManager::Instance();
+        if (const auto pending = manager ? manager->NextPending() : nullptr)
+            bench->GetComponent<GrummCraftingTable>()->SetCraftInProgress(pending);
+    }
     Super::HideMenu();
 }
 

@@ -46,6 +46,9 @@ private:
     Ref<SceneObject> m_OkayButton;
     AudioPoolClip m_DefaultOpenAudio;
     Ref<SceneObject> m_ActiveIngredientRoot;
+    std::optional<float> m_DepthBeforeShow;
+    Ref<SceneObject> m_HiddenBench;  // put away while the reveal stands where it would be seen  // of the cutscene
+                                     // camera, given back when the reveal hides
     std::deque<Quillwort::Crafting::CraftableInstance> m_QueuedCraftables;
 };
 

@@ -37,7 +37,8 @@ constexpr std::string_view kSkipItemPrefix = "CraftingSkipHours_";
 constexpr int kFallbackGemsPerHour = 2;
 constexpr int kFilledSlotsToCraft = 3;
 constexpr float kCountdownStep = 0.1f;
-constexpr int kCutsceneCameraDepth = 15;
+// Under the interface camera (at 10), so that every pop-up over the page covers the bench.
+constexpr int kCutsceneCameraDepth = 5;
 
 bool IsTutorialComplete()
 {

@@ -94,6 +94,9 @@ void GrummDragDropCraftableTile::StartDragging()
         DragAndDropCraftableTile::StartDragging();
         return;
     }
+    // The kit asks on every drag gesture, so an empty mineral's drag is the player's ordinary way to the offer below:
+    // it is worth a warning, not an error.
+    Log::Warning("Did not expect drag callback - dragging should be disabled!", &GetObject());
     const CraftableTileBase::CraftableInstance* stack = Tile() ? Tile()->Craftable() : nullptr;
     if (!stack || stack->Quantity > 0 || m_AllowDragIfZero || !IsTutorialComplete())
         return;
