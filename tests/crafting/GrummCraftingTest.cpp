@@ -156,10 +156,11 @@ TEST_F(Crafting, DurationsReadInTheirLargestUnitOrInTwo)
 
 TEST_F(Crafting, ACraftedPowerUpMovesToItsCounterButOnlyOneDuringTheTutorial)
 {
-    const std::vector<Ref<Craftable>> magnetTonic{Mineral("MossyToadstool"), Mineral("SeaShell")};
+    const std::vector<Ref<Craftable>> magnetTonic{Mineral("MossyToadstool"), Mineral("SeaShell"),
+                                                  Mineral("SmellyCheese")};
     auto craftAndCollect = [&] {
-        Give("MossyToadstool", 1);
-        Give("SeaShell", 1);
+        for (const Ref<Craftable>& mineral : magnetTonic)
+            Manager().AddCraftableInventory(mineral, 1);
         ASSERT_TRUE(Manager().AttemptCraft(magnetTonic));
         Manager().CompletePendingTime(Manager().NextPending());
         Manager().CollectPendingCraftables();
@@ -177,9 +178,10 @@ TEST_F(Crafting, ACraftedPowerUpMovesToItsCounterButOnlyOneDuringTheTutorial)
 
 TEST_F(Crafting, EveryCraftUnderWayIsAnnouncedAMinuteAfterItEnds)
 {
-    Give("MossyToadstool", 1);
-    Give("SeaShell", 1);
-    ASSERT_TRUE(Manager().AttemptCraft(std::vector{Mineral("MossyToadstool"), Mineral("SeaShell")}));
+    const std::vector magnetTonic{Mineral("MossyToadstool"), Mineral("SeaShell"), Mineral("SmellyCheese")};
+    for (const Ref<Craftable>& mineral : magnetTonic)
+        Manager().AddCraftableInventory(mineral, 1);
+    ASSERT_TRUE(Manager().AttemptCraft(magnetTonic));
     const std::string saved = Profile().GetString("Crafting_PendingCraftables");
     Profile().SetSettingCloud("Crafting_PendingCraftables", "[" + saved.substr(1, saved.size() - 2) +
                                                                 R"(,{"RecipeName":"Gone","CompletesTimeStamp":5})" +
@@ -273,10 +275,10 @@ TEST_F(Bench, AFailedCraftTakesOneOfEachAndPaysTenSixteenthsInCoins)
 
 TEST_F(Bench, LeavingDuringAnAttemptUnlocksTheTabsAndLosesNothing)
 {
-    Give("MossyToadstool", 1);
-    Give("SeaShell", 1);
-    Place("MossyToadstool", 0);
-    Place("SeaShell", 1);
+    for (std::string_view id : {"MossyToadstool", "SeaShell", "SmellyCheese"}) {
+        Give(id, 1);
+        Place(id, bench->IngredientCount());
+    }
     bench->AttemptCraft(true);
     RunSeconds(.3f);
     EXPECT_TRUE(CraftingPage::Instance()->ButtonsLocked());
@@ -284,20 +286,21 @@ TEST_F(Bench, LeavingDuringAnAttemptUnlocksTheTabsAndLosesNothing)
     EXPECT_FALSE(CraftingPage::Instance()->ButtonsLocked());
     RunSeconds(2);
     EXPECT_EQ(Held("MossyToadstool"), 1);
-    EXPECT_EQ(Held("SeaShell"), 1);
+    EXPECT_EQ(Held("SmellyCheese"), 1);
     EXPECT_EQ(Manager().NextPending(), nullptr);
 }
 
 TEST_F(Bench, ASlotKeepsItsMineralWhileACraftIsUnderWay)
 {
-    Give("MossyToadstool", 1);
-    Give("SeaShell", 1);
-    ASSERT_TRUE(Manager().AttemptCraft(std::vector{Mineral("MossyToadstool"), Mineral("SeaShell")}));
+    const std::vector magnetTonic{Mineral("MossyToadstool"), Mineral("SeaShell"), Mineral("SmellyCheese")};
+    for (const Ref<Craftable>& mineral : magnetTonic)
+        Manager().AddCraftableInventory(mineral, 1);
+    ASSERT_TRUE(Manager().AttemptCraft(magnetTonic));
     bench->SetCraftInProgress(Manager().NextPending());
     EXPECT_EQ(bench->CurrentState(), GrummCraftingTable::TableState::Crafting);
-    ASSERT_EQ(bench->IngredientCount(), 2);
+    ASSERT_EQ(bench->IngredientCount(), 3);
     bench->Ingredients()[0]->TileClicked();
-    EXPECT_EQ(bench->IngredientCount(), 2);
+    EXPECT_EQ(bench->IngredientCount(), 3);
 }
 
 }  // namespace
