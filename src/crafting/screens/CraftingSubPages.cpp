@@ -71,6 +71,13 @@ std::string WithoutBlanks(std::string_view text)
     return result;
 }
 
+// A list slides in when it is first filled, and stands still when it is shown again.
+void SetSlideIn(Table& table, bool isFirstFill)
+{
+    if (const Ref<QWGrid> grid = table.GetObject().GetComponent<QWGrid>())
+        grid->SetSlideInOnInit(isFirstFill);
+}
+
 }  // namespace
 
 DESCRIBE(CraftingSubPage)
@@ -366,14 +373,10 @@ DESCRIBE(RecipeSubPage)
 void RecipeSubPage::Show()
 {
     CraftingSubPageBase::Show();
-    const Ref<QWGrid> grid = m_Table->GetObject().GetComponent<QWGrid>();
-    if (m_Tiles.empty()) {
+    const bool isFirstFill = m_Tiles.empty();
+    if (isFirstFill)
         RefreshDisplay();
-        if (grid)
-            grid->SetSlideInOnInit(true);
-    } else if (grid) {
-        grid->SetSlideInOnInit(false);
-    }
+    SetSlideIn(*m_Table, isFirstFill);
     for (const Ref<GrummRecipeTile>& tile : m_Tiles) {
         tile->RefreshTime();
         tile->RefreshHidden();
@@ -422,14 +425,10 @@ DESCRIBE(CraftingStoreSubPage)
 void CraftingStoreSubPage::Show()
 {
     CraftingSubPageBase::Show();
-    const Ref<QWGrid> grid = m_Table->GetObject().GetComponent<QWGrid>();
-    if (m_Tiles.empty()) {
+    const bool isFirstFill = m_Tiles.empty();
+    if (isFirstFill)
         RefreshDisplay();
-        if (grid)
-            grid->SetSlideInOnInit(true);
-    } else if (grid) {
-        grid->SetSlideInOnInit(false);
-    }
+    SetSlideIn(*m_Table, isFirstFill);
 }
 
 void CraftingStoreSubPage::RefreshDisplay()

@@ -145,6 +145,9 @@ public:
     float m_DebugTimeToAttack = 1;
 
 private:
+    static constexpr std::string_view kTutorialKey = "TutorialBoss";
+    static constexpr std::string_view kTapTutorialPanel = "Tutorial_TapTarget";
+
     void OnCreated() override;
     void OnFirstFrame() override;
     // After the hero, the walkers and the rocks have moved this frame.
