@@ -13,6 +13,8 @@ add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wn
 # One seed and one script give one result, on every processor.
 add_compile_options(-ffp-contract=off)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
+# Each of the fifty test programs holds most of the game: their debug sections are kept compressed.
+add_link_options(-Wl,--compress-debug-sections=zlib)
 
 if(GRUMM_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
