@@ -12,6 +12,10 @@ namespace fs = std::filesystem;
 namespace grumm::sim {
 namespace {
 
+// The document of the player whom online-life.play's social account is linked to.
+constexpr const char* kTheDocument =
+    "name = 'UserBase' AND player = (SELECT player FROM links WHERE account = 'miner')";
+
 // The player's cloud document as the stand-in server keeps it: {"key": {"$content": ..., "$classname": ...}}.
 class StoredDocument {
 public:
@@ -26,21 +30,21 @@ public:
     std::string Content()
     {
         std::string content;
-        Run("SELECT content FROM documents WHERE name = 'UserBase'", {}, &content);
+        Run(fmt::format("SELECT content FROM documents WHERE {}", kTheDocument), {}, &content);
         return content;
     }
 
     // Comes down to the next device that logs in.
     void SetContent(const std::string& content)
     {
-        Run("UPDATE documents SET content = ?, stamp = stamp + 1 WHERE name = 'UserBase'", content);
+        Run(fmt::format("UPDATE documents SET content = ?, stamp = stamp + 1 WHERE {}", kTheDocument), content);
     }
 
 private:
-    void Run(const char* sql, std::optional<std::string> text, std::string* column = nullptr)
+    void Run(const std::string& sql, std::optional<std::string> text, std::string* column = nullptr)
     {
         sqlite3_stmt* statement = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(m_Connection.get(), sql, -1, &statement, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_prepare_v2(m_Connection.get(), sql.c_str(), -1, &statement, nullptr), SQLITE_OK);
         if (text)
             sqlite3_bind_text(statement, 1, text->data(), int(text->size()), SQLITE_STATIC);
         if (sqlite3_step(statement) == SQLITE_ROW && column)
@@ -128,9 +132,7 @@ TEST_F(CloudDamageTest, ADamagedCloudValueStillLetsThePlayerRun)
 
             const Outcome played = Play("cloud-damaged.play", home, online);
             EXPECT_EQ(played.status, 0) << where << "\n" << played.output;
-            const std::string log = ReadFile(Folders::Under(home).LogFilePath());
-            for (const std::string_view kind : {"Exception: ", "Assert: "})
-                EXPECT_THAT(log, Not(testing::HasSubstr(kind))) << where << "\n" << log;
+            EXPECT_EQ(ThrownLines(home), "") << where;
             fs::remove_all(home);
         }
     }

@@ -95,9 +95,7 @@ struct DamageTest : SimTest {
     {
         const Outcome played = Play("damaged.play", home);
         EXPECT_EQ(played.status, 0) << where << "\n" << played.output;
-        const std::string log = ReadFile(Folders::Under(home).LogFilePath());
-        for (const std::string_view kind : {"Exception: ", "Assert: "})
-            EXPECT_THAT(log, Not(testing::HasSubstr(kind))) << where << "\n" << log;
+        EXPECT_EQ(ThrownLines(home), "") << where;
     }
 };
 
