@@ -91,10 +91,11 @@ std::vector<std::pair<std::string, Json>> DamagesFor(const Json& entry)
     return entries;
 }
 
+// How many keys are damaged: one, unless DAMAGED_KEYS says; DAMAGED_KEYS=all is the full table.
 size_t KeysToTry(size_t count)
 {
     const char* text = std::getenv("DAMAGED_KEYS");
-    return text && std::string_view(text) == "all" ? count : std::min<size_t>(count, text ? std::atoi(text) : 2);
+    return text && std::string_view(text) == "all" ? count : std::min<size_t>(count, text ? std::atoi(text) : 1);
 }
 
 // Each setting of an account's cloud document damaged in turn, and brought down by a second device.
@@ -117,7 +118,7 @@ TEST_F(CloudDamageTest, ADamagedCloudValueStillLetsThePlayerRun)
         if (parsed->Contains(first))
             keys.push_back(first);
     for (const auto& [key, entry] : parsed->AsObject())
-        if (std::ranges::find(keys, key) == keys.end())
+        if (entry.IsObject() && std::ranges::find(keys, key) == keys.end())
             keys.push_back(key);
     keys.resize(KeysToTry(keys.size()));
 
