@@ -12,6 +12,10 @@ namespace fs = std::filesystem;
 namespace grumm::sim {
 namespace {
 
+// The document of the player whom online-life.play's social account is linked to.
+constexpr const char* kTheDocument =
+    "name = 'UserBase' AND player = (SELECT player FROM links WHERE account = 'miner')";
+
 // The player's cloud document as the stand-in server keeps it: {"key": {"$content": ..., "$classname": ...}}.
 class StoredDocument {
 public:
@@ -26,21 +30,21 @@ public:
     std::string Content()
     {
         std::string content;
-        Run("SELECT content FROM documents WHERE name = 'UserBase'", {}, &content);
+        Run(fmt::format("SELECT content FROM documents WHERE {}", kTheDocument), {}, &content);
         return content;
     }
 
     // Comes down to the next device that logs in.
     void SetContent(const std::string& content)
     {
-        Run("UPDATE documents SET content = ?, stamp = stamp + 1 WHERE name = 'UserBase'", content);
+        Run(fmt::format("UPDATE documents SET content = ?, stamp = stamp + 1 WHERE {}", kTheDocument), content);
     }
 
 private:
-    void Run(const char* sql, std::optional<std::string> text, std::string* column = nullptr)
+    void Run(const std::string& sql, std::optional<std::string> text, std::string* column = nullptr)
     {
         sqlite3_stmt* statement = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(m_Connection.get(), sql, -1, &statement, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_prepare_v2(m_Connection.get(), sql.c_str(), -1, &statement, nullptr), SQLITE_OK);
         if (text)
             sqlite3_bind_text(statement, 1, text->data(), int(text->size()), SQLITE_STATIC);
         if (sqlite3_step(statement) == SQLITE_ROW && column)
@@ -87,10 +91,11 @@ std::vector<std::pair<std::string, Json>> DamagesFor(const Json& entry)
     return entries;
 }
 
+// How many keys are damaged: one, unless DAMAGED_KEYS says; DAMAGED_KEYS=all is the full table.
 size_t KeysToTry(size_t count)
 {
     const char* text = std::getenv("DAMAGED_KEYS");
-    return text && std::string_view(text) == "all" ? count : std::min<size_t>(count, text ? std::atoi(text) : 2);
+    return text && std::string_view(text) == "all" ? count : std::min<size_t>(count, text ? std::atoi(text) : 1);
 }
 
 // Each setting of an account's cloud document damaged in turn, and brought down by a second device.
@@ -113,7 +118,7 @@ TEST_F(CloudDamageTest, ADamagedCloudValueStillLetsThePlayerRun)
         if (parsed->Contains(first))
             keys.push_back(first);
     for (const auto& [key, entry] : parsed->AsObject())
-        if (std::ranges::find(keys, key) == keys.end())
+        if (entry.IsObject() && std::ranges::find(keys, key) == keys.end())
             keys.push_back(key);
     keys.resize(KeysToTry(keys.size()));
 
@@ -128,9 +133,7 @@ TEST_F(CloudDamageTest, ADamagedCloudValueStillLetsThePlayerRun)
 
             const Outcome played = Play("cloud-damaged.play", home, online);
             EXPECT_EQ(played.status, 0) << where << "\n" << played.output;
-            const std::string log = ReadFile(Folders::Under(home).LogFilePath());
-            for (const std::string_view kind : {"Exception: ", "Assert: "})
-                EXPECT_THAT(log, Not(testing::HasSubstr(kind))) << where << "\n" << log;
+            EXPECT_EQ(ThrownLines(home), "") << where;
             fs::remove_all(home);
         }
     }

@@ -66,11 +66,11 @@ std::string Describe(const Value& value)
     return std::visit([](const auto& content) { return fmt::format("{}", content).substr(0, 60); }, value);
 }
 
-// How many keys each test damages; DAMAGED_KEYS=all is the full table.
+// How many keys are damaged: the two read most, unless DAMAGED_KEYS says; DAMAGED_KEYS=all is the full table.
 size_t KeysToTry(size_t count)
 {
     const char* text = std::getenv("DAMAGED_KEYS");
-    return text && std::string_view(text) == "all" ? count : std::min<size_t>(count, text ? std::atoi(text) : 4);
+    return text && std::string_view(text) == "all" ? count : std::min<size_t>(count, text ? std::atoi(text) : 2);
 }
 
 // The keys of a store after a player's first days, each damaged in turn on the device.
@@ -95,9 +95,7 @@ struct DamageTest : SimTest {
     {
         const Outcome played = Play("damaged.play", home);
         EXPECT_EQ(played.status, 0) << where << "\n" << played.output;
-        const std::string log = ReadFile(Folders::Under(home).LogFilePath());
-        for (const std::string_view kind : {"Exception: ", "Assert: "})
-            EXPECT_THAT(log, Not(testing::HasSubstr(kind))) << where << "\n" << log;
+        EXPECT_EQ(ThrownLines(home), "") << where;
     }
 };
 

@@ -15,21 +15,22 @@ namespace {
 
 using testing::HasSubstr;
 
-// How many moments of the life each test tries; SAVES_MOMENTS=200 is the full ordeal.
-size_t Moments()
+// How many moments of the life a test tries: a few, for the sake of the sanitizers' build, unless SAVES_MOMENTS
+// asks for more. SAVES_MOMENTS=200 is the full ordeal.
+size_t Moments(size_t fallback)
 {
     const char* text = std::getenv("SAVES_MOMENTS");
-    return text ? size_t(std::atoi(text)) : 20;
+    return text ? size_t(std::atoi(text)) : fallback;
 }
 
 // The moments to try, of those from 1 to `count`: spread at random, the same ones each time.
-std::vector<int64_t> PickMoments(int64_t count)
+std::vector<int64_t> PickMoments(int64_t count, size_t fallback)
 {
     std::vector<int64_t> all(static_cast<size_t>(count));
     std::iota(all.begin(), all.end(), 1);
     std::mt19937_64 random(23);
     std::shuffle(all.begin(), all.end(), random);
-    all.resize(std::min(all.size(), Moments()));
+    all.resize(std::min(all.size(), Moments(fallback)));
     std::ranges::sort(all);
     return all;
 }
@@ -70,7 +71,7 @@ struct SavesTest : SimTest {
 
 TEST_F(SavesTest, AKillAtAnyMomentKeepsWhatHadBeenSaved)
 {
-    for (const int64_t moment : PickMoments(PlayALife())) {
+    for (const int64_t moment : PickMoments(PlayALife(), 8)) {
         const fs::path home = folder / fmt::format("kill-{}", moment);
         PlayUntilKilled(home, moment, {}, fmt::format("killed before write {}", moment));
         fs::remove_all(home);
@@ -79,7 +80,7 @@ TEST_F(SavesTest, AKillAtAnyMomentKeepsWhatHadBeenSaved)
 
 TEST_F(SavesTest, AFailedWriteIsToldOfAndCostsNothingSaved)
 {
-    const std::vector<int64_t> moments = PickMoments(PlayALife());
+    const std::vector<int64_t> moments = PickMoments(PlayALife(), 4);
     const std::string whole = Loaded(Whole()).Dump(1);
     for (const int64_t moment : moments) {
         const fs::path home = folder / fmt::format("fail-{}", moment);

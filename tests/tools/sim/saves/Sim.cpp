@@ -1,11 +1,13 @@
 #include "Sim.h"
 
 #include "host/headless/HeadlessHost.h"
+#include "host/shared/Folders.h"
 #include "host/shared/SqliteStore.h"
 #include "sim/SavedValues.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +68,19 @@ std::string SimTest::ReadFile(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::string SimTest::ThrownLines(const fs::path& home)
+{
+    std::string thrown;
+    std::istringstream log(ReadFile(Folders::Under(home).LogFilePath()));
+    for (std::string line; std::getline(log, line);) {
+        // After the date and the time: "2027-03-01 12:00:00.050 Exception: ..."
+        const std::string_view type = line.size() > 24 ? std::string_view(line).substr(24) : "";
+        if (type.starts_with("Exception: ") || type.starts_with("Assert: "))
+            thrown += line + "\n";
+    }
+    return thrown;
 }
 
 int64_t SimTest::PlayALife()

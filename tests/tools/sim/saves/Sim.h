@@ -26,6 +26,8 @@ struct SimTest : testing::Test {
     // What a start would load from the home.
     static Json Loaded(const std::filesystem::path& home);
     static std::string ReadFile(const std::filesystem::path& path);
+    // The lines of the home's log that tell of a throw or a failed assertion, which a damaged value must not cause.
+    static std::string ThrownLines(const std::filesystem::path& home);
 
     // Plays a whole life once, without a fault, on `Whole()`. Gives the number of its writes.
     int64_t PlayALife();
