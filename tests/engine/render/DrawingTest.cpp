@@ -210,8 +210,11 @@ TEST_F(Drawing, EffectsAndDebugLinesShow)
     EXPECT_THAT(ColorAt({0, -1, 0}), IsNearly(Color::Green()));
 }
 
-TEST_F(Drawing, AfterTheWarmUpNoShaderIsCompiledAndASteadyFrameAllocatesNothing)
+class WarmUp : public PictureTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(WarmUp, AfterItNoShaderIsCompiledAndASteadyFrameAllocatesNothing)
 {
+    const bool isOverFrames = GetParam();
     std::vector<Ref<Material>> materials;
     for (const Shader shader : EnumValues<Shader>()) {
         for (const Ref<Texture>& texture : {Ref<Texture>(), Texture::White(), Texture::SoftDot()}) {
@@ -221,8 +224,13 @@ TEST_F(Drawing, AfterTheWarmUpNoShaderIsCompiledAndASteadyFrameAllocatesNothing)
         }
     }
     const Ref<SceneObject> arm = Resources::Load<SceneObject>("Render/Arm");
-    Graphics::WarmUp();
-    RunFrames();
+    if (isOverFrames) {
+        Graphics::WarmUpOverFrames(2);
+        RunFrames(int(materials.size()));
+    } else {
+        Graphics::WarmUp();
+        RunFrames();
+    }
 
     for (const Ref<Material>& material : materials)
         AddQuad(material);
@@ -239,6 +247,8 @@ TEST_F(Drawing, AfterTheWarmUpNoShaderIsCompiledAndASteadyFrameAllocatesNothing)
     EXPECT_EQ(AllocationCount(), before);
 #endif
 }
+
+INSTANTIATE_TEST_SUITE_P(AtOnceOrOverFrames, WarmUp, testing::Bool());
 
 TEST_F(Drawing, AMeshWithABadIndexCostsOneErrorLine)
 {
