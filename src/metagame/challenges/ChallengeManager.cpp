@@ -510,9 +510,4 @@ void ChallengeManager::ResetDailyStats()
         m_NeedToResetDailyStats = true;
 }
 
-void ChallengeManager::DeleteCacheKey(std::string_view key)
-{
-    User::Instance()->DeleteKey(key);
-}
-
 }  // namespace grumm

@@ -74,7 +74,6 @@ public:
     void CollectReward(ChallengeReward& reward);
     void RemoveEventChallenge(const Shared<ChallengeBasic>& challenge);
     void ResetDailyStats();
-    void DeleteCacheKey(std::string_view key);
     void ApplicationPause(bool) {}
     void AttemptFriendChallenge(const FriendChallenge&) {}
 
