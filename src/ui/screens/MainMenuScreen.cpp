@@ -140,6 +140,7 @@ void MainMenuScreen::HideMenu()
 {
     Super::HideMenu();
     m_ShouldResetMessageTrigger = true;
+    StopWatchingGifts();
 }
 
 void MainMenuScreen::ViewChange(bool isInView)

@@ -2,6 +2,7 @@
 #include "kits/widgets/display/Sprite.h"
 #include "services/achievements/LocalGameService.h"
 #include "services/achievements/QWAchievementManager.h"
+#include "services/bulletins/BulletinManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "support/GameTest.h"
 #include "ui/screens/MainMenuScreen.h"
@@ -39,6 +40,19 @@ TEST_F(MenuScreensTest, OnlyTheFifthHiddenTapOfOneVisitToTheSettingsQuits)
     EXPECT_FALSE(quitsAfter(4));
     EXPECT_FALSE(quitsAfter(4));
     EXPECT_TRUE(quitsAfter(5));
+}
+
+// Gifts that arrive during a run wait for the menu's next visit.
+TEST_F(MenuScreensTest, OnlyAShownMenuWatchesForGifts)
+{
+    Boot();
+    const auto watched = [] { return BulletinManager::Instance()->OnBulletinsLoaded.HasHandlers(); };
+    MainMenuScreen& menu = *MainMenuScreen::Instance();
+    menu.ShowMenu();
+    menu.ShowMenu();
+    EXPECT_TRUE(watched());
+    menu.HideMenu();
+    EXPECT_FALSE(watched());
 }
 
 struct PresentService : LocalGameService {
