@@ -10,15 +10,17 @@ namespace grumm::sim {
 namespace {
 
 constexpr std::string_view kOfflineErrors[] = {
-    Transfer::kOffline, "[TessNet] Could not get required client version from tessnet!",
+    Transfer::kOffline,
+    "[TessNet] Could not get required client version from tessnet!",
     "[DailyWord] Could not get daily challenge from server.",
-    GrummAdverts::kNoStoredVolume,  // a video asked for with none loaded
 };
 
 // Those that a player's own way through the game is meant to bring, online or not.
 constexpr std::string_view kPlayersErrors[] = {
     // the sign-in offer, opened from the menu again after signing out
     "[FacebookUpsell] Showing upsell popup but the player has already logged in before!",
+    // a video asked for with none loaded, which is known only when it is to be shown
+    GrummAdverts::kNoStoredVolume,
 };
 
 }  // namespace
