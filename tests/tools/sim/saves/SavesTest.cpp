@@ -1,5 +1,6 @@
 #include "Sim.h"
 #include "host/shared/Folders.h"
+#include "support/StandInServer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -50,22 +51,25 @@ struct SavesTest : SimTest {
                                          << (*words)["saved"].Dump(1);
     }
 
-    void ExpectStartsAgain(const fs::path& home, const std::string& where)
+    void ExpectStartsAgain(const fs::path& home, const std::string& where, std::vector<std::string> options = {})
     {
-        const Outcome after = Play("after.play", home);
+        const Outcome after = Play("after.play", home, options);
         EXPECT_EQ(after.status, 0) << where << ": the next start failed\n" << after.output;
     }
 
-    // Plays the life until the write of this number, and kills it there.
+    // Plays a life until the write of this number, and kills it there.
     void PlayUntilKilled(const fs::path& home, int64_t moment, std::vector<std::string> options,
-                         const std::string& where)
+                         const std::string& where, const std::string& life = "life.play")
     {
+        const std::vector<std::string> online = options.size() && options[0] == "--server"
+                                                    ? std::vector(options.begin(), options.begin() + 2)
+                                                    : std::vector<std::string>();
         options.insert(options.end(),
                        {"--kill-at-write", std::to_string(moment), "--last-words", home.string() + ".words"});
-        const Outcome killed = Play("life.play", home, options);
+        const Outcome killed = Play(life, home, options);
         ASSERT_EQ(killed.status, 128 + SIGKILL) << where << "\n" << killed.output;
         ExpectSaved(home, where);
-        ExpectStartsAgain(home, where);
+        ExpectStartsAgain(home, where, online);
     }
 };
 
@@ -74,6 +78,25 @@ TEST_F(SavesTest, AKillAtAnyMomentKeepsWhatHadBeenSaved)
     for (const int64_t moment : PickMoments(PlayALife(), 8)) {
         const fs::path home = folder / fmt::format("kill-{}", moment);
         PlayUntilKilled(home, moment, {}, fmt::format("killed before write {}", moment));
+        fs::remove_all(home);
+    }
+}
+
+TEST_F(SavesTest, AKillWhileOnlineKeepsWhatHadBeenSaved)
+{
+    int64_t writes = 0;
+    {
+        const StandInServer server;
+        const Outcome whole = Play("online-life.play", Whole(), {"--server", server.Url()});
+        ASSERT_EQ(whole.status, 0) << whole.output;
+        writes = Json::Parse(ReadFile(Whole().string() + ".json")).value()["writes"].AsInteger();
+    }
+    for (const int64_t moment : PickMoments(writes, 4)) {
+        // The account is new to each server.
+        const StandInServer server;
+        const fs::path home = folder / fmt::format("online-kill-{}", moment);
+        PlayUntilKilled(home, moment, {"--server", server.Url()}, fmt::format("killed online before write {}", moment),
+                        "online-life.play");
         fs::remove_all(home);
     }
 }
