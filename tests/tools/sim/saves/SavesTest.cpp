@@ -57,6 +57,17 @@ struct SavesTest : SimTest {
         EXPECT_EQ(after.status, 0) << where << ": the next start failed\n" << after.output;
     }
 
+    // Against a server of its own, which is gone afterwards.
+    int64_t WritesOfAnOnlineLife()
+    {
+        const StandInServer server;
+        const Outcome whole = Play("online-life.play", Whole(), {"--server", server.Url()});
+        EXPECT_EQ(whole.status, 0) << whole.output;
+        const std::optional<Json> report = Json::Parse(ReadFile(Whole().string() + ".json"));
+        fs::remove_all(Whole());
+        return report ? (*report)["writes"].AsInteger() : 0;
+    }
+
     // Plays a life until the write of this number, and kills it there.
     void PlayUntilKilled(const fs::path& home, int64_t moment, std::vector<std::string> options,
                          const std::string& where, const std::string& life = "life.play")
@@ -84,14 +95,7 @@ TEST_F(SavesTest, AKillAtAnyMomentKeepsWhatHadBeenSaved)
 
 TEST_F(SavesTest, AKillWhileOnlineKeepsWhatHadBeenSaved)
 {
-    int64_t writes = 0;
-    {
-        const StandInServer server;
-        const Outcome whole = Play("online-life.play", Whole(), {"--server", server.Url()});
-        ASSERT_EQ(whole.status, 0) << whole.output;
-        writes = Json::Parse(ReadFile(Whole().string() + ".json")).value()["writes"].AsInteger();
-    }
-    for (const int64_t moment : PickMoments(writes, 4)) {
+    for (const int64_t moment : PickMoments(WritesOfAnOnlineLife(), 4)) {
         // The account is new to each server.
         const StandInServer server;
         const fs::path home = folder / fmt::format("online-kill-{}", moment);
@@ -118,6 +122,27 @@ TEST_F(SavesTest, AFailedWriteIsToldOfAndCostsNothingSaved)
 
         // A kill just after the failure finds the save from before it.
         PlayUntilKilled(home, moment + 1, {"--fail-write", std::to_string(moment)}, where);
+        fs::remove_all(home);
+    }
+}
+
+TEST_F(SavesTest, AFailedWriteWhileOnlineCostsNothingSaved)
+{
+    for (const int64_t moment : PickMoments(WritesOfAnOnlineLife(), 2)) {
+        const fs::path home = folder / fmt::format("online-fail-{}", moment);
+        const std::string where = fmt::format("write {} failed online", moment);
+        {
+            const StandInServer server;
+            const Outcome failed =
+                Play("online-life.play", home, {"--server", server.Url(), "--fail-write", std::to_string(moment)});
+            EXPECT_EQ(failed.status, 0) << where << "\n" << failed.output;
+            EXPECT_THAT(ReadFile(Folders::Under(home).LogFilePath()), HasSubstr("Your progress cannot be saved"))
+                << where;
+            fs::remove_all(home);
+        }
+        const StandInServer server;
+        PlayUntilKilled(home, moment + 1, {"--server", server.Url(), "--fail-write", std::to_string(moment)}, where,
+                        "online-life.play");
         fs::remove_all(home);
     }
 }
