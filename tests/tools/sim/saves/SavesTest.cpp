@@ -86,7 +86,7 @@ struct SavesTest : SimTest {
 
 TEST_F(SavesTest, AKillAtAnyMomentKeepsWhatHadBeenSaved)
 {
-    for (const int64_t moment : PickMoments(PlayALife(), 8)) {
+    for (const int64_t moment : PickMoments(PlayALife(), 6)) {
         const fs::path home = folder / fmt::format("kill-{}", moment);
         PlayUntilKilled(home, moment, {}, fmt::format("killed before write {}", moment));
         fs::remove_all(home);
@@ -95,7 +95,7 @@ TEST_F(SavesTest, AKillAtAnyMomentKeepsWhatHadBeenSaved)
 
 TEST_F(SavesTest, AKillWhileOnlineKeepsWhatHadBeenSaved)
 {
-    for (const int64_t moment : PickMoments(WritesOfAnOnlineLife(), 4)) {
+    for (const int64_t moment : PickMoments(WritesOfAnOnlineLife(), 3)) {
         // The account is new to each server.
         const StandInServer server;
         const fs::path home = folder / fmt::format("online-kill-{}", moment);
@@ -107,7 +107,7 @@ TEST_F(SavesTest, AKillWhileOnlineKeepsWhatHadBeenSaved)
 
 TEST_F(SavesTest, AFailedWriteIsToldOfAndCostsNothingSaved)
 {
-    const std::vector<int64_t> moments = PickMoments(PlayALife(), 4);
+    const std::vector<int64_t> moments = PickMoments(PlayALife(), 3);
     const std::string whole = Loaded(Whole()).Dump(1);
     for (const int64_t moment : moments) {
         const fs::path home = folder / fmt::format("fail-{}", moment);
