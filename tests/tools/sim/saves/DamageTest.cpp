@@ -99,13 +99,17 @@ struct DamageTest : SimTest {
         EXPECT_EQ(ThrownLines(home), "") << where;
     }
 
-    // Damages each key of the store that the life left, in turn, on a copy of its home.
-    void DamageEachKey(const std::vector<std::string>& keys, const std::vector<std::string>& options)
+    // Damages each key of the store that the life left, in turn, on a copy of its home. Before each, `before` may
+    // set the scene.
+    void DamageEachKey(const std::vector<std::string>& keys, const std::vector<std::string>& options,
+                       const std::function<void()>& before = {})
     {
         const DeviceStore::Values stored = Stored(Whole());
         int number = 0;
         for (const std::string& key : keys) {
             for (const auto& [name, value] : DamagesFor(stored.at(key))) {
+                if (before)
+                    before();
                 const fs::path home = folder / fmt::format("damaged-{}", ++number);
                 const std::string where = fmt::format("{} {} ({})", key, name, Describe(value));
                 Damage(home, key, value);
@@ -139,11 +143,20 @@ TEST_F(DamageTest, ADamagedValueOnTheDeviceStillLetsThePlayerRun)
 // The keys that only a player who has logged in has, the local copy of the cloud document among them.
 TEST_F(DamageTest, ADamagedValueOfALoggedInPlayerStillLetsThemRun)
 {
-    const StandInServer server;
+    StandInServer server;
     const std::vector<std::string> online = {"--server", server.Url()};
     const Outcome life = Play("online-life.play", Whole(), online);
     ASSERT_EQ(life.status, 0) << life.output;
-    DamageEachKey(KeysOf(Stored(Whole()), {"CloudDocument_UserBase", "FacebookUserId"}), online);
+    // Each copy of the device meets the server as the life left it, or it would find the others' progress there.
+    const fs::path kept = folder / "server-after-the-life";
+    server.Restart([&] { fs::copy(server.Home(), kept, fs::copy_options::recursive); });
+    const auto restore = [&] {
+        server.Restart([&] {
+            fs::remove_all(server.Home());
+            fs::copy(kept, server.Home(), fs::copy_options::recursive);
+        });
+    };
+    DamageEachKey(KeysOf(Stored(Whole()), {"CloudDocument_UserBase", "FacebookUserId"}), online, restore);
 }
 
 }  // namespace

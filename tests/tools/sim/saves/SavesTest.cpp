@@ -36,6 +36,12 @@ std::vector<int64_t> PickMoments(int64_t count, size_t fallback)
     return all;
 }
 
+// The log's line about a write that failed: to the store, or to the cache of downloads.
+auto TellsOfAFailedWrite()
+{
+    return testing::AnyOf(HasSubstr("Your progress cannot be saved"), HasSubstr("Cannot keep the bundle"));
+}
+
 // A player's first days, killed or failed by the disk at one write in turn.
 struct SavesTest : SimTest {
     // The home holds what the last finished save held, or what the one under way held, whole.
@@ -116,7 +122,7 @@ TEST_F(SavesTest, AFailedWriteIsToldOfAndCostsNothingSaved)
         // The game goes on, and the next save makes up for it.
         const Outcome failed = Play("life.play", home, {"--fail-write", std::to_string(moment)});
         EXPECT_EQ(failed.status, 0) << where << "\n" << failed.output;
-        EXPECT_THAT(ReadFile(Folders::Under(home).LogFilePath()), HasSubstr("Your progress cannot be saved")) << where;
+        EXPECT_THAT(ReadFile(Folders::Under(home).LogFilePath()), TellsOfAFailedWrite()) << where;
         EXPECT_EQ(Loaded(home).Dump(1), whole) << where;
         fs::remove_all(home);
 
@@ -136,8 +142,7 @@ TEST_F(SavesTest, AFailedWriteWhileOnlineCostsNothingSaved)
             const Outcome failed =
                 Play("online-life.play", home, {"--server", server.Url(), "--fail-write", std::to_string(moment)});
             EXPECT_EQ(failed.status, 0) << where << "\n" << failed.output;
-            EXPECT_THAT(ReadFile(Folders::Under(home).LogFilePath()), HasSubstr("Your progress cannot be saved"))
-                << where;
+            EXPECT_THAT(ReadFile(Folders::Under(home).LogFilePath()), TellsOfAFailedWrite()) << where;
             fs::remove_all(home);
         }
         const StandInServer server;
