@@ -27,6 +27,7 @@ constexpr size_t kLoadingParts = 5;  // the last is the shaders'
 constexpr int kThemesAtATime = 2;
 constexpr int kCharacterQueue = 1;
 constexpr int kLoadingFrameRate = 500;  // most steps of the loading wait for nothing but the next frame
+constexpr int kMaterialsWarmedAFrame = 4;
 
 Routine DetectPerformance()
 {
@@ -157,7 +158,6 @@ Routine GameController::LoadTrack(Ref<GameThemePackage> pGameThemePackageToLoad,
         co_yield all.Current();
 
     Report(part(4), 0);
-    Graphics::WarmUp();
     Report(pOnProgressReport, 1);
     pOnEndlessTrackReady();
 }
@@ -173,6 +173,8 @@ void GameController::CompleteLoading()
     Application::SetTargetFrameRate(PerformanceDetector::Instance()->targetFPS);
     UIScreen::ClearStack();
     MainMenu();
+    // The menu is shown first; what it does not draw at once is readied behind it.
+    Graphics::WarmUpOverFrames(kMaterialsWarmedAFrame);
     isLoading = false;
     UI::Instance()->LoadingEndCallback();
     SetOfflineIndicatorZone(true);

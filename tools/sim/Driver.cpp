@@ -41,6 +41,7 @@ void Configure(HeadlessHost& host, const DriverOptions& options)
     host.clock.SetSeed(options.seed);
     host.clock.SetDate(options.date);
     host.display = options.render.value_or(Display());
+    host.device.processorCount = options.processors;
     host.shell.launch.isEditor = settings.isEditor;
     if (!options.launch.data.empty())
         host.SetDataFolder(options.launch.data);

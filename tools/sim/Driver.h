@@ -19,6 +19,7 @@ struct DriverOptions {
     uint32_t seed = 1;
     DateTime date = VirtualClock::DefaultDate();
     std::optional<Display> render;  // without it only the frames of shots are drawn
+    int processors = 8;             // as the device tells them: the performance rules rate it by them
     bool takesShots = false;
     bool echoesLog = false;
     // Numbers of writes to the disk, counted from 1 (WriteFaults); 0 for none.

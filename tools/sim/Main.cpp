@@ -26,6 +26,10 @@ void AddDriverOptions(CLI::App& program, DriverOptions& options)
     program.add_option("--seed", options.seed, "One seed and one script give one result")->option_text("N");
     program.add_option_function<std::string>("--date", setDate, "Where the clock starts, in UTC")->option_text("DATE");
     AddSizeOption(program, "--render", options.render, "Draw every frame, at this size");
+    program
+        .add_option("--processors", options.processors, "The device's processors, by which the game sets its quality")
+        ->option_text("N")
+        ->check(CLI::PositiveNumber);
     program.add_flag("--verbose", options.echoesLog, "Print the game's log");
     program.add_option("--fail-write", options.failingWrite, "The disk refuses this write, counted from 1, as if full")
         ->option_text("N");

@@ -6,6 +6,7 @@
 #include "endless/themes/GameThemePackage.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Application.h"
+#include "engine/scene/World.h"
 #include "game/GameController.h"
 #include "presentation/camera/CameraController.h"
 
@@ -143,6 +144,8 @@ Routine ChangeThemeOperation::UpdatePools()
         co_return;
     Routine job = Paced(m_Controller->UpdatePoolsForTheme(m_LoadTheme, false, m_YieldTimer), Pace::AsItAsks);
     co_yield job;
+    // Without this a long run would keep a copy of every theme it has passed through: each visit loads its own.
+    World::ReleaseUnusedAssets();
 }
 
 Routine ChangeThemeFrontEndOperation(EndlessThemeDescriptor loadTheme)

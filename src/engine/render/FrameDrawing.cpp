@@ -70,6 +70,8 @@ void FrameDrawing::DrawFrame()
     if (DrawsScreen())
         Device().EndFrame(m_Overlay);
     m_LastStats = m_Device ? m_Device->TakeStats() : RenderStats();
+    if (Graphics::IsAvailable())
+        WarmUpSome();
     Visibility::Settle();
 }
 
@@ -141,8 +143,45 @@ void FrameDrawing::GatherDebugLines(const Camera& camera)
     }
 }
 
-// Some drivers finish a shader only when it is first drawn with, so each material is drawn, on a shape without area.
 void FrameDrawing::WarmUp()
+{
+    m_ToWarmUp.clear();
+    std::vector<Material*> materials;
+    for (Asset* asset : Asset::All()) {
+        if (Mesh* mesh = Cast<Mesh>(asset))
+            mesh->OnDevice();
+        if (Material* material = Cast<Material>(asset))
+            materials.push_back(material);
+    }
+    WarmUp(materials);
+}
+
+void FrameDrawing::WarmUpOverFrames(int materialsAFrame)
+{
+    m_ToWarmUp.clear();
+    for (Asset* asset : Asset::All()) {
+        if (Material* material = Cast<Material>(asset))
+            m_ToWarmUp.emplace_back(material, material->GetHandle());
+    }
+    std::ranges::reverse(m_ToWarmUp);
+    m_WarmUpsAFrame = std::max(materialsAFrame, 1);
+}
+
+void FrameDrawing::WarmUpSome()
+{
+    Scratch<Material*> materials;
+    while (!m_ToWarmUp.empty() && std::ssize(materials) < m_WarmUpsAFrame) {
+        if (const auto [material, handle] = m_ToWarmUp.back(); handle.IsAlive())
+            materials.push_back(material);
+        m_ToWarmUp.pop_back();
+    }
+    if (!materials.empty())
+        WarmUp(materials);
+}
+
+// Some drivers finish a shader only when it is first drawn with, so each material is drawn, on a shape without area.
+// Meshes go to the device as they are first drawn.
+void FrameDrawing::WarmUp(std::span<Material* const> materials)
 {
     const Ref<SceneObject> rig = SceneObject::CreateTemplate("Warm-up");
     const Ref<Mesh> speck = CreateAsset<Mesh>(MeshData{.positions = {kZero}, .colors = {{}}, .subMeshes = {{0, 0, 0}}});
@@ -155,16 +194,13 @@ void FrameDrawing::WarmUp()
     m_List.Begin(*camera);
     m_List.BeginSkeleton();
     m_List.AddBone(Mat4(1), Mat4(1));
-    for (Asset* asset : Asset::All()) {
-        if (Mesh* mesh = Cast<Mesh>(asset))
-            mesh->OnDevice();
-        if (Material* material = Cast<Material>(asset)) {
-            m_List.AddMesh(*speck, 0, *material, Mat4(1), kZero);
-            if (material->Queue() < kSkyQueue || TraitsOf(material->GetShader()).isLit)
-                m_List.AddSkinnedMesh(*speck, 0, *material, Mat4(1));
-        }
+    for (Material* material : materials) {
+        m_List.AddMesh(*speck, 0, *material, Mat4(1), kZero);
+        if (material->Queue() < kSkyQueue || TraitsOf(material->GetShader()).isLit)
+            m_List.AddSkinnedMesh(*speck, 0, *material, Mat4(1));
     }
     Device().Rehearse(*camera, m_List);
+    Device().TakeStats();
     DestroyNow(speck);
     DestroyNow(rig);
 }

@@ -32,6 +32,7 @@ public:
     void DrawFrame();
     void RenderNow(Camera& camera);
     void WarmUp();
+    void WarmUpOverFrames(int materialsAFrame);
     Image Screenshot();
 
     std::vector<LooseMesh> m_LooseMeshes;
@@ -46,10 +47,15 @@ private:
     void Gather(Camera& camera, const Frustum& frustum);
     void GatherLooseMesh(const LooseMesh& loose);
     void GatherDebugLines(const Camera& camera);
+    void WarmUp(std::span<Material* const> materials);
+    void WarmUpSome();
 
     DrawList m_List;
     std::unique_ptr<gl::Device> m_Device;
     bool m_IsOnDevice = false;
+    // The last first. Not Refs, which would keep them from being released.
+    std::vector<std::pair<Material*, Handle>> m_ToWarmUp;
+    int m_WarmUpsAFrame = 0;
 };
 
 }  // namespace engine

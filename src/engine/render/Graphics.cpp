@@ -29,6 +29,12 @@ void Graphics::WarmUp()
         FrameDrawing::Current().WarmUp();
 }
 
+void Graphics::WarmUpOverFrames(int materialsAFrame)
+{
+    if (IsAvailable())
+        FrameDrawing::Current().WarmUpOverFrames(materialsAFrame);
+}
+
 void Graphics::SetScreenSkipped(bool skipped)
 {
     FrameDrawing::Current().m_IsScreenSkipped = skipped;

@@ -57,6 +57,8 @@ void TrackNodeLayerMgr::SetLayer(TrackLayerMetaPtr meta, const Context& themeCon
     m_LayerConfigIdx = configIdx;
     m_ThemeContext = themeContext;
     m_MaxLayerViews = static_cast<int>(views);
+    if (std::ssize(m_Slots) < views)
+        m_Slots.resize(static_cast<size_t>(views));
 }
 
 // Whoever dealt kNoConfig has said why.

@@ -97,7 +97,7 @@ private:
     TrackLayerCachePtr m_LayerTrackCache;
     int m_LayerConfigIdx = TrackLayerMeta::kNoConfig;
     Context m_ThemeContext;
-    std::vector<Slot> m_Slots = std::vector<Slot>(kMaxViews);
+    std::vector<Slot> m_Slots;  // grows to the most views a layer has needed here, never shrinks
     int m_MaxLayerViews = 0;
     int m_ActiveViewCount = 0;
 };

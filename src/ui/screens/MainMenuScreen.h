@@ -107,6 +107,7 @@ private:
     void OnCloudDataDownloaded();
     // A badge on the way to each gift that the bulletins brought (MainMenuSocial.cpp).
     void WatchGifts();
+    void StopWatchingGifts();
     void RefreshGiftBadges();
     void SetTileVisible(const Ref<SceneObject>& tile, bool visible);
     SceneObject& ScoreSign() const;

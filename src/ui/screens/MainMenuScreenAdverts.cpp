@@ -48,6 +48,7 @@ void MainMenuScreen::SetVideoReward()
         m_watchVideoIconMysteryBox->SetActive(!gems);
 }
 
+// The button can stay up to a minute after the advert has gone: a press then says so, rather than doing nothing.
 void MainMenuScreen::ShowVideoAd()
 {
     if (!IsAvailable(GrummAdverts::AdSector::MENU_OFFERS)) {

@@ -19,6 +19,13 @@ void MainMenuScreen::WatchGifts()
     bulletins->OnBulletinsLoaded.Subscribe(this, &MainMenuScreen::RefreshGiftBadges);
 }
 
+// The badges wait for the next visit.
+void MainMenuScreen::StopWatchingGifts()
+{
+    if (const Ref<BulletinManager> bulletins = BulletinManager::Instance())
+        bulletins->OnBulletinsLoaded.Unsubscribe(this, &MainMenuScreen::RefreshGiftBadges);
+}
+
 void MainMenuScreen::RefreshGiftBadges()
 {
     const Ref<BadgeManager> badges = BadgeManager::Instance();

@@ -1,6 +1,7 @@
 #include "engine/render/PictureTest.h"
 
 #include "engine/render/CameraEffects.h"
+#include "engine/render/CoverageTexture.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTarget.h"
@@ -209,8 +210,11 @@ TEST_F(Drawing, EffectsAndDebugLinesShow)
     EXPECT_THAT(ColorAt({0, -1, 0}), IsNearly(Color::Green()));
 }
 
-TEST_F(Drawing, AfterTheWarmUpNoShaderIsCompiledAndASteadyFrameAllocatesNothing)
+class WarmUp : public PictureTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(WarmUp, AfterItNoShaderIsCompiledAndASteadyFrameAllocatesNothing)
 {
+    const bool isOverFrames = GetParam();
     std::vector<Ref<Material>> materials;
     for (const Shader shader : EnumValues<Shader>()) {
         for (const Ref<Texture>& texture : {Ref<Texture>(), Texture::White(), Texture::SoftDot()}) {
@@ -220,8 +224,13 @@ TEST_F(Drawing, AfterTheWarmUpNoShaderIsCompiledAndASteadyFrameAllocatesNothing)
         }
     }
     const Ref<SceneObject> arm = Resources::Load<SceneObject>("Render/Arm");
-    Graphics::WarmUp();
-    RunFrames();
+    if (isOverFrames) {
+        Graphics::WarmUpOverFrames(2);
+        RunFrames(int(materials.size()));
+    } else {
+        Graphics::WarmUp();
+        RunFrames();
+    }
 
     for (const Ref<Material>& material : materials)
         AddQuad(material);
@@ -238,6 +247,8 @@ TEST_F(Drawing, AfterTheWarmUpNoShaderIsCompiledAndASteadyFrameAllocatesNothing)
     EXPECT_EQ(AllocationCount(), before);
 #endif
 }
+
+INSTANTIATE_TEST_SUITE_P(AtOnceOrOverFrames, WarmUp, testing::Bool());
 
 TEST_F(Drawing, AMeshWithABadIndexCostsOneErrorLine)
 {
@@ -266,6 +277,25 @@ TEST_F(Drawing, APictureFromAFileCanBeReadAndChangedAfterItIsDrawn)
     EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Green()));
     EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Green()));
     EXPECT_EQ(texture->GetPixel(1, 1), Color::Green());
+}
+
+TEST_F(Drawing, ACoverageTextureDrawsWhiteWithItsOpacityAndTakesLaterPastes)
+{
+    const Ref<CoverageTexture> texture = CreateAsset<CoverageTexture>(2, 2);
+    texture->SetFilter(Texture::Filter::Point);
+    texture->PasteCoverage(Image(1, 2, Color::Red()), 1, 0);
+    texture->PasteCoverage(Image(3, 3, Color::Red().WithAlpha(0.5f)), -2, 1);
+    EXPECT_EQ(texture->CoverageAt(0, 1), 128);
+    EXPECT_EQ(texture->CoverageAt(0, 0), 0);
+    EXPECT_EQ(texture->CoverageAt(5, 5), 0);
+
+    const Ref<Material> material = Paint(Color::Blue());
+    material->SetMainTexture(texture);
+    AddQuad(material, kZero, Vec3(4));
+    EXPECT_THAT(ColorAt({1, -1, 0}), IsNearly(Color::Blue()));
+    EXPECT_THAT(ColorAt({-1, -1, 0}), IsNearly(Color::Black()));
+    texture->PasteCoverage(Image(1, 1, Color::White()), 0, 0);
+    EXPECT_THAT(ColorAt({-1, -1, 0}), IsNearly(Color::Blue()));
 }
 
 }  // namespace

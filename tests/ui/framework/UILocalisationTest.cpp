@@ -31,5 +31,20 @@ TEST_F(LocalisedLabel, TakesItsTextSizeAndStyleEvenWhenShownBeforeTheLanguageIsC
     EXPECT_EQ(styled->GetColor(), Color::Red().WithAlpha(0));
 }
 
+TEST_F(LocalisedLabel, TheMarkingModePaintsOnlyTheGradientMagenta)
+{
+    SpawnWith<LocalisationManager>("{}")->Init();
+    const auto styles = SpawnWith<UIStyleManager>("{m_LabelStyles: [{m_Gradient: true, m_Tint: '#ff0000'}]}");
+    RunFrames(1);
+    styles->m_Debug = true;
+    const auto label =
+        Spawn("components: {Label: {m_Text: Mine}, UILocalisation: {m_notLocalised: true, m_StyleIndex: 0}}")
+            ->GetComponent<Label>();
+    RunFrames(1);
+    EXPECT_EQ(label->GradientTop(), Color::Magenta());
+    EXPECT_EQ(label->GradientBottom(), Color::Magenta());
+    EXPECT_EQ(label->GetColor(), Color::Red());
+}
+
 }  // namespace
 }  // namespace grumm

@@ -69,7 +69,7 @@ bool GlyphAtlas::Add(const TextLayout::Glyph& glyph, int size, float outline)
     const std::optional<glm::ivec2> place = Reserve(extent);
     if (!place)
         return false;
-    m_Texture->Paste(bitmap.image, place->x, place->y);
+    m_Texture->PasteCoverage(bitmap.image, place->x, place->y);
 
     // A cell takes in a clear pixel on each side, so that filtering does not cut its edges.
     const Vec2 padded = Vec2(extent) + 2.0f;
@@ -90,7 +90,7 @@ std::optional<glm::ivec2> GlyphAtlas::Reserve(glm::ivec2 size)
 
 void GlyphAtlas::BeginTexture()
 {
-    m_Texture = CreateAsset<Texture>(m_Side, m_Side, Color32(255, 255, 255, 0));
+    m_Texture = CreateAsset<CoverageTexture>(m_Side, m_Side);
     m_Texture->SetName("Glyphs");
     m_Cells.clear();
     m_Cursor = glm::ivec2(m_Gap);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Texture.h"
+#include "engine/render/CoverageTexture.h"
 #include "kits/widgets/text/TextLayout.h"
 
 namespace kits {
@@ -39,7 +39,7 @@ private:
 
     int m_Side;
     int m_Gap;
-    Ref<Texture> m_Texture;
+    Ref<CoverageTexture> m_Texture;
     std::map<Key, Cell> m_Cells;
     glm::ivec2 m_Cursor{0};
     int m_RowHeight = 0;
