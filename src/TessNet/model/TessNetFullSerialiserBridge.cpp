@@ -22,6 +22,16 @@ double ReadNumber(const Json& json)
     return json.IsNull() ? 0 : json.AsNumber();
 }
 
+// A list's elements are written as they stand, but a map among them carries its types as any map does.
+WireValue ReadList(const Json& json)
+{
+    std::vector<WireValue> elements;
+    for (const Json& element : json.AsArray())
+        elements.push_back(element.IsArray() ? ReadList(element)
+                                             : TessNetFullSerialiserBridge::DeserialiseTyped(element));
+    return elements;
+}
+
 struct WrappedType {
     std::string_view name;
     WireValue sample;
@@ -35,8 +45,7 @@ const std::array<WrappedType, 7> kWrappedTypes{{
     {"Single", 0.0f, [](const Json& json) -> WireValue { return static_cast<float>(ReadNumber(json)); }},
     {"Double", 0.0, [](const Json& json) -> WireValue { return ReadNumber(json); }},
     {"String", std::string(), [](const Json& json) -> WireValue { return json.AsString(); }},
-    {"List", std::vector<WireValue>(),
-     [](const Json& json) { return WireValue::FromJson(Json::Array(json.AsArray())); }},
+    {"List", std::vector<WireValue>(), ReadList},
 }};
 
 std::string Entry(std::string_view key, std::string_view json)
