@@ -1,8 +1,10 @@
 #include "engine/assets/ZipArchive.h"
 
+#include "support/ZipBytes.h"
+
 #include <benchmark/benchmark.h>
+#include <map>
 #include <random>
-#include <zip.h>
 
 namespace engine {
 namespace {
@@ -18,22 +20,10 @@ std::string ThemeSizedArchive()
             number = float(random() % 64) * 0.25f;
         file.assign(reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(float));
     }
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, nullptr);
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
-    for (size_t i = 0; i < files.size(); ++i) {
-        const std::string name = "Shapes/Scenery" + std::to_string(i) + ".glb";
-        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, files[i].data(), files[i].size(), 0), 0);
-    }
-    zip_close(archive);
-    zip_source_open(buffer);
-    zip_source_seek(buffer, 0, SEEK_END);
-    std::string zipped(size_t(zip_source_tell(buffer)), '\0');
-    zip_source_seek(buffer, 0, SEEK_SET);
-    zip_source_read(buffer, zipped.data(), zipped.size());
-    zip_source_close(buffer);
-    zip_source_free(buffer);
-    return zipped;
+    std::map<std::string, std::string> named;
+    for (size_t i = 0; i < files.size(); ++i)
+        named.emplace("Shapes/Scenery" + std::to_string(i) + ".glb", std::move(files[i]));
+    return ZipBytes(named, Zipping::Deflated);
 }
 
 // All at once, as a frame did before bundles were unpacked over several.

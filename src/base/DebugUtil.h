@@ -27,6 +27,7 @@ inline void LogError(std::string_view message, Context context = nullptr)
     engine::Log::Error(message, context);
 }
 
+// Marks in the log, as a warning that begins "TODO ", a path that is known to be unfinished.
 inline void Todo(std::string_view message)
 {
     LogWarning("TODO " + std::string(message));

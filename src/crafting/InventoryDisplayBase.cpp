@@ -57,7 +57,8 @@ Ref<CraftableTileBase> InventoryDisplayBase::AddTile(const Ref<Craftable>& craft
     tile->GetObject().SetName("Tile_" + craftable->Identifier);
     tile->GetObject().SetActive(true);
     tile->SetClickCallback({this, &InventoryDisplayBase::_OnTileClicked});
-    if (const Ref<DragScrollView> drag = tile->GetComponentInChildren<DragScrollView>(Inactive::Include))
+    if (const Ref<DragScrollView> drag = tile->GetComponentInChildren<DragScrollView>(Inactive::Include);
+        drag && !drag->GivenView())
         drag->SetScrollView(m_ScrollView);
     m_Tiles.push_back(tile);
     return tile;

@@ -266,7 +266,8 @@ void GameController::BeginEndless(State previous)
     ActiveTrackController = endlessTrackController;
     if (GrummFacebookMgr::Instance()->IsLoggedIn())
         LogSocialPlay();
-    SwipeInterpreter::Instance()->Reset();
+    // Only the gestures: a press that is under way goes on.
+    SwipeInterpreter::Instance()->InputController().Reset();
 }
 
 void GameController::BeginBoss()

@@ -220,7 +220,14 @@ TEST(Wire, ACloudDocumentKeepsTheTypeAndTextOfEachValue)
     EXPECT_EQ(Read<Reply>("{'Document': {'Content': {'a': {'$content': 1, '$classname': 'Other.Int32'}}}}")
                   .Document->Content->at("a"),
               WireValue(1));
-    EXPECT_FALSE(Read<Reply>("{'Document': {'Content': {'a': {'$content': 'x', '$classname': 'Int32'}}}}").Document);
+
+    // A value that does not fit its type costs only itself: the rest of the player's document still comes down.
+    const Reply mixed = Read<Reply>("{'Document': {'Content': {'a': {'$content': 'x', '$classname': 'Int32'}, 'b': "
+                                    "{'$content': 2147483648, '$classname': 'Int32'}, 'c': {'$content': 1, "
+                                    "'$classname': 'Cheese'}, 'd': {'$content': 7, '$classname': 'Int32'}}}}");
+    ASSERT_TRUE(mixed.Document);
+    EXPECT_EQ(mixed.Document->Content->size(), 1u);
+    EXPECT_EQ(mixed.Document->Content->at("d"), WireValue(7));
 }
 
 TEST(Wire, ChallengeDatesMustMatchThePattern)

@@ -229,11 +229,15 @@ TEST_F(Crafting, ThePopUpsGeneratorLiesOnTheStackOnlyWhileItShows)
     NeedMoreMineralsPopup& popup = *NeedMoreMineralsPopup::Instance();
     popup.Initialise(Mineral("WitchesPotion").As<GrummCraftable>());
     popup.ShowMenu();
+    popup.ShowMenu();
     Manager().ProcessStoreItemPurchase(*StoreManager::Instance()->GetStoreItem(1000269));
     popup.HideMenu();
     Manager().ProcessStoreItemPurchase(*StoreManager::Instance()->GetStoreItem(1000269));
+    // A screen that takes its place may hide it once more, which leaves the stack as it was.
+    popup.HideMenu();
     EXPECT_EQ(Held("WitchesPotion"), 1);
     EXPECT_EQ(Held("SeaShell"), 5);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 class Bench : public Crafting {

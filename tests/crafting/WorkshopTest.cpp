@@ -3,12 +3,17 @@
 #include "crafting/GrummCraftingManager.h"
 #include "crafting/GrummCraftingRecipe.h"
 #include "crafting/GrummCraftingTable.h"
+#include "crafting/GrummInventoryDisplay.h"
+#include "crafting/library/CraftableTileBase.h"
 #include "crafting/popups/CraftingPopups.h"
 #include "crafting/popups/MineralRevealPopup.h"
 #include "crafting/screens/CraftingSubPages.h"
+#include "crafting/tiles/GrummCraftableTile.h"
 #include "crafting/tutorial/CraftingTutorial.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "kits/widgets/core/Panel.h"
+#include "kits/widgets/input/EventCamera.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "store/StoreManager.h"
 #include "support/GameTest.h"
@@ -209,6 +214,69 @@ TEST_F(NewRecipeNotice, ARecipeIsToldOfOnceAndNeverWhileAnIngredientIsHidden)
     const Ref<GrummCraftingRecipe> again = Covered();
     EXPECT_NE(Notice().FindNewRecipe(), again);
     EXPECT_THAT(Notice().Data().SeenRecipes, testing::Contains(again->Identifier));
+}
+
+// A first visit to the workshop, with the tutorial still to play.
+class WorkshopTutorial : public GameTest {
+protected:
+    void SetUp() override
+    {
+        Launch();
+        Profile().SetSettingCloud("TutorialComplete", true);
+        Boot();
+    }
+
+    static CraftingTutorial& Tutorial() { return *CraftingTutorial::Instance(); }
+    static GrummCraftingTable& Bench() { return *CraftingPage::Instance()->CraftingDisplay(); }
+    static GrummCraftingManager& Manager() { return *GrummCraftingManager::Instance(); }
+
+    static SceneObject& StripTile(std::string_view id)
+    {
+        return CraftingPage::Instance()->InventoryDisplay()->GetTile(Manager().FindCraftable(id))->GetObject();
+    }
+
+    // Without a place to go to, a tap.
+    void Drag(const SceneObject& from, const SceneObject* to)
+    {
+        const Vec2 start = ScreenPointOf(from).value();
+        const Vec2 end = to ? ScreenPointOf(*to).value() : start;
+        host.input.MoveMouse(start);
+        host.input.Press(MouseButton::Left);
+        RunFrames(1);
+        for (int frame = 1; frame <= 20; ++frame) {
+            host.input.MoveMouse(glm::mix(start, end, frame / 20.0f));
+            RunFrames(1);
+        }
+        host.input.Release(MouseButton::Left);
+        RunFrames(2);
+    }
+};
+
+TEST_F(WorkshopTutorial, OnlyTheStagesMineralGoesOntoTheBench)
+{
+    Manager().AddCraftableInventory(Manager().FindCraftable("GlowingMushroom"), 1);
+    CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Crafting);
+    ASSERT_TRUE(RunUntil([] { return UIScreen::GetPanel("Message")->GetObject().IsActiveInHierarchy(); }, 5));
+    RunSeconds(1);
+    Drag(UIScreen::GetPanel("Message")->GetTransform().FindDescendant("Ok")->GetObject(), {});
+    ASSERT_TRUE(RunUntil([] { return bool(Tutorial().GetCurrentRequiredType()); }, 10));
+    EXPECT_EQ(Tutorial().GetCurrentRequiredType()->Identifier, "SmellyCheese");
+    const int stage = Tutorial().CurrentStage();
+    ASSERT_EQ(Bench().IngredientCount(), 2);
+
+    // The fade is gone once a drag has begun, so another mineral of the strip can be dragged too.
+    Tutorial().GetTransform().Find("Highlight")->GetObject().SetActive(false);
+    const SceneObject& slot = Bench().Ingredients()[2]->GetObject();
+    Drag(StripTile("GlowingMushroom"), &slot);
+    EXPECT_EQ(Bench().IngredientCount(), 2);
+    EXPECT_EQ(Tutorial().CurrentStage(), stage);
+    EXPECT_EQ(Manager().GetCraftableInventoryCount(Manager().FindCraftable("GlowingMushroom")), 1);
+
+    Drag(StripTile("SmellyCheese"), &slot);
+    EXPECT_EQ(Bench().IngredientCount(), 3);
+    EXPECT_EQ(Tutorial().CurrentStage(), stage + 1);
+    ASSERT_TRUE(Bench().CurrentRecipeLookup().has_value());
+    EXPECT_EQ(Bench().CurrentRecipeLookup()->Recipe->Identifier, "StartMagnet1");
 }
 
 }  // namespace

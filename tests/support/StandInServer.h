@@ -18,6 +18,8 @@ public:
     StandInServer& operator=(const StandInServer&) = delete;
 
     const std::string& Url() const { return m_Url; }
+    // Where its files lie; its database is server.sqlite.
+    const std::filesystem::path& Home() const { return m_Home; }
     // Writes a file under its home: "friends.json", "bundles/caves".
     void AddFile(const std::filesystem::path& name, std::string_view bytes) const;
 

@@ -76,9 +76,16 @@ Step ParseAutopilot(Words& words)
     return [style = words.OneOf(kStyles).value](Driver& driver) { driver.GetAutopilot().SetStyle(style); };
 }
 
+// A seed of its own sets the player's chance afresh, so that one script can play several seeds.
 Step ParseMonkey(Words& words)
 {
-    return [inputs = words.Count()](Driver& driver) { Monkey(driver).Play(inputs); };
+    const int inputs = words.Count();
+    const std::optional<int> seed = words.AtEnd() ? std::nullopt : std::optional(words.Count());
+    return [inputs, seed](Driver& driver) {
+        if (seed)
+            driver.PlayersRandom().Seed(~uint64_t(*seed));
+        Monkey(driver).Play(inputs);
+    };
 }
 
 Step ParseFocus(Words& words)
@@ -164,7 +171,7 @@ constexpr Command kCommands[] = {
     {"swipe",       "left|right|up|down", "swipe from the middle of the screen",                  ParseSwipe},
     {"key",         "KEY",                "strike back, start, left, right, up or down",          ParseKey},
     {"autopilot",   "STYLE",              "play on, run after run: careful, reckless or off",     ParseAutopilot},
-    {"monkey",      "INPUTS",             "random taps, drags, keys and changes of focus",        ParseMonkey},
+    {"monkey",      "INPUTS [SEED]",      "random taps, drags, keys and changes of focus",        ParseMonkey},
     {"focus",       "on|off",             "without focus time passes, but no frames run",         ParseFocus},
     {"network",     "on|off|stalled",     "a stalled network is reachable, but silent",           ParseNetwork},
     {"clock",       "+SECONDS",           "move the date, forwards or back",                      ParseClock},

@@ -3,6 +3,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/core/Strings.h"
 #include "game/GameController.h"
+#include "game/pickups/PickupManager.h"
 #include "kits/widgets/core/Panel.h"
 #include "sim/Driver.h"
 #include "ui/framework/UIBase.h"
@@ -113,6 +114,26 @@ Condition ParseCounter(Words& words, double Counters::*counter)
     };
 }
 
+// "KIND left|total OP SECONDS": the game seconds that a running power-up has left, or lasts in all. A kind that is not
+// running has neither.
+Condition ParsePowerUp(Words& words)
+{
+    const std::string name = words.Word();
+    const std::optional<ePickups> kind = ParseEnum<ePickups>(name);
+    if (!kind)
+        throw ScriptError("there is no power-up " + name);
+    const bool isTotal = words.Skip("total");
+    if (!isTotal && !words.Skip("left"))
+        throw ScriptError("a power-up has its time left or its total");
+    return [kind = *kind, isTotal, comparison = Comparison(words)](Driver&) {
+        const Ref<PickupManager> pickups = PickupManager::Instance();
+        const PickupHandlerPtr handler = pickups ? pickups->GetActivePickupHandler(kind) : nullptr;
+        if (!handler || handler->TimeLeft() <= 0)
+            return comparison.JudgeAbsence();
+        return comparison.Judge(fmt::format("{:.2f}", isTotal ? handler->Duration() : handler->TimeLeft()));
+    };
+}
+
 struct Kind {
     std::string_view name;
     std::string_view arguments;
@@ -122,14 +143,15 @@ struct Kind {
 
 // clang-format off
 constexpr Kind kKinds[] = {
-    {"not",     "CONDITION",    "it does not hold",                              ParseNot},
-    {"state",   "NAME",         "the game is in this state",                     ParseState},
-    {"panel",   "NAME",         "this panel of the interface is shown",          ParsePanel},
-    {"setting", "KEY OP VALUE", "a setting of the profile",                      ParsePref},
-    {"scene",   "NAME",         "this scene is loaded",                          ParseScene},
-    {"object",  "NAME",         "an object of this name or a/b path is active",  ParseObject},
-    {"pref",    "KEY OP VALUE", "a key of the device store",                     ParsePref},
-    {"quit",    "",             "the game has asked to end",                     ParseQuit},
+    {"not",     "CONDITION",                 "it does not hold",                              ParseNot},
+    {"state",   "NAME",                      "the game is in this state",                     ParseState},
+    {"panel",   "NAME",                      "this panel of the interface is shown",          ParsePanel},
+    {"setting", "KEY OP VALUE",              "a setting of the profile",                      ParsePref},
+    {"scene",   "NAME",                      "this scene is loaded",                          ParseScene},
+    {"object",  "NAME",                      "an object of this name or a/b path is active",  ParseObject},
+    {"pref",    "KEY OP VALUE",              "a key of the device store",                     ParsePref},
+    {"quit",    "",                          "the game has asked to end",                     ParseQuit},
+    {"powerup", "KIND left|total OP SECONDS", "a running power-up's game seconds",             ParsePowerUp},
 };
 // clang-format on
 
@@ -151,7 +173,7 @@ void Require(const Verdict& verdict)
 
 std::string DescribeConditions()
 {
-    constexpr std::string_view kRow = "  {:<12}{:<20}{}\n";
+    constexpr std::string_view kRow = "  {:<12}{:<28}{}\n";
     std::string text = "Conditions. OP is one of == != >= <=\n";
     for (const Kind& kind : kKinds)
         text += fmt::format(kRow, kind.name, kind.arguments, kind.help);

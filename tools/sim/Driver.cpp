@@ -3,6 +3,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/render/Graphics.h"
 #include "profile/user/User.h"
+#include "sim/SavedValues.h"
 #include "sim/StateHash.h"
 
 #include <cmath>
@@ -50,6 +51,11 @@ void Configure(HeadlessHost& host, const DriverOptions& options)
         host.SetServer(settings.serverUrl);
     if (IsLoopback(settings.serverUrl))
         ShareClockWithServer(host);
+    host.faults.FailWrite(options.failingWrite);
+    if (options.killingWrite > 0)
+        host.faults.KillAtWrite(options.killingWrite, [&host, path = options.lastWordsPath](bool inStore) {
+            WriteLastWords(path, *host.store, inStore);
+        });
 }
 
 Json WholeIfItIs(double number)
@@ -213,6 +219,7 @@ Json Driver::MakeReport() const
 
     const MemoryUse memory = m_Host.shell.MeasureMemory();
     report.Set("errors", m_Errors.Count() - m_ErrorsBeforeMeasuring);
+    report.Set("writes", m_Host.faults.Count());
     report.Set("live_objects", IsRunning() ? World::LiveObjectCount() : 0);
     report.Set("rss_mb", double(memory.resident) / kBytesPerMegabyte);
     report.Set("peak_rss_mb", double(memory.peakResident) / kBytesPerMegabyte);

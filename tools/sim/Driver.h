@@ -22,6 +22,10 @@ struct DriverOptions {
     int processors = 8;             // as the device tells them: the performance rules rate it by them
     bool takesShots = false;
     bool echoesLog = false;
+    // Numbers of writes to the disk, counted from 1 (WriteFaults); 0 for none.
+    int64_t failingWrite = 0;
+    int64_t killingWrite = 0;
+    std::string lastWordsPath;  // where a kill leaves what had been saved (SavedValues.h)
 };
 
 // The game on the headless host, for a script to play. The game starts when it is first needed, so a script can set

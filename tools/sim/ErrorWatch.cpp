@@ -15,9 +15,16 @@ constexpr std::string_view kOfflineErrors[] = {
     GrummAdverts::kNoStoredVolume,  // a video asked for with none loaded
 };
 
+// Those that a player's own way through the game is meant to bring, online or not.
+constexpr std::string_view kPlayersErrors[] = {
+    // the sign-in offer, opened from the menu again after signing out
+    "[FacebookUpsell] Showing upsell popup but the player has already logged in before!",
+};
+
 }  // namespace
 
-ErrorWatch::ErrorWatch(const std::string& logPath, bool echoes) : m_Echoes(echoes)
+ErrorWatch::ErrorWatch(const std::string& logPath, bool echoes)
+    : m_Echoes(echoes), m_Allowed(std::begin(kPlayersErrors), std::end(kPlayersErrors))
 {
     if (!logPath.empty())
         m_File.emplace(logPath);

@@ -31,6 +31,14 @@ void AddDriverOptions(CLI::App& program, DriverOptions& options)
         ->option_text("N")
         ->check(CLI::PositiveNumber);
     program.add_flag("--verbose", options.echoesLog, "Print the game's log");
+    program.add_option("--fail-write", options.failingWrite, "The disk refuses this write, counted from 1, as if full")
+        ->option_text("N");
+    program.add_option("--kill-at-write", options.killingWrite, "The game is killed just before this write")
+        ->option_text("N");
+    program
+        .add_option("--last-words", options.lastWordsPath,
+                    "Where a kill leaves the values of the last save, and of one under way, as JSON")
+        ->option_text("FILE");
 }
 
 void WriteReport(const Json& report, const std::string& path)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace TessNetClient {
 
@@ -22,6 +23,14 @@ double ReadNumber(const Json& json)
     return json.IsNull() ? 0 : json.AsNumber();
 }
 
+int32_t ReadInt32(const Json& json)
+{
+    const int64_t number = json.AsInteger();
+    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
+        throw std::runtime_error(fmt::format("{} does not fit an Int32", number));
+    return static_cast<int32_t>(number);
+}
+
 struct WrappedType {
     std::string_view name;
     WireValue sample;
@@ -30,7 +39,7 @@ struct WrappedType {
 
 const std::array<WrappedType, 7> kWrappedTypes{{
     {"Boolean", false, [](const Json& json) -> WireValue { return json.AsBool(); }},
-    {"Int32", int32_t{}, [](const Json& json) -> WireValue { return static_cast<int32_t>(json.AsInteger()); }},
+    {"Int32", int32_t{}, [](const Json& json) -> WireValue { return ReadInt32(json); }},
     {"Int64", int64_t{}, [](const Json& json) -> WireValue { return json.AsInteger(); }},
     {"Single", 0.0f, [](const Json& json) -> WireValue { return static_cast<float>(ReadNumber(json)); }},
     {"Double", 0.0, [](const Json& json) -> WireValue { return ReadNumber(json); }},
@@ -115,14 +124,21 @@ WireValue TessNetFullSerialiserBridge::DeserialiseTyped(const Json& json)
     return json.IsObject() ? DeserialiseTypedMap(json) : WireValue::FromJson(json);
 }
 
-Shared<WireMap> TessNetFullSerialiserBridge::DeserialiseTypedMap(const Json& json)
+Shared<WireMap> TessNetFullSerialiserBridge::DeserialiseTypedMap(const Json& json, const SkipEntry& skip)
 {
     if (json.IsNull())
         return nullptr;
     auto map = std::make_shared<WireMap>();
     for (const auto& [key, value] : json.AsObject()) {
-        if (std::ranges::find(kReservedKeys, key) == kReservedKeys.end())
+        if (std::ranges::find(kReservedKeys, key) != kReservedKeys.end())
+            continue;
+        try {
             map->emplace(key, DeserialiseTyped(value));
+        } catch (const std::runtime_error& fault) {
+            if (!skip)
+                throw;
+            skip(key, fault.what());
+        }
     }
     return map;
 }

@@ -2,6 +2,8 @@
 
 #include "TessNet/model/TessNetSerialisable.h"
 
+#include <functional>
+
 namespace TessNetClient {
 
 // The record form: compact JSON with the class tag after the fields. Each value of a map carries its exact type, as
@@ -29,8 +31,10 @@ public:
     static std::string SerialiseTyped(const WireValue& value);
     // Throws when a type is unknown or its content does not fit it.
     static WireValue DeserialiseTyped(const engine::Json& json);
-    // Null for null; throws for anything else but a map.
-    static Shared<WireMap> DeserialiseTypedMap(const engine::Json& json);
+    // Null for null; throws for anything else but a map. Given `skip`, an entry that cannot be read is left out and
+    // handed to it, with the reason, in place of throwing.
+    using SkipEntry = std::function<void(std::string_view key, std::string_view reason)>;
+    static Shared<WireMap> DeserialiseTypedMap(const engine::Json& json, const SkipEntry& skip = {});
 
 private:
     static Shared<TessNetClientSerialisable> Read(const engine::Json& json, Shared<TessNetClientSerialisable> untagged,

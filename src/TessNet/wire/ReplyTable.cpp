@@ -88,7 +88,8 @@ void AddBulletins(ReplyTable& table)
 {
     {
         using namespace Bulletin::Core;
-        Add<Bulletin::Core::Bulletin, GlobalBulletin, UserBulletin, ReceiptBulletin, GetActiveBulletinsResponse>(table);
+        Add<::TessNetClient::Bulletin::Core::Bulletin, GlobalBulletin, UserBulletin, ReceiptBulletin,
+            GetActiveBulletinsResponse>(table);
     }
     {
         using namespace GrummRumble2::GameBulletins;
@@ -146,9 +147,9 @@ void AddServices(ReplyTable& table)
     Add<UserAccount::Common::BasicSocialUserInformation>(table);
     {
         using namespace CloudDocument::Core;
-        Add<CloudDocument::Core::CloudDocument, TimestampResponse, GetDocumentResponse, NoSuchDocumentError,
-            IncompatibleClientError, DocumentConflictError, TimestampMismatchConflictError, CASMismatchConflictError>(
-            table);
+        Add<::TessNetClient::CloudDocument::Core::CloudDocument, TimestampResponse, GetDocumentResponse,
+            NoSuchDocumentError, IncompatibleClientError, DocumentConflictError, TimestampMismatchConflictError,
+            CASMismatchConflictError>(table);
     }
     Add<Facebook::SignIn::ConnectFacebookResponse, Facebook::SignIn::FacebookRequiresLogin>(table);
     Add<Facebook::Friends::GetFacebookFriendsResponse>(table);

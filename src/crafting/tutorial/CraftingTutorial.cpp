@@ -153,8 +153,11 @@ void CraftingTutorial::OnDeactivated()
 
 // The stage list.
 
+// Once a game: the expanded list holds no recipe stage to expand again, and the recipe's own time is kept.
 void CraftingTutorial::Initialise()
 {
+    if (m_Initialized)
+        return;
     KillAnchorHelpers();
     m_TutorialStages = ExpandStages();
     m_Initialized = true;

@@ -37,16 +37,26 @@ Archive Open(std::string_view bytes)
     return archive;
 }
 
+// The bytes grow with what comes out, not with the size that the entry claims, so that a small archive that claims
+// much costs little.
 std::optional<std::string> Unpack(zip_t* archive, const zip_stat_t& entry)
 {
+    constexpr uint64_t kChunk = 256 << 10;
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0),
                                                                   &zip_fclose);
-    std::string bytes(entry.size, '\0');
-    char beyond = 0;
-    // The checksum is compared only by the read that meets the end.
-    const bool isSound = file && zip_fread(file.get(), bytes.data(), bytes.size()) == std::ssize(bytes) &&
-                         zip_fread(file.get(), &beyond, 1) == 0;
-    return isSound ? std::optional(std::move(bytes)) : std::nullopt;
+    if (!file)
+        return std::nullopt;
+    std::string bytes;
+    // A read past the claimed size shows a longer file; the checksum is compared only by the read that meets the end.
+    for (zip_int64_t read = 1; read > 0 && bytes.size() <= entry.size;) {
+        const size_t start = bytes.size();
+        bytes.resize(start + std::min(kChunk, entry.size + 1 - start));
+        read = zip_fread(file.get(), bytes.data() + start, bytes.size() - start);
+        if (read < 0)
+            return std::nullopt;
+        bytes.resize(start + size_t(read));
+    }
+    return bytes.size() == entry.size ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 }  // namespace

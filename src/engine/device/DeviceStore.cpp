@@ -12,6 +12,18 @@ const DeviceStore::Value* DeviceStore::Find(std::string_view key) const
     return found == m_Values.end() ? nullptr : &found->second;
 }
 
+DeviceStore::Values DeviceStore::SavedValues() const
+{
+    Values saved = m_Values;
+    for (const auto& [key, value] : m_SavedValueOfChanged) {
+        if (value)
+            saved.insert_or_assign(key, *value);
+        else
+            saved.erase(key);
+    }
+    return saved;
+}
+
 void DeviceStore::Set(std::string_view key, Value value)
 {
     if (const Value* present = Find(key); present && *present == value)

@@ -19,6 +19,8 @@ public:
     virtual ~DeviceStore() = default;
 
     const Values& All() const { return m_Values; }
+    // The values as the last save that succeeded left them on the disk.
+    Values SavedValues() const;
     const Value* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
     void Delete(std::string_view key);

@@ -221,6 +221,9 @@ void Morwen::OnFirstFrame()
                              "changing in the project");
     if (m_MorwenAnimationManager && m_MorwenAnimationManager->Animation())
         m_MorwenAnimationManager->PreLoadAnimation(m_MorwenAnimationManager->Animation());
+    // Her rig rests at the world's origin, in sight of the menu's camera: she stays swept away until a battle or a
+    // trackside appearance plays her in.
+    Play("Sky_Hide");
     m_AttackState = m_TrackState = eAttackState::Complete;
     m_BossDifficultyIndex = 0;
 

@@ -229,6 +229,7 @@ private:
     void UpdateTrackSide();
 
     void Debug_Menu() {}
+    // For an authored event: says that the battle has nothing of its own for the hero's death report.
     void AddDeathMetrics(Ref<Object> metrics);
 
     // Her rig.

@@ -278,9 +278,10 @@ void Morwen::LogBossEvent(std::string_view key, std::string_view difficultyKey) 
         "Boss", {{std::string(key), "1"}, {std::string(difficultyKey), std::to_string(m_BossDifficultyIndex)}});
 }
 
+// A crash in the battle is reported by the hero's own "Death" event; the battle adds nothing to it.
 void Morwen::AddDeathMetrics(Ref<Object>)
 {
-    Log::Warning("TODO - Death metrics when dying in boss battle");
+    Log::Warning("[Morwen] The boss battle adds nothing to the death report");
 }
 
 }  // namespace grumm

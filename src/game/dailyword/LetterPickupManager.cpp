@@ -248,6 +248,11 @@ void LetterPickupManager::ShowProgress()
 
 void LetterPickupManager::CompleteWord()
 {
+    // What the next word's streak is judged by: a word completed within a day before it carries the streak on.
+    User& user = *User::Instance();
+    user.SetSettingCloud(kLastCompleteKey, true);
+    user.SetSettingCloud(kLastCompleteTimeKey, DateTime::UtcNow().ToEpochMilliseconds());
+
     LogMetric("Complete", "1");
     ToastManager::Instance()->QueueToast(
         ToastMessageData::CreateMessage(Localise("BossUnlocked"), {}, {}, &m_BossUnlockSound));

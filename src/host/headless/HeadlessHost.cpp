@@ -12,6 +12,7 @@ HeadlessHost::HeadlessHost(const std::string& home) : HeadlessHost(Folders::Unde
 
 HeadlessHost::HeadlessHost(const Folders& folders, bool isOnDisk) : files(folders)
 {
+    files.CountWritesIn(faults);
     // Opening the store may log, which needs the clock.
     store = isOnDisk ? std::make_unique<SqliteStore>(folders.save) : std::make_unique<DeviceStore>();
     m_Store.emplace(*store);

@@ -8,6 +8,7 @@
 #include "host/headless/HeadlessShell.h"
 #include "host/headless/MemoryFiles.h"
 #include "host/headless/VirtualClock.h"
+#include "host/headless/WriteFaults.h"
 
 namespace engine {
 
@@ -15,7 +16,8 @@ class World;
 
 // The host of the driver and of the tests: no window, no sound, and nothing that differs from one run to the next.
 // While it lives it is the engine's host. Its parts are public, to be set up and looked at: `host.input.Press(key)`,
-// `host.network.AnswerWith(...)`, `host.clock.ShiftDate(...)`, `host.device.locale = "pt_BR"`.
+// `host.network.AnswerWith(...)`, `host.clock.ShiftDate(...)`, `host.device.locale = "pt_BR"`,
+// `host.faults.FailWrite(3)`.
 class HeadlessHost {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
@@ -46,6 +48,7 @@ public:
     HeadlessShell shell;
     DeviceInfo device;
     Display display;
+    WriteFaults faults;  // counts the writes of `files` and `store`
     MemoryFiles files;
     std::unique_ptr<DeviceStore> store;
 

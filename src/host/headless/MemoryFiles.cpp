@@ -25,7 +25,7 @@ std::optional<std::string> MemoryFiles::Read(const std::string& path) const
 
 bool MemoryFiles::Write(const std::string& path, std::string_view bytes)
 {
-    if (m_IsFull)
+    if (!MayWrite())
         return false;
     if (!IsInMemory(path))
         return DiskFiles::Write(path, bytes);
@@ -35,7 +35,7 @@ bool MemoryFiles::Write(const std::string& path, std::string_view bytes)
 
 bool MemoryFiles::Append(const std::string& path, std::string_view bytes)
 {
-    if (m_IsFull)
+    if (!MayWrite())
         return false;
     if (!IsInMemory(path))
         return DiskFiles::Append(path, bytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/headless/WriteFaults.h"
 #include "host/shared/DiskFiles.h"
 
 #include <map>
@@ -23,10 +24,15 @@ public:
 
     // While the disk is full every Write and Append fails.
     void SetFull(bool full) { m_IsFull = full; }
+    // From now on each Write and Append is counted there, and may fail by it.
+    void CountWritesIn(WriteFaults& faults) { m_Faults = &faults; }
 
 private:
+    bool MayWrite() { return !m_IsFull && (!m_Faults || m_Faults->Next()); }
+
     std::map<std::string, std::string> m_Files;
     bool m_IsFull = false;
+    WriteFaults* m_Faults = nullptr;
 };
 
 }  // namespace engine

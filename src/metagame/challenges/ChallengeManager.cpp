@@ -3,28 +3,17 @@
 #include "TessNet/caches/CacheManager.h"
 #include "TessNet/client/AuthenticatedTessNetter.h"
 #include "TessNet/config/TessNetTime.h"
-#include "TessNet/wire/GrummRumble2/EventChallengeLeaderboards.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/Strings.h"
-#include "engine/net/WebRequest.h"
-#include "engine/render/Texture.h"
 #include "game/GameController.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
-#include "metagame/challenges/ChallengeRewardScreen.h"
-#include "presentation/characters/CharacterManager.h"
 #include "profile/user/User.h"
-#include "services/localisation/LocalisationManager.h"
 #include "ui/framework/UIScreen.h"
-#include "ui/screens/HUDEndlessPage.h"
-#include "ui/screens/UI.h"
 
 namespace grumm {
 
 using namespace TessNetClient::GrummRumble2::Challenge;
 using TessNetClient::GrummRumble2::FriendChallenge::GetFriendChallenges;
 using TessNetClient::GrummRumble2::FriendChallenge::GetFriendChallengesResponse;
-using Pack = ChallengeRewardTile::DataPack;
 using EventChallenge = ChallengeManager::EventChallenge;
 using ChallengeReward = ChallengeManager::ChallengeReward;
 
@@ -41,11 +30,6 @@ std::optional<DateTime> Read(const EventChallenge& challenge, DateTime (EventCha
     }
 }
 
-std::string BestKey(int challengeId)
-{
-    return Format("{0}{1}", ChallengeManager::kBestKeyPrefix, challengeId);
-}
-
 }  // namespace
 
 DESCRIBE(ChallengeManager)
@@ -55,6 +39,11 @@ DESCRIBE(ChallengeManager)
     METHOD(ResubmitLeaderboardEntries);
     METHOD(RespondToFacebookLogout);
     METHOD(SaveChallengeCache);
+}
+
+std::string ChallengeManager::BestKey(int challengeId)
+{
+    return Format("{0}{1}", kBestKeyPrefix, challengeId);
 }
 
 bool ChallengeManager::IsActive(const ChallengeBasic& challenge)
@@ -242,209 +231,6 @@ Shared<ChallengeManager::ChallengeBasic> ChallengeManager::GetEventChallengeByID
     return index < 0 ? nullptr : EventChallenges[size_t(index)];
 }
 
-// Texts
-
-std::string ChallengeManager::GoalSummary(std::string_view goalType)
-{
-    static constexpr std::string_view kSummaries[] = {"",
-                                                      "",
-                                                      "",
-                                                      "NEED_GRIND_SUMMAY",
-                                                      "NEED_TRAINS_SUMMARY",
-                                                      "NEED_AIR_SUMMARY",
-                                                      "NEED_BOARDS_SUMMARY",
-                                                      "NEED_POWERUP_SUMMARY",
-                                                      "NEED_MORWEN_SUMMARY",
-                                                      "NEED_PIPES_SUMMARY",
-                                                      "NEED_OBSTACLE_SUMMAY"};
-    const std::optional<ChallengeGoalType> goal = ParseEnum<ChallengeGoalType>(goalType);
-    return std::string(goal ? kSummaries[size_t(*goal)] : "NO_SUMMARY");
-}
-
-std::string ChallengeManager::GetSummary(const EventChallenge& challenge, EventReward tier) const
-{
-    const std::string summary = GoalSummary(challenge.m_GoalType);
-    switch (tier) {
-    case EventReward::Bronze: return Replace(summary, "#", std::to_string(challenge.m_TargetValueBronze));
-    case EventReward::Silver: return Replace(summary, "#", std::to_string(challenge.m_TargetValueSilver));
-    case EventReward::Gold: return Replace(summary, "#", std::to_string(challenge.m_TargetValue));
-    }
-    return summary;
-}
-
-std::string ChallengeManager::GetSummary(const DailyChallenge& challenge) const
-{
-    return Replace(GoalSummary(challenge.m_GoalType), "#", std::to_string(challenge.m_TargetValue));
-}
-
-std::string ChallengeManager::GetConditionalEventSummary(const EventChallenge& challenge, bool) const
-{
-    std::string summary = challenge.m_ChallengeSummary;
-    if (!challenge.m_InSingleRun)
-        return summary;
-    if (!summary.ends_with('.'))
-        summary += ".";
-    return summary + " " + Localise(LocalisationEnum::Condition_SingleRun);
-}
-
-// Pictures
-
-void ChallengeManager::GetEventChallengeThumbnail(Shared<EventChallenge> challenge, Callback<Ref<Texture>> callback)
-{
-    if (!callback) {
-        Log::Error("Unable to load event challenge thumbnail, must provide a callback method.");
-        return;
-    }
-    StartRoutine(LoadThumbnail(std::move(challenge), std::move(callback)));
-}
-
-Routine ChallengeManager::LoadThumbnail(Shared<EventChallenge> challenge, Callback<Ref<Texture>> callback)
-{
-    co_yield Wait::Frame();
-    if (challenge->m_ImageURL.empty()) {
-        // The goal type names a file only when it is one of ours.
-        const bool isGoal = ParseEnum<ChallengeGoalType>(challenge->m_GoalType).has_value();
-        Log::Warning("Attempting to load challenge thumbnail: EventImages/EventImage_" + challenge->m_GoalType);
-        const std::string path = isGoal ? "EventImages/EventImage_" + challenge->m_GoalType : std::string();
-        Ref<Texture> picture = isGoal ? Resources::Load<Texture>(path) : nullptr;
-        callback(picture ? picture : Resources::Load<Texture>(kDefaultPicture));
-        co_return;
-    }
-    if (challenge->Picture) {
-        callback(challenge->Picture);
-        co_return;
-    }
-    WebRequest download = WebRequest::Get(challenge->m_ImageURL);
-    while (!download.IsDone())
-        co_yield Wait::Frame();
-    const Ref<Texture> picture = download.Error().empty() ? Texture::Decode(download.Bytes()) : nullptr;
-    if (!picture) {
-        const std::string error = download.Error().empty() ? "not a picture" : download.Error();
-        Log::Warning("[UI] Error downloading image at url:" + challenge->m_ImageURL + "  error: " + error);
-        co_return;
-    }
-    picture->SetName(challenge->m_ChallengeName);
-    challenge->Picture = picture;
-    callback(picture);
-}
-
-// Rewards
-
-namespace {
-
-void CheckTier(bool& reached, int target, int stat, std::string summary, const Shared<ChallengeReward>& reward,
-               const EventChallenge& challenge, std::vector<Pack>& packs)
-{
-    if (reached || stat < target)
-        return;
-    packs.push_back({challenge.m_ChallengeName, std::move(summary), reward, false});
-    reached = true;
-}
-
-}  // namespace
-
-void ChallengeManager::CheckStatsForRewards()
-{
-    std::vector<Pack> packs;
-    for (const Shared<ChallengeBasic>& record : EventChallenges) {
-        const auto challenge = As<EventChallenge>(record);
-        if (!challenge || !IsActive(*challenge))
-            continue;
-        const int stat = GetStatScoreForChallenge(*challenge, false);
-        EventChallenge& c = *challenge;
-        CheckTier(c.m_IsBronzeComplete, c.m_TargetValueBronze, stat, GetSummary(c, EventReward::Bronze),
-                  c.m_BronzeReward, c, packs);
-        CheckTier(c.m_IsSilverComplete, c.m_TargetValueSilver, stat, GetSummary(c, EventReward::Silver),
-                  c.m_SilverReward, c, packs);
-        CheckTier(c.m_IsComplete, c.m_TargetValue, stat, GetSummary(c, EventReward::Gold), c.m_GoldReward, c, packs);
-        if (const int result = RunResult(c.m_GoalType); result > 0)
-            SubmitEntryToChallengeLeaderboard(c, result, false);
-    }
-    // A tier without a reward to pay has nothing to show.
-    std::erase_if(packs, [](const Pack& pack) { return !pack.m_Reward; });
-    Log::Info(Format("Checks complete, total rewards calculated as available: {0}", packs.size()));
-    if (!packs.empty())
-        StartRoutine(AnnounceRewards(std::move(packs)));
-    m_CanShowRewards = false;
-}
-
-// The score page that asks is still being put together, and would cover the announcement.
-Routine ChallengeManager::AnnounceRewards(std::vector<ChallengeRewardTile::DataPack> packs)
-{
-    co_yield Wait::Frame();
-    ChallengeRewardScreen::DisplayRewards(std::move(packs));
-}
-
-int ChallengeManager::RunResult(std::string_view goalType)
-{
-    switch (ParseEnum<ChallengeGoalType>(goalType).value_or(ChallengeGoalType::Grind)) {
-    case ChallengeGoalType::Score: return HUDEndlessPage::Instance()->Score();
-    case ChallengeGoalType::Coins: return HUDEndlessPage::Instance()->Coins();
-    case ChallengeGoalType::Distance: return UI::Instance()->m_Distance;
-    default: return 0;
-    }
-}
-
-int ChallengeManager::GetStatScoreForChallenge(const ChallengeBasic& challenge, bool isDaily) const
-{
-    if (!Stats) {
-        Log::Error("Stats data is null.");
-        return -1;
-    }
-    const std::string bucket =
-        isDaily ? std::string(ChallengeStats::kDailyBucket) : std::to_string(challenge.m_ChallengeID);
-    if (GetChallengeCharacter(challenge) == eAvatar::None)
-        return Stats->GetTotalStatValueForKeysContaining(bucket, challenge.m_GoalType);
-    return Stats->GetStatsValue(bucket, challenge.m_GoalType + "_" + challenge.m_Character);
-}
-
-eAvatar ChallengeManager::GetChallengeCharacter(const ChallengeBasic& challenge) const
-{
-    if (const std::optional<eAvatar> avatar = ParseEnum<eAvatar>(challenge.m_Character))
-        return *avatar;
-    Log::Info(Format("Failed to convert the challenge's character '{0}' to GameController.Character.\n{1}",
-                     challenge.m_Character, "not an avatar's name"));
-    return eAvatar::None;
-}
-
-void ChallengeManager::SubmitEntryToChallengeLeaderboard(const ChallengeBasic& challenge, int result,
-                                                         bool bypassPersonalBest)
-{
-    using TessNetClient::GrummRumble2::EventChallengeLeaderboards::SubmitChallengeLeaderboardEntry;
-    const std::string key = BestKey(challenge.m_ChallengeID);
-    if (User::Instance()->GetInt(key, -1) >= result && !bypassPersonalBest)
-        return;
-    User::Instance()->SetSetting(key, result);
-    if (!m_Sender)
-        return;
-    const auto request = std::make_shared<SubmitChallengeLeaderboardEntry>();
-    request->ChallengeId = challenge.m_ChallengeID;
-    request->Score = result;
-    request->LeaderboardKey = "";
-    m_Sender->Send(request);
-}
-
-void ChallengeManager::ResubmitLeaderboardEntries()
-{
-    for (const Shared<ChallengeBasic>& challenge : EventChallenges) {
-        if (const int result = RunResult(challenge->m_GoalType); result > 0 && As<EventChallenge>(challenge))
-            SubmitEntryToChallengeLeaderboard(*challenge, result, true);
-    }
-}
-
-void ChallengeManager::CollectReward(ChallengeReward& reward)
-{
-    User& user = *User::Instance();
-    switch (ParseEnum<ChallengeRewardType>(reward.m_RewardType).value_or(ChallengeRewardType::Skateboards)) {
-    case ChallengeRewardType::Gems: user.IncrementSettingCloud("Currency_Gems", reward.m_RewardValue); break;
-    case ChallengeRewardType::Coins: user.IncrementSettingCloud("Currency_Coins", reward.m_RewardValue); break;
-    case ChallengeRewardType::Boosts: user.IncrementSettingCloud("Boost_BoostStart", reward.m_RewardValue); break;
-    case ChallengeRewardType::Skateboards: break;
-    }
-    reward.m_IsCollected = true;
-    SaveChallengeCache();
-}
-
 // Runs, friends and badges
 
 void ChallengeManager::ResetSingleRunStats()
@@ -508,11 +294,6 @@ void ChallengeManager::ResetDailyStats()
         Stats->ResetDailyStats();
     else
         m_NeedToResetDailyStats = true;
-}
-
-void ChallengeManager::DeleteCacheKey(std::string_view key)
-{
-    User::Instance()->DeleteKey(key);
 }
 
 }  // namespace grumm

@@ -74,7 +74,6 @@ public:
     void CollectReward(ChallengeReward& reward);
     void RemoveEventChallenge(const Shared<ChallengeBasic>& challenge);
     void ResetDailyStats();
-    void DeleteCacheKey(std::string_view key);
     void ApplicationPause(bool) {}
     void AttemptFriendChallenge(const FriendChallenge&) {}
 
@@ -99,6 +98,7 @@ private:
     void OnEventChallenges(TessNetRequest& request, Callback<const Challenges&> callback);
     void Merge(const Shared<ChallengeBasic>& fetched);
     static int RunResult(std::string_view goalType);
+    static std::string BestKey(int challengeId);
     static std::string GoalSummary(std::string_view goalType);
 
     Ref<AuthenticatedTessNetter> m_Sender;

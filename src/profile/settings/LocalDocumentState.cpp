@@ -2,6 +2,7 @@
 
 #include "TessNet/model/JsonText.h"
 #include "TessNet/model/TessNetFullSerialiserBridge.h"
+#include "engine/core/Log.h"
 
 #include <fmt/format.h>
 
@@ -41,7 +42,10 @@ std::optional<LocalDocumentState> LocalDocumentState::Deserialise(std::string_vi
         LocalDocumentState state;
         state.changedKeys = ReadKeys(json["changedKeys"]);
         state.name = json["name"].AsString();
-        state.content = Bridge::DeserialiseTypedMap(json["content"]);
+        state.content = Bridge::DeserialiseTypedMap(json["content"], [](auto key, auto reason) {
+            engine::Log::Error(fmt::format(
+                "[CloudDocument] The saved value of {} cannot be read ({}), so it is left out.", key, reason));
+        });
         state.lastSyncTime = json["lastSyncTime"].AsInteger();
         state.lastSaveTime = json["lastSaveTime"].AsInteger();
         state.dataStructureVersion = static_cast<int>(json["dataStructureVersion"].AsInteger());

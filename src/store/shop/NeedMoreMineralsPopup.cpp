@@ -35,10 +35,13 @@ void NeedMoreMineralsPopup::Initialise(const Ref<GrummCraftable>& craftable, Cal
         Log::Error(Format("Expected to find Crafting pack with store item id: {0}", m_CraftingPackStoreItemId), this);
 }
 
+// The generator lies on the crafting manager's stack once for each showing, however often it is shown or hidden.
 void NeedMoreMineralsPopup::ShowMenu()
 {
+    const bool wasShown = IsScreenActive();
     Super::ShowMenu();
-    GrummCraftingManager::Instance()->PushGenerateRewardDelegate({this, &NeedMoreMineralsPopup::GenerateRewards});
+    if (!wasShown)
+        GrummCraftingManager::Instance()->PushGenerateRewardDelegate({this, &NeedMoreMineralsPopup::GenerateRewards});
     StoreManager::Instance()->ActiveStoreLocation = StoreLocation::Popup;
     if (m_Craftable) {
         m_Msg->SetText(Localise(LocalisationEnum::DoYouWantMoreX,
@@ -63,11 +66,13 @@ void NeedMoreMineralsPopup::Offer()
 
 void NeedMoreMineralsPopup::HideMenu()
 {
-    const GrummCraftingManager::GenerateRewardsDelegate top =
-        GrummCraftingManager::Instance()->PopGenerateRewardDelegate();
-    if (!(top == GrummCraftingManager::GenerateRewardsDelegate{this, &NeedMoreMineralsPopup::GenerateRewards}))
-        Log::Error("Expected NeedMoreMineralsPopup delegate. Future purchases may be broken", this);
-    StoreManager::Instance()->ActiveStoreLocation = StoreLocation::Unknown;
+    if (IsScreenActive()) {
+        const GrummCraftingManager::GenerateRewardsDelegate top =
+            GrummCraftingManager::Instance()->PopGenerateRewardDelegate();
+        if (!(top == GrummCraftingManager::GenerateRewardsDelegate{this, &NeedMoreMineralsPopup::GenerateRewards}))
+            Log::Error("Expected NeedMoreMineralsPopup delegate. Future purchases may be broken", this);
+        StoreManager::Instance()->ActiveStoreLocation = StoreLocation::Unknown;
+    }
     Super::HideMenu();
 }
 

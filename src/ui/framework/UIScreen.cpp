@@ -141,13 +141,15 @@ void UIScreen::BecomeCurrent()
     *s_ScreenCurrent = this;
 }
 
-// The uncovered screen may at once give way to yet another, so the back key goes to whichever is current by then.
+// The uncovered screen may at once give way to yet another, so the back key goes to whichever is current by then. A
+// pop-up leaves the screen under it shown, but that one may have been hidden meanwhile, or queued without being shown:
+// then it is shown again, or the player would face a current screen with nothing of it on the screen.
 void UIScreen::UncoverPrevious()
 {
     const Ref<UIScreen> uncovered = *s_ScreenCurrent = StackPop();
     if (!uncovered)
         return;
-    if (m_Popup)
+    if (m_Popup && uncovered->IsScreenActive())
         uncovered->ViewChange(true);
     else
         uncovered->ShowMenu();

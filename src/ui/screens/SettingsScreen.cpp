@@ -29,9 +29,14 @@ namespace {
 constexpr std::string_view kControllerJob = "CheckForControllers";
 constexpr int kTapsToClearCache = 5;
 
+// The row of the game service is known by its icon, which it trades for the service's own.
+constexpr std::string_view kGameServiceIcon = "GooglePlay_icon";
+constexpr std::array<std::string_view, 3> kGameServiceIcons{"##GAMECENTER##", kGameServiceIcon,
+                                                            "ButtonIcon_GameCenter"};
+
 bool IsGameService(const SettingInfo& setting)
 {
-    return setting.settingName == QWAchievementManager::kWantsSignInKey;
+    return std::ranges::find(kGameServiceIcons, setting.iconName) != kGameServiceIcons.end();
 }
 
 bool IsSocialAccount(const SettingInfo& setting)
@@ -132,6 +137,7 @@ int SettingsScreen::GetNumPanelsEnabled() const
 void SettingsScreen::UpdateSettingsPanels(bool rebuild)
 {
     const bool isInMenu = GameController::Instance()->state() == GameController::State::MainMenu;
+    // A row for a service that this device lacks would only fail when pressed.
     const auto isListed = [&](const SettingInfo& setting) {
         if (IsGameService(setting) && !QWAchievementManager::Instance()->IsServiceAvailable())
             return false;
@@ -144,8 +150,10 @@ void SettingsScreen::UpdateSettingsPanels(bool rebuild)
     if (!keepsRows)
         Generic::DestroyChildren(m_table);
     for (int row = 0; SettingInfo & setting : AllSettings) {
-        if (IsGameService(setting))
+        if (IsGameService(setting)) {
+            setting.iconName = kGameServiceIcon;
             setting.captionName = IsSignedInToGameService() ? "LogOut" : "Login";
+        }
         if (isListed(setting))
             FillRow(keepsRows ? m_table->GetTransform().Child(row++) : AddRow(setting), setting, keepsRows);
     }

@@ -2,10 +2,10 @@
 
 #include "TessNet/client/AuthenticatedTessNetter.h"
 #include "TessNet/config/BuildConfig.h"
+#include "base/AndroidUtil.h"
 #include "base/VersionNumber.h"
 #include "debugconsole/Starwick.h"
 #include "engine/animation/AnimationPlayer.h"
-#include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "game/GameController.h"
 #include "game/hero/GrummController.h"
@@ -220,7 +220,7 @@ void UI::ExitApplicationCallback()
 
 void UI::ExitApplicationYesCallback()
 {
-    Application::Minimise();
+    AndroidUtil::Activity().moveTaskToBack(true);
 }
 
 void UI::ExitApplicationNoCallback()

@@ -117,6 +117,29 @@ TEST_F(DailyWordTest, AWordCompletedYesterdayLengthensTheStreak)
     EXPECT_GT(Word().GetRewardValue(), 0);
 }
 
+TEST_F(DailyWordTest, CompletingTheWordCarriesTheStreakToTheNextWordWithinADay)
+{
+    LaunchWithSaved("Pip", 2);
+    Profile().SetSettingCloud("DailyWord.DailyChallengeIndex", 3);
+    Word().LetterCollected();
+    EXPECT_TRUE(Profile().GetBool("DailyWord.LastComplete"));
+
+    ComeBackAfter(TimeSpan::FromHours(2));
+    EXPECT_EQ(Word().Progress(), 0);
+    EXPECT_EQ(Word().DailyChallengeIndex, 4);
+    EXPECT_FALSE(Profile().GetBool("DailyWord.LastComplete"));
+
+    // A word that was left unfinished breaks it.
+    ComeBackAfter(TimeSpan::FromDays(1));
+    EXPECT_EQ(Word().DailyChallengeIndex, 0);
+
+    LaunchWithSaved("Pip", 2);
+    Profile().SetSettingCloud("DailyWord.DailyChallengeIndex", 5);
+    Word().LetterCollected();
+    ComeBackAfter(TimeSpan::FromHours(25));
+    EXPECT_EQ(Word().DailyChallengeIndex, 0);
+}
+
 TEST_F(DailyWordTest, TheServersWordComesBeforeTheList)
 {
     StandInServer server;

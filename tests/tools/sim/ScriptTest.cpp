@@ -145,6 +145,13 @@ TEST(Report, OneSeedGivesOneResult)
     const auto hashOf = [](uint32_t seed) { return Play("monkey 50", seed).report["state_hash"].AsString(); };
     EXPECT_EQ(hashOf(5), hashOf(5));
     EXPECT_NE(hashOf(5), hashOf(6));
+
+    // So does a monkey with a seed of its own.
+    const auto handOf = [](const char* script, uint32_t seed) {
+        return Play(script, seed).report["state_hash"].AsString();
+    };
+    EXPECT_EQ(handOf("monkey 50 7", 5), handOf("monkey 50 7", 5));
+    EXPECT_NE(handOf("monkey 50 7", 5), handOf("monkey 50 8", 5));
 }
 
 TEST(Report, CountsOnlyTheGamesWorkSinceMeasure)

@@ -115,6 +115,23 @@ TEST_F(ScreenStackTest, QueuedPagesComeInReverseUnlessTheTopOneIsClosed)
     EXPECT_EQ(UIScreen::StackPop(), offer);
 }
 
+// As when a screen's own delayed leave lands while a pop-up covers it: what the pop-up then uncovers has to be shown.
+TEST_F(ScreenStackTest, APopUpShowsAgainAnUncoveredScreenThatWasHiddenMeanwhile)
+{
+    home->ShowMenu();
+    shop->ShowMenu();
+    offer->ShowMenu();
+    shop->HideMenu();
+    offer->HideMenu();
+    EXPECT_EQ(UIScreen::TopScreen(), home);
+    EXPECT_TRUE(IsShown("Home") && home->IsScreenActive());
+    EXPECT_THAT(home->notes, ElementsAre("shown", "shown"));
+
+    offer->ShowMenu();
+    offer->HideMenu();
+    EXPECT_THAT(home->notes, ElementsAre("shown", "shown", "covered", "uncovered"));
+}
+
 TEST_F(ScreenStackTest, HidingCancelsOnlyTheHiddenScreensBuilding)
 {
     home->ShowMenu();

@@ -1,3 +1,8 @@
+#include "kits/widgets/display/Label.h"
+#include "kits/widgets/display/Sprite.h"
+#include "services/achievements/LocalGameService.h"
+#include "services/achievements/QWAchievementManager.h"
+#include "services/localisation/LocalisationManager.h"
 #include "support/GameTest.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/Message.h"
@@ -34,6 +39,33 @@ TEST_F(MenuScreensTest, OnlyTheFifthHiddenTapOfOneVisitToTheSettingsQuits)
     EXPECT_FALSE(quitsAfter(4));
     EXPECT_FALSE(quitsAfter(4));
     EXPECT_TRUE(quitsAfter(5));
+}
+
+struct PresentService : LocalGameService {
+    InstallState Availability() const override { return InstallState::SUCCESS; }
+    void Authenticate(Callback<bool> onResult) override { onResult(true); }
+};
+
+// The row of the game service is known by its icon, shows the service's badge, and offers what can be done next.
+TEST_F(MenuScreensTest, TheGameServiceRowOffersToSignInOrOut)
+{
+    Boot();
+    QWAchievementManager::Instance()->SetService(std::make_unique<PresentService>());
+    SettingsScreen& settings = *SettingsScreen::Instance();
+    settings.ShowMenu();
+    RunFrames(2);
+    const auto row = [&](std::string_view path) { return World::Find("UI Root")->GetTransform().Find(path); };
+    ASSERT_TRUE(row("SettingsScreen/Settings/Window/Rows/GameCenter"));
+    EXPECT_EQ(row("SettingsScreen/Settings/Window/Rows/GameCenter/Icon")->GetComponent<Sprite>()->SpriteName(),
+              "GooglePlay_icon");
+    const Ref<Label> name = row("SettingsScreen/Settings/Window/Rows/GameCenter/Name")->GetComponent<Label>();
+    EXPECT_EQ(name->Text(), Localise("Login"));
+
+    QWAchievementManager::Instance()->SignIn({});
+    RunFrames(2);
+    settings.UpdateSettingsPanels(false);
+    EXPECT_EQ(name->Text(), Localise("LogOut"));
+    settings.HideMenu();
 }
 
 }  // namespace

@@ -1,10 +1,20 @@
 #include "sim/autopilot/Autopilot.h"
 
+#include "crafting/GrummCraftingTable.h"
+#include "crafting/GrummInventoryDisplay.h"
+#include "crafting/screens/CraftingPage.h"
+#include "crafting/tiles/GrummCraftableTile.h"
+#include "crafting/tutorial/CraftingTutorial.h"
 #include "engine/input/InputFeed.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/GameController.h"
 #include "game/hero/GrummController.h"
 #include "game/pickups/PickupBase.h"
 #include "game/pickups/PickupManager.h"
+#include "game/pickups/crafted/CraftedPickupHudTutorial.h"
+#include "kits/widgets/controls/Button.h"
+#include "kits/widgets/core/Panel.h"
+#include "kits/widgets/input/EventCamera.h"
 #include "sim/Gestures.h"
 #include "sim/Targets.h"
 
@@ -100,9 +110,64 @@ void Autopilot::ContinueStroke()
 
 void Autopilot::PressOn()
 {
+    if (PlayCraftingTutorial())
+        return;
+    // The first run after the workshop's tutorial stands still until its crafted power-up is fired.
+    if (const Ref<CraftedPickupHudTutorial> hudTutorial = CraftedPickupHudTutorial::Instance();
+        hudTutorial && hudTutorial->TutorialFadeOut() && PressButtonUnder(*hudTutorial->TutorialFadeOut()))
+        return;
     for (const std::string_view name : kWaysOn)
         if (const std::optional<Vec2> point = PressablePoint(name))
             return BeginStroke(*point, *point);
+}
+
+bool Autopilot::PlayCraftingTutorial()
+{
+    const Ref<CraftingTutorial> tutorial = CraftingTutorial::Instance();
+    const Ref<CraftingPage> page = CraftingPage::Instance();
+    if (!tutorial || tutorial->TutorialComplete() || !page || !page->CraftingDisplay() || !page->InventoryDisplay())
+        return false;
+
+    // The mineral is highlighted over the fade until a drag begins; wherever it is let go, it lands on its slot.
+    if (const Ref<Quillwort::Crafting::Craftable> mineral = tutorial->GetCurrentRequiredType()) {
+        const Ref<GrummCraftableTile> tile = page->InventoryDisplay()->GetTile(mineral);
+        const int slot = tutorial->Stages()[tutorial->CurrentStage()].PlacementIndex;
+        const auto& slots = page->CraftingDisplay()->Ingredients();
+        if (!tile || slot < 0 || slot >= std::ssize(slots) || !slots[slot])
+            return false;
+        const std::string& name = tile->GetObject().Name();
+        std::optional<Vec2> from = PressablePoint(name + "(Clone)");
+        if (!from)
+            from = PressablePoint(name);
+        const std::optional<Vec2> to = ScreenPointOf(slots[slot]->GetObject());
+        if (!from || !to)
+            return false;
+        BeginStroke(*from, *to);
+        return true;
+    }
+
+    // A highlighted button: the craft button, the tabs and the way home, which starts a run.
+    if (PressButtonUnder(*tutorial))
+        return true;
+    if (const std::optional<Vec2> point = PressablePoint("CollectButton")) {
+        BeginStroke(*point, *point);
+        return true;
+    }
+    return false;
+}
+
+bool Autopilot::PressButtonUnder(const Component& owner)
+{
+    for (const BoxCollider2D* box : BoxCollider2D::Active()) {
+        const SceneObject& object = box->GetObject();
+        if (!object.GetTransform().IsChildOf(owner.GetTransform()) || !object.GetComponent<Button>())
+            continue;
+        if (const std::optional<Vec2> point = PressablePoint(object.Name())) {
+            BeginStroke(*point, *point);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Autopilot::TapTarget()

@@ -13,7 +13,8 @@ class GrummController;
 namespace grumm::sim {
 
 // A player who needs no script. He watches the game and acts on it only with a finger: he presses on through menus and
-// pop-ups to the next run, declines revives, and steers. In Morwen's battle he also taps her targets.
+// pop-ups to the next run, declines revives, and steers. In Morwen's battle he also taps her targets. Left in the
+// workshop's tutorial, he drags the mineral that it asks for onto the bench and presses what it shows him.
 class Autopilot {
 public:
     enum class Style {
@@ -38,6 +39,10 @@ private:
     void BeginStroke(Vec2 from, Vec2 to);
     void ContinueStroke();
     void PressOn();
+    // Plays the workshop's tutorial, which holds the player until its craft is made; false when it is not running.
+    bool PlayCraftingTutorial();
+    // Presses the first button below that object that can be reached.
+    bool PressButtonUnder(const Component& owner);
     // Taps the first of Morwen's targets that can be reached; false when none shows.
     bool TapTarget();
     void Steer(const GrummController& hero);

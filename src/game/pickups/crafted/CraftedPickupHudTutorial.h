@@ -17,6 +17,8 @@ class CraftedPickupHudTutorial : public SingletonComponent<CraftedPickupHudTutor
 public:
     bool ShowTutorialNextRun() const { return m_ShowTutorialNextRun; }
     void SetShowTutorialNextRun(bool show) { m_ShowTutorialNextRun = show; }
+    // The shade over the run, which holds the tile to press while it waits.
+    const Ref<Panel>& TutorialFadeOut() const { return m_TutorialFadeOut; }
 
 private:
     void OnFirstFrame() override;

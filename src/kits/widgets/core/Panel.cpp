@@ -24,12 +24,6 @@ std::span<Panel* const> Panel::All()
     return *s_Active;
 }
 
-void Panel::SetBaseClipRegion(const Rect& region)
-{
-    m_ClipCenter = region.Center();
-    m_ClipSize = region.Size();
-}
-
 void Panel::SetClipOffset(Vec2 offset)
 {
     if (std::exchange(m_ClipOffset, offset) != offset)

@@ -27,7 +27,6 @@ public:
 
     // The window before any scrolling, in the panel's space.
     Rect BaseClipRegion() const { return {m_ClipCenter - m_ClipSize * 0.5f, m_ClipSize}; }
-    void SetBaseClipRegion(const Rect& region);
     // Scrolling moves the panel one way and its window the other, so that the window stays where it is on the screen.
     Vec2 ClipOffset() const { return m_ClipOffset; }
     void SetClipOffset(Vec2 offset);

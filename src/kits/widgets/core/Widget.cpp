@@ -90,11 +90,6 @@ void Widget::SetSize(int width, int height)
     SetHeight(height);
 }
 
-void Widget::FitToContent()
-{
-    Change(m_Size, Vec2(0));
-}
-
 void Widget::SetColor(Color color)
 {
     m_Color.a = color.a;

@@ -30,8 +30,6 @@ public:
     void SetSize(int width, int height);
     void SetWidth(int width) { SetExtent(0, width); }
     void SetHeight(int height) { SetExtent(1, height); }
-    // Makes the size follow the content again.
-    void FitToContent();
 
     Pivot GetPivot() const { return m_Pivot; }
     // The object stays where it is, and the rectangle shifts.

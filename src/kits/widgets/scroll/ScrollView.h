@@ -26,6 +26,8 @@ class DragScrollView : public Touchable<> {
 
 public:
     void SetScrollView(const Ref<ScrollCore>& view) { m_ScrollView = view; }
+    // The view that it was given; empty when it looks for the nearest.
+    const Ref<ScrollCore>& GivenView() const { return m_ScrollView; }
 
 private:
     void OnPress(bool isDown) override;

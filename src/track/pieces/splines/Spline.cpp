@@ -24,11 +24,6 @@ Vec3 Spline::Point::positionWorld() const
     return parentTransform ? parentTransform->TransformPoint(positionLocal) : kZero;
 }
 
-void Spline::Point::SetPositionWorld(Vec3 position)
-{
-    positionLocal = parentTransform ? parentTransform->InverseTransformPoint(position) : position;
-}
-
 void Spline::OnFrame()
 {
     for (Point& point : points)

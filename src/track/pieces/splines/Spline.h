@@ -18,7 +18,6 @@ public:
 
         // The origin while there is no parent.
         Vec3 positionWorld() const;
-        void SetPositionWorld(Vec3 position);
 
         Ref<Transform> parentTransform;
         Vec3 positionLocal{0};

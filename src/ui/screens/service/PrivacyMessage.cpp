@@ -18,6 +18,27 @@ DESCRIBE(PrivacyMessage)
 
 DESCRIBE(DisclaimerPopup) {}
 
+namespace {
+
+Static<int> s_OpenNotices{0};
+
+}  // namespace
+
+bool PrivacyMessage::IsOpen()
+{
+    return *s_OpenNotices > 0;
+}
+
+void PrivacyMessage::OnActivated()
+{
+    ++*s_OpenNotices;
+}
+
+void PrivacyMessage::OnDeactivated()
+{
+    --*s_OpenNotices;
+}
+
 void PrivacyMessage::OnCreated()
 {
     if (debugClear) {

@@ -16,8 +16,13 @@ public:
     void PrivacyCallback();
     void TermsCallback();
 
+    // While the notice stands, the menu beneath it takes no start key: only its own buttons answer.
+    static bool IsOpen();
+
 private:
     void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
 
     Ref<SceneObject> enableOnContinue;
     std::string privacyUrl = "https://grumm.example/privacy";

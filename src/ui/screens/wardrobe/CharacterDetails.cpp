@@ -183,9 +183,11 @@ void Character::_FacebookCallback(bool /*lSuccess*/)
     Item_InfoWindowContent();
 }
 
+// The button lags the wheel by a moment too, in which it may belong to the item before: one without a price in tokens
+// has no lesson on them.
 void Character::TokenTutorialCallback()
 {
-    if (!m_CurrentItem)
+    if (!m_CurrentItem || !GetPrice<TokenPackage>(*m_CurrentItem))
         return;
     const std::string name = m_CurrentItem->Name;
     const Ref<TokenType> token = TokenMgr::Instance()->GetTokenType(name);

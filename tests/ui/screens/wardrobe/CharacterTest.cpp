@@ -3,6 +3,7 @@
 #include "base/DelayedCalls.h"
 #include "bundles/manager/AssetBundleDatabase.h"
 #include "bundles/manager/AssetBundleManager.h"
+#include "kits/widgets/controls/Button.h"
 #include "kits/widgets/display/Label.h"
 #include "presentation/characters/ModelBundles.h"
 #include "presentation/cutscenes/CutsceneManager.h"
@@ -99,6 +100,22 @@ TEST_F(WardrobeTest, AnItemNameThatLeadsOutOfItsFolderCountsAsMissing)
     EXPECT_FALSE(Screen().GetTransform().FindDescendant("Outfit_6008"));
     EXPECT_TRUE(Shows("Outfit_6001"));
     EXPECT_EQ(UIScreen::TopScreen(), Character::Instance());
+}
+
+// The details lag the wheel: for a moment the token button of the item before stands under one with another price.
+TEST_F(WardrobeTest, TheTokenButtonOfTheItemBeforeDoesNothingForTheNextOne)
+{
+    for (std::string_view source : {"MysteryBox", "Crafting"})
+        Profile().SetSettingCloud(Format("TutorialToken_{0}", source), true);
+    OpenOn("grummcharacter_knight_outfit");
+    ASSERT_TRUE(Shows("Tokens"));
+    Wheel().CenterOnChild(std::string_view("Outfit_6008"));
+    for (int frame = 0; frame < 120 && Shows("Tokens"); ++frame) {
+        Part("Tokens").GetComponent<Button>()->OnClick();
+        RunFrames(1);
+    }
+    EXPECT_FALSE(Shows("Tokens"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(WardrobeTest, ALateRetryAfterLeavingDoesNothing)
