@@ -127,6 +127,31 @@ TEST_F(MissionTest, ATimedMissionLeavesItsGroupWithItsTimerStopped)
     EXPECT_EQ(mission->CurrentCounter(), 0);
 }
 
+TEST_F(MissionTest, OneReportCompletesTwoGroupsAndEachReplacementIsOfAKindNotActive)
+{
+    Boot();
+    for (int group = 0; group < 3; ++group) {
+        Top(group)->m_ObjectiveType = EObjectiveType::k_jump;
+        Top(group)->m_MissionLength = EMissionLength::k_multipleSessions;
+    }
+    const MissionPtr first = Top(0), second = Top(1), idle = Top(2);
+    first->StartMission();
+    second->StartMission();
+    EXPECT_FALSE(Manager().IncrementMissionScore(EObjectiveType::k_jump, 0));
+    EXPECT_TRUE(Manager().IncrementMissionScore(EObjectiveType::k_jump, 1000));
+
+    EXPECT_EQ(Top(2), idle) << "a mission that was not started takes no report";
+    EXPECT_EQ(idle->CurrentCounter(), 0);
+    const std::set kinds{Top(0)->m_ObjectiveType, Top(1)->m_ObjectiveType, EObjectiveType::k_jump};
+    EXPECT_THAT(kinds, testing::SizeIs(3));
+    const std::vector<MissionPtr>& credited = Manager().GetCompletedLastRun();
+    ASSERT_THAT(credited, testing::SizeIs(2));
+    EXPECT_EQ(credited[0]->m_Name, first->m_Name);
+    EXPECT_EQ(credited[1]->m_Name, second->m_Name);
+    EXPECT_EQ(credited[0]->CurrentCounter(), float(credited[0]->GetScaledTarget()));
+    EXPECT_EQ(Profile().GetInt("MissionManager_CompleteCount"), 2);
+}
+
 TEST_F(MissionTest, TheGoalsPageCreditsEveryCardOnceUntappedOrWhenCoveredOnTheWay)
 {
     Profile().SetSettingCloud("MissionLevel", 30);
