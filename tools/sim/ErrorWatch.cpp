@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/net/Network.h"
 #include "services/adverts/GrummAdverts.h"
+#include "ui/screens/themes/ThemeLoadingScreen.h"
 
 #include <fmt/format.h>
 
@@ -21,6 +22,8 @@ constexpr std::string_view kPlayersErrors[] = {
     "[FacebookUpsell] Showing upsell popup but the player has already logged in before!",
     // a video asked for with none loaded, which is known only when it is to be shown
     GrummAdverts::kNoStoredVolume,
+    // a world tapped without the coins for it
+    ThemeLoadingScreen::kPurchaseFailed,
 };
 
 }  // namespace
