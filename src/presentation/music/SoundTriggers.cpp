@@ -24,6 +24,8 @@ DESCRIBE(PlayPoolSFX)
 
 void PlayPoolSFX::OnActivated()
 {
+    // A track object comes back from its pool as a new one, which has its own approach to play for.
+    isGrummInRange = false;
     if (m_AudioSource)
         m_AudioSource->SetMaxDistance(m_MaxDistance);
     if (playMode == Mode::WhenEnabled)
