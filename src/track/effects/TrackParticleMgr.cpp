@@ -36,19 +36,25 @@ void TrackParticleMgr::DrawGizmoParticlePlaceholder(const Ref<Transform>& placeh
 void TrackParticleMgr::OnCreated()
 {
     Super::OnCreated();
-    m_PoolGroup = SceneObject::Create("GrummParticleMgr Pool", GetTransform())->GetTransform();
     for (const PfxData& data : pfxListData) {
-        if (m_Pools.contains(data.name))
+        if (pfxDict.contains(data.name))
             throw ContentError("TrackParticleMgr has two effects named " + data.name);
-        FillPool(m_Pools[data.name], data);
+        FillPool(pfxDict[data.name], data);
     }
 }
 
-void TrackParticleMgr::FillPool(PfxPool& pool, const PfxData& data) const
+Ref<Transform> TrackParticleMgr::poolGroup()
+{
+    if (!m_PoolGroup)
+        m_PoolGroup = SceneObject::Create("GrummParticleMgr Pool", GetTransform())->GetTransform();
+    return m_PoolGroup;
+}
+
+void TrackParticleMgr::FillPool(PfxPool& pool, const PfxData& data)
 {
     pool.offsetRotation = data.system->GetTransform().LocalRotation();
     for (int count = 0; count < data.poolInstances; ++count) {
-        const Ref<ParticleSystem>& system = pool.pool.emplace_back(Instantiate(data.system, m_PoolGroup));
+        const Ref<ParticleSystem>& system = pool.pool.emplace_back(Instantiate(data.system, poolGroup()));
         system->GetObject().SetName(data.name);
         system->GetObject().SetActive(false);
     }
@@ -57,22 +63,22 @@ void TrackParticleMgr::FillPool(PfxPool& pool, const PfxData& data) const
 void TrackParticleMgr::OnFrame()
 {
     // One that was attached goes when its target is destroyed.
-    std::erase(m_Active, nullptr);
-    for (size_t index = m_Active.size(); index-- > 0;) {
-        if (!m_Active[index]->IsAlive())
-            ReturnToPool(m_Active[index]);
+    std::erase(pfxActive, nullptr);
+    for (size_t index = pfxActive.size(); index-- > 0;) {
+        if (!pfxActive[index]->IsAlive())
+            ReturnToPool(pfxActive[index]);
     }
 }
 
 bool TrackParticleMgr::PlayAtPoint(std::string_view name, Vec3 position, Quat rotation)
 {
-    return PlayOnTransform(name, m_PoolGroup, position, rotation);
+    return PlayOnTransform(name, poolGroup(), position, rotation);
 }
 
 bool TrackParticleMgr::PlayOnTransform(std::string_view name, const Ref<Transform>& target, Vec3 position,
                                        Quat rotation)
 {
-    const PfxPool* pool = m_Pools.Find(name);
+    const PfxPool* pool = pfxDict.Find(name);
     const Ref<ParticleSystem> system = pool ? TakeFromPool(*pool) : nullptr;
     if (!system)
         return false;
@@ -89,30 +95,30 @@ Ref<ParticleSystem> TrackParticleMgr::TakeFromPool(const PfxPool& pool)
         return std::ranges::find(systems, system) != systems.end();
     };
     const auto idle =
-        std::ranges::find_if(pool.pool, [&](const auto& system) { return system && !isAmong(m_Active, system); });
+        std::ranges::find_if(pool.pool, [&](const auto& system) { return system && !isAmong(pfxActive, system); });
     const auto oldest =
-        std::ranges::find_if(m_Active, [&](const auto& system) { return system && isAmong(pool.pool, system); });
-    if (idle == pool.pool.end() && oldest == m_Active.end())
+        std::ranges::find_if(pfxActive, [&](const auto& system) { return system && isAmong(pool.pool, system); });
+    if (idle == pool.pool.end() && oldest == pfxActive.end())
         return nullptr;
     const Ref<ParticleSystem> taken = idle != pool.pool.end() ? *idle : *oldest;
     ReturnToPool(taken);
-    return m_Active.emplace_back(taken);
+    return pfxActive.emplace_back(taken);
 }
 
 void TrackParticleMgr::ReturnToPool(Ref<ParticleSystem> system)
 {
-    std::erase(m_Active, system);
+    std::erase(pfxActive, system);
     if (!system)
         return;
     system->GetObject().SetActive(false);
-    system->GetTransform().SetParent(m_PoolGroup, Keep::LocalPose);
+    system->GetTransform().SetParent(poolGroup(), Keep::LocalPose);
     system->GetTransform().SetPositionAndRotation(kZero, kNoRotation);
 }
 
 void TrackParticleMgr::StopAllParticles()
 {
-    while (!m_Active.empty())
-        ReturnToPool(m_Active.back());
+    while (!pfxActive.empty())
+        ReturnToPool(pfxActive.back());
 }
 
 std::vector<std::string> TrackParticleMgr::GetParticleNames() const

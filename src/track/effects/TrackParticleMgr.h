@@ -46,14 +46,16 @@ private:
     void OnCreated() override;
     void OnFrame() override;
 
-    void FillPool(PfxPool& pool, const PfxData& data) const;
+    // Where idle instances wait; made when first asked for.
+    Ref<Transform> poolGroup();
+    void FillPool(PfxPool& pool, const PfxData& data);
     Ref<ParticleSystem> TakeFromPool(const PfxPool& pool);
     void ReturnToPool(Ref<ParticleSystem> system);
 
     std::vector<PfxData> pfxListData;
 
-    OrderedMap<std::string, PfxPool> m_Pools;
-    std::vector<Ref<ParticleSystem>> m_Active;  // the oldest first
+    OrderedMap<std::string, PfxPool> pfxDict;
+    std::vector<Ref<ParticleSystem>> pfxActive;  // the oldest first
     Ref<Transform> m_PoolGroup;
 };
 

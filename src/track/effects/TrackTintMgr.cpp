@@ -17,6 +17,14 @@ float HeroZ()
 DESCRIBE(TrackTintMgr)
 {
     FIELD(m_CurrentTint);
+    FIELD(m_EditMode);
+    FIELD(m_EditTint);
+}
+
+void TrackTintMgr::OnCreated()
+{
+    Super::OnCreated();
+    m_EditMode = false;
 }
 
 void TrackTintMgr::SetColor(Color lNewColor, float lTrackDistance)
@@ -31,7 +39,8 @@ void TrackTintMgr::SetColor(Color lNewColor, float lTrackDistance)
 void TrackTintMgr::Refresh(bool force)
 {
     const float progress = m_TransitionLength > 0 ? (HeroZ() - m_StartTrackDistance) / m_TransitionLength : 1;
-    const Color tint = progress >= 1 ? m_TargetTint : Lerp(m_StartTint, m_TargetTint, progress);
+    const Color faded = progress >= 1 ? m_TargetTint : Lerp(m_StartTint, m_TargetTint, progress);
+    const Color tint = m_EditMode ? m_EditTint : faded;
     if (std::exchange(m_CurrentTint, tint) != tint || force)
         OnTintChanged.Raise(tint);
 }

@@ -13,13 +13,16 @@ class TrackTintMgr : public SingletonComponent<TrackTintMgr> {
     TYPE(TrackTintMgr, SingletonComponent<TrackTintMgr>);
 
 public:
+    using TintChanged = Event<Color>;
+
     Color CurrentTint() const { return m_CurrentTint; }
     // Over that many metres; at once for 0.
     void SetColor(Color lNewColor, float lTrackDistance);
 
-    Event<Color> OnTintChanged;
+    TintChanged OnTintChanged;
 
 private:
+    void OnCreated() override;
     void OnFrame() override { Refresh(false); }
     void Refresh(bool force);
 
@@ -28,6 +31,10 @@ private:
     Color m_TargetTint = Color::White();
     float m_StartTrackDistance = 0;
     float m_TransitionLength = 0;
+    // A preview for whoever tunes the colours from the console: while set, the edit tint is shown instead. A new
+    // manager always starts without it.
+    bool m_EditMode = false;
+    Color m_EditTint = Color::White();
 };
 
 // Keeps the main colour of some materials at the tint.

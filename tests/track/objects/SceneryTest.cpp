@@ -163,7 +163,8 @@ TEST_F(Scenery, MaterialsFadeScrollAndTakeTheTint)
 {
     AddDocument("Fog", R"({type: Material, m_Colors: {_Color: "#ff0000"}})");
     AddDocument("Coat", "{type: Material}");
-    SpawnWith<TrackTintMgr>();
+    // A preview saved with the manager does not outlast its creation.
+    SpawnWith<TrackTintMgr>(R"({m_EditMode: true, m_EditTint: "#ff00ff"})");
     const Ref<SceneObject> props = Spawn(R"(
 components: {TrackTintMaterialUpdater: {m_Materials: [$Coat]}}
 children:
