@@ -192,6 +192,8 @@ private:
 
     // A piece has a handful of splines, so these are searched in a row.
     std::vector<std::pair<Ref<KitSpline>, BakedSplinePtr>> splineCacheObj;
+    // The same baked splines, by the names that they had when baked.
+    std::vector<std::pair<std::string, BakedSplinePtr>> splineCacheNamed;
     std::vector<std::pair<Ref<KitSpline>, SplineLocalCache>> splineLocalCache;
     Vec3 splineCacheTransformSnapshotPos{0};
     Quat splineCacheTransformSnapshotRot = kNoRotation;

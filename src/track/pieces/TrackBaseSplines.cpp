@@ -26,6 +26,11 @@ BakedSplinePtr TrackBase::GetCachedSpline(KitSpline& spline)
 
 BakedSplinePtr TrackBase::GetCachedSpline(std::string_view splName)
 {
+    ResetSplineCacheIfMoved();
+    for (const auto& [name, baked] : splineCacheNamed) {
+        if (name == splName)
+            return baked;
+    }
     const Ref<KitSpline> spline = FindSpline(splName);
     return spline ? GetCachedSpline(*spline) : nullptr;
 }
@@ -33,6 +38,7 @@ BakedSplinePtr TrackBase::GetCachedSpline(std::string_view splName)
 void TrackBase::ResetSplineCache()
 {
     splineCacheObj.clear();
+    splineCacheNamed.clear();
     splineCacheTransformSnapshotPos = GetTransform().Position();
     splineCacheTransformSnapshotRot = GetTransform().Rotation();
 }
@@ -46,7 +52,10 @@ void TrackBase::ResetSplineCacheIfMoved()
 
 BakedSplinePtr TrackBase::AddToSplineCache(KitSpline& spline)
 {
-    return splineCacheObj.emplace_back(spline, BakedSplineFactory::Create(spline)).second;
+    const BakedSplinePtr baked = BakedSplineFactory::Create(spline);
+    splineCacheObj.emplace_back(spline, baked);
+    splineCacheNamed.emplace_back(spline.Name(), baked);
+    return baked;
 }
 
 void TrackBase::CaptureSplineLocalCache()
