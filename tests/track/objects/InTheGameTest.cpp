@@ -147,5 +147,20 @@ TEST_F(ObjectsInARun, TheHeroSetsOffTriggersThatBendTheWorldAndCentreTheCamera)
     EXPECT_EQ(Hero().LaneOffset(), -3);
 }
 
+TEST_F(ObjectsInARun, TheCartShakesGritFromATunnelRoofOnceAsItPasses)
+{
+    const Vec3 ahead{0, 0, Hero().GetGrummCollisionFront().z + 20};
+    const Ref<SceneObject> tunnel =
+        Instantiate(Resources::Load<SceneObject>("Core/Scenery/Tunnel.model"), ahead, kNoRotation);
+    const Ref<ParticleSystem> grit = tunnel->GetTransform().Find("Rumble/GritLeft")->GetComponent<ParticleSystem>();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(grit->IsAlive());
+    EXPECT_TRUE(RunUntil([&] { return grit->IsAlive(); }, 3));
+    EXPECT_NEAR(GapTo(tunnel), -7, 1);
+    EXPECT_TRUE(RunUntil([&] { return !grit->IsAlive(); }, 3));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(grit->IsAlive());
+}
+
 }  // namespace
 }  // namespace grumm
