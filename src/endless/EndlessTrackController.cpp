@@ -17,16 +17,6 @@ namespace {
 
 constexpr int kSpeedCurveSamples = 100;
 
-void ApplyLimits(TrackLayerMatrix& matrix, std::span<const EndlessTrackControllerData::AssetPoolLimit> limits)
-{
-    for (const EndlessTrackControllerData::AssetPoolLimit& limit : limits) {
-        for (AssetRequirement& requirement : matrix.assetReqs) {
-            if (limit.EnableLimit && requirement.assetPath == limit.AssetName)
-                requirement.maxInstances = CeilToInt(limit.Multiplier * float(requirement.maxInstances));
-        }
-    }
-}
-
 }  // namespace
 
 DESCRIBE(EndlessTrackController)
@@ -135,18 +125,28 @@ Routine EndlessTrackController::UpdatePoolsForTheme(EndlessThemeDescriptor theme
 Routine EndlessTrackController::ApplyAssetPoolLimits(std::vector<Context> themes, YieldTimerPtr timer)
 {
     std::erase(m_AdjustedMatrices, nullptr);
-    for (const Context& theme : themes) {
-        for (const Ref<TrackLayerMatrix>& matrix :
-             m_Builder->GetThemedLayerMatrices()->GetAllMatricesWithContext(theme)) {
-            if (std::ranges::count(m_AdjustedMatrices, matrix) > 0)
+    std::vector<Ref<TrackLayerMatrix>> matrices;
+    for (const Context& theme : themes)
+        std::ranges::copy(m_Builder->GetThemedLayerMatrices()->GetAllMatricesWithContext(theme),
+                          std::back_inserter(matrices));
+
+    for (const Ref<TrackLayerMatrix>& matrix : matrices) {
+        if (!matrix || std::ranges::count(m_AdjustedMatrices, matrix) > 0)
+            continue;
+        for (const EndlessTrackControllerData::AssetPoolLimit& limit : m_Data->AssetPoolLimits) {
+            if (!limit.EnableLimit)
                 continue;
-            ApplyLimits(*matrix, m_Data->AssetPoolLimits);
-            m_AdjustedMatrices.push_back(matrix);
+            for (size_t i = 0; i < matrix->assetReqs.size(); ++i) {
+                AssetRequirement& requirement = matrix->assetReqs[i];
+                if (requirement.assetPath == limit.AssetName)
+                    requirement.maxInstances = CeilToInt(limit.Multiplier * float(requirement.maxInstances));
+                if (timer->ShouldYield()) {
+                    co_yield Wait::Frame();
+                    timer->ResumedFromYield();
+                }
+            }
         }
-        if (timer->ShouldYield()) {
-            co_yield Wait::Frame();
-            timer->ResumedFromYield();
-        }
+        m_AdjustedMatrices.push_back(matrix);
     }
 }
 

@@ -216,6 +216,18 @@ TEST(Wire, ACloudDocumentKeepsTheTypeAndTextOfEachValue)
     ASSERT_TRUE(received.TryDeserialise(sent.Serialise()));
     EXPECT_TRUE(*received.Document->Content == content);
 
+    // A map in a list keeps its types too, however often the document goes back and forth.
+    const auto owned = std::make_shared<WireMap>(WireMap{{"id", 7}, {"name", "hat"}});
+    sent.Document->Content = std::make_shared<WireMap>(
+        WireMap{{"owned", std::vector<WireValue>{owned, std::vector<WireValue>{owned}, "loose"}}});
+    ASSERT_TRUE(received.TryDeserialise(sent.Serialise()));
+    EXPECT_EQ(received.Serialise(), sent.Serialise());
+    const auto& list = *received.Document->Content->at("owned").As<std::vector<WireValue>>();
+    ASSERT_EQ(list.size(), 3u);
+    const WireMap& first = **list[0].As<Shared<WireMap>>();
+    EXPECT_EQ(first.size(), 2u);
+    EXPECT_EQ(first.at("id"), WireValue(7));
+
     using Reply = Cloud::GetDocumentResponse;
     EXPECT_EQ(Read<Reply>("{'Document': {'Content': {'a': {'$content': 1, '$classname': 'Other.Int32'}}}}")
                   .Document->Content->at("a"),

@@ -7,6 +7,7 @@
 #include "crafting/screens/CraftingPage.h"
 #include "crafting/tutorial/CraftingTutorial.h"
 #include "engine/scene/World.h"
+#include "presentation/animation/AnimationManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "services/notifications/GrummNotificationMgr.h"
 #include "store/StoreManager.h"
@@ -328,6 +329,18 @@ TEST_F(Bench, ASlotKeepsItsMineralWhileACraftIsUnderWay)
     ASSERT_EQ(bench->IngredientCount(), 3);
     bench->Ingredients()[0]->TileClicked();
     EXPECT_EQ(bench->IngredientCount(), 3);
+}
+
+TEST_F(Bench, ItsClipsFollowItsState)
+{
+    const Ref<AnimationManager> clips = bench->GetObject().GetComponent<AnimationManager>();
+    ASSERT_TRUE(clips);
+    EXPECT_TRUE(clips->IsPlaying("Idle_Cycle"));
+    bench->AttemptCraft(true);
+    RunSeconds(.3f);
+    EXPECT_TRUE(clips->IsPlaying("Crafting_Cycle"));
+    RunSeconds(1.5f);
+    EXPECT_TRUE(clips->IsPlaying("Idle_Cycle"));
 }
 
 }  // namespace

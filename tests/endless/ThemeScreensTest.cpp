@@ -67,6 +67,7 @@ TEST_F(ThemeScreensTest, WithoutTheCoinsNothingChanges)
     Tap("WorldsButton");
     Tap("Ember Mines/Available/Buy");
     Tap("ThemeLoading/Continue");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(ThemeLoadingScreen::kPurchaseFailed)));
     RunSeconds(2);
     EXPECT_TRUE(Saved().IsEqualTo(kForest));
     EXPECT_EQ(Profile().GetInt("Currency_Coins"), 249);

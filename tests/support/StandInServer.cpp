@@ -58,9 +58,11 @@ engine::HttpReply StandInServer::Fetch(const std::string& path, std::optional<st
     return m_Curl.Fetch({.url = m_Url + path, .body = std::move(body), .headers = std::move(headers)});
 }
 
-void StandInServer::Restart()
+void StandInServer::Restart(const std::function<void()>& meanwhile)
 {
     Stop();
+    if (meanwhile)
+        meanwhile();
     Start(m_Url.substr(m_Url.rfind(':') + 1));
 }
 

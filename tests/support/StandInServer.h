@@ -3,6 +3,7 @@
 #include "host/shared/CurlTransfers.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace grumm {
 
@@ -32,8 +33,8 @@ public:
     engine::HttpReply Fetch(const std::string& path, std::optional<std::string> body = {},
                             engine::HttpHeaders headers = {});
 
-    // Ends the program and starts it again, at the same address and on the same home.
-    void Restart();
+    // Ends the program and starts it again, at the same address and on the same home, which `meanwhile` may change.
+    void Restart(const std::function<void()>& meanwhile = {});
 
 private:
     void Start(const std::string& port);

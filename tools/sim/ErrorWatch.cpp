@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/net/Network.h"
 #include "services/adverts/GrummAdverts.h"
+#include "ui/screens/themes/ThemeLoadingScreen.h"
 
 #include <fmt/format.h>
 
@@ -10,15 +11,19 @@ namespace grumm::sim {
 namespace {
 
 constexpr std::string_view kOfflineErrors[] = {
-    Transfer::kOffline, "[TessNet] Could not get required client version from tessnet!",
+    Transfer::kOffline,
+    "[TessNet] Could not get required client version from tessnet!",
     "[DailyWord] Could not get daily challenge from server.",
-    GrummAdverts::kNoStoredVolume,  // a video asked for with none loaded
 };
 
 // Those that a player's own way through the game is meant to bring, online or not.
 constexpr std::string_view kPlayersErrors[] = {
     // the sign-in offer, opened from the menu again after signing out
     "[FacebookUpsell] Showing upsell popup but the player has already logged in before!",
+    // a video asked for with none loaded, which is known only when it is to be shown
+    GrummAdverts::kNoStoredVolume,
+    // a world tapped without the coins for it
+    ThemeLoadingScreen::kPurchaseFailed,
 };
 
 }  // namespace

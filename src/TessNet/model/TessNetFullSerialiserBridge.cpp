@@ -31,6 +31,16 @@ int32_t ReadInt32(const Json& json)
     return static_cast<int32_t>(number);
 }
 
+// A list's elements are written as they stand, but a map among them carries its types as any map does.
+WireValue ReadList(const Json& json)
+{
+    std::vector<WireValue> elements;
+    for (const Json& element : json.AsArray())
+        elements.push_back(element.IsArray() ? ReadList(element)
+                                             : TessNetFullSerialiserBridge::DeserialiseTyped(element));
+    return elements;
+}
+
 struct WrappedType {
     std::string_view name;
     WireValue sample;
@@ -44,8 +54,7 @@ const std::array<WrappedType, 7> kWrappedTypes{{
     {"Single", 0.0f, [](const Json& json) -> WireValue { return static_cast<float>(ReadNumber(json)); }},
     {"Double", 0.0, [](const Json& json) -> WireValue { return ReadNumber(json); }},
     {"String", std::string(), [](const Json& json) -> WireValue { return json.AsString(); }},
-    {"List", std::vector<WireValue>(),
-     [](const Json& json) { return WireValue::FromJson(Json::Array(json.AsArray())); }},
+    {"List", std::vector<WireValue>(), ReadList},
 }};
 
 std::string Entry(std::string_view key, std::string_view json)

@@ -166,7 +166,7 @@ Routine ChangeThemeFrontEndOperation(EndlessThemeDescriptor loadTheme)
     ChangeThemeOperation change(unloadTheme, loadTheme, package, game->endlessTrackController, timer, {}, kNoLimit);
     while (change.Step()) {
         timer->ForceYield();
-        co_yield Wait::Frame();
+        co_yield change.Current();
         timer->ResumedFromYield();
     }
     Routine present = game->endlessTrackController->Builder()->InitialisePoolObjects(kOutOfSight, false, timer);

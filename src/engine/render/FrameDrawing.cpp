@@ -160,8 +160,8 @@ void FrameDrawing::WarmUpOverFrames(int materialsAFrame)
 {
     m_ToWarmUp.clear();
     for (Asset* asset : Asset::All()) {
-        if (Material* material = Cast<Material>(asset))
-            m_ToWarmUp.emplace_back(material, material->GetHandle());
+        if (Cast<Material>(asset) || Cast<Mesh>(asset))
+            m_ToWarmUp.emplace_back(asset, asset->GetHandle());
     }
     std::ranges::reverse(m_ToWarmUp);
     m_WarmUpsAFrame = std::max(materialsAFrame, 1);
@@ -169,18 +169,27 @@ void FrameDrawing::WarmUpOverFrames(int materialsAFrame)
 
 void FrameDrawing::WarmUpSome()
 {
+    constexpr int kMeshesAMaterial = 8;  // a mesh goes up much faster than a shader is made
     Scratch<Material*> materials;
-    while (!m_ToWarmUp.empty() && std::ssize(materials) < m_WarmUpsAFrame) {
-        if (const auto [material, handle] = m_ToWarmUp.back(); handle.IsAlive())
-            materials.push_back(material);
+    int meshes = 0;
+    while (!m_ToWarmUp.empty() && std::ssize(materials) < m_WarmUpsAFrame &&
+           meshes < kMeshesAMaterial * m_WarmUpsAFrame) {
+        const auto [asset, handle] = m_ToWarmUp.back();
         m_ToWarmUp.pop_back();
+        if (!handle.IsAlive())
+            continue;
+        if (Material* material = Cast<Material>(asset)) {
+            materials.push_back(material);
+        } else if (Mesh* mesh = Cast<Mesh>(asset)) {
+            mesh->OnDevice();
+            ++meshes;
+        }
     }
     if (!materials.empty())
         WarmUp(materials);
 }
 
 // Some drivers finish a shader only when it is first drawn with, so each material is drawn, on a shape without area.
-// Meshes go to the device as they are first drawn.
 void FrameDrawing::WarmUp(std::span<Material* const> materials)
 {
     const Ref<SceneObject> rig = SceneObject::CreateTemplate("Warm-up");

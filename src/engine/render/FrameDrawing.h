@@ -54,7 +54,7 @@ private:
     std::unique_ptr<gl::Device> m_Device;
     bool m_IsOnDevice = false;
     // The last first. Not Refs, which would keep them from being released.
-    std::vector<std::pair<Material*, Handle>> m_ToWarmUp;
+    std::vector<std::pair<Asset*, Handle>> m_ToWarmUp;  // materials and meshes
     int m_WarmUpsAFrame = 0;
 };
 

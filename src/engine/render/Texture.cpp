@@ -2,9 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Importer.h"
+#include "engine/core/Host.h"
 #include "engine/core/Scratch.h"
+#include "engine/device/Files.h"
 
 #include <GLES3/gl3.h>
+#include <cstring>
 
 namespace engine {
 
@@ -61,6 +64,50 @@ Ref<Object> ImportPicture(Import& import)
 
 const Importer kPng(".png", &ImportPicture);
 
+// A large picture is slow to decode, so its pixels are also kept in the cache as they lie in memory, for the next
+// start. A file is named for the picture and its bytes, and replaces those of the picture's earlier versions.
+constexpr int64_t kCachedFromPixels = 512 * 512;
+constexpr std::string_view kCachedPixelsFolder = "pictures";
+
+std::string CachedPixelsName(std::string_view pictureName)
+{
+    std::string name(pictureName.empty() ? "picture" : pictureName);
+    std::ranges::replace(name, '/', '_');
+    return name + "-";
+}
+
+std::optional<Image> DecodeThroughCache(std::string_view encoded, std::string_view pictureName, glm::ivec2 size)
+{
+    if (int64_t{size.x} * size.y < kCachedFromPixels)
+        return Image::Decode(encoded);
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const char byte : encoded)
+        hash = (hash ^ uint8_t(byte)) * 1099511628211ull;
+    Files& files = Host::Get<Files>();
+    const std::string folder = Format("{0}/{1}", files.CacheFolder(), kCachedPixelsFolder);
+    const std::string name = CachedPixelsName(pictureName);
+    const std::string path = Format("{0}/{1}{2}-{3}x{4}.rgba", folder, name, hash, size.x, size.y);
+    const size_t bytes = size_t(size.x) * size.y * sizeof(Color32);
+    if (const std::optional<std::string> cached = files.Read(path); cached && cached->size() == bytes) {
+        Image image;
+        image.width = size.x;
+        image.height = size.y;
+        image.pixels.resize(size_t(size.x) * size.y);
+        std::memcpy(image.pixels.data(), cached->data(), bytes);
+        return image;
+    }
+    std::optional<Image> image = Image::Decode(encoded);
+    if (!image || image->width != size.x || image->height != size.y)
+        return image;
+    for (const std::string& earlier : files.List(folder)) {
+        const std::string_view rest = std::string_view(earlier).substr(std::min(name.size(), earlier.size()));
+        if (earlier.starts_with(name) && !rest.empty() && std::isdigit(uint8_t(rest[0])))
+            files.Remove(Format("{0}/{1}", folder, earlier));
+    }
+    files.Write(path, std::string_view(reinterpret_cast<const char*>(image->pixels.data()), bytes));
+    return image;
+}
+
 }  // namespace
 
 Ref<Texture> Texture::Decode(std::string_view bytes)
@@ -100,7 +147,7 @@ void Texture::SetSizeOnly(int width, int height)
 const Image& Texture::Pixels() const
 {
     if (m_Image.pixels.empty() && !m_Encoded.empty()) {
-        if (std::optional<Image> image = Image::Decode(m_Encoded)) {
+        if (std::optional<Image> image = DecodeThroughCache(m_Encoded, Name(), {Width(), Height()})) {
             m_Image = std::move(*image);
         } else {
             Log::Error("The picture is damaged", this);

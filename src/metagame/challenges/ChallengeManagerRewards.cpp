@@ -105,7 +105,6 @@ void ChallengeManager::SubmitEntryToChallengeLeaderboard(const ChallengeBasic& c
     const auto request = std::make_shared<SubmitChallengeLeaderboardEntry>();
     request->ChallengeId = challenge.m_ChallengeID;
     request->Score = result;
-    request->LeaderboardKey = "";
     m_Sender->Send(request);
 }
 

@@ -25,10 +25,10 @@ void Ask(Shared<TessNetRequest> request, TessNetRequest::CompleteCallback callba
 }
 
 template <class Request>
-Shared<Request> BoardRequest(std::string_view key, int buffer)
+Shared<Request> BoardRequest(TessNetClient::Text key, int buffer)
 {
     const auto request = std::make_shared<Request>();
-    request->LeaderboardKey = key;
+    request->LeaderboardKey = std::move(key);
     request->UserBuffer = buffer;
     request->Ascending = false;
     return request;
@@ -68,7 +68,7 @@ void LoadPlatformScores(const Shared<Aggregation>& state, LeaderboardHelper::Lea
 void LeaderboardHelper::GetLeaderboardForChallenge(int challengeId, ChallengeLeaderboardDelegate callback,
                                                    int bufferSize)
 {
-    const auto request = BoardRequest<GetChallengeLeaderboard>("", bufferSize);
+    const auto request = BoardRequest<GetChallengeLeaderboard>(std::nullopt, bufferSize);  // the id names the board
     request->ChallengeId = challengeId;
     Ask(request, [callback](TessNetRequest& answered) {
         if (answered.tessnetError)

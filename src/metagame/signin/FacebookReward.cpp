@@ -49,15 +49,19 @@ void SetDescription(Transform& row, const std::string& text)
         label->GetComponent<Label>()->SetText(text);
 }
 
-FacebookSigninRewards RecordOf(const StoreRewardPackage* reward)
+// Nothing for a kind that has no row, such as a tag that marks the item: shown as "0 Coins" it would tell the buyer of
+// a pack that some of it is worth nothing.
+std::optional<FacebookSigninRewards> RecordOf(const StoreRewardPackage* reward)
 {
     if (const auto* gems = dynamic_cast<const GemRewardPackage*>(reward))
-        return {gems->Gems, ERewardType::kRewardGems};
+        return FacebookSigninRewards{gems->Gems, ERewardType::kRewardGems};
     if (const auto* coins = dynamic_cast<const CoinRewardPackage*>(reward))
-        return {coins->Coins, ERewardType::kRewardCoins};
+        return FacebookSigninRewards{coins->Coins, ERewardType::kRewardCoins};
     if (const auto* starts = dynamic_cast<const BoostStartRewardPackage*>(reward))
-        return {starts->Count, ERewardType::kRewardBoostStart};
-    return {0, ERewardType::kRewardCoins};
+        return FacebookSigninRewards{starts->Count, ERewardType::kRewardBoostStart};
+    if (const auto* boosts = dynamic_cast<const ScoreMultiplierBooster*>(reward))
+        return FacebookSigninRewards{boosts->Count, ERewardType::kRewardScoreBoost};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -119,7 +123,8 @@ void FacebookReward::PopulateGrid(const Ref<SceneObject>& grid, const StoreItem&
     for (const auto& reward : item.Rewards) {
         const auto* reference = dynamic_cast<const ItemReferenceReward*>(reward.get());
         if (!reference) {
-            rewards.push_back(RecordOf(reward.get()));
+            if (const std::optional<FacebookSigninRewards> record = RecordOf(reward.get()))
+                rewards.push_back(*record);
         } else if (const StoreItemPtr referenced = StoreManager::Instance()->FindItemFromReference(reference)) {
             rewards.push_back({referenced->ItemId, ERewardType::kRewardStoreItem});
         }

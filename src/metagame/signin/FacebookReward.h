@@ -29,7 +29,7 @@ public:
     // over the plain one where it exists. A store item that the catalogue lacks has no row.
     void PopulateGrid(const Ref<SceneObject>& grid, std::span<const FacebookSigninRewards> rewards,
                       const Ref<SceneObject>& tileTemplate = {}, std::string_view suffix = {});
-    // The same for what a store item gives.
+    // The same for what a store item gives: its coins, gems, head starts and score boosts. A tag has no row.
     void PopulateGrid(const Ref<SceneObject>& grid, const StoreItem& item, const Ref<SceneObject>& tileTemplate = {},
                       std::string_view suffix = {});
     static std::string FacebookRewardName(const FacebookSigninRewards& reward);

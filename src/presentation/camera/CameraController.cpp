@@ -165,7 +165,9 @@ void CameraController::ShowBlend(const CurvedWorldState& bend)
     const Transform& from = m_LastBehaviour->GetTransform();
     const Transform& to = m_CurrentBehaviour->GetTransform();
     const float eased = m_EaseTween.Evaluate(m_TransitionWeight);
-    Show(Lerp(from.LocalPosition(), to.LocalPosition(), eased), Lerp(from.LocalRotation(), to.LocalRotation(), eased),
+    // A curve that overshoots may swing the camera's rotation, but never carry it past either place.
+    Show(Lerp(from.LocalPosition(), to.LocalPosition(), Clamp01(eased)),
+         Lerp(from.LocalRotation(), to.LocalRotation(), eased),
          Lerp(m_LastBehaviour->fieldOfView, m_CurrentBehaviour->fieldOfView, m_TransitionWeight),
          CurvedWorldState::Lerp(lastBend, bend, m_TransitionWeight));
 }

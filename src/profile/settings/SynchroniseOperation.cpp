@@ -161,10 +161,21 @@ void SynchroniseOperation::Compare(const Shared<CloudDocument>& incoming)
     CurrentDebugStatus = DebugStatus::Step5;
     if (RestartedForNewSession())
         return;
-    if (State().lastSyncTime < incoming->Timestamp || serverIsOlderConflict)
+    if (!serverIsOlderConflict && HoldsTheLocalContent(*incoming)) {
+        // Most often an upload that landed while the note of it never reached the disk: there is nothing to choose.
+        m_WillResultInChanges = false;
+        Adopt(*incoming);
+    } else if (State().lastSyncTime < incoming->Timestamp || serverIsOlderConflict) {
         RaiseConflict(incoming);
-    else
+    } else {
         Upload(incoming->Timestamp);
+    }
+}
+
+bool SynchroniseOperation::HoldsTheLocalContent(const CloudDocument& incoming) const
+{
+    const CloudContent& local = State().content;
+    return incoming.Timestamp > State().lastSyncTime && local && incoming.Content && *local == *incoming.Content;
 }
 
 void SynchroniseOperation::RaiseConflict(const Shared<CloudDocument>& incoming)

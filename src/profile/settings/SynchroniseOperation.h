@@ -37,6 +37,8 @@ private:
     void Pause(const Shared<CloudDocument>& incoming);
     void Decide(const Shared<CloudDocument>& incoming);
     void Compare(const Shared<CloudDocument>& incoming);
+    // A newer document that holds just what this device would upload.
+    bool HoldsTheLocalContent(const CloudDocument& incoming) const;
     void RaiseConflict(const Shared<CloudDocument>& incoming);
     void Upload(int64_t safetyTimestamp);
     void OnUploaded(const TessNetRequest& request);

@@ -99,6 +99,7 @@ StoreItemPtr CanAffordPopup::FindAffordableItem()
 
 StoreItemPtr CanAffordPopup::PickPromotedItem()
 {
+    m_Item = nullptr;
     m_ItemIdList = GRR2GlobalConfig::Instance()->ItempPromoList().value_or(std::vector<int>());
     while (!m_ItemIdList.empty()) {
         const size_t index = size_t(Random::Range(0, int(m_ItemIdList.size())));

@@ -180,7 +180,7 @@ void PushSalePopup::TryHideMenu()
 void PushSalePopup::HideMenu()
 {
     Super::HideMenu();
-    if (const Ref<PushSaleMgr> manager = PushSaleMgr::Instance(); manager && manager->ActiveSale())
+    if (const Ref<PushSaleMgr> manager = PushSaleMgr::Instance())
         manager->MarkAsSeen();
 }
 
@@ -214,9 +214,10 @@ void PushSaleMgr::OnBulletin(const std::shared_ptr<PushSalesBulletin>& sale)
 
 void PushSaleMgr::MarkAsSeen()
 {
-    if (!activeSale)
+    const std::shared_ptr<PushSalesBulletin>& sale = activeSale ? activeSale : restoredSale;
+    if (!sale)
         return;
-    lastSeenIdentifier = activeSale->Identifier;
+    lastSeenIdentifier = sale->Identifier;
     User::Instance()->SetSetting(kLastSeenKey, lastSeenIdentifier);
 }
 
@@ -240,8 +241,10 @@ void PushSaleMgr::OnFirstFrame()
 {
     lastSeenIdentifier = User::Instance()->GetString(kLastSeenKey);
     const std::shared_ptr<PushSalesBulletin> saved = ReadSaved();
-    if (saved && saved->Identifier != lastSeenIdentifier && Now() < saved->EndTimestamp)
+    if (saved && saved->Identifier != lastSeenIdentifier && Now() < saved->EndTimestamp) {
+        restoredSale = saved;
         QueuePopup(saved);
+    }
 }
 
 void PushSaleMgr::ExecuteDebugBulletin()

@@ -84,6 +84,8 @@ public:
     static bool IsShowable(const SalesBulletin& sale);
 
     void OnBulletin(const std::shared_ptr<PushSalesBulletin>& sale);
+    // Records the adopted sale as seen, or else the saved one that this start queued, so that a dismissed sale does
+    // not come back at the next start.
     void MarkAsSeen();
     const std::shared_ptr<PushSalesBulletin>& ActiveSale() const { return activeSale; }
 
@@ -97,6 +99,7 @@ private:
     static std::shared_ptr<PushSalesBulletin> ReadSaved();
 
     std::shared_ptr<PushSalesBulletin> activeSale;
+    std::shared_ptr<PushSalesBulletin> restoredSale;  // queued from the settings at the start
     std::string lastSeenIdentifier;
     std::string debugSalesBulletin;
 };

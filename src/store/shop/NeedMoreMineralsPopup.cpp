@@ -62,6 +62,8 @@ void NeedMoreMineralsPopup::Offer()
     m_ProductTileInstance = Instantiate(m_ProductTileTemplate, m_ProductTileAnchor);
     m_ProductTileInstance->Init(m_CraftingPackItem, {this, &NeedMoreMineralsPopup::OnPurchaseSuccess});
     Generic::ForceLayer(m_ProductTileInstance, m_ProductTileAnchor->GetObject().Layer());
+    // The template waits hidden beside the offer.
+    m_ProductTileInstance->GetObject().SetActive(true);
 }
 
 void NeedMoreMineralsPopup::HideMenu()

@@ -1,5 +1,6 @@
 #include "engine/render/PictureTest.h"
 
+#include "engine/device/Files.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/CoverageTexture.h"
 #include "engine/render/DebugLines.h"
@@ -277,6 +278,36 @@ TEST_F(Drawing, APictureFromAFileCanBeReadAndChangedAfterItIsDrawn)
     EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Green()));
     EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Green()));
     EXPECT_EQ(texture->GetPixel(1, 1), Color::Green());
+}
+
+TEST_F(Drawing, ALargePictureIsReadFromTheCacheAtTheNextDecodeAndReplacesItsEarlierVersions)
+{
+    Image picture(512, 512, Color::Red());
+    AddFile("Big.png", picture.EncodePng());
+    const Ref<Material> material = Paint(Color::White());
+    material->SetMainTexture(Resources::Load<Texture>("Big"));
+    AddQuad(material);
+    EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Red()));
+
+    Files& files = Host::Get<Files>();
+    const std::string folder = files.CacheFolder() + "/pictures";
+    const std::vector<std::string> cached = files.List(folder);
+    ASSERT_EQ(cached.size(), 1u);
+    const Image green(512, 512, Color::Green());
+    files.Write(folder + "/" + cached[0],
+                std::string_view(reinterpret_cast<const char*>(green.pixels.data()), green.pixels.size() * 4));
+    const Ref<Texture> again = Texture::DecodeLater(picture.EncodePng());
+    again->SetName("Big");
+    material->SetMainTexture(again);
+    EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Green()));
+
+    picture.At(0, 0) = Color::Blue();
+    const Ref<Texture> changed = Texture::DecodeLater(picture.EncodePng());
+    changed->SetName("Big");
+    material->SetMainTexture(changed);
+    EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Red()));
+    EXPECT_EQ(files.List(folder).size(), 1u);
+    EXPECT_NE(files.List(folder)[0], cached[0]);
 }
 
 TEST_F(Drawing, ACoverageTextureDrawsWhiteWithItsOpacityAndTakesLaterPastes)

@@ -10,6 +10,7 @@
 #include "kits/widgets/input/EventCamera.h"
 #include "support/GameTest.h"
 #include "ui/screens/HUDEndlessPage.h"
+#include "ui/screens/UI.h"
 
 namespace grumm {
 namespace {
@@ -165,6 +166,28 @@ TEST_F(BoostTest, TheTutorialHoldsTimeUntilItsTileIsPressed)
     EXPECT_FALSE(CraftedPickupHudTutorial::Instance()->ShowTutorialNextRun());
     Press(Magnet);
     EXPECT_EQ(Profile().GetInt("Boost_Magnet"), 1);
+}
+
+// The run is started again while the tutorial holds time: what it held is let go, and the next run asks again.
+TEST_F(BoostTest, ARunStartedAgainDuringTheTutorialLeavesNoStaleTileToPress)
+{
+    CraftedPickupHudTutorial& tutorial = *CraftedPickupHudTutorial::Instance();
+    tutorial.SetShowTutorialNextRun(true);
+    StartIntro(false);
+    ASSERT_EQ(Time::Scale(), 0);
+    Strike(Key::Escape);
+    UI::Instance()->PauseMenuRestartYesCallback();
+    ASSERT_TRUE(RunUntil([&] { return Game().state() != State::Intro; }));
+    ASSERT_TRUE(RunUntil([&] { return Game().state() == State::Intro && Row().IsVisible(); }));
+    RunSeconds(0.4f);
+
+    const auto standIns = tutorial.TutorialFadeOut()->GetComponentsInChildren<CraftedPickupHudTile>();
+    EXPECT_EQ(standIns.size(), 1u);
+    for (const Ref<CraftedPickupHudTile>& standIn : standIns)
+        standIn->OnButtonPressed();
+    RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(tutorial.ShowTutorialNextRun());
 }
 
 }  // namespace

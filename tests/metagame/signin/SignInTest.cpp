@@ -62,21 +62,24 @@ TEST_F(SignIn, LuckyDiceOpenTheRewardsPageWithOnePrize)
     EXPECT_EQ(page->MysteryBoxQueueSize(), 1);
 }
 
-TEST_F(SignIn, AStoreItemsRewardsBecomeRowsAndAnUnknownKindShowsNoCoins)
+// A tag that marks the item, and a reference that finds nothing, have no row.
+TEST_F(SignIn, AStoreItemsRewardsBecomeRowsAndATagShowsNone)
 {
     StoreItem item;
     auto coins = std::make_shared<StoreItems::CoinRewardPackage>();
     coins->Coins = 300;
     auto boost = std::make_shared<StoreItems::ScoreMultiplierBooster>();
     boost->Count = 2;
+    auto tag = std::make_shared<StoreItems::ObjectTagRewardPackage>();
+    tag->Tag = "Hidden";
     auto gone = std::make_shared<StoreItems::ItemReferenceReward>();
     gone->StoreRef = "Nowhere";
     gone->ItemRef = "Nothing";
-    item.Rewards = {coins, boost, gone};
+    item.Rewards = {coins, boost, tag, gone, nullptr};
     const Ref<SceneObject> grid =
         UIScreen::GetPanel("FacebookReward")->GetTransform().FindDescendant("Rows")->GetObject();
     Reward().PopulateGrid(grid, item);
-    EXPECT_EQ(Descriptions(grid->GetTransform()), (std::vector<std::string>{"300 Coins", "0 Coins"}));
+    EXPECT_EQ(Descriptions(grid->GetTransform()), (std::vector<std::string>{"300 Coins", "Score Boost x2"}));
     TakeErrors();
 }
 

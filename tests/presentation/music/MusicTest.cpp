@@ -1,7 +1,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioListener.h"
+#include "game/hero/GrummController.h"
 #include "presentation/music/AudioController.h"
 #include "presentation/music/MusicBehaviour.h"
+#include "presentation/music/SoundTriggers.h"
 #include "support/GameTest.h"
 
 namespace grumm {
@@ -68,6 +70,33 @@ TEST_F(MusicTest, InARunTheMusicSwitchWaits)
     Switches().SetMusicEnabled(false);
     EXPECT_FALSE(Profile().GetBool("Music", true));
     EXPECT_TRUE(Player().OnOff());
+}
+
+// A timed sound waits for the hero to come within its time, plays once, and again when its object is used anew.
+TEST_F(MusicTest, ATimedTrackSoundPlaysAsTheHeroComesNearOnceEachTimeItIsPlaced)
+{
+    StartRun();
+    const GrummController& hero = *GrummController::Instance();
+    const Ref<SceneObject> object =
+        Instantiate(MakeTemplate("{components: {AudioSource: {m_SpatialBlend: 1},"
+                                 " PlayPoolSFX: {m_Audio: {m_Clips: [{m_Clip: Core/Audio/Track/TrainWhistle}]},"
+                                 " m_AudioSource: ., playMode: Timed, targetTime: 1}}}"),
+                    hero.GetGrummCollisionFront() + Vec3(0, 0, 3 * hero.CurrentVelocity()), kNoRotation);
+    const AudioSource& source = *object->GetComponent<AudioSource>();
+    const auto heardAt = [&] {
+        RunUntil([&] { return source.IsPlaying(); }, 4);
+        return (object->GetTransform().Position().z - hero.m_GrummTransform->Position().z) / hero.CurrentVelocity();
+    };
+
+    EXPECT_NEAR(heardAt(), 1, 0.1f);
+    RunUntil([&] { return !source.IsPlaying(); }, 4);
+    EXPECT_LT(source.MaxDistance(), 50);
+
+    object->SetActive(false);
+    object->GetTransform().SetPosition(hero.GetGrummCollisionFront() + Vec3(0, 0, 3 * hero.CurrentVelocity()));
+    object->SetActive(true);
+    EXPECT_EQ(source.MaxDistance(), 50);
+    EXPECT_NEAR(heardAt(), 1, 0.1f);
 }
 
 }  // namespace

@@ -204,6 +204,24 @@ TEST_F(CloudSave, APowerCutInAnyFrameOfAnUploadLosesNothing)
     }
 }
 
+// An upload that lands just before the power goes leaves nothing to choose between: the cloud holds what the device
+// does, though the device never heard so.
+TEST_F(CloudSave, AnUploadThatLandedUnheardOfAsksNothing)
+{
+    for (int frames = 1; frames < 30; ++frames) {
+        SCOPED_TRACE(frames);
+        Start("a");
+        user->SetSettingCloud("Coins", frames);
+        RunFrames(1);
+        user->savingEnabled = false;
+        RunFrames(frames);
+        Start("a", Ending::PowerCut);
+        Drive();
+        EXPECT_EQ(user->GetInt("Coins"), frames);
+        EXPECT_EQ(CoinsInCloud(), frames);
+    }
+}
+
 TEST_F(CloudSave, APowerCutAtAnyTurnOfADownloadLosesNothing)
 {
     Earn("a", 0);

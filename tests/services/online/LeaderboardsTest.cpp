@@ -22,6 +22,7 @@ namespace grumm {
 namespace {
 
 using Entries = LeaderboardHelper::Entries;
+using ChallengeBoard = TessNetClient::GrummRumble2::EventChallengeLeaderboards::GetChallengeLeaderboardResponse;
 using testing::ElementsAre;
 
 class Leaderboards : public OnlineTest {
@@ -265,6 +266,24 @@ TEST_F(Leaderboards, AFetchedChallengeKeepsWhatThePlayerReached)
     EXPECT_TRUE(merged->m_BronzeReward->m_IsCollected);
     EXPECT_EQ(challenges.EventChallenges[2]->m_ChallengeID, 9);
     EXPECT_THAT(Profile().GetString("Cache_EventChallenges"), testing::HasSubstr("Long Haul"));
+}
+
+TEST_F(Leaderboards, AChallengeBoardIsNamedByItsChallengeAlone)
+{
+    std::vector<bool> answers;
+    const Ref<Component> owner = Profile();
+    LeaderboardHelper::GetLeaderboardForChallenge(
+        7,
+        {owner.Get(), [&](const Shared<ChallengeBoard>& reply,
+                          const Shared<TessNetError>& error) { answers.push_back(reply && !error); }},
+        5);
+    ChallengeManager::EventChallenge challenge;
+    challenge.m_ChallengeID = 7;
+    ChallengeManager::Instance()->SubmitEntryToChallengeLeaderboard(challenge, 300, true);
+    Settle();
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(TimesPosted("\"ChallengeId\": 7"), 2);
+    EXPECT_EQ(TimesPosted("\"LeaderboardKey\": null"), 2);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ protected:
     }
 };
 
-TEST_F(PushSales, ASaleIsAdoptedOnceShownAndSurvivesARestartUntilDismissed)
+TEST_F(PushSales, ASaleIsAdoptedOnceShownAndSurvivesARestartUntilDismissedThenOrAfter)
 {
     Deliver(Sale("flash", 2));
     ASSERT_TRUE(PopupShows());
@@ -86,9 +86,10 @@ TEST_F(PushSales, ASaleIsAdoptedOnceShownAndSurvivesARestartUntilDismissed)
     EXPECT_THAT(RestartAndClose(), testing::Contains("FlashSale"))
         << "a saved, unseen sale is queued again after a restart";
     EXPECT_FALSE(PushSaleMgr::Instance()->ActiveSale()) << "a restored sale is not adopted";
-    EXPECT_NE(Profile().GetString(PushSaleMgr::kLastSeenKey), "flash");
+    EXPECT_EQ(Profile().GetString(PushSaleMgr::kLastSeenKey), "flash") << "but dismissing it records it seen";
+    EXPECT_THAT(RestartAndClose(), testing::Not(testing::Contains("FlashSale"))) << "and it stays away";
 
-    Deliver(Sale("flash", 2));
+    Deliver(Sale("later", 2));
     ASSERT_TRUE(PopupShows());
     // Asking to close asks first; "no" keeps it open and unseen.
     PushSalePopup::Instance()->TryHideMenu();
@@ -97,10 +98,10 @@ TEST_F(PushSales, ASaleIsAdoptedOnceShownAndSurvivesARestartUntilDismissed)
     Message::Instance()->HideMenu();
     RunFrames(2);
     EXPECT_TRUE(PushSalePopup::Instance()->IsScreenActive());
-    EXPECT_NE(Profile().GetString(PushSaleMgr::kLastSeenKey), "flash");
+    EXPECT_NE(Profile().GetString(PushSaleMgr::kLastSeenKey), "later");
 
     PushSalePopup::Instance()->HideMenu();
-    EXPECT_EQ(Profile().GetString(PushSaleMgr::kLastSeenKey), "flash");
+    EXPECT_EQ(Profile().GetString(PushSaleMgr::kLastSeenKey), "later");
     EXPECT_THAT(RestartAndClose(), testing::Not(testing::Contains("FlashSale"))) << "a dismissed sale stays away";
 }
 

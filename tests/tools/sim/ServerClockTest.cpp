@@ -1,5 +1,7 @@
 #include "TessNet/client/ConnectivityMonitor.h"
 #include "TessNet/config/TessNetTime.h"
+#include "engine/device/Prefs.h"
+#include "engine/render/Quality.h"
 #include "sim/Driver.h"
 #include "support/StandInServer.h"
 
@@ -29,6 +31,20 @@ TEST(Driver, AllowsWhatTheBackEndClientLogsOffline)
     driver.Start();
     ConnectivityMonitor::Primary();
     EXPECT_NO_THROW(driver.RunFor(1));
+}
+
+TEST(Driver, PlaysADeviceOfFewerProcessorsAtALowerQuality)
+{
+    const std::pair<int, const char*> tiers[] = {{8, "HIGH"}, {2, "MEDIUM"}, {1, "LOW"}};
+    int lastQuality = int(Quality::Names().size());
+    for (const auto& [processors, level] : tiers) {
+        Driver driver({.processors = processors});
+        driver.Start();
+        driver.RunFor(3);
+        EXPECT_EQ(Prefs::GetString("PERFORMANCE_LEVEL"), level);
+        EXPECT_LT(Quality::Level(), lastQuality) << level;
+        lastQuality = Quality::Level();
+    }
 }
 
 }  // namespace

@@ -38,13 +38,15 @@ Routine CraftedPickupHudTutorial::AskForPress(Ref<CraftedPickupHudTile> tile)
     const Ref<CraftedPickupHudTile> standIn = tile->CreateStandIn(m_TutorialFadeOut->GetTransform());
     Generic::ForceLayer(standIn, m_TutorialFadeOut->GetObject().Layer());
 
-    while (!PickupManager::Instance()->IsPickupEnabled(target))
+    // A run that is left or started again from the pause menu takes its tiles along: the lesson is then for the next.
+    while (tile && !PickupManager::Instance()->IsPickupEnabled(target))
         co_yield Wait::Frame();
 
     Destroy(standIn->GetObject());
     m_TutorialFadeOut->GetObject().SetActive(false);
     Time::SetScale(1);
-    m_ShowTutorialNextRun = false;
+    if (tile)
+        m_ShowTutorialNextRun = false;
 }
 
 }  // namespace grumm

@@ -1,6 +1,7 @@
 #include "ui/screens/themes/ThemeLoadingScreen.h"
 
 #include "base/scene/Generic.h"
+#include "debugconsole/Starwick.h"
 #include "endless/themes/ChangeThemeOperation.h"
 #include "endless/themes/GameThemePackage.h"
 #include "game/GameController.h"
@@ -64,7 +65,10 @@ void ThemeLoadingScreen::OnOkayPressed()
         HideMenu();
         m_OnComplete();
     } else if (m_StoreItem) {
+        // The store buys within the call, or not at all: short of money it offers more and buys from there.
         StoreManager::Instance()->Purchase(m_StoreItem, {this, [this](const StoreItemPtr&) { SwitchTheme(); }});
+        if (!m_LoadOperation)
+            Starwick::LogError(kPurchaseFailed);
     } else {
         SwitchTheme();
     }

@@ -13,6 +13,9 @@ class ThemeLoadingScreen : public UISingletonScreen<ThemeLoadingScreen> {
     TYPE(ThemeLoadingScreen, UISingletonScreen<ThemeLoadingScreen>);
 
 public:
+    // Logged as an error when the player could not pay for the change.
+    static constexpr std::string_view kPurchaseFailed = "Purchase Theme Switch failed";
+
     std::string_view ScreenName() const override { return "ThemeLoading"; }
     // Before ShowMenu. Without an item the change is free.
     void Initialise(const EndlessThemeDescriptor& theme, StoreItemPtr item, Callback<> onComplete);

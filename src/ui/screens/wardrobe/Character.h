@@ -50,6 +50,10 @@ public:
     static bool CheckOwned(const StoreItem& item);
     // 0 for an item that is no upgrade.
     static int GetUpgrade(const StoreItem& item);
+    // The number after the first "_" in the name of the button that raised the click being handled ("Level_2" gives
+    // 2); 0 outside a click or without a number there.
+    static int UpgradeIndex();
+    static int UpgradeIndexOf(std::string_view buttonName);
     // The purchase tutorial's step on the outfit wheel, when its hat is centred.
     void SwipeBottomWheelTick();
 

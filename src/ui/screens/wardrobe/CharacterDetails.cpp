@@ -19,6 +19,8 @@
 #include "ui/screens/UI.h"
 #include "ui/screens/wardrobe/Character.h"
 
+#include <charconv>
+
 namespace grumm {
 namespace {
 
@@ -84,6 +86,23 @@ int Character::GetUpgrade(const StoreItem& item)
             return upgrade->decryptedLevel();
     }
     return 0;
+}
+
+int Character::UpgradeIndex()
+{
+    const Ref<Button>& button = Button::Current();
+    return button ? UpgradeIndexOf(button->GetObject().Name()) : 0;
+}
+
+int Character::UpgradeIndexOf(std::string_view buttonName)
+{
+    const size_t mark = buttonName.find('_');
+    if (mark == std::string_view::npos)
+        return 0;
+    const std::string_view digits = buttonName.substr(mark + 1);
+    int index = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    return index;
 }
 
 void Character::Item_InfoWindowContent()
@@ -218,7 +237,7 @@ void Character::OnPurchased(const StoreItemPtr& item)
     Item_InfoWindowContent();
     if (entry)
         ShowOwnership(*entry, true);
-    if (m_Character)
+    if (IsOn(Outfit) && m_Character)
         PlayActionAnimation("Purchase");
     QWAchievementManager::Instance()->CompleteChallengeTriple("A_StarSalesman", "Rank{0}_StarSalesman");
 }
@@ -250,7 +269,7 @@ void Character::SaveItem()
 // The preview may still show the other character, so the outfit's name says who wears it.
 void Character::Item_EquipCallback()
 {
-    if (IsOn(Outfit) && !m_Character)
+    if (!m_CurrentItem || (IsOn(Outfit) && !m_Character))
         return;
     User& user = *User::Instance();
     const std::string name = m_CurrentItem->Name;

@@ -2,6 +2,7 @@
 #include "host/headless/HeadlessHost.h"
 #include "host/shared/Folders.h"
 #include "host/shared/SqliteStore.h"
+#include "support/StandInServer.h"
 
 #include <cstdlib>
 #include <fmt/format.h>
@@ -91,43 +92,71 @@ struct DamageTest : SimTest {
     }
 
     // It reached the menu and a run, and nothing threw on the way.
-    void ExpectPlays(const fs::path& home, const std::string& where)
+    void ExpectPlays(const fs::path& home, const std::string& where, const std::vector<std::string>& options)
     {
-        const Outcome played = Play("damaged.play", home);
+        const Outcome played = Play("damaged.play", home, options);
         EXPECT_EQ(played.status, 0) << where << "\n" << played.output;
         EXPECT_EQ(ThrownLines(home), "") << where;
     }
+
+    // Damages each key of the store that the life left, in turn, on a copy of its home. Before each, `before` may
+    // set the scene.
+    void DamageEachKey(const std::vector<std::string>& keys, const std::vector<std::string>& options,
+                       const std::function<void()>& before = {})
+    {
+        const DeviceStore::Values stored = Stored(Whole());
+        int number = 0;
+        for (const std::string& key : keys) {
+            for (const auto& [name, value] : DamagesFor(stored.at(key))) {
+                if (before)
+                    before();
+                const fs::path home = folder / fmt::format("damaged-{}", ++number);
+                const std::string where = fmt::format("{} {} ({})", key, name, Describe(value));
+                Damage(home, key, value);
+                ExpectPlays(home, where, options);
+                fs::remove_all(home);
+            }
+        }
+    }
 };
 
-// The keys in an order that puts the ones most read first, so that the short table tries them.
-std::vector<std::string> KeysOf(const DeviceStore::Values& values)
+// The keys in an order that puts these first, so that the short table tries them.
+std::vector<std::string> KeysOf(const DeviceStore::Values& values, std::initializer_list<const char*> first)
 {
     std::vector<std::string> keys;
-    for (const char* first : {"Currency_Coins", "MissionGroup_0", "Outfit_Outfit", "WeeklyHunt.ActiveHunt.v2"})
-        if (values.contains(first))
-            keys.push_back(first);
+    for (const char* key : first)
+        if (values.contains(key))
+            keys.push_back(key);
     for (const auto& [key, value] : values)
         if (std::ranges::find(keys, key) == keys.end())
             keys.push_back(key);
+    keys.resize(KeysToTry(keys.size()));
     return keys;
 }
 
 TEST_F(DamageTest, ADamagedValueOnTheDeviceStillLetsThePlayerRun)
 {
     PlayALife();
-    const DeviceStore::Values stored = Stored(Whole());
-    std::vector<std::string> keys = KeysOf(stored);
-    keys.resize(KeysToTry(keys.size()));
-    int number = 0;
-    for (const std::string& key : keys) {
-        for (const auto& [name, value] : DamagesFor(stored.at(key))) {
-            const fs::path home = folder / fmt::format("damaged-{}", ++number);
-            const std::string where = fmt::format("{} {} ({})", key, name, Describe(value));
-            Damage(home, key, value);
-            ExpectPlays(home, where);
-            fs::remove_all(home);
-        }
-    }
+    DamageEachKey(KeysOf(Stored(Whole()), {"Currency_Coins", "MissionGroup_0"}), {});
+}
+
+// The keys that only a player who has logged in has, the local copy of the cloud document among them.
+TEST_F(DamageTest, ADamagedValueOfALoggedInPlayerStillLetsThemRun)
+{
+    StandInServer server;
+    const std::vector<std::string> online = {"--server", server.Url()};
+    const Outcome life = Play("online-life.play", Whole(), online);
+    ASSERT_EQ(life.status, 0) << life.output;
+    // Each copy of the device meets the server as the life left it, or it would find the others' progress there.
+    const fs::path kept = folder / "server-after-the-life";
+    server.Restart([&] { fs::copy(server.Home(), kept, fs::copy_options::recursive); });
+    const auto restore = [&] {
+        server.Restart([&] {
+            fs::remove_all(server.Home());
+            fs::copy(kept, server.Home(), fs::copy_options::recursive);
+        });
+    };
+    DamageEachKey(KeysOf(Stored(Whole()), {"CloudDocument_UserBase", "FacebookUserId"}), online, restore);
 }
 
 }  // namespace

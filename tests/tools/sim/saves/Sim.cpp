@@ -1,5 +1,6 @@
 #include "Sim.h"
 
+#include "engine/core/Strings.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/shared/Folders.h"
 #include "host/shared/SqliteStore.h"
@@ -77,7 +78,9 @@ std::string SimTest::ThrownLines(const fs::path& home)
     for (std::string line; std::getline(log, line);) {
         // After the date and the time: "2027-03-01 12:00:00.050 Exception: ..."
         const std::string_view type = line.size() > 24 ? std::string_view(line).substr(24) : "";
-        if (type.starts_with("Exception: ") || type.starts_with("Assert: "))
+        // The advert manager notes a stored list that it cannot read at this level, and waits for the server's.
+        const bool isNoted = Contains(type, "failed to de-serialize stored priority cache");
+        if ((type.starts_with("Exception: ") || type.starts_with("Assert: ")) && !isNoted)
             thrown += line + "\n";
     }
     return thrown;

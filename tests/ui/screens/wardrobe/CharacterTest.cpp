@@ -46,6 +46,15 @@ protected:
     }
 };
 
+TEST(WardrobeUpgradeIndex, IsTheNumberAfterTheFirstMarkOfTheButtonsName)
+{
+    const std::pair<std::string_view, int> cases[] = {
+        {"Upgrade_3", 3}, {"Upgrade_12_Magnet", 12}, {"Upgrade", 0}, {"Upgrade_", 0}, {"Upgrade_x2", 0}};
+    for (const auto& [name, index] : cases)
+        EXPECT_EQ(Character::UpgradeIndexOf(name), index) << name;
+    EXPECT_EQ(Character::UpgradeIndex(), 0) << "outside a click";
+}
+
 TEST_F(WardrobeTest, ASavedItemThatIsNotOnTheWheelGivesWayToTheFirst)
 {
     Item("grummcharacter_grumm_outfit")->ItemEnabled = false;
