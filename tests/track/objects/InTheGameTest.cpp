@@ -1,4 +1,5 @@
 #include "ViewTest.h"
+#include "bundles/resman/ResMan.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/hero/GrummController.h"
@@ -107,6 +108,31 @@ children: {Sticks: {position: [0, 7, 0]}}
     model->AppliedToTrack(nullptr);
     collision->OnTriggerBreak(nullptr);
     EXPECT_TRUE(sticks.GetObject().IsActiveSelf());
+}
+
+// The shipped one, as the track would put it down: its sticks hiss as the hero nears, and blow up when he runs into it.
+TEST_F(ObjectsInARun, TheShippedDynamiteGoesOffUnderTheHero)
+{
+    const Vec3 place = Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(0, 0, 40);
+    const auto shipped = [&](std::string_view path) {
+        return Instantiate(ResMan::Instance()->LoadObjectWithContext<SceneObject>(Context("Core.Forest"), path), place,
+                           kNoRotation);
+    };
+    const auto model = shipped("Objects/Dynamite.model.json")->GetComponent<TrackObjectModel>();
+    const auto collision = shipped("Objects/Dynamite.collision.json")->GetComponent<TrackObjectCollision>();
+    model->AppliedToTrack(collision);
+    collision->AppliedToTrack(model);
+    const Ref<SceneObject> sticks = model->GetTransform().Find("Sticks")->GetObject();
+    const auto playing = [](std::string_view effect) {
+        return std::ranges::count_if(TrackParticleMgr::Instance()->GetComponentsInChildren<ParticleSystem>(),
+                                     [&](const auto& system) { return system->Name() == effect; });
+    };
+
+    ASSERT_TRUE(RunUntil([&] { return playing("Smoke") > 0; }));
+    EXPECT_TRUE(sticks->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return !sticks->IsActiveSelf(); }, 3));
+    EXPECT_EQ(playing("Explosion"), 1);
+    EXPECT_LT(GapTo(model->GetObject()), 1);
 }
 
 TEST_F(ObjectsInARun, ARiderAndAFlockNoticeTheHeroAtTheirDistances)
