@@ -135,6 +135,26 @@ TEST_F(ObjectsInARun, TheShippedDynamiteGoesOffUnderTheHero)
     EXPECT_LT(GapTo(model->GetObject()), 1);
 }
 
+// The hero never touches them: they are wide open by the time he is there.
+TEST_F(ObjectsInARun, TheShippedTunnelGatesSwingAwayBeforeTheHeroComes)
+{
+    const Vec3 place = Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(0, 0, 40);
+    const Ref<SceneObject> gates = Instantiate(ResMan::Instance()->LoadObjectWithContext<SceneObject>(
+                                                   Context("Core.Forest"), "Scenery/TunnelGates.model.json"),
+                                               place, kNoRotation);
+    const Ref<Transform> left = gates->GetTransform().Find("Gates/LeftHinge");
+    const Ref<Transform> right = gates->GetTransform().Find("Gates/RightHinge");
+    const auto freeEnds = [&] { return std::pair(left->TransformPoint({5, 0, 0}), right->TransformPoint({-5, 0, 0})); };
+    EXPECT_NEAR(Distance(freeEnds().first, freeEnds().second), 0.6f, 0.1f);
+
+    ASSERT_TRUE(RunUntil([&] { return GapTo(gates) < 1; }));
+    const auto [leftEnd, rightEnd] = freeEnds();
+    EXPECT_GT(leftEnd.z, place.z + 4.5f);
+    EXPECT_GT(rightEnd.z, place.z + 4.5f);
+    EXPECT_LT(leftEnd.x, place.x - 5);
+    EXPECT_GT(rightEnd.x, place.x + 5);
+}
+
 TEST_F(ObjectsInARun, ARiderAndAFlockNoticeTheHeroAtTheirDistances)
 {
     const Ref<SceneObject> rider = SpawnAhead(R"(
