@@ -155,6 +155,22 @@ TEST_F(ObjectsInARun, TheShippedTunnelGatesSwingAwayBeforeTheHeroComes)
     EXPECT_GT(rightEnd.x, place.x + 5);
 }
 
+TEST_F(ObjectsInARun, TheShippedGatorLeansTowardsTheHerosLane)
+{
+    const Vec3 place = Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(3, 0, 40);
+    const Ref<SceneObject> gator = Instantiate(
+        ResMan::Instance()->LoadObjectWithContext<SceneObject>(Context("Core.Forest"), "Objects/Gator.model.json"),
+        place, kNoRotation);
+    const Transform& body = *gator->GetTransform().Find("Body");
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body.LocalEulerAngles().z, 0, 2);
+
+    ASSERT_TRUE(RunUntil([&] { return GapTo(gator) < 20; }));
+    RunSeconds(0.5f);
+    // Towards the hero, who is on its left.
+    EXPECT_NEAR(body.LocalEulerAngles().z, 12.5f, 2);
+}
+
 TEST_F(ObjectsInARun, ARiderAndAFlockNoticeTheHeroAtTheirDistances)
 {
     const Ref<SceneObject> rider = SpawnAhead(R"(
