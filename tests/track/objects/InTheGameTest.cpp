@@ -171,6 +171,22 @@ TEST_F(ObjectsInARun, TheShippedGatorLeansTowardsTheHerosLane)
     EXPECT_NEAR(body.LocalEulerAngles().z, 12.5f, 2);
 }
 
+TEST_F(ObjectsInARun, TheShippedBarrierIsDownJustAsTheHeroArrives)
+{
+    const Vec3 place = Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(0, 0, 60);
+    const Ref<SceneObject> barrier = Instantiate(
+        ResMan::Instance()->LoadObjectWithContext<SceneObject>(Context("Core.Forest"), "Objects/Barrier.model.json"),
+        place, kNoRotation);
+    const Transform& arm = *barrier->GetTransform().Find("Arm");
+    RunFrames(2);
+    EXPECT_NEAR(arm.LocalEulerAngles().z, 82, 1);
+
+    ASSERT_TRUE(RunUntil([&] { return GapTo(barrier) < 25; }));
+    EXPECT_GT(arm.LocalEulerAngles().z, 45);
+    ASSERT_TRUE(RunUntil([&] { return GapTo(barrier) < 0.5f; }));
+    EXPECT_NEAR(arm.LocalEulerAngles().z, 0, 1);
+}
+
 TEST_F(ObjectsInARun, ARiderAndAFlockNoticeTheHeroAtTheirDistances)
 {
     const Ref<SceneObject> rider = SpawnAhead(R"(
