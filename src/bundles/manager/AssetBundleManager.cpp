@@ -100,6 +100,8 @@ void AssetBundleManager::SetDevelopmentAssetBundleServer()
 
 Routine AssetBundleManager::LoadAssetBundleManifest()
 {
+    // A server's reply that does not parse falls back to the packaged copy as well: without a manifest no load would
+    // ever run, and the game would wait at its loading screen for good.
     for (;; ManifestLoadStep = ManifestLoadSteps::StreamingAssets) {
         const std::string url = ManifestLoadStep == ManifestLoadSteps::StreamingAssets
                                     ? GetSourceAssetBundleDirectory(QuillManifest::kFileName)
