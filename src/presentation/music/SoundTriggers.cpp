@@ -54,7 +54,7 @@ void PlayPoolSFX::Play()
     m_Audio.Stop();
     if (!m_AudioSource) {
         m_Audio.PlayClip();
-    } else if (Random::Value() <= chanceToPlay) {
+    } else if (chanceToPlay >= 1 || Random::Value() <= chanceToPlay) {  // a sure play leaves the shared draws alone
         m_AudioSource->SetMaxDistance(m_MaxDistance);
         m_Audio.PlayClip(m_AudioSource);
         m_Volume = m_AudioSource->Volume();

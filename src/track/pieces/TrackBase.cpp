@@ -67,6 +67,7 @@ bool TrackBase::MeetsTrackRequirements(TrackCategory pTrackCatsRequire, TrackCat
 
 void TrackBase::SetReference(const Ref<TrackRefBase>& newReference)
 {
+    // A refused reference changes nothing, so that the connection points keep matching the reference that stays.
     if (newReference && !newReference->AreAllConnectionsSetup(true))
         return;
     DestroyInstance();
@@ -117,9 +118,13 @@ void TrackBase::DropInstance()
 {
     ResetSplineCache();
     splineLocalCache.clear();
-    DestroyDecorationLayers();
-    DestroyBaseMeshLayers();
-    DestroyLaneItemLayers();
+    // An empty preview group stays, ready for the next preview.
+    if (HasDecorationLayers())
+        DestroyDecorationLayers();
+    if (HasBaseMeshLayers())
+        DestroyBaseMeshLayers();
+    if (HasLaneItemLayers())
+        DestroyLaneItemLayers();
     _instance->DisconnectAll();
     _instance->owner = nullptr;
     DestroyNow(_instance->GetObject());
@@ -137,6 +142,7 @@ void TrackBase::FinaliseInstancePass()
     _instance->FindConnectedLaneSplines(laneSplines, true);
     _instance->FindConnectedAlignmentSplines(alignmentSplines, true);
     _instance->FinaliseForInstance(this);
+    // Refreshed before the captures and the bounds, which bake the splines and would otherwise keep a stale shape.
     _instance->RefreshAllMySplines();
     CaptureSplineLocalCache();
     _localBounds = CaclulateLocalBounds();

@@ -80,6 +80,7 @@ DESCRIBE(TrackRefBase)
     FIELD(_alignmentSplineGroup);
     FIELD(_laneSplineGroup);
     FIELD(_refConnectionGroup);
+    FIELD(_lanesGroup);
 }
 
 TrackRefConnectionPoints& TrackRefBase::GetConnections(TrackConnectionDirection dir)

@@ -27,6 +27,8 @@ public:
     ENUM(SplineType, Alignment, Lane);
 
     static constexpr int MaxSplineVisibility = 2;
+    // A direct child group that references may carry; nothing is placed in it.
+    static constexpr std::string_view kGroupName_Lanes = "Lane Splines";
 
     TrackRefType trackRefType() const { return owner ? TrackRefType::Instance : TrackRefType::Reference; }
     TrackRefConnectionPoints& GetConnections(TrackConnectionDirection dir);
@@ -113,6 +115,7 @@ private:
     Ref<Transform> _alignmentSplineGroup;
     Ref<Transform> _laneSplineGroup;
     Ref<Transform> _refConnectionGroup;
+    Ref<Transform> _lanesGroup;
 };
 
 }  // namespace grumm

@@ -201,10 +201,11 @@ TEST_F(TrackPieceTest, AuthoringMistakesAreNamed)
         ExpectErrors({message});
     }
 
-    const Ref<TrackBase> piece = Built("Straight");
+    const Ref<TrackBase> piece = Built("Fork");
     piece->SetReference(StaticTrackRef::Create());
     ExpectErrors({"alignment spline is not set."});
     EXPECT_TRUE(piece->HasInstance());
+    EXPECT_EQ(piece->outputConnections.size(), piece->reference()->outputs.size());
 }
 
 TEST_F(TrackPieceTest, OnlyEndsWithTheSameLanesConnectByThemselves)
