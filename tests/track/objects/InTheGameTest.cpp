@@ -169,6 +169,17 @@ TEST_F(ObjectsInARun, TheShippedGatorLeansTowardsTheHerosLane)
     RunSeconds(0.5f);
     // Towards the hero, who is on its left.
     EXPECT_NEAR(body.LocalEulerAngles().z, 12.5f, 2);
+
+    // Taken up, and put down again on the other side of him, as a pool does.
+    gator->SetActive(false);
+    RunFrames();
+    gator->GetTransform().SetPosition(Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(-3, 0, 60));
+    gator->SetActive(true);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body.LocalEulerAngles().z, 0, 2);
+    ASSERT_TRUE(RunUntil([&] { return GapTo(gator) < 20; }));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body.LocalEulerAngles().z, 360 - 12.5f, 2);
 }
 
 TEST_F(ObjectsInARun, TheShippedBarrierIsDownJustAsTheHeroArrives)
