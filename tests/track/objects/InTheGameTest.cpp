@@ -198,6 +198,22 @@ TEST_F(ObjectsInARun, TheShippedBarrierIsDownJustAsTheHeroArrives)
     EXPECT_NEAR(arm.LocalEulerAngles().z, 0, 1);
 }
 
+TEST_F(ObjectsInARun, TheShippedTunnelMouthsGrillePartsBeforeTheHero)
+{
+    const Vec3 place = Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(3, 0, 50);
+    const Ref<SceneObject> mouth = Instantiate(ResMan::Instance()->LoadObjectWithContext<SceneObject>(
+                                                   Context("Core.ForestDay"), "Scenery/TunnelEntrance.json"),
+                                               place, kNoRotation);
+    const Transform& top = *mouth->GetTransform().Find("Grille/Top");
+    const Transform& bottom = *mouth->GetTransform().Find("Grille/Bottom");
+    RunFrames(2);
+    EXPECT_NEAR(top.LocalPosition().y, 2.3f, 1e-3);
+
+    ASSERT_TRUE(RunUntil([&] { return GapTo(mouth) < 2; }));
+    EXPECT_NEAR(top.LocalPosition().y, 4.7f, 1e-3);
+    EXPECT_NEAR(bottom.LocalPosition().y, -0.1f, 1e-3);
+}
+
 TEST_F(ObjectsInARun, ARiderAndAFlockNoticeTheHeroAtTheirDistances)
 {
     const Ref<SceneObject> rider = SpawnAhead(R"(
