@@ -210,8 +210,8 @@ TEST_F(ObjectsInARun, TheShippedTunnelMouthsGrillePartsBeforeTheHero)
     EXPECT_NEAR(top.LocalPosition().y, 2.3f, 1e-3);
 
     ASSERT_TRUE(RunUntil([&] { return GapTo(mouth) < 2; }));
-    EXPECT_NEAR(top.LocalPosition().y, 4.7f, 1e-3);
-    EXPECT_NEAR(bottom.LocalPosition().y, -0.1f, 1e-3);
+    EXPECT_NEAR(top.LocalPosition().y, 4.9f, 1e-3);
+    EXPECT_NEAR(bottom.LocalPosition().y, -0.3f, 1e-3);
 }
 
 TEST_F(ObjectsInARun, ARiderAndAFlockNoticeTheHeroAtTheirDistances)
