@@ -133,7 +133,7 @@ Routine EndlessTrackController::ApplyAssetPoolLimits(std::vector<Context> themes
     for (const Ref<TrackLayerMatrix>& matrix : matrices) {
         if (!matrix || std::ranges::count(m_AdjustedMatrices, matrix) > 0)
             continue;
-        for (const EndlessTrackControllerData::AssetPoolLimit& limit : m_Data->AssetPoolLimits) {
+        for (const AssetPoolLimit& limit : m_Data->AssetPoolLimits) {
             if (!limit.EnableLimit)
                 continue;
             for (size_t i = 0; i < matrix->assetReqs.size(); ++i) {

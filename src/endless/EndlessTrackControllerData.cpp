@@ -9,13 +9,6 @@
 
 namespace grumm {
 
-DESCRIBE(EndlessTrackControllerData::AssetPoolLimit)
-{
-    FIELD(AssetName);
-    FIELD(EnableLimit);
-    FIELD(Multiplier);
-}
-
 DESCRIBE(EndlessTrackControllerData)
 {
     FIELD(builderData);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "bundles/pools/AssetPool.h"
 #include "endless/EndlessTrackNodeData.h"
 #include "track/builder/queue/QueueConstructor.h"
 
@@ -18,15 +19,6 @@ class EndlessTrackControllerData : public Component {
     TYPE(EndlessTrackControllerData, Component);
 
 public:
-    // Scales what the layers say they need of one asset.
-    struct AssetPoolLimit {
-        RECORD(AssetPoolLimit);
-
-        std::string AssetName;
-        bool EnableLimit = false;
-        float Multiplier = 1;
-    };
-
     Ref<TrackBuilderData> builderData;
     Ref<SpeedTimeCurve> timeSpeedCurve;
     Ref<EndlessStateData> endlessStateData;

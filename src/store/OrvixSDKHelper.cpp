@@ -5,6 +5,9 @@ namespace grumm {
 DESCRIBE(OrvixSDKHelper)
 {
     FIELD(m_AudioSetting);
+    FIELD(debugOperator);
+    FIELD(debugAudioOverride);
+    FIELD(debugAudioOverrideEnabled);
 }
 
 OrvixSDKHelper::eAudioSetting OrvixSDKHelper::AudioSetting() const

@@ -27,6 +27,10 @@ public:
 
 private:
     eAudioSetting m_AudioSetting = eAudioSetting::Unknown;
+    // Values for trying a partner's edition out by hand; the component itself answers as above.
+    std::string debugOperator;
+    eAudioSetting debugAudioOverride = eAudioSetting::GameSettings;
+    bool debugAudioOverrideEnabled = false;
 };
 
 }  // namespace grumm

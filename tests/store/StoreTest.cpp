@@ -1,3 +1,4 @@
+#include "metagame/boxes/MysteryBoxRewardsPage.h"
 #include "store/StoreManager.h"
 #include "support/GameTest.h"
 
@@ -87,6 +88,26 @@ TEST_F(StoreTest, ReferencesAreFollowedButNotInCircles)
     EXPECT_THAT(GetCharacters(*bundle), testing::ElementsAre(eAvatar::Grummlina));
     store->MarkAsPurchased(bundle);
     ExpectErrors({"refers back to itself", "refers back to itself"});
+}
+
+TEST_F(StoreTest, ABundleRecordsItsOutfitsAndOpensTheBoxItsTagNames)
+{
+    const StoreItemPtr bundle = store->GetStoreItem("ChangeThemePromo");
+    const StoreItemPtr outfit = store->GetStoreItem("grummlinacharacter_grummlina_outfit");
+    bundle->Rewards.clear();
+    Refer(*bundle, "Outfit", outfit->Name);
+    for (const char* tag : {"MysteryBox2", "MysteryBoxes", "MysteryBox7", "MysteryBox"}) {
+        const auto mark = std::make_shared<StoreItems::ObjectTagRewardPackage>();
+        mark->Tag = tag;
+        bundle->Rewards.push_back(mark);
+    }
+
+    store->ProcessItemRewards(bundle);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_TRUE(user->CheckPurchase(outfit->ItemId));
+    const Ref<MysteryBoxRewardsPage> page = MysteryBoxRewardsPage::Instance();
+    ASSERT_EQ(page->MysteryBoxQueueSize(), 2);
+    EXPECT_EQ(page->CurrentPrize()->boxData.type, EMysteryBoxType::Tier2);
 }
 
 TEST_F(StoreTest, AnItemsMarksAreRead)

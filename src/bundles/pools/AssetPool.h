@@ -95,7 +95,7 @@ struct AssetPoolLimit {
 
     std::string AssetName;
     bool EnableLimit = false;
-    float Multiplier = 0;
+    float Multiplier = 1;
 };
 
 }  // namespace grumm

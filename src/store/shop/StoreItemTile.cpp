@@ -51,6 +51,11 @@ DESCRIBE(StoreItemTile)
     FIELD(m_DisableIfClosed);
     FIELD(m_OnOpen);
     FIELD(m_OnClose);
+    FIELD(m_SkateboardColour);
+    FIELD(m_GemColour);
+    FIELD(m_CoinColour);
+    FIELD(m_ScoreBoostColour);
+    FIELD(m_GrummColour);
     METHOD(BuyButtonPressed);
     METHOD(ExtraButtonPressed);
     METHOD(Toggle);
@@ -70,6 +75,8 @@ void StoreItemTile::Init(StoreItemPtr item, std::string frontName, StoreManager:
     const std::string_view tag = tags.empty() ? std::string_view() : tags.front();
     if (tag == "popular")
         Show(m_Popular, true);
+    // The coin and gem packs of the currency tabs take the pack form as well: without it their tiles would stay as
+    // authored, with no price and no buy button.
     if (m_StoreFront == "BoostIAP")
         InitAsPack(TileType::BoostIAP, m_NonExpandableBoostIAP);
     else if (tag == "Tutorial" || m_StoreFront == "Currency")
@@ -110,8 +117,9 @@ void StoreItemTile::InitAsUpgrade()
 {
     const StoreItem& item = *m_StoreItem;
     const bool maxedOut = !NextUpgrade();
+    m_UpgradeLevel = OwnedLevel();
     BecomeExpandable(TileType::Upgrade);
-    m_ExpandableGroup->Setup(Localise(Format("Store_{0}", item.Name)), OwnedLevel(),
+    m_ExpandableGroup->Setup(Localise(Format("Store_{0}", item.Name)), m_UpgradeLevel,
                              maxedOut ? Localise("FullyUpgraded") : TileTexts::RegularDescription(item),
                              GetSpriteName(item), item, maxedOut);
     m_ExpandableGroup->SetPrimaryButton(!maxedOut, Localise("Upgrade"));

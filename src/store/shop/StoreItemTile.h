@@ -66,9 +66,16 @@ private:
     std::vector<Ref<Button>> m_DisableIfClosed;
     Handlers m_OnOpen;
     Handlers m_OnClose;
+    // The looks of the reward kinds, for layouts that tint by them.
+    Color m_SkateboardColour = Color::White();
+    Color m_GemColour = Color::White();
+    Color m_CoinColour = Color::White();
+    Color m_ScoreBoostColour = Color::White();
+    Color m_GrummColour = Color::White();
 
     Ref<NonExpandableLayout> m_ActiveNonExpandableLayout;
     TileType m_Type = TileType::Pack;
+    int m_UpgradeLevel = 0;  // the player's level, on an upgrade tile
     StoreItemPtr m_StoreItem;
     std::string m_StoreFront;
     StoreManager::PurchaseHandler m_PurchaseCallback;

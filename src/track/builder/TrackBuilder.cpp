@@ -191,8 +191,8 @@ TrackNode::LayerChoices TrackBuilder::ChooseLayers(const TrackQueueItem& item) c
     TrackNode::LayerChoices choices;
     for (const LayerSlot& slot : kLayerSlots)
         choices[size_t(slot.id)].meta = FindLayer(*this, item, slot);
-    for (TrackNode::LayerChoice& choice : choices) {
-        if (choice.meta)
+    for (const LayerMgrId id : TrackNode::kLayerSetOrder) {
+        if (TrackNode::LayerChoice& choice = choices[size_t(id)]; choice.meta)
             choice.configIdx = choice.meta->DequeueConfigIdx(item.speed);
     }
     return choices;

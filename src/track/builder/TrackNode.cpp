@@ -76,9 +76,9 @@ void TrackNode::AddTrackLayers(float speed, const Context& themeContext, TrackUs
     m_Speed = speed;
     m_ThemeContext = themeContext;
     m_UserData = std::move(userData);
-    for (size_t slot = 0; slot < layers.size(); ++slot) {
-        if (layers[slot].meta)
-            m_LayerMgrs[slot]->SetLayer(layers[slot].meta, themeContext, layers[slot].configIdx);
+    for (const LayerMgrId id : kLayerSetOrder) {
+        if (const LayerChoice& choice = layers[size_t(id)]; choice.meta)
+            GetLayerMgr(id).SetLayer(choice.meta, themeContext, choice.configIdx);
     }
     SetLayerVisible(LayerMgrId::LaneItem, true);
 }

@@ -16,6 +16,9 @@ public:
     using LayerMgrId = TrackQueueItem::eLayerId;
     FLAGS(LayerMgrFlags, BaseMesh = 1, Decoration = 2, LaneItem = 4, BoostLayer = 8, All = 32767);
     static constexpr int kLayerIdMax = TrackQueueItem::kLayerIdMax;
+    // The order in which a new node's layers are dealt their configurations and set, the lane items first.
+    static constexpr std::array<LayerMgrId, kLayerIdMax> kLayerSetOrder{LayerMgrId::LaneItem, LayerMgrId::BaseMesh,
+                                                                        LayerMgrId::Decoration, LayerMgrId::BoostLayer};
 
     using List = std::vector<Ref<TrackNode>>;
     using Evaluator = std::function<bool(const TrackNode&)>;

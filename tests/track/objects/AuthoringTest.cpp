@@ -10,6 +10,16 @@
 namespace grumm {
 namespace {
 
+// Its check itself goes wrong.
+class SlippingCheck : public Component, public IValidatable {
+    TYPE(SlippingCheck, Component);
+
+public:
+    void RunValidation() override { throw std::out_of_range("no such part"); }
+};
+
+DESCRIBE(SlippingCheck) {}
+
 class TrackAuthoring : public WorldTest {
 protected:
     TrackAuthoring()
@@ -40,6 +50,12 @@ TEST_F(TrackAuthoring, TheShippedTemplatesAreSound)
     const Ref<SceneObject> bare = MakeTemplate("components: {LaneWalkerCollision: {}, BoxCollider: {}}");
     EXPECT_EQ(TrackSystemHelper::ValidateObjects(std::array{bare}, true, true), 1);
     ExpectErrors({"ColliderMeta", "Exceptions raised: 1 Objects checked: 1"});
+
+    // A check that throws counts as a failure, and the checks after it still run.
+    const Ref<SceneObject> slipping =
+        MakeTemplate("components: {SlippingCheck: {}}\nchildren: {Bare: {components: {LaneWalkerCollision: {}}}}");
+    EXPECT_EQ(TrackSystemHelper::ValidateObjects(std::array{slipping, bare}, true, false), 3);
+    ExpectErrors({"no such part", "ObstacleLaneWalker", "ColliderMeta", "Exceptions raised: 3 Objects checked: 2"});
 }
 
 // The packer takes an object's extent on trust. One that is too short makes the object vanish in plain view.

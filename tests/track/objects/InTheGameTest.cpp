@@ -1,4 +1,5 @@
 #include "ViewTest.h"
+#include "bundles/resman/ResMan.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/hero/GrummController.h"
@@ -107,6 +108,110 @@ children: {Sticks: {position: [0, 7, 0]}}
     model->AppliedToTrack(nullptr);
     collision->OnTriggerBreak(nullptr);
     EXPECT_TRUE(sticks.GetObject().IsActiveSelf());
+}
+
+// The shipped one, as the track would put it down: its sticks hiss as the hero nears, and blow up when he runs into it.
+TEST_F(ObjectsInARun, TheShippedDynamiteGoesOffUnderTheHero)
+{
+    const Vec3 place = Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(0, 0, 40);
+    const auto shipped = [&](std::string_view path) {
+        return Instantiate(ResMan::Instance()->LoadObjectWithContext<SceneObject>(Context("Core.Forest"), path), place,
+                           kNoRotation);
+    };
+    const auto model = shipped("Objects/Dynamite.model.json")->GetComponent<TrackObjectModel>();
+    const auto collision = shipped("Objects/Dynamite.collision.json")->GetComponent<TrackObjectCollision>();
+    model->AppliedToTrack(collision);
+    collision->AppliedToTrack(model);
+    const Ref<SceneObject> sticks = model->GetTransform().Find("Sticks")->GetObject();
+    const auto playing = [](std::string_view effect) {
+        return std::ranges::count_if(TrackParticleMgr::Instance()->GetComponentsInChildren<ParticleSystem>(),
+                                     [&](const auto& system) { return system->Name() == effect; });
+    };
+
+    ASSERT_TRUE(RunUntil([&] { return playing("Smoke") > 0; }));
+    EXPECT_TRUE(sticks->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return !sticks->IsActiveSelf(); }, 3));
+    EXPECT_EQ(playing("Explosion"), 1);
+    EXPECT_LT(GapTo(model->GetObject()), 1);
+}
+
+// The hero never touches them: they are wide open by the time he is there.
+TEST_F(ObjectsInARun, TheShippedTunnelGatesSwingAwayBeforeTheHeroComes)
+{
+    const Vec3 place = Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(0, 0, 40);
+    const Ref<SceneObject> gates = Instantiate(ResMan::Instance()->LoadObjectWithContext<SceneObject>(
+                                                   Context("Core.Forest"), "Scenery/TunnelGates.model.json"),
+                                               place, kNoRotation);
+    const Ref<Transform> left = gates->GetTransform().Find("Gates/LeftHinge");
+    const Ref<Transform> right = gates->GetTransform().Find("Gates/RightHinge");
+    const auto freeEnds = [&] { return std::pair(left->TransformPoint({5, 0, 0}), right->TransformPoint({-5, 0, 0})); };
+    EXPECT_NEAR(Distance(freeEnds().first, freeEnds().second), 0.6f, 0.1f);
+
+    ASSERT_TRUE(RunUntil([&] { return GapTo(gates) < 1; }));
+    const auto [leftEnd, rightEnd] = freeEnds();
+    EXPECT_GT(leftEnd.z, place.z + 4.5f);
+    EXPECT_GT(rightEnd.z, place.z + 4.5f);
+    EXPECT_LT(leftEnd.x, place.x - 5);
+    EXPECT_GT(rightEnd.x, place.x + 5);
+}
+
+TEST_F(ObjectsInARun, TheShippedGatorLeansTowardsTheHerosLane)
+{
+    const Vec3 place = Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(3, 0, 40);
+    const Ref<SceneObject> gator = Instantiate(
+        ResMan::Instance()->LoadObjectWithContext<SceneObject>(Context("Core.Forest"), "Objects/Gator.model.json"),
+        place, kNoRotation);
+    const Transform& body = *gator->GetTransform().Find("Body");
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body.LocalEulerAngles().z, 0, 2);
+
+    ASSERT_TRUE(RunUntil([&] { return GapTo(gator) < 20; }));
+    RunSeconds(0.5f);
+    // Towards the hero, who is on its left.
+    EXPECT_NEAR(body.LocalEulerAngles().z, 12.5f, 2);
+
+    // Taken up, and put down again on the other side of him, as a pool does.
+    gator->SetActive(false);
+    RunFrames();
+    gator->GetTransform().SetPosition(Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(-3, 0, 60));
+    gator->SetActive(true);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body.LocalEulerAngles().z, 0, 2);
+    ASSERT_TRUE(RunUntil([&] { return GapTo(gator) < 20; }));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body.LocalEulerAngles().z, 360 - 12.5f, 2);
+}
+
+TEST_F(ObjectsInARun, TheShippedBarrierIsDownJustAsTheHeroArrives)
+{
+    const Vec3 place = Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(0, 0, 60);
+    const Ref<SceneObject> barrier = Instantiate(
+        ResMan::Instance()->LoadObjectWithContext<SceneObject>(Context("Core.Forest"), "Objects/Barrier.model.json"),
+        place, kNoRotation);
+    const Transform& arm = *barrier->GetTransform().Find("Arm");
+    RunFrames(2);
+    EXPECT_NEAR(arm.LocalEulerAngles().z, 82, 1);
+
+    ASSERT_TRUE(RunUntil([&] { return GapTo(barrier) < 25; }));
+    EXPECT_GT(arm.LocalEulerAngles().z, 45);
+    ASSERT_TRUE(RunUntil([&] { return GapTo(barrier) < 0.5f; }));
+    EXPECT_NEAR(arm.LocalEulerAngles().z, 0, 1);
+}
+
+TEST_F(ObjectsInARun, TheShippedTunnelMouthsGrillePartsBeforeTheHero)
+{
+    const Vec3 place = Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(3, 0, 50);
+    const Ref<SceneObject> mouth = Instantiate(ResMan::Instance()->LoadObjectWithContext<SceneObject>(
+                                                   Context("Core.ForestDay"), "Scenery/TunnelEntrance.json"),
+                                               place, kNoRotation);
+    const Transform& top = *mouth->GetTransform().Find("Grille/Top");
+    const Transform& bottom = *mouth->GetTransform().Find("Grille/Bottom");
+    RunFrames(2);
+    EXPECT_NEAR(top.LocalPosition().y, 2.3f, 1e-3);
+
+    ASSERT_TRUE(RunUntil([&] { return GapTo(mouth) < 2; }));
+    EXPECT_NEAR(top.LocalPosition().y, 4.9f, 1e-3);
+    EXPECT_NEAR(bottom.LocalPosition().y, -0.3f, 1e-3);
 }
 
 TEST_F(ObjectsInARun, ARiderAndAFlockNoticeTheHeroAtTheirDistances)

@@ -13,10 +13,11 @@ public:
             return;
         ++m_Checked;
         Ref<SceneObject> subject = object;
-        if (instantiateFirst && !Attempt(object, [&] { subject = Instantiate(object); }))
+        if (instantiateFirst && !Attempt<ValidationException>(object, [&] { subject = Instantiate(object); }))
             return;
+        // A check that slips is as much a failure as one that finds a fault, and the others still run.
         for (const Ref<IValidatable>& record : subject->GetComponentsInChildren<IValidatable>(Inactive::Include))
-            Attempt(object, [&] { record->RunValidation(); });
+            Attempt<std::exception>(object, [&] { record->RunValidation(); });
         if (instantiateFirst)
             DestroyNow(subject);
     }
@@ -33,13 +34,13 @@ public:
     }
 
 private:
-    template <class Action>
+    template <class Fault, class Action>
     bool Attempt(const Ref<SceneObject>& blamed, Action action)
     {
         try {
             action();
             return true;
-        } catch (const ValidationException& fault) {
+        } catch (const Fault& fault) {
             m_Failures.emplace_back(fault.what(), blamed);
             return false;
         }
