@@ -37,7 +37,7 @@ void DrawSnapshot(Gui& gui, std::string_view title, const MemorySnapshot& memory
 MemorySnapshot MemorySnapshot::Take()
 {
     const MemoryUse use = Application::MeasureMemory();
-    return {use.heapUsed, use.heapSize, use.resident, use.peakResident, use.heapUsed, use.heapUsed};
+    return {use.heapUsed, use.heapSize, use.resident, use.mapped, use.heapUsed, use.heapUsed};
 }
 
 DESCRIBE(PreAllocateComponent)
