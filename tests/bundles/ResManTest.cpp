@@ -10,6 +10,23 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+// Stands in for a bundled theme's database: it serves theme A's folder by paths without the theme's name.
+class FolderOfA : public Component, public IResourceAdapter {
+    TYPE(FolderOfA, Component);
+
+public:
+    Ref<Object> Load(std::string_view path, AssetType type) override { return m_Folder.Load(path, type); }
+    ResourceRequestPtr LoadAsync(std::string_view path, AssetType type) override
+    {
+        return m_Folder.LoadAsync(path, type);
+    }
+
+private:
+    ResourceAdapterCustomRoot m_Folder{"A"};
+};
+
+DESCRIBE(FolderOfA) {}
+
 struct ResManTest : WorldTest {
     ResManTest()
     {
@@ -88,6 +105,35 @@ TEST_F(ResManTest, TheDebugChecksWarnOfMissingComponentsAndStillLoad)
     checking.LoadThemeIndex("A");
     EXPECT_TRUE(checking.LoadObjectWithTheme<SceneObject>("A", "Gone.json"));
     EXPECT_TRUE(Logged("2 objects with missing components in theme: A when loading: Gone.json"));
+}
+
+TEST_F(ResManTest, AdaptersServeAFolderAndTheComponentAskedFor)
+{
+    const std::pair<const char*, const char*> roots[] = {{"A", "A/"}, {"A/", "A/"}, {" A ", "A/"}, {"", ""}};
+    for (const auto& [root, normal] : roots)
+        EXPECT_EQ(ResourceAdapterCustomRoot(root).CustomRoot(), normal) << root;
+    EXPECT_THROW(ResourceAdapterCustomRoot("A\\B"), std::invalid_argument);
+    EXPECT_EQ(ResourceAdapterCustomRoot("").Load("A/Rock", AssetType::Of<SceneObject>()).As<SceneObject>()->Tag(), "A");
+
+    const Ref<FolderOfA> folder = SpawnWith<FolderOfA>();
+    for (const char* theme : {"A", "A/"}) {
+        ResManBundleAdapter adapter(theme, folder);
+        const Ref<Object> rock = adapter.Load("A/Rock", AssetType::Of<SceneObject>());
+        EXPECT_EQ(rock.As<SceneObject>()->Tag(), "A") << theme;
+        const Ref<Transform> part = adapter.Load("A/Rock", AssetType::Of<Transform>()).As<Transform>();
+        EXPECT_EQ(part.Get(), &rock.As<SceneObject>()->GetTransform()) << theme;
+
+        const ResourceRequestPtr later = adapter.LoadAsync("A/Rock", AssetType::Of<Transform>());
+        EXPECT_FALSE(later->IsDone() || later->Asset());
+        RunFrames();
+        EXPECT_TRUE(later->IsDone());
+        EXPECT_TRUE(later->Asset().As<Transform>()) << theme;
+    }
+
+    InstantResourceRequest none;
+    EXPECT_TRUE(none.IsDone());
+    EXPECT_EQ(none.Progress(), 1);
+    EXPECT_FALSE(none.Asset());
 }
 
 TEST_F(ResManTest, AnAsynchronousLoadEndsInALaterFrame)

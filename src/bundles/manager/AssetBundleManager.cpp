@@ -142,13 +142,14 @@ void AssetBundleManager::SetAssetBundleManifestObject(std::unique_ptr<QuillManif
 
 std::string AssetBundleManager::RemapVariantName(std::string_view bundleName) const
 {
-    if (!m_AssetBundleManifest || std::ranges::count(m_AssetBundleManifest->BundlesWithVariants, bundleName) > 0)
+    const std::span<const std::string> variants = GetAllAssetBundlesWithVariantCached();
+    if (std::ranges::count(variants, bundleName) > 0)
         return std::string(bundleName);
 
     const std::string_view baseName = bundleName.substr(0, bundleName.find('.'));
     const std::string* best = nullptr;
     auto bestVariant = m_ActiveVariants.end();
-    for (const std::string& entry : m_AssetBundleManifest->BundlesWithVariants) {
+    for (const std::string& entry : variants) {
         const std::vector<std::string> parts = Split(entry, '.');
         if (parts.size() < 2 || parts[0] != baseName)
             continue;
@@ -161,6 +162,13 @@ std::string AssetBundleManager::RemapVariantName(std::string_view bundleName) co
         Log(LogType::Warning,
             "Ambiguous asset bundle variant chosen because there was no matching active variant: " + *best);
     return best ? *best : std::string(bundleName);
+}
+
+std::span<const std::string> AssetBundleManager::GetAllAssetBundlesWithVariantCached() const
+{
+    if (!m_AssetBundleManifest)
+        return {};
+    return m_AssetBundleManifest->BundlesWithVariants;
 }
 
 std::string AssetBundleManager::GetSourceAssetBundleURL(std::string_view absolutePath, bool isLocal) const

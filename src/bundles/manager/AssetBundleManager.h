@@ -119,6 +119,8 @@ public:
                                         bool skipDependencies);
     // The variant to load for a name, by the order of ActiveVariants.
     std::string RemapVariantName(std::string_view bundleName) const;
+    // The manifest's names that carry a variant; none without a manifest.
+    std::span<const std::string> GetAllAssetBundlesWithVariantCached() const;
     const std::vector<std::string>& ActiveVariants() const { return m_ActiveVariants; }
     void SetActiveVariants(std::vector<std::string> variants) { m_ActiveVariants = std::move(variants); }
 

@@ -35,6 +35,15 @@ void KeepLibrariesLoaded()
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// The software renderer's driver keeps thread data in dynamic TLS, whose records the leak checker misreads at exit
+// and crashes on ("Tracer caught signal 11"). So it leaves dynamic TLS alone: none of the game's memory lives there.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 ForeignCode::ForeignCode() : m_Terminal(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0))
 {
     if (m_Terminal >= 0)

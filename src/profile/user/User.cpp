@@ -194,7 +194,7 @@ void User::BeginSwitchFacebookAccount(Ref<FacebookLoginManager> lFacebookLoginMg
                                       std::function<void()> lContinueWithFacebookLoginAction,
                                       std::function<void(const Shared<TessNetError>&)> lOnComplete)
 {
-    Log("BeginSwitchFacebookAccount");
+    Log("[User] BeginSwitchFacebookAccount");
     const Ref<User> self(this);
     auto upgrade = [self](int version, CloudContent content, StoreUpgradedContent store) {
         if (self)

@@ -307,7 +307,8 @@ void MessageManager::DelayedShowPanelCallback(const MessagePtr& message)
     if (const std::optional<std::string_view> space = OpenSpace(); space && BelongsIn(*message, *space))
         return Open(*message);
     std::erase(_activeMessages, message);
-    _messageQueue.insert(_messageQueue.begin(), message);
+    if (std::ranges::find(_messageQueue, message) == _messageQueue.end())
+        _messageQueue.insert(_messageQueue.begin(), message);
 }
 
 }  // namespace grumm::MessageScreens

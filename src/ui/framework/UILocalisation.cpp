@@ -65,7 +65,7 @@ void UILocalisation::ApplyStyle()
     m_Label->SetHasGradient(style.m_Gradient);
     m_Label->SetGradientTop(shown(style.m_GradientTop));
     m_Label->SetGradientBottom(shown(style.m_GradientBottom));
-    m_Label->SetColor(style.m_Tint.WithAlpha(m_Label->Alpha()));
+    m_Label->SetColor(shown(style.m_Tint).WithAlpha(m_Label->Alpha()));
     m_Label->SetEffectColor(style.m_EffectColor);
 }
 

@@ -169,6 +169,17 @@ TEST_F(ObjectsInARun, TheShippedGatorLeansTowardsTheHerosLane)
     RunSeconds(0.5f);
     // Towards the hero, who is on its left.
     EXPECT_NEAR(body.LocalEulerAngles().z, 12.5f, 2);
+
+    // Taken up, and put down again on the other side of him, as a pool does.
+    gator->SetActive(false);
+    RunFrames();
+    gator->GetTransform().SetPosition(Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(-3, 0, 60));
+    gator->SetActive(true);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body.LocalEulerAngles().z, 0, 2);
+    ASSERT_TRUE(RunUntil([&] { return GapTo(gator) < 20; }));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body.LocalEulerAngles().z, 360 - 12.5f, 2);
 }
 
 TEST_F(ObjectsInARun, TheShippedBarrierIsDownJustAsTheHeroArrives)
@@ -185,6 +196,22 @@ TEST_F(ObjectsInARun, TheShippedBarrierIsDownJustAsTheHeroArrives)
     EXPECT_GT(arm.LocalEulerAngles().z, 45);
     ASSERT_TRUE(RunUntil([&] { return GapTo(barrier) < 0.5f; }));
     EXPECT_NEAR(arm.LocalEulerAngles().z, 0, 1);
+}
+
+TEST_F(ObjectsInARun, TheShippedTunnelMouthsGrillePartsBeforeTheHero)
+{
+    const Vec3 place = Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(3, 0, 50);
+    const Ref<SceneObject> mouth = Instantiate(ResMan::Instance()->LoadObjectWithContext<SceneObject>(
+                                                   Context("Core.ForestDay"), "Scenery/TunnelEntrance.json"),
+                                               place, kNoRotation);
+    const Transform& top = *mouth->GetTransform().Find("Grille/Top");
+    const Transform& bottom = *mouth->GetTransform().Find("Grille/Bottom");
+    RunFrames(2);
+    EXPECT_NEAR(top.LocalPosition().y, 2.3f, 1e-3);
+
+    ASSERT_TRUE(RunUntil([&] { return GapTo(mouth) < 2; }));
+    EXPECT_NEAR(top.LocalPosition().y, 4.9f, 1e-3);
+    EXPECT_NEAR(bottom.LocalPosition().y, -0.3f, 1e-3);
 }
 
 TEST_F(ObjectsInARun, ARiderAndAFlockNoticeTheHeroAtTheirDistances)

@@ -31,19 +31,21 @@ TEST_F(LocalisedLabel, TakesItsTextSizeAndStyleEvenWhenShownBeforeTheLanguageIsC
     EXPECT_EQ(styled->GetColor(), Color::Red().WithAlpha(0));
 }
 
-TEST_F(LocalisedLabel, TheMarkingModePaintsOnlyTheGradientMagenta)
+TEST_F(LocalisedLabel, TheMarkingModePaintsTheGradientAndTheLabelMagentaKeepingItsAlpha)
 {
     SpawnWith<LocalisationManager>("{}")->Init();
     const auto styles = SpawnWith<UIStyleManager>("{m_LabelStyles: [{m_Gradient: true, m_Tint: '#ff0000'}]}");
     RunFrames(1);
     styles->m_Debug = true;
     const auto label =
-        Spawn("components: {Label: {m_Text: Mine}, UILocalisation: {m_notLocalised: true, m_StyleIndex: 0}}")
+        Spawn("components: {Label: {m_Text: Mine, m_Color: '#0000ff80'}, UILocalisation: {m_notLocalised: true, "
+              "m_StyleIndex: 0}}")
             ->GetComponent<Label>();
     RunFrames(1);
     EXPECT_EQ(label->GradientTop(), Color::Magenta());
     EXPECT_EQ(label->GradientBottom(), Color::Magenta());
-    EXPECT_EQ(label->GetColor(), Color::Red());
+    EXPECT_EQ(label->GetColor(), Color::Magenta().WithAlpha(label->Alpha()));
+    EXPECT_NEAR(label->Alpha(), 128 / 255.0, 1e-3);
 }
 
 }  // namespace

@@ -12,10 +12,12 @@ public:
     ENUM(eDirection, Center, Left, Right);
 
     void ChangeDirection(float laneX);
-    // Sits it upright to wait for the hero. It is no hook: a template has to call it.
+    // Sits it upright to wait for the hero. It is done too whenever the object is shown, since a pooled rider that
+    // comes back would otherwise keep its last lean and never notice the next hero.
     void OnEnabeled();
 
 private:
+    void OnActivated() override { OnEnabeled(); }
     void OnFirstFrame() override;
     void OnFrame() override;
     void CharacterActionCallback(GrummController::eAction action);
