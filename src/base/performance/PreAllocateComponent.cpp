@@ -22,10 +22,13 @@ void DrawSnapshot(Gui& gui, std::string_view title, const MemorySnapshot& memory
     const auto text = &PreAllocateComponent::FormatMegabytes;
     gui.Boxed([&] {
         gui.Label(title);
+        gui.Space(4);
         gui.Label(Format("{0} / {1}", text(memory.m_ProfilerUsedSize), text(memory.m_ProfilerHeapSize)));
         gui.Label(Format("Total: {0} / {1}", text(memory.m_ProfilerTotalAlloc), text(memory.m_ProfilerTotalReserved)));
         gui.Label("Used Size (Profile only): " + text(memory.m_ProfilerUsedHeapSize));
+        gui.Space(4);
         gui.Label("GC Total Memory: " + text(memory.m_GCTotalMemory));
+        gui.Space(4);
     });
 }
 
@@ -34,7 +37,7 @@ void DrawSnapshot(Gui& gui, std::string_view title, const MemorySnapshot& memory
 MemorySnapshot MemorySnapshot::Take()
 {
     const MemoryUse use = Application::MeasureMemory();
-    return {use.heapUsed, use.heapSize, use.resident, use.peakResident, use.heapUsed, use.heapUsed};
+    return {use.heapUsed, use.heapSize, use.resident, use.mapped, use.heapUsed, use.heapUsed};
 }
 
 DESCRIBE(PreAllocateComponent)
@@ -79,6 +82,7 @@ void PreAllocateComponent::DrawWindow(Gui& gui)
     gui.BoxAt({0, 0, m_DebugWindow.width, kTitleHeight}, "PreAllocate");
     gui.Space(kTitleHeight + 4);
     DrawSnapshot(gui, "Startup", m_StartupMemory);
+    gui.Space(4);
     DrawSnapshot(gui, "Current", MemorySnapshot::Take());
     gui.Space(8);
     DrawCommands(gui);
@@ -93,8 +97,10 @@ void PreAllocateComponent::DrawCommands(Gui& gui)
         if (gui.Button("Allocate"))
             AllocateTypedAmount(false);
     });
+    gui.Space(4);
     if (gui.Button("Garbage Collect Now"))
         World::ReleaseUnusedAssets();
+    gui.Space(4);
     if (gui.Button("Close & Allocate") && AllocateTypedAmount(true)) {
         m_ShowDebugWindow = false;
         m_CloseDebugWindowAction();

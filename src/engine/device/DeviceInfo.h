@@ -47,6 +47,7 @@ struct MemoryUse {
     int64_t heapSize = 0;
     int64_t resident = 0;
     int64_t peakResident = 0;
+    int64_t mapped = 0;  // the address space taken, which holds all that is resident
 };
 
 }  // namespace engine

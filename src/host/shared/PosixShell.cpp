@@ -32,7 +32,8 @@ MemoryUse PosixShell::MeasureMemory() const
     return {.heapUsed = int64_t(heap.uordblks + heap.hblkhd),
             .heapSize = int64_t(heap.arena + heap.hblkhd),
             .resident = residentPages * sysconf(_SC_PAGESIZE),
-            .peakResident = usage.ru_maxrss * 1024};
+            .peakResident = usage.ru_maxrss * 1024,
+            .mapped = mappedPages * sysconf(_SC_PAGESIZE)};
 }
 
 }  // namespace engine
