@@ -67,6 +67,10 @@ TEST_F(Console, OpensOnThreeFingersAtThreeEdges)
     EXPECT_FALSE(OpensOn({left, right, {300, 400}}));
     EXPECT_FALSE(OpensOn({left, right}));
     EXPECT_FALSE(OpensOn({left, right, top, corner}));
+    // The edges keep the width that they had when the console started.
+    host.display.width = 1400;
+    EXPECT_FALSE(OpensOn({{80, 400}, {1390, 400}, top}));
+    EXPECT_TRUE(OpensOn({{50, 400}, {1390, 400}, top}));
 }
 
 TEST_F(Console, ScalesMinimisesAndIsDragged)

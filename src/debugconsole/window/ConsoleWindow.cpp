@@ -65,9 +65,14 @@ void ConsoleWindow::Init_Inital()
     m_UpdateScreen = &ConsoleWindow::Update_Inital;
 }
 
+void ConsoleWindow::FixTouchThreshold()
+{
+    m_TouchThreshold = TouchThreshold();
+}
+
 void ConsoleWindow::Update_Inital()
 {
-    if (IsOpeningGestureMade())
+    if (IsOpeningGestureMade(m_TouchThreshold))
         Init_Menu();
 }
 

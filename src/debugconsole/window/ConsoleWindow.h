@@ -22,6 +22,8 @@ public:
 
     // Shows nothing, and waits for the opening gesture.
     void Init_Inital();
+    // Takes the width of the gesture's edges from the screen as it is now, for good.
+    void FixTouchThreshold();
     void Init_Menu();
     void Open(ConsolePage& page);
     // Pops up, unless something is shown already.
@@ -67,6 +69,7 @@ private:
 
     ConsolePage* m_DrawScreen = nullptr;
     Step m_UpdateScreen = nullptr;
+    float m_TouchThreshold = 0;  // in pixels
     Rect m_WindowRect;
     std::optional<Rect> m_Minimum;  // the window's rectangle while it is minimised
 
