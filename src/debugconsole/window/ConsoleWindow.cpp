@@ -107,6 +107,7 @@ void ConsoleWindow::Show(ConsolePage& page)
 {
     m_DrawScreen = &page;
     m_Minimum.reset();
+    m_CalculateSize = true;
     page.Rewind();
     m_WindowRect = page.Open(m_WindowRect, m_InterfaceSize);
     KeepOnScreen();
@@ -144,7 +145,7 @@ void ConsoleWindow::DrawPage(Gui& gui)
     if (TopBar(gui))
         return;
     page.Draw(gui);
-    if (m_DrawScreen == &page && page.FitsHeight())
+    if (m_DrawScreen == &page && page.FitsHeight() && std::exchange(m_CalculateSize, false))
         CalculateWindowSize(gui.UsedHeight());
 }
 

@@ -30,6 +30,8 @@ public:
     void ShowError(const ConsoleLog& entry);
     // Shows nothing, and leaves the gesture as it was.
     void Hide() { m_DrawScreen = nullptr; }
+    // A page that takes its height from what it draws takes it again at its next pass.
+    void RequestWindowSize() { m_CalculateSize = true; }
     // Hides the window, captures the next frame at that multiple of the screen's size, and comes back in the one after.
     void HelpersInitScreenshot(int scale);
 
@@ -72,6 +74,7 @@ private:
     float m_TouchThreshold = 0;  // in pixels
     Rect m_WindowRect;
     std::optional<Rect> m_Minimum;  // the window's rectangle while it is minimised
+    bool m_CalculateSize = false;
 
     int m_ScreenScaleWidth = 700;
     float m_Scale = 1;
