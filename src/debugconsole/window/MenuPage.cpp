@@ -32,7 +32,7 @@ bool DrawVariable(Gui& gui, CustomVariables& variable)
     bool moved = false;
     gui.Row(2, [&] {
         gui.Label(variable.m_DisplayName, {kNameWidth});
-        gui.Label(ToText(variable.m_Value));
+        gui.Label(ToText(variable.m_Value), {kNumberWidth});
     });
     gui.Row(3, [&] {
         gui.Label(ToText(variable.m_Min), {kNumberWidth});
