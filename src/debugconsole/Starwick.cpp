@@ -96,6 +96,7 @@ void Starwick::OnFirstFrame()
 {
     if (m_State == eBehaviors::On && !m_Window->IsShown())
         m_Window->Init_Inital();
+    m_Window->FixTouchThreshold();
 }
 
 void Starwick::OnFrame()

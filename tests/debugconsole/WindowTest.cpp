@@ -67,6 +67,10 @@ TEST_F(Console, OpensOnThreeFingersAtThreeEdges)
     EXPECT_FALSE(OpensOn({left, right, {300, 400}}));
     EXPECT_FALSE(OpensOn({left, right}));
     EXPECT_FALSE(OpensOn({left, right, top, corner}));
+    // The edges keep the width that they had when the console started.
+    host.display.width = 1400;
+    EXPECT_FALSE(OpensOn({{80, 400}, {1390, 400}, top}));
+    EXPECT_TRUE(OpensOn({{50, 400}, {1390, 400}, top}));
 }
 
 TEST_F(Console, ScalesMinimisesAndIsDragged)
@@ -197,10 +201,14 @@ TEST_F(Console, HelpersShowTheChosenSections)
     EXPECT_EQ(Starwick::CustomText(6, "lost"), 0);
     gui.ClickEach({"Frame Rate", "Code Timers", "Custom Text", "Helpers"});
     EXPECT_TRUE(gui.Shows("~ NO CODE TIMERS ~") && gui.Shows("~ NO CUSTOM TEXT ~"));
+    const float height = window.WindowRect().height;
+    Starwick::StartTimer(0);
+    Starwick::EndTimer(0);
     Starwick::EndTimer(2);
     Starwick::CustomText(5, "five");
     RunSeconds(1);
     EXPECT_THAT(gui.Texts(), AllOf(Contains(StartsWith("T2:")), Contains("C5:five"), Contains("60.0")));
+    EXPECT_EQ(window.WindowRect().height, height);
     gui.Click("X");
     EXPECT_TRUE(gui.Shows("Mouse Position"));
 }

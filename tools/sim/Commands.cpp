@@ -64,9 +64,25 @@ Step ParseSwipe(Words& words)
 
 Step ParseKey(Words& words)
 {
-    static constexpr Named<Key> kKeys[] = {{"back", Key::Escape}, {"start", Key::Enter}, {"left", Key::Left},
-                                           {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down}};
-    return [key = words.OneOf(kKeys).value](Driver& driver) { Strike(driver, key); };
+    struct Chord {
+        Key key;
+        Key held = Key::Count;  // none
+    };
+    // The console opens on 0 with the right Alt key held.
+    static constexpr Named<Chord> kKeys[] = {{"back", {Key::Escape}},
+                                             {"start", {Key::Enter}},
+                                             {"left", {Key::Left}},
+                                             {"right", {Key::Right}},
+                                             {"up", {Key::Up}},
+                                             {"down", {Key::Down}},
+                                             {"console", {Key::Digit0, Key::RightAlt}}};
+    return [chord = words.OneOf(kKeys).value](Driver& driver) {
+        if (chord.held == Key::Count)
+            return Strike(driver, chord.key);
+        driver.GetHost().input.Press(chord.held);
+        Strike(driver, chord.key);
+        driver.GetHost().input.Release(chord.held);
+    };
 }
 
 Step ParseAutopilot(Words& words)
@@ -169,7 +185,7 @@ constexpr Command kCommands[] = {
     {"tap",         "NAME",               "press an object; fails if it is hidden or covered",    ParseTap},
     {"drag",        "NAME NAME",          "drag from one object to another",                      ParseDrag},
     {"swipe",       "left|right|up|down", "swipe from the middle of the screen",                  ParseSwipe},
-    {"key",         "KEY",                "strike back, start, left, right, up or down",          ParseKey},
+    {"key",         "KEY",                "back, start, left, right, up, down or console",        ParseKey},
     {"autopilot",   "STYLE",              "play on, run after run: careful, reckless or off",     ParseAutopilot},
     {"monkey",      "INPUTS [SEED]",      "random taps, drags, keys and changes of focus",        ParseMonkey},
     {"focus",       "on|off",             "without focus time passes, but no frames run",         ParseFocus},

@@ -1,5 +1,7 @@
 #include "sim/Conditions.h"
 
+#include "debugconsole/Starwick.h"
+#include "debugconsole/window/ConsoleWindow.h"
 #include "engine/assets/Scenes.h"
 #include "engine/core/Strings.h"
 #include "game/GameController.h"
@@ -88,6 +90,15 @@ Condition ParsePanel(Words& words)
     };
 }
 
+Condition ParseConsole(Words&)
+{
+    return [](Driver&) {
+        const Ref<Starwick> console = Starwick::Instance();
+        const bool isShown = console && console->IsActiveAndEnabled() && console->Window().IsShown();
+        return Verdict{isShown, isShown ? "it shown" : "it hidden"};
+    };
+}
+
 Condition ParseQuit(Words&)
 {
     return [](Driver& driver) {
@@ -147,6 +158,7 @@ constexpr Kind kKinds[] = {
     {"state",   "NAME",                      "the game is in this state",                     ParseState},
     {"panel",   "NAME",                      "this panel of the interface is shown",          ParsePanel},
     {"setting", "KEY OP VALUE",              "a setting of the profile",                      ParsePref},
+    {"console", "",                          "a window of the developer console is shown",    ParseConsole},
     {"scene",   "NAME",                      "this scene is loaded",                          ParseScene},
     {"object",  "NAME",                      "an object of this name or a/b path is active",  ParseObject},
     {"pref",    "KEY OP VALUE",              "a key of the device store",                     ParsePref},

@@ -21,10 +21,12 @@ void ConsolePage::Rewind()
     m_ScrollPos = 0;
 }
 
-void ConsolePage::DrawTabs(Gui& gui, std::initializer_list<std::string_view> names, float height)
+bool ConsolePage::DrawTabs(Gui& gui, std::initializer_list<std::string_view> names, float height)
 {
-    if (gui.Tabs(m_ToolbarIndex, names, height))
-        m_ScrollPos = 0;
+    if (!gui.Tabs(m_ToolbarIndex, names, height))
+        return false;
+    m_ScrollPos = 0;
+    return true;
 }
 
 }  // namespace grumm

@@ -23,7 +23,8 @@ public:
     // What the title bar's "X" does. Most pages lead back to the menu.
     virtual void Close();
 
-    // Whether the window takes its height from what was drawn. Opened with a height of 0, it is then centred.
+    // Whether the window takes its height from what was drawn, in its first pass after it opens or asks for it, and
+    // keeps that height until then. Opened with a height of 0, it is then centred.
     virtual bool FitsHeight() const { return false; }
     virtual bool IsDraggable() const { return true; }
     // A third button for the title bar, where this text is not empty.
@@ -38,8 +39,8 @@ protected:
     static constexpr float kLargeButtonHeight = 40;
 
     static void Separator(Gui& gui) { gui.Rule("Line", 2); }
-    // Draws the page's tab strip. A change of tab scrolls to the top.
-    void DrawTabs(Gui& gui, std::initializer_list<std::string_view> names, float height = kButtonHeight);
+    // Draws the page's tab strip, and says whether another tab was chosen. A change of tab scrolls to the top.
+    bool DrawTabs(Gui& gui, std::initializer_list<std::string_view> names, float height = kButtonHeight);
 
     ConsoleWindow& m_Window;
     ConsoleModel& m_Model;

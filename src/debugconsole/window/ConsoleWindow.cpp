@@ -65,9 +65,14 @@ void ConsoleWindow::Init_Inital()
     m_UpdateScreen = &ConsoleWindow::Update_Inital;
 }
 
+void ConsoleWindow::FixTouchThreshold()
+{
+    m_TouchThreshold = TouchThreshold();
+}
+
 void ConsoleWindow::Update_Inital()
 {
-    if (IsOpeningGestureMade())
+    if (IsOpeningGestureMade(m_TouchThreshold))
         Init_Menu();
 }
 
@@ -102,6 +107,7 @@ void ConsoleWindow::Show(ConsolePage& page)
 {
     m_DrawScreen = &page;
     m_Minimum.reset();
+    m_CalculateSize = true;
     page.Rewind();
     m_WindowRect = page.Open(m_WindowRect, m_InterfaceSize);
     KeepOnScreen();
@@ -139,7 +145,7 @@ void ConsoleWindow::DrawPage(Gui& gui)
     if (TopBar(gui))
         return;
     page.Draw(gui);
-    if (m_DrawScreen == &page && page.FitsHeight())
+    if (m_DrawScreen == &page && page.FitsHeight() && std::exchange(m_CalculateSize, false))
         CalculateWindowSize(gui.UsedHeight());
 }
 

@@ -22,12 +22,16 @@ public:
 
     // Shows nothing, and waits for the opening gesture.
     void Init_Inital();
+    // Takes the width of the gesture's edges from the screen as it is now, for good.
+    void FixTouchThreshold();
     void Init_Menu();
     void Open(ConsolePage& page);
     // Pops up, unless something is shown already.
     void ShowError(const ConsoleLog& entry);
     // Shows nothing, and leaves the gesture as it was.
     void Hide() { m_DrawScreen = nullptr; }
+    // A page that takes its height from what it draws takes it again at its next pass.
+    void RequestWindowSize() { m_CalculateSize = true; }
     // Hides the window, captures the next frame at that multiple of the screen's size, and comes back in the one after.
     void HelpersInitScreenshot(int scale);
 
@@ -67,8 +71,10 @@ private:
 
     ConsolePage* m_DrawScreen = nullptr;
     Step m_UpdateScreen = nullptr;
+    float m_TouchThreshold = 0;  // in pixels
     Rect m_WindowRect;
     std::optional<Rect> m_Minimum;  // the window's rectangle while it is minimised
+    bool m_CalculateSize = false;
 
     int m_ScreenScaleWidth = 700;
     float m_Scale = 1;

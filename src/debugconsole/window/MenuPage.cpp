@@ -11,10 +11,11 @@ namespace grumm {
 
 namespace {
 
-constexpr float kWidth = 400;
+constexpr float kWidth = MenuPage::kWidth;
 constexpr float kUserTabFoot = 328;  // with the window's margin, 332
 constexpr float kUserButtonWidth = 0.85f * kWidth;
 constexpr float kCaptionWidth = 90;
+constexpr float kCaptionSpace = 4;  // above a captioned row
 constexpr Color kBackgroundColor = Color::White() * 0.75f;
 
 struct ScaleStep {
@@ -31,7 +32,7 @@ bool DrawVariable(Gui& gui, CustomVariables& variable)
     bool moved = false;
     gui.Row(2, [&] {
         gui.Label(variable.m_DisplayName, {kNameWidth});
-        gui.Label(ToText(variable.m_Value));
+        gui.Label(ToText(variable.m_Value), {kNumberWidth});
     });
     gui.Row(3, [&] {
         gui.Label(ToText(variable.m_Min), {kNumberWidth});
@@ -57,7 +58,8 @@ void MenuPage::Close()
 
 void MenuPage::Draw(Gui& gui)
 {
-    DrawTabs(gui, {"Main", "Helper", "Quality", "User"});
+    if (DrawTabs(gui, {"Main", "Helper", "Quality", "User"}))
+        m_Window.RequestWindowSize();
     Separator(gui);
     gui.SetBackgroundTint(kBackgroundColor);
     switch (m_ToolbarIndex) {
@@ -88,11 +90,13 @@ void MenuPage::DrawMainTab(Gui& gui)
     Separator(gui);
     gui.Row(2, [&] {
         link("Profiler", pages.profiler);
-        pages.profiler.DrawRecordToggle(gui, kLargeButtonHeight);
+        pages.profiler.DrawRecordToggle(gui, {0, kLargeButtonHeight});
     });
     Separator(gui);
+    gui.Space(kCaptionSpace);
     DrawScaleButtons(gui);
     Separator(gui);
+    gui.Space(kCaptionSpace);
     DrawFrameRateSlider(gui);
 }
 

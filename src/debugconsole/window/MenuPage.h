@@ -8,6 +8,7 @@ namespace grumm {
 class MenuPage : public ConsolePage {
 public:
     enum Tab { kMain, kHelper, kQuality, kUser };
+    static constexpr float kWidth = 400;
 
     using ConsolePage::ConsolePage;
 

@@ -2,22 +2,23 @@
 
 #include "debugconsole/model/ConsoleModel.h"
 #include "debugconsole/window/ConsoleWindow.h"
+#include "debugconsole/window/MenuPage.h"
 
 namespace grumm {
 
 void ProfilerPage::Draw(Gui& gui)
 {
     DrawTabs(gui, {"Delta Time", "Render", "Other"});
-    DrawRecordToggle(gui);
+    DrawRecordToggle(gui, {MenuPage::kWidth / 2, 0});
     if (m_ToolbarIndex == 0)
         DrawFrameTimes(gui);
     else if (m_ToolbarIndex == 1)
         DrawRenderTimes(gui);
 }
 
-void ProfilerPage::DrawRecordToggle(Gui& gui, float height)
+void ProfilerPage::DrawRecordToggle(Gui& gui, GuiSize size)
 {
-    if (bool recording = m_Model.profiler.IsRecording(); gui.Toggle("Record", recording, {0, height}))
+    if (bool recording = m_Model.profiler.IsRecording(); gui.Toggle("Record", recording, size))
         m_Model.profiler.SetRecording(recording);
 }
 

@@ -12,7 +12,8 @@ public:
     Rect Open(const Rect& present, Vec2 screen) override { return {present.Min(), screen * Vec2(0.8f, 0.3f)}; }
     void Draw(Gui& gui) override;
 
-    void DrawRecordToggle(Gui& gui, float height = 0);
+    // As wide as half the menu, where it stands beside the page's button.
+    void DrawRecordToggle(Gui& gui, GuiSize size);
 
 private:
     void DrawFrameTimes(Gui& gui);
