@@ -317,7 +317,8 @@ private:
     bool m_BossFollowCutscene = false;
 
     std::optional<ShuffleBag<int>> m_LaneSpawnBag;  // a new one for each battle
-    std::array<Ref<ReturnFireObject>, 3> m_DestructableWalkers;
+    static constexpr int kLanes = 3;
+    std::array<Ref<ReturnFireObject>, kLanes> m_DestructableWalkers;
     std::map<BossWalkerController*, std::shared_ptr<AssetToken>> m_ActiveWalkerTokens;
     int m_NumReturned = 0;
     int m_LaneWalkerLoopCount = 0;
