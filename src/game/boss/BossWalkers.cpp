@@ -7,8 +7,10 @@
 #include "engine/render/DebugLines.h"
 #include "game/boss/Morwen.h"
 #include "game/collision/CollisionEventBroadcaster.h"
+#include "kits/splines/KitSpline.h"
 #include "track/effects/TrackParticleMgr.h"
 #include "track/objects/TrackObjectModel.h"
+#include "track/pieces/TrackBase.h"
 #include "track/pieces/TrackSplineWalker.h"
 
 namespace grumm {
@@ -118,6 +120,12 @@ void BossWalkerController::Finish()
 {
     if (OnMaxDistanceReached)
         OnMaxDistanceReached(*this);
+}
+
+BakedSplinePtr BossWalkerController::GetCachedSpline(KitSpline& spline)
+{
+    const Ref<TrackBase> piece = spline.GetComponentInParents<TrackBase>();
+    return piece ? piece->GetCachedSpline(spline) : nullptr;
 }
 
 DESCRIBE(GatorSplineWalker)

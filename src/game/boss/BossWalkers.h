@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "presentation/audio/AudioPoolClip.h"
+#include "track/pieces/splines/IBakedSpline.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -10,6 +11,10 @@ class Body;
 class BoxCollider;
 class Collider;
 }  // namespace engine
+
+namespace kits {
+class KitSpline;
+}  // namespace kits
 
 namespace grumm {
 
@@ -28,6 +33,8 @@ public:
     void UpdateDistance(float timeDelta);
     void UpdatePositions(UpdateFlags flags);
     virtual void Finish();
+    // The baked form of a spline, as the piece that holds it caches it; none for a spline outside any piece.
+    static BakedSplinePtr GetCachedSpline(KitSpline& spline);
 
     const float maxOffsetX = 1.5f;
     const float maxOffsetY = 15.0f;

@@ -1,12 +1,18 @@
 #include "game/boss/Morwen.h"
+#include "endless/EndlessTrackController.h"
 #include "engine/render/Camera.h"
+#include "game/GameController.h"
 #include "game/boss/BossWalkers.h"
 #include "game/dailyword/LetterPickupManager.h"
 #include "game/hero/GrummController.h"
+#include "kits/splines/KitSpline.h"
 #include "metagame/results/BossUnlockEndScreen.h"
 #include "presentation/animation/AnimationManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "support/GameTest.h"
+#include "track/builder/TrackBuilder.h"
+#include "track/builder/TrackNode.h"
+#include "track/pieces/TrackBase.h"
 
 namespace grumm {
 namespace {
@@ -64,6 +70,23 @@ TEST_F(MorwenTest, AWalkerShowsWhereItStartsAtOnce)
     const Ref<BossWalkerController> walker = object->GetComponent<BossWalkerController>();
     walker->Initialise(20, nullptr);
     EXPECT_NEAR(Distance(walker->model->Position(), Vec3(2, 1, 100)), 0, 1e-4f);
+}
+
+// A walker's curves may follow a lane of the piece it stands on: the piece's own cache answers for it.
+TEST_F(MorwenTest, AWalkerReadsALaneThroughItsPiecesCache)
+{
+    StartRun();
+    const Ref<GameController> game = GameController::Instance();
+    ASSERT_TRUE(game->endlessTrackController && !game->endlessTrackController->Builder()->ActiveTracks().empty());
+    const Ref<TrackBase> piece = game->endlessTrackController->Builder()->ActiveTracks().front()->TrackInstance();
+    ASSERT_FALSE(piece->laneSplines.empty());
+    KitSpline& lane = *piece->laneSplines.front();
+    const BakedSplinePtr baked = BossWalkerController::GetCachedSpline(lane);
+    ASSERT_TRUE(baked);
+    EXPECT_EQ(baked, piece->GetCachedSpline(lane));
+
+    const Ref<KitSpline> loose = Spawn("{}", "Loose")->AddComponent<KitSpline>();
+    EXPECT_FALSE(BossWalkerController::GetCachedSpline(*loose));
 }
 
 // Beside the endless track she chases him for a while; he looks back at her first bolt, and at no later one.
