@@ -182,10 +182,15 @@ TEST_F(Console, InformationPages)
 
 TEST_F(Console, HierarchyUnfoldsAndSwitches)
 {
-    const Ref<SceneObject> cart = Spawn("{position: [1, 0, 0], children: {Wheel: {position: [0, 2, 0]}}}", "Cart");
+    const Ref<SceneObject> cart =
+        Spawn("{position: [1, 0, 0], children: {Wheel: {position: [0, 2, 0], children: {Bolt: {}}}}}", "Cart");
     OpenAt({"Hierarchy", "Cart", "Wheel", "Local Transform"});
-    EXPECT_TRUE(gui.Shows("  WorldPos (1.000, 2.000, 0.000)"));
-    gui.ClickEach({"Refresh", "Cart", "Cart"});
+    EXPECT_TRUE(gui.Shows("  WorldPos (1.000, 2.000, 0.000)") && gui.Shows("Bolt"));
+    gui.Click("Refresh");
+    EXPECT_FALSE(gui.Shows("Wheel"));
+    gui.Click("Cart");
+    EXPECT_TRUE(gui.Shows("Bolt"));
+    gui.Click("Cart");
     EXPECT_FALSE(cart->IsActiveSelf());
     gui.Click("Refresh");
     EXPECT_FALSE(gui.Shows("Cart"));
