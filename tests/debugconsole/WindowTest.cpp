@@ -97,6 +97,11 @@ TEST_F(Console, ErrorsPopUpUnlessAWindowIsShown)
     EXPECT_TRUE(gui.Shows(": Error") && gui.Shows("first") && !gui.Shows("second"));
     gui.Click("X");
     EXPECT_FALSE(window.IsShown());
+    // The pop-up came before the console's first frame, and the gesture is armed all the same.
+    host.input.Press(Key::RightAlt);
+    host.input.Press(Key::Digit0);
+    RunFrames(2);
+    EXPECT_TRUE(gui.Shows("Hierarchy"));
 }
 
 TEST_F(Console, LogPageFiltersFoldsAndClears)
