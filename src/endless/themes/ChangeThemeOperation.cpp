@@ -51,6 +51,7 @@ Routine ChangeThemeOperation::Run()
     std::vector<Routine> steps = PlanSteps();
     for (Routine& step : steps)
         co_yield step;
+    m_Controller->SetLoadedTheme(m_LoadTheme);
 }
 
 // The new matrices are loaded before the old ones go, so that those which both use stay.
@@ -153,7 +154,7 @@ Routine ChangeThemeFrontEndOperation(EndlessThemeDescriptor loadTheme)
     co_yield Wait::Frame();
     const Ref<GameController> game = GameController::Instance();
     const Ref<EndlessThemePackage> package = game->GetActiveThemePackage().endlessThemePackage;
-    const EndlessThemeDescriptor unloadTheme = EndlessState::GetSavedThemeOrDefault(*package);
+    const EndlessThemeDescriptor unloadTheme = EndlessState::GetRunnableSavedTheme(*game->endlessTrackController);
     EndlessState::SaveTheme(loadTheme);
     Application::SetSleepTimeout(Application::kNeverSleep);
 
