@@ -109,6 +109,12 @@ Routine ChangeThemeOperation::UnloadAssets(ThemeManager::Names themes)
     for (const std::string& name : themes) {
         DebugLog("Unloading assets for " + name);
         ThemeManager& manager = *ThemeManager::Instance();
+        // Out of real time the unload runs within the frame, so the wait for a load under way is taken here.
+        while (manager.GetThemeState(name)->AreAssetsLoading()) {
+            m_YieldTimer->ForceYield();
+            co_yield Wait::Frame();
+            m_YieldTimer->ResumedFromYield();
+        }
         const int limit = Limit(m_RealtimeMaxResourcesUnloadPerFrame, kNoLimit);
         Routine job =
             Paced(manager.UnloadThemeStateAssets(*manager.GetThemeState(name), limit), Pace::EveryStepInRealtime);
