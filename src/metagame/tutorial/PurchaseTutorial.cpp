@@ -432,8 +432,21 @@ void PurchaseTutorial::MoveToNextTutorialStep()
         GetObject().SetActive(false);
 }
 
+// A purchase ends the tour from within a step: its set-up may still be pending, and its copy may stand in for the
+// widget. Both go with the tour, so the widget shows again and no set-up runs on a step that is no longer current.
 void PurchaseTutorial::FinishWithoutSteps()
 {
+    CancelInvokeQW(this, kSetupCall);
+    CancelInvokeQW(this, "SetupTutorialUI");
+    if (clone) {
+        EnableOriginal();
+        Destroy(clone);
+        clone = {};
+        original = {};
+    }
+    if (HasCurrentStep())
+        if (const Ref<SceneObject>& shown = GetCurrentStep().panelToDisplay)
+            shown->SetActive(false);
     if (blackoutOverlay)
         blackoutOverlay->SetActive(false);
     if (tapInstruction)

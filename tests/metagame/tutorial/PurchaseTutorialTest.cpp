@@ -99,5 +99,41 @@ TEST_F(PurchaseTutorials, AStepLiftsACopyOfItsWidgetAndItsButtonEndsTheStepBefor
     EXPECT_FALSE(Tour().GetObject().IsActiveSelf()) << "with no tour left it goes";
 }
 
+// A purchase made during a step ends the tour there: the widget shows again, and a set-up still pending stays undone.
+TEST_F(PurchaseTutorials, APurchaseDuringAStepEndsTheTourAndGivesTheWidgetBack)
+{
+    Boot();
+    AuthorTour();
+    for (TutorialStep& step : Tour().Tutorials[0].Steps)
+        step.tutorialStepManualOverrideCallback = {Ref<Object>(&Tour()), "checkUpgradeTutorialCanContinue", {}};
+    const Ref<Transform> shop = PanelOf("MainMenu")->GetTransform().FindDescendant("ShopButton");
+    ASSERT_TRUE(shop);
+
+    // Bought before the set-up has run: the tour ends at the step's first frame.
+    Profile().SetSetting("Upgrade_Rocket", 1);
+    Tour().CheckActivePage(PanelOf("MainMenu"));
+    RunFrames(4);
+    EXPECT_EQ(Tour().CurrentTutorial(), 1);
+    EXPECT_FALSE(Tour().Clone());
+    EXPECT_TRUE(shop->GetObject().IsActiveSelf());
+    EXPECT_FALSE(Tour().BlackoutOverlay()->IsActiveSelf());
+
+    // Bought while the copy shows.
+    Profile().SetSetting("Upgrade_Rocket", 0);
+    AuthorTour();
+    Tour().GetObject().SetActive(true);
+    Tour().Tutorials[0].Steps[0].tutorialStepManualOverrideCallback = {
+        Ref<Object>(&Tour()), "checkUpgradeTutorialCanContinue", {}};
+    Enter("MainMenu");
+    ASSERT_TRUE(Tour().Clone());
+    EXPECT_FALSE(shop->GetObject().IsActiveSelf());
+    Profile().SetSetting("Upgrade_Rocket", 1);
+    RunFrames(2);
+    EXPECT_EQ(Tour().CurrentTutorial(), 1);
+    EXPECT_FALSE(Tour().Clone());
+    EXPECT_TRUE(shop->GetObject().IsActiveSelf()) << "the widget the copy stood in for shows again";
+    EXPECT_FALSE(Tour().BlackoutOverlay()->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace grumm
