@@ -92,10 +92,12 @@ void Starwick::OnCreated()
         InitStarwick();
 }
 
+// A window that opened before this, for an error of the scene's start or on the game's asking, stays open, where
+// Init_Inital would close it unseen.
 void Starwick::OnFirstFrame()
 {
-    if (m_State == eBehaviors::On && !m_Window->IsShown())
-        m_Window->Init_Inital();
+    if (m_State == eBehaviors::On)
+        m_Window->ArmGesture();
     m_Window->FixTouchThreshold();
 }
 

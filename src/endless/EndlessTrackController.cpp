@@ -60,6 +60,7 @@ Routine EndlessTrackController::Build(Ref<EndlessThemePackage> themePackage, End
     co_yield build;
     Routine limit = ApplyAssetPoolLimits(contexts, timer);
     co_yield limit;
+    m_LoadedTheme = loadTheme;
 }
 
 void EndlessTrackController::CreateServices()
@@ -195,6 +196,7 @@ void EndlessTrackController::DestroyAll()
         m_Builder->DestroyAll();
         DestroyNow(m_Builder->GetObject());
     }
+    m_LoadedTheme.reset();
     ClearQueue();
 }
 

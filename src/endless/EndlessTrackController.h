@@ -51,6 +51,10 @@ public:
                                 ProgressReport onProgress = nullptr);
     // No matrix is scaled twice.
     Routine ApplyAssetPoolLimits(std::vector<Context> themes, YieldTimerPtr timer);
+    // The sub-theme whose assets and layer matrices the track holds: the one it was built for, then the one that the
+    // last finished theme change entered. Nothing before Build.
+    const std::optional<EndlessThemeDescriptor>& LoadedTheme() const { return m_LoadedTheme; }
+    void SetLoadedTheme(const EndlessThemeDescriptor& theme) { m_LoadedTheme = theme; }
 
     // Leaves no track, an empty queue, and fresh states of which none is pushed. The pools stay.
     void Reset();
@@ -149,6 +153,7 @@ private:
     std::shared_ptr<GrummTrackServiceProvider> m_ServiceProvider;
     Ref<TrackBuilder> m_Builder;
     std::vector<Ref<TrackLayerMatrix>> m_AdjustedMatrices;
+    std::optional<EndlessThemeDescriptor> m_LoadedTheme;
 
     EndlessStateStack m_StateStack;
     std::vector<Ref<EndlessStateBase>> m_AllStates;

@@ -234,8 +234,7 @@ void GameController::BeginMainMenu()
     ResetHero(*GrummController::Instance());
     MissionManager::Instance()->ResetSessionProgress();
 
-    const EndlessThemeDescriptor descriptor =
-        EndlessState::GetSavedThemeOrDefault(GetActiveThemePackage().endlessThemePackage);
+    const EndlessThemeDescriptor descriptor = EndlessState::GetRunnableSavedTheme(*endlessTrackController);
     endlessTrackController->Reset();
     endlessTrackController->GetEndlessState()->PushState(descriptor);
     MusicBehaviour::Instance()->SetPlaying(MusicBehaviour::Music::Menu);

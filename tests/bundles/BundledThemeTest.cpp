@@ -33,13 +33,22 @@ struct BundledThemeTest : PackedGame {
         Pack();
     }
 
-    void LoadTheme()
+    std::string Bundle() const
     {
-        const std::string bundle =
-            manager->GetComponent<ThemeAssetBundleData>()->FindEntryForTheme("Caves")->assetBundleName;
-        const auto download = manager->LoadAssetBundle(bundle);
+        return manager->GetComponent<ThemeAssetBundleData>()->FindEntryForTheme("Caves")->assetBundleName;
+    }
+
+    void LoadBundle()
+    {
+        const auto download = manager->LoadAssetBundle(Bundle());
         ASSERT_TRUE(RunUntil([&] { return download->IsDone(); }));
         view = DatabasePlayerView::CreateAndInitialise("Caves", true);
+    }
+
+    void LoadTheme()
+    {
+        const std::string bundle = Bundle();
+        LoadBundle();
         resources.emplace().LoadThemeIndex("Caves", std::make_shared<ResManBundleAdapter>("Caves", view));
         view->StartRoutine(view->LoadAssetsFromBundle(bundle, 0, 1, [this](float done) { progress.insert(done); }));
         ASSERT_TRUE(RunUntil([&] { return view->BundleAssetState() == AssetState::Loaded; }));
@@ -92,6 +101,29 @@ TEST_F(BundledThemeTest, IsDownloadedCachedRecombinedAndUnloaded)
     EXPECT_EQ(view->BundleAssetState(), AssetState::Unloaded);
     EXPECT_FALSE(pile);
     EXPECT_GT(VertexCount(stone), 20);
+}
+
+// Given up half way, a load leaves the view empty, so that it can be loaded again.
+TEST_F(BundledThemeTest, ALoadThatIsGivenUpLeavesNothingBehind)
+{
+    StandInServer server;
+    for (const std::string file : {"caves", "QuillManifest.manifest"})
+        server.AddFile("bundles/" + file, Packed("AssetBundles/" + file));
+    host.SetServer(server.Url());
+    Start();
+    LoadBundle();
+    Routine load = view->LoadAssetsFromBundle(Bundle(), 0, 1);
+    for (int frame = 0; frame < 3 || view->BundleAssetState() != AssetState::Loading; ++frame) {
+        ASSERT_TRUE(load.Step());
+        RunFrames();
+    }
+    load = {};
+    EXPECT_EQ(view->BundleAssetState(), AssetState::Unloaded);
+
+    view->StartRoutine(view->LoadAssetsFromBundle(Bundle(), 0, -1));
+    ASSERT_TRUE(RunUntil([&] { return view->BundleAssetState() == AssetState::Loaded; }));
+    EXPECT_TRUE(view->Load("Rock.model", {}));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(BundledThemeTest, ARefusedConnectionEndsTheLoadWithAnError)

@@ -97,6 +97,11 @@ TEST_F(Console, ErrorsPopUpUnlessAWindowIsShown)
     EXPECT_TRUE(gui.Shows(": Error") && gui.Shows("first") && !gui.Shows("second"));
     gui.Click("X");
     EXPECT_FALSE(window.IsShown());
+    // The pop-up came before the console's first frame, and the gesture is armed all the same.
+    host.input.Press(Key::RightAlt);
+    host.input.Press(Key::Digit0);
+    RunFrames(2);
+    EXPECT_TRUE(gui.Shows("Hierarchy"));
 }
 
 TEST_F(Console, LogPageFiltersFoldsAndClears)
@@ -182,10 +187,15 @@ TEST_F(Console, InformationPages)
 
 TEST_F(Console, HierarchyUnfoldsAndSwitches)
 {
-    const Ref<SceneObject> cart = Spawn("{position: [1, 0, 0], children: {Wheel: {position: [0, 2, 0]}}}", "Cart");
+    const Ref<SceneObject> cart =
+        Spawn("{position: [1, 0, 0], children: {Wheel: {position: [0, 2, 0], children: {Bolt: {}}}}}", "Cart");
     OpenAt({"Hierarchy", "Cart", "Wheel", "Local Transform"});
-    EXPECT_TRUE(gui.Shows("  WorldPos (1.000, 2.000, 0.000)"));
-    gui.ClickEach({"Refresh", "Cart", "Cart"});
+    EXPECT_TRUE(gui.Shows("  WorldPos (1.000, 2.000, 0.000)") && gui.Shows("Bolt"));
+    gui.Click("Refresh");
+    EXPECT_FALSE(gui.Shows("Wheel"));
+    gui.Click("Cart");
+    EXPECT_TRUE(gui.Shows("Bolt"));
+    gui.Click("Cart");
     EXPECT_FALSE(cart->IsActiveSelf());
     gui.Click("Refresh");
     EXPECT_FALSE(gui.Shows("Cart"));

@@ -1,5 +1,7 @@
 #include "EndlessTest.h"
+#include "bundles/separator/DatabasePlayerView.h"
 #include "endless/EndlessOverview.h"
+#include "endless/themes/ThemeManager.h"
 #include "engine/scene/World.h"
 #include "track/builder/queue/TrackSectionListData.h"
 #include "track/objects/TrackViewBase.h"
@@ -137,6 +139,32 @@ TEST_F(EndlessTrackTest, LeavingARunWaitsForTheThemeThatIsLoading)
     StartRun();
     RunOn([] { return Hero().DistanceUnscaled() > 500; });
     EXPECT_EQ(Track().CurrentNode()->ThemeContext().Themes().back(), next.GetSubTheme(Package()).SubThemeName());
+}
+
+// The unload of a theme whose assets are still coming in waits for them, and then lets all of them go.
+TEST_F(EndlessTrackTest, AnUnloadWaitsForTheLoadUnderWay)
+{
+    BootWithPools();
+    ThemeManager& themes = *ThemeManager::Instance();
+    const ThemeManager::ThemeState& mines = *themes.GetThemeState("Mines");
+    ASSERT_TRUE(mines.UsesBundles() && !mines.AreAssetsLoaded());
+    Routine bundle = themes.LoadThemeBundles({"Mines"}, 1);
+    ASSERT_TRUE(RunUntil([&] { return !bundle.Step(); }));
+
+    Routine load = themes.LoadThemeBundleAssets({"Mines"}, 1, 1);
+    Routine unload;
+    for (int frame = 0;; ++frame) {
+        const bool loading = load.Step();
+        if (!unload && mines.AreAssetsLoading())
+            unload = themes.UnloadThemeStateAssets(mines, 2);
+        if (!unload.Step() && !loading)
+            break;
+        ASSERT_LT(frame, 3000);
+        RunFrames();
+    }
+    EXPECT_TRUE(unload);
+    EXPECT_EQ(mines.m_BundleDatabase->BundleAssetState(), DatabasePlayerView::eBundleAssetState::Unloaded);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(EndlessTrackTest, TwentyChangesLeaveNoMoreBehindThanTwo)

@@ -55,6 +55,19 @@ Routine DatabasePlayerView::LoadAssetsFromBundle(std::shared_ptr<IResourceAdapte
             "[AssetSeparator] Error Expected previous assets to be cleared in AssetSeparator database:" +
             m_AssetBundleFullName);
 
+    // A load that is given up leaves no half-filled view behind, so that it can be unloaded or loaded again.
+    struct GivenUp {
+        ~GivenUp()
+        {
+            if (view && view->m_BundleAssetState == eBundleAssetState::Loading) {
+                view->m_BundleAssetState = eBundleAssetState::Unloading;
+                view->UnloadBundleAssets(0).Finish();
+            }
+        }
+        Ref<DatabasePlayerView> view;
+    };
+    const GivenUp givenUp{Ref(this)};
+
     const ResourceRequestPtr index = bundle->LoadAsync(m_Database->m_BundleIndexPath, AssetType::Of<TextAsset>());
     while (index && !index->IsDone())
         co_yield Wait::Frame();

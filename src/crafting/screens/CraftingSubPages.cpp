@@ -9,13 +9,9 @@
 #include "crafting/GrummInventoryDisplay.h"
 #include "crafting/popups/CraftedTokenPopup.h"
 #include "crafting/popups/CraftingPopups.h"
-#include "crafting/popups/MineralRevealPopup.h"
-#include "crafting/tiles/RecipeTiles.h"
 #include "crafting/tutorial/CraftingTutorial.h"
 #include "engine/render/Camera.h"
 #include "kits/widgets/display/Label.h"
-#include "kits/widgets/layout/Table.h"
-#include "kits/widgets/scroll/ScrollView.h"
 #include "kits/widgets/tween/Tweens.h"
 #include "metagame/tokens/TokenMgr.h"
 #include "metagame/tokens/TokenScreens.h"
@@ -23,9 +19,7 @@
 #include "services/localisation/LocalisationManager.h"
 #include "store/StoreManager.h"
 #include "store/shop/PriceRewardLabel.h"
-#include "store/shop/ShopBase.h"
 #include "ui/widgets/FancyLabel.h"
-#include "ui/widgets/lists/QWGrid.h"
 
 namespace grumm {
 namespace {
@@ -69,13 +63,6 @@ std::string WithoutBlanks(std::string_view text)
     std::string result(text);
     std::erase(result, ' ');
     return result;
-}
-
-// A list slides in when it is first filled, and stands still when it is shown again.
-void SetSlideIn(Table& table, bool isFirstFill)
-{
-    if (const Ref<QWGrid> grid = table.GetObject().GetComponent<QWGrid>())
-        grid->SetSlideInOnInit(isFirstFill);
 }
 
 }  // namespace
@@ -358,117 +345,6 @@ void CraftingSubPage::OnCollectedPromptShown()
 {
     if (!IsTutorialComplete())
         CraftingTutorial::Instance()->ProcessMessage("CraftComplete_" + WithoutBlanks(m_CollectedRecipe));
-}
-
-// The recipe book.
-
-DESCRIBE(RecipeSubPage)
-{
-    FIELD(m_TileTemplate);
-    FIELD(m_TileTemplatePromo);
-    FIELD(m_ScrollView);
-    FIELD(m_Table);
-}
-
-void RecipeSubPage::Show()
-{
-    CraftingSubPageBase::Show();
-    const bool isFirstFill = m_Tiles.empty();
-    if (isFirstFill)
-        RefreshDisplay();
-    SetSlideIn(*m_Table, isFirstFill);
-    for (const Ref<GrummRecipeTile>& tile : m_Tiles) {
-        tile->RefreshTime();
-        tile->RefreshHidden();
-    }
-    m_Table->Reposition();
-}
-
-void RecipeSubPage::RefreshDisplay()
-{
-    Generic::DestroyChildren(m_Table);
-    m_Tiles.clear();
-    m_TileTemplate->GetObject().SetActive(false);
-    if (m_TileTemplatePromo)
-        m_TileTemplatePromo->GetObject().SetActive(false);
-    const int layer = m_Table->GetObject().Layer();
-    for (const Ref<CraftingRecipe>& recipe : *GrummCraftingManager::Instance()->Recipes()) {
-        const Ref<GrummCraftingRecipe> game = recipe.As<GrummCraftingRecipe>();
-        const Ref<GrummRecipeTile>& kind =
-            game && game->UsePromoTile && m_TileTemplatePromo ? m_TileTemplatePromo : m_TileTemplate;
-        const Ref<GrummRecipeTile> tile = Instantiate(kind, m_Table->GetTransform());
-        Generic::ForceLayer(tile, layer);
-        tile->Init(recipe);
-        tile->GetObject().SetActive(true);
-        m_Tiles.push_back(tile);
-    }
-    m_Table->Reposition();
-    if (m_ScrollView)
-        m_ScrollView->ResetPosition();
-}
-
-void RecipeSubPage::CraftingClosed()
-{
-    Generic::DestroyChildren(m_Table);
-    m_Tiles.clear();
-}
-
-// The ingredient shop.
-
-DESCRIBE(CraftingStoreSubPage)
-{
-    FIELD(m_TileTemplate);
-    FIELD(m_ScrollView);
-    FIELD(m_Table);
-}
-
-void CraftingStoreSubPage::Show()
-{
-    CraftingSubPageBase::Show();
-    const bool isFirstFill = m_Tiles.empty();
-    if (isFirstFill)
-        RefreshDisplay();
-    SetSlideIn(*m_Table, isFirstFill);
-}
-
-void CraftingStoreSubPage::RefreshDisplay()
-{
-    const StoreFrontPtr front = m_TileTemplate ? StoreManager::Instance()->GetStoreFront(kStoreFront) : nullptr;
-    if (!front)
-        return;
-    Generic::DestroyChildren(m_Table);
-    m_Tiles.clear();
-    m_TileTemplate->GetObject().SetActive(false);
-    const int layer = m_Table->GetObject().Layer();
-    for (const StoreItemPtr& item : front->Items) {
-        if (!ShopBase::IsItemVisible(*item) || ShopBase::IsItemPurchased(*item))
-            continue;
-        const Ref<GrummCraftingStoreTile> tile = Instantiate(m_TileTemplate, m_Table->GetTransform());
-        Generic::ForceLayer(tile, layer);
-        tile->Init(item, {this, &CraftingStoreSubPage::CraftingItemPurchased});
-        tile->GetObject().SetActive(true);
-        m_Tiles.push_back(tile);
-    }
-    m_Table->Reposition();
-    if (m_ScrollView)
-        m_ScrollView->ResetPosition();
-}
-
-void CraftingStoreSubPage::CraftingItemPurchased(const StoreItemPtr& item)
-{
-    // A pack that gave nothing has nothing to reveal; the tile emptied the list before buying.
-    GrummCraftingManager& manager = *GrummCraftingManager::Instance();
-    if (manager.LastPurchasedIAPRewards.empty())
-        return;
-    const Ref<MineralRevealPopup> reveal = MineralRevealPopup::Instance();
-    reveal->Initialise(*item, manager.LastPurchasedIAPRewards);
-    reveal->ShowMenu();
-}
-
-void CraftingStoreSubPage::CraftingClosed()
-{
-    Generic::DestroyChildren(m_Table);
-    m_Tiles.clear();
 }
 
 }  // namespace grumm

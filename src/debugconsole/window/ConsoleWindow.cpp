@@ -65,6 +65,14 @@ void ConsoleWindow::Init_Inital()
     m_UpdateScreen = &ConsoleWindow::Update_Inital;
 }
 
+void ConsoleWindow::ArmGesture()
+{
+    if (!IsShown())
+        Init_Inital();
+    else if (!m_UpdateScreen)
+        m_UpdateScreen = &ConsoleWindow::Update_Inital;
+}
+
 void ConsoleWindow::FixTouchThreshold()
 {
     m_TouchThreshold = TouchThreshold();

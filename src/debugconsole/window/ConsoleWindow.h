@@ -22,6 +22,8 @@ public:
 
     // Shows nothing, and waits for the opening gesture.
     void Init_Inital();
+    // The same, unless a window is shown already: a page keeps it, and an error's pop-up lets the gesture wait beneath.
+    void ArmGesture();
     // Takes the width of the gesture's edges from the screen as it is now, for good.
     void FixTouchThreshold();
     void Init_Menu();

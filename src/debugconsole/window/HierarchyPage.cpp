@@ -8,6 +8,7 @@ namespace grumm {
 
 Rect HierarchyPage::Open(const Rect& present, Vec2 screen)
 {
+    m_HierarchySelection.clear();
     HierarchyRefresh();
     return {present.Min(), screen * 0.75f};
 }
@@ -15,7 +16,8 @@ Rect HierarchyPage::Open(const Rect& present, Vec2 screen)
 void HierarchyPage::HierarchyRefresh()
 {
     m_ScrollPos = 0;
-    m_HierarchySelection.clear();
+    if (!m_HierarchySelection.empty())
+        m_HierarchySelection.front() = nullptr;
     m_SelectedTransfrom = nullptr;
     m_RootTransformList = World::TopObjects().Snapshot();
     std::erase_if(m_RootTransformList, [](const Ref<Transform>& root) { return !root->GetObject().IsActiveSelf(); });
@@ -26,7 +28,7 @@ void HierarchyPage::Draw(Gui& gui)
     gui.Row(2, [&] {
         if (gui.Button("Refresh", {0, kLargeButtonHeight}))
             HierarchyRefresh();
-        gui.Toggle("Local Transform", m_HierarchyTransformLocal, {0, kLargeButtonHeight});
+        gui.Toggle("Local Transform", m_HierarchyTransformLocal, {0, kButtonHeight});
     });
     if (m_SelectedTransfrom)
         DrawDetails(gui, *m_SelectedTransfrom);

@@ -12,7 +12,8 @@ public:
     Rect Open(const Rect& present, Vec2 screen) override;
     void Draw(Gui& gui) override;
 
-    // Collects the active objects at the top of the scene, and drops the selection.
+    // Collects the active objects at the top of the scene, and drops the selection at the top. What was unfolded below
+    // it unfolds again once the same object is chosen at the top.
     void HierarchyRefresh();
 
 private:

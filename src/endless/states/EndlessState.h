@@ -39,6 +39,9 @@ public:
     static std::optional<EndlessThemeDescriptor> TryGetSavedTheme(const EndlessThemePackage& package);
     static EndlessThemeDescriptor GetSavedThemeOrDefault(const EndlessThemePackage& package);
     static EndlessThemeDescriptor GetDefaultThemeDescriptor();
+    // The saved theme when the track holds it. Otherwise the one that the track holds, which is saved in its place:
+    // a cleared or downloaded device store can name a theme that was never loaded, and no run could start there.
+    static EndlessThemeDescriptor GetRunnableSavedTheme(const EndlessTrackController& controller);
 
     void Initialise(Ref<EndlessTrackController> target, Ref<EndlessStateStack> stateStack, Ref<EndlessStateData> data);
     void PushState(const EndlessThemeDescriptor& theme);

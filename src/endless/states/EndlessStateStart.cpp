@@ -57,6 +57,19 @@ EndlessThemeDescriptor EndlessState::GetSavedThemeOrDefault(const EndlessThemePa
     return TryGetSavedTheme(package).value_or(GetDefaultThemeDescriptor());
 }
 
+EndlessThemeDescriptor EndlessState::GetRunnableSavedTheme(const EndlessTrackController& controller)
+{
+    const EndlessThemeDescriptor saved = GetSavedThemeOrDefault(controller.ThemePackage());
+    const std::optional<EndlessThemeDescriptor>& loaded = controller.LoadedTheme();
+    if (!loaded || saved.IsSameSubTheme(*loaded))
+        return saved;
+    Log::Info(Format("[Endless] The saved theme {0} is not loaded, so the track stays in {1}",
+                     saved.GetThemeContext(controller.ThemePackage()),
+                     loaded->GetThemeContext(controller.ThemePackage())));
+    SaveTheme(*loaded);
+    return *loaded;
+}
+
 EndlessThemeDescriptor EndlessState::GetDefaultThemeDescriptor()
 {
     return EndlessThemeDescriptor::CreateTheme(0, 0, false);

@@ -51,6 +51,7 @@ Routine ChangeThemeOperation::Run()
     std::vector<Routine> steps = PlanSteps();
     for (Routine& step : steps)
         co_yield step;
+    m_Controller->SetLoadedTheme(m_LoadTheme);
 }
 
 // The new matrices are loaded before the old ones go, so that those which both use stay.
@@ -108,6 +109,12 @@ Routine ChangeThemeOperation::UnloadAssets(ThemeManager::Names themes)
     for (const std::string& name : themes) {
         DebugLog("Unloading assets for " + name);
         ThemeManager& manager = *ThemeManager::Instance();
+        // Out of real time the unload runs within the frame, so the wait for a load under way is taken here.
+        while (manager.GetThemeState(name)->AreAssetsLoading()) {
+            m_YieldTimer->ForceYield();
+            co_yield Wait::Frame();
+            m_YieldTimer->ResumedFromYield();
+        }
         const int limit = Limit(m_RealtimeMaxResourcesUnloadPerFrame, kNoLimit);
         Routine job =
             Paced(manager.UnloadThemeStateAssets(*manager.GetThemeState(name), limit), Pace::EveryStepInRealtime);
@@ -153,7 +160,7 @@ Routine ChangeThemeFrontEndOperation(EndlessThemeDescriptor loadTheme)
     co_yield Wait::Frame();
     const Ref<GameController> game = GameController::Instance();
     const Ref<EndlessThemePackage> package = game->GetActiveThemePackage().endlessThemePackage;
-    const EndlessThemeDescriptor unloadTheme = EndlessState::GetSavedThemeOrDefault(*package);
+    const EndlessThemeDescriptor unloadTheme = EndlessState::GetRunnableSavedTheme(*game->endlessTrackController);
     EndlessState::SaveTheme(loadTheme);
     Application::SetSleepTimeout(Application::kNeverSleep);
 

@@ -71,6 +71,11 @@ bool ThemeManager::ThemeState::AreAssetsLoaded() const
     return !UsesBundles() || m_BundleDatabase->BundleAssetState() == DatabasePlayerView::eBundleAssetState::Loaded;
 }
 
+bool ThemeManager::ThemeState::AreAssetsLoading() const
+{
+    return UsesBundles() && m_BundleDatabase->BundleAssetState() == DatabasePlayerView::eBundleAssetState::Loading;
+}
+
 void ThemeManager::Initialise(const Names& themeNames, const Ref<ThemeAssetBundleData>& bundleTable)
 {
     if (!Bundles().AssetBundleManifestObject()) {
@@ -248,6 +253,9 @@ Routine ThemeManager::UnloadThemeAssets(Names themes, int resourcesPerStep, int 
 Routine ThemeManager::UnloadThemeStateAssets(ThemeState theme, int resourcesPerStep)
 {
     co_yield Wait::Frame();
+    // Cut short, the load would leave half its assets behind; passed over, all of them.
+    while (theme.AreAssetsLoading())
+        co_yield Wait::Frame();
     if (!theme.UsesBundles() || !theme.AreAssetsLoaded())
         co_return;
     Routine unload = theme.m_BundleDatabase->UnloadBundleAssets(resourcesPerStep);

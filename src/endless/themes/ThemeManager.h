@@ -33,6 +33,7 @@ public:
         bool IsCached() const;
         bool IsBundleLoaded() const;
         bool AreAssetsLoaded() const;
+        bool AreAssetsLoading() const;
 
         ThemeData m_ThemeData;
         Ref<DatabasePlayerView> m_BundleDatabase;
@@ -66,6 +67,7 @@ public:
     Routine UnloadThemeBundles(Names themes, ProgressReport onProgress = nullptr);
     Routine UnloadThemeAssets(Names themes, int resourcesPerStep, int concurrentThemes,
                               ProgressReport onProgress = nullptr);
+    // A load of them that is under way is let finish first, a frame at a time.
     Routine UnloadThemeStateAssets(ThemeState theme, int resourcesPerStep);
 
     // One after the other. The first failure ends it, and so does a skip.

@@ -1,6 +1,5 @@
 #include "game/boss/Morwen.h"
 
-#include "base/DelayedCalls.h"
 #include "bundles/pools/PooledAssetProvider.h"
 #include "debugconsole/Starwick.h"
 #include "endless/themes/GameThemePackage.h"
@@ -14,7 +13,6 @@
 #include "kits/widgets/controls/ProgressBar.h"
 #include "metagame/missions/MissionManager.h"
 #include "presentation/animation/AnimationManager.h"
-#include "presentation/camera/CameraController.h"
 #include "presentation/characters/CharacterHandlerGrumm.h"
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
@@ -39,12 +37,6 @@ constexpr int kWalkerPoolSize = 10;
 GrummController& Hero()
 {
     return *GrummController::Instance();
-}
-
-bool GameIsIn(GameController::State state)
-{
-    const Ref<GameController> game = GameController::Instance();
-    return game && game->state() == state;
 }
 
 }  // namespace
@@ -351,184 +343,6 @@ int Morwen::LoadBossDifficulty() const
 void Morwen::IncreaseBossDifficulty()
 {
     User::Instance()->SetSettingCloud(kBossCountKey, User::Instance()->GetInt(kBossCountKey) + 1);
-}
-
-// Her track.
-
-void Morwen::SetTrackState(eAttackState lNewState, bool lUpdateActiveTracksImmediately)
-{
-    if (lNewState == m_TrackState)
-        return;
-    m_TrackState = lNewState;
-    BossTrackController& track = *m_BossTrackController;
-    const Context& context = m_ThemePackage->ThemeContext();
-    switch (lNewState) {
-    case eAttackState::Intro:
-        track.m_TrackNodesBehind = 4;
-        track.m_TrackNodesAhead = 2;
-        for (const TrackDef& def : m_IntroTracks)
-            track.queue.PushBack(def.CreateTrackQueueItem(context));
-        break;
-    case eAttackState::LaneWalkers:
-        track.m_TrackNodesBehind = 4;
-        track.m_TrackNodesAhead = 2;
-        break;
-    case eAttackState::Chase:
-        track.m_TrackNodesBehind = 4;
-        track.m_TrackNodesAhead = 3;
-        break;
-    case eAttackState::Rewards:
-        track.m_TrackNodesBehind = 2;
-        track.m_TrackNodesAhead = 3;
-        track.queue.Clear();
-        m_PlacedOutroTrack = false;
-        track.queue.PushBack(m_RewardTracks.at(0).CreateTrackQueueItem(context));
-        for (const TrackDef& def : m_ExitTracks)
-            track.queue.PushBack(def.CreateTrackQueueItem(context));
-        break;
-    case eAttackState::Outro:
-        track.m_TrackNodesBehind = 2;
-        track.m_TrackNodesAhead = 3;
-        break;
-    default: break;
-    }
-    if (lUpdateActiveTracksImmediately)
-        track.AddNodesAhead();
-}
-
-TrackQueueItemPtr Morwen::NextTrackPieceNeeded(BossTrackController& controller)
-{
-    const Context& context = m_ThemePackage->ThemeContext();
-    switch (m_TrackState) {
-    case eAttackState::Intro: return controller.GetNextFromQueue();
-    case eAttackState::Chase:
-        m_TrackState = eAttackState::Idle;
-        if (int(m_TutorialsComplete) & int(eTutorialTasks::Chase))
-            return m_ChaseLaneItems.at(m_ChaseIndexBag.Next()).CreateTrackQueueItem(context);
-        return m_ChaseTutorialLaneItem.CreateTrackQueueItem(context);
-    case eAttackState::Rewards:
-        if (controller.queue.Count() > 0)
-            return controller.GetNextFromQueue();
-        if (!m_PlacedOutroTrack) {
-            m_PlacedOutroTrack = true;
-            OnOutroTrackPlaced.Raise(controller.GetEndTrackPosition());
-        }
-        return nullptr;
-    case eAttackState::Outro: return nullptr;
-    default: return m_RepeatingTrack.CreateTrackQueueItem(context);
-    }
-}
-
-Vec3 Morwen::OutroPosition() const
-{
-    return m_BossTrackController->GetEndTrackPosition() + kForward * m_OutroOffset;
-}
-
-// Her looks.
-
-void Morwen::ResetMorwen(bool lSkyCamera)
-{
-    if (!m_Morwen)
-        return;
-    if (lSkyCamera && m_SkyCameraRoot) {
-        m_Morwen->SetLocalPosition(m_SkyCameraRoot->Position());
-        m_Morwen->SetLocalRotation(m_SkyCameraRoot->Rotation());
-    } else {
-        m_Morwen->SetLocalPosition(kZero);
-        m_Morwen->SetLocalRotation(kNoRotation);
-        m_Morwen->SetLocalScale(Vec3(1));
-    }
-    if (m_MorwenSub) {
-        m_MorwenSub->SetLocalPosition(kZero);
-        m_MorwenSub->SetLocalRotation(kNoRotation);
-        m_MorwenSub->SetLocalScale(Vec3(1));
-    }
-    ResetTrail();
-}
-
-void Morwen::ResetTrail()
-{
-    if (!m_Trail)
-        return;
-    m_Trail->SetTrailTime(-1);
-    m_Trail->Clear();
-    InvokeFrameQW(this, "TrailRest_Invoke", 2);
-}
-
-void Morwen::TrailRest_Invoke()
-{
-    if (m_Trail)
-        m_Trail->SetTrailTime(m_TrailTime);
-}
-
-void Morwen::InitMorwen()
-{
-    if (m_MorwenAnimationManager)
-        m_MorwenAnimationManager->Stop();
-    ResetMorwen(false);
-    if (m_MorwenSub)
-        m_MorwenSub->GetObject().SetActive(true);
-}
-
-void Morwen::MorwenEnd()
-{
-    m_MorwenActive = m_SpellActive = false;
-    if (m_Collider)
-        m_Collider->SetEnabled(false);
-    m_Distance = 0;
-    if (const MorwenSpell* spell = CurrentSpell())
-        SetVisible(spell->m_HandSpell, false);
-    ShakeCamera();
-}
-
-void Morwen::TintMorwen(Color lColor)
-{
-    if (m_MorwenHandler)
-        m_MorwenHandler->CharacterTint(lColor);
-}
-
-void Morwen::Play(std::string_view clip, bool instant)
-{
-    if (m_MorwenAnimationManager)
-        m_MorwenAnimationManager->PlayAnimation(clip, instant);
-}
-
-void Morwen::Queue(std::string_view clip)
-{
-    if (m_MorwenAnimationManager)
-        m_MorwenAnimationManager->PlayAnimationQueued(clip);
-}
-
-void Morwen::ShakeCamera() const
-{
-    CameraController::Instance()->DoCamersShake(0.5f, 1);
-}
-
-void Morwen::SetVisible(const Ref<SceneObject>& object, bool visible) const
-{
-    if (object)
-        object->SetActive(visible);
-}
-
-void Morwen::OnLateFrame()
-{
-    if (Time::Scale() > 0 && GrummController::Instance()) {
-        if (GameIsIn(GameController::State::Boss)) {
-            if (m_AttackState == eAttackState::Switch && m_BossFollowCutscene && m_MorwenSub)
-                m_MorwenSub->SetLocalPosition(Hero().InterpolatedLanePosition());
-            else if (m_AttackState == eAttackState::Chase)
-                UpdateChase();
-            else if (m_AttackState == eAttackState::LaneWalkers && Hero().GrummState() == GrummController::eState::Boss)
-                UpdateLaneWalkers();
-        } else if (GameIsIn(GameController::State::Endless)) {
-            if (m_AttackState == eAttackState::ChaseGame)
-                UpdateChase();
-            else if (m_AttackState == eAttackState::TrackSide)
-                UpdateTrackSide();
-        }
-    }
-    if (m_Trail && m_MorwenBroom)
-        m_Trail->GetObject().SetActive(m_MorwenBroom->LocalScale().x > 0.1f);
 }
 
 }  // namespace grumm

@@ -267,6 +267,10 @@ Routine TrackBuilder::UnloadUnusedAssets(YieldTimerPtr timer, ProgressReport onP
 {
     co_yield Wait::Frame();
     World::ReleaseUnusedAssets();
+    // The release is done at the frame's end: the time it is given starts after that.
+    timer->ForceYield();
+    co_yield Wait::Frame();
+    timer->ResumedFromYield();
     const double start = Time::Real();
     for (float elapsed = 0; elapsed < kUnloadSeconds; elapsed = static_cast<float>(Time::Real() - start)) {
         Report(onProgress, elapsed / kUnloadSeconds);

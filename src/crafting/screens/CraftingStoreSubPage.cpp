@@ -1,0 +1,83 @@
+// The ingredient shop: a tile for each pack on sale, and the reveal of what a bought pack gave.
+
+#include "crafting/screens/CraftingSubPages.h"
+
+#include "base/scene/Generic.h"
+#include "crafting/GrummCraftingManager.h"
+#include "crafting/popups/MineralRevealPopup.h"
+#include "crafting/tiles/RecipeTiles.h"
+#include "kits/widgets/layout/Table.h"
+#include "kits/widgets/scroll/ScrollView.h"
+#include "store/StoreManager.h"
+#include "store/shop/ShopBase.h"
+#include "ui/widgets/lists/QWGrid.h"
+
+namespace grumm {
+namespace {
+
+// A list slides in when it is first filled, and stands still when it is shown again.
+void SetSlideIn(Table& table, bool isFirstFill)
+{
+    if (const Ref<QWGrid> grid = table.GetObject().GetComponent<QWGrid>())
+        grid->SetSlideInOnInit(isFirstFill);
+}
+
+}  // namespace
+
+DESCRIBE(CraftingStoreSubPage)
+{
+    FIELD(m_TileTemplate);
+    FIELD(m_ScrollView);
+    FIELD(m_Table);
+}
+
+void CraftingStoreSubPage::Show()
+{
+    CraftingSubPageBase::Show();
+    const bool isFirstFill = m_Tiles.empty();
+    if (isFirstFill)
+        RefreshDisplay();
+    SetSlideIn(*m_Table, isFirstFill);
+}
+
+void CraftingStoreSubPage::RefreshDisplay()
+{
+    const StoreFrontPtr front = m_TileTemplate ? StoreManager::Instance()->GetStoreFront(kStoreFront) : nullptr;
+    if (!front)
+        return;
+    Generic::DestroyChildren(m_Table);
+    m_Tiles.clear();
+    m_TileTemplate->GetObject().SetActive(false);
+    const int layer = m_Table->GetObject().Layer();
+    for (const StoreItemPtr& item : front->Items) {
+        if (!ShopBase::IsItemVisible(*item) || ShopBase::IsItemPurchased(*item))
+            continue;
+        const Ref<GrummCraftingStoreTile> tile = Instantiate(m_TileTemplate, m_Table->GetTransform());
+        Generic::ForceLayer(tile, layer);
+        tile->Init(item, {this, &CraftingStoreSubPage::CraftingItemPurchased});
+        tile->GetObject().SetActive(true);
+        m_Tiles.push_back(tile);
+    }
+    m_Table->Reposition();
+    if (m_ScrollView)
+        m_ScrollView->ResetPosition();
+}
+
+void CraftingStoreSubPage::CraftingItemPurchased(const StoreItemPtr& item)
+{
+    // A pack that gave nothing has nothing to reveal; the tile emptied the list before buying.
+    GrummCraftingManager& manager = *GrummCraftingManager::Instance();
+    if (manager.LastPurchasedIAPRewards.empty())
+        return;
+    const Ref<MineralRevealPopup> reveal = MineralRevealPopup::Instance();
+    reveal->Initialise(*item, manager.LastPurchasedIAPRewards);
+    reveal->ShowMenu();
+}
+
+void CraftingStoreSubPage::CraftingClosed()
+{
+    Generic::DestroyChildren(m_Table);
+    m_Tiles.clear();
+}
+
+}  // namespace grumm
