@@ -82,6 +82,10 @@ public:
 
     static inline Static<PluginCreated> OnPluginCreated;
     // The last check of a sector; none passes it.
+    static const MetaDataValidationDelegate& CustomMetaDataValidationMethod()
+    {
+        return *m_CustomMetaDataValidationMethod;
+    }
     static void SetCustomMetaDataValidationMethod(MetaDataValidationDelegate check)
     {
         *m_CustomMetaDataValidationMethod = std::move(check);
