@@ -16,7 +16,10 @@ TEST(MemoryUse, EveryFigureLiesWithinTheAddressSpace)
     EXPECT_GE(use.mapped, use.resident);
     EXPECT_GE(use.mapped, use.heapSize);
     EXPECT_GE(use.heapSize, use.heapUsed);
+#ifndef __SANITIZE_ADDRESS__
+    // The address checker brings an allocator of its own, of which the C library's heap figures know nothing.
     EXPECT_GE(use.heapUsed, std::int64_t(block.size()));
+#endif
 }
 
 }  // namespace
