@@ -10,20 +10,8 @@
 #include "kits/widgets/scroll/ScrollView.h"
 #include "store/StoreManager.h"
 #include "store/shop/ShopBase.h"
-#include "ui/widgets/lists/QWGrid.h"
 
 namespace grumm {
-namespace {
-
-// A list slides in when it is first filled, and stands still when it is shown again.
-void SetSlideIn(Table& table, bool isFirstFill)
-{
-    if (const Ref<QWGrid> grid = table.GetObject().GetComponent<QWGrid>())
-        grid->SetSlideInOnInit(isFirstFill);
-}
-
-}  // namespace
-
 DESCRIBE(CraftingStoreSubPage)
 {
     FIELD(m_TileTemplate);

@@ -12,6 +12,7 @@
 #include "crafting/tutorial/CraftingTutorial.h"
 #include "engine/render/Camera.h"
 #include "kits/widgets/display/Label.h"
+#include "kits/widgets/layout/Table.h"
 #include "kits/widgets/tween/Tweens.h"
 #include "metagame/tokens/TokenMgr.h"
 #include "metagame/tokens/TokenScreens.h"
@@ -20,6 +21,7 @@
 #include "store/StoreManager.h"
 #include "store/shop/PriceRewardLabel.h"
 #include "ui/widgets/FancyLabel.h"
+#include "ui/widgets/lists/QWGrid.h"
 
 namespace grumm {
 namespace {
@@ -345,6 +347,12 @@ void CraftingSubPage::OnCollectedPromptShown()
 {
     if (!IsTutorialComplete())
         CraftingTutorial::Instance()->ProcessMessage("CraftComplete_" + WithoutBlanks(m_CollectedRecipe));
+}
+
+void SetSlideIn(Table& table, bool isFirstFill)
+{
+    if (const Ref<QWGrid> grid = table.GetObject().GetComponent<QWGrid>())
+        grid->SetSlideInOnInit(isFirstFill);
 }
 
 }  // namespace grumm

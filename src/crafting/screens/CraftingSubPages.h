@@ -16,6 +16,9 @@ class GrummRecipeTile;
 class PriceRewardLabel;
 class QWGrid;
 
+// A list of the workshop slides in when it is first filled, and stands still when it is shown again.
+void SetSlideIn(Table& table, bool isFirstFill);
+
 // The bench: minerals go onto it from the strip below, the craft button starts a craft, its timer counts down, gems can
 // skip the wait, and the result is collected.
 class CraftingSubPage : public CraftingSubPageBase {

@@ -8,20 +8,8 @@
 #include "crafting/tiles/RecipeTiles.h"
 #include "kits/widgets/layout/Table.h"
 #include "kits/widgets/scroll/ScrollView.h"
-#include "ui/widgets/lists/QWGrid.h"
 
 namespace grumm {
-namespace {
-
-// A list slides in when it is first filled, and stands still when it is shown again.
-void SetSlideIn(Table& table, bool isFirstFill)
-{
-    if (const Ref<QWGrid> grid = table.GetObject().GetComponent<QWGrid>())
-        grid->SetSlideInOnInit(isFirstFill);
-}
-
-}  // namespace
-
 DESCRIBE(RecipeSubPage)
 {
     FIELD(m_TileTemplate);

@@ -12,6 +12,8 @@ namespace grumm {
 
 class FancyLabel;
 class GrummCraftableTile;
+class GrummCraftingTable;
+class GrummInventoryDisplay;
 
 // Walks a first-time player through one whole craft on the bench: a welcome, a free ingredient, a drag onto the bench,
 // the craft button, the wait and the collection. It moves from stage to stage on named messages from the bench, its
@@ -67,6 +69,9 @@ public:
     void _CenterOnRandom();
 
 private:
+    // The workshop's bench and its strip of minerals, when the workshop is open.
+    static Ref<GrummCraftingTable> Bench();
+    static Ref<GrummInventoryDisplay> Strip();
     struct AnchorHelper {
         Ref<Transform> TargetObject;
         Ref<Transform> TargetAnchor;

@@ -23,18 +23,6 @@ using TutorialStage = CraftingTutorial::TutorialStage;
 constexpr int kTutorialSlot = 4;
 constexpr int kPlacementRestoreFrames = 5;
 
-Ref<GrummCraftingTable> Bench()
-{
-    const Ref<CraftingPage> page = CraftingPage::Instance();
-    return page ? page->CraftingDisplay() : nullptr;
-}
-
-Ref<GrummInventoryDisplay> Strip()
-{
-    const Ref<CraftingPage> page = CraftingPage::Instance();
-    return page ? page->InventoryDisplay() : nullptr;
-}
-
 bool IsCraftPending()
 {
     return GrummCraftingManager::Instance()->NextPending() != nullptr;
@@ -250,6 +238,18 @@ Routine CraftingTutorial::Give(Ref<Quillwort::Crafting::Craftable> craftable, in
     }
     co_yield Wait::Seconds(delay);
     ProcessMessage(GIVE_COMPLETE_MESSAGE);
+}
+
+Ref<GrummCraftingTable> CraftingTutorial::Bench()
+{
+    const Ref<CraftingPage> page = CraftingPage::Instance();
+    return page ? page->CraftingDisplay() : nullptr;
+}
+
+Ref<GrummInventoryDisplay> CraftingTutorial::Strip()
+{
+    const Ref<CraftingPage> page = CraftingPage::Instance();
+    return page ? page->InventoryDisplay() : nullptr;
 }
 
 }  // namespace grumm

@@ -17,18 +17,6 @@ namespace {
 using StageType = CraftingTutorial::StageType;
 using TutorialStage = CraftingTutorial::TutorialStage;
 
-Ref<GrummCraftingTable> Bench()
-{
-    const Ref<CraftingPage> page = CraftingPage::Instance();
-    return page ? page->CraftingDisplay() : nullptr;
-}
-
-Ref<GrummInventoryDisplay> Strip()
-{
-    const Ref<CraftingPage> page = CraftingPage::Instance();
-    return page ? page->InventoryDisplay() : nullptr;
-}
-
 }  // namespace
 
 void CraftingTutorial::CraftButtonPressed()

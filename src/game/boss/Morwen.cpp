@@ -34,11 +34,6 @@ constexpr std::string_view kLastBossDayKey = "LastBossDay";
 constexpr std::string_view kBossCountKey = "Boss_Count";
 constexpr int kWalkerPoolSize = 10;
 
-GrummController& Hero()
-{
-    return *GrummController::Instance();
-}
-
 }  // namespace
 
 DESCRIBE(TrackDef)
@@ -343,6 +338,11 @@ int Morwen::LoadBossDifficulty() const
 void Morwen::IncreaseBossDifficulty()
 {
     User::Instance()->SetSettingCloud(kBossCountKey, User::Instance()->GetInt(kBossCountKey) + 1);
+}
+
+GrummController& Morwen::Hero()
+{
+    return *GrummController::Instance();
 }
 
 }  // namespace grumm

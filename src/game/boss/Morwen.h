@@ -25,6 +25,7 @@ namespace grumm {
 class AnimationManager;
 class AssetToken;
 class BossThemePackage;
+class GrummController;
 class BossTrackController;
 class BossWalkerController;
 class CharacterHandler;
@@ -145,6 +146,7 @@ public:
     float m_DebugTimeToAttack = 1;
 
 private:
+    static GrummController& Hero();
     static constexpr std::string_view kTutorialKey = "TutorialBoss";
     static constexpr std::string_view kTapTutorialPanel = "Tutorial_TapTarget";
 

@@ -11,11 +11,6 @@ namespace {
 
 using eAttackState = Morwen::eAttackState;
 
-GrummController& Hero()
-{
-    return *GrummController::Instance();
-}
-
 }  // namespace
 
 MorwenSpell* Morwen::CurrentSpell()

@@ -14,11 +14,6 @@ namespace {
 using eAttackState = Morwen::eAttackState;
 using eControlState = GrummController::eControlState;
 
-GrummController& Hero()
-{
-    return *GrummController::Instance();
-}
-
 }  // namespace
 
 void Morwen::PlayerDamaged()

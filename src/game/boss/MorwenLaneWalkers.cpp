@@ -20,11 +20,6 @@ namespace {
 
 constexpr int kAllLanesBit = 8;
 
-GrummController& Hero()
-{
-    return *GrummController::Instance();
-}
-
 // Where the world draws a point, bent as the camera sees it.
 Vec3 Bent(Vec3 point)
 {

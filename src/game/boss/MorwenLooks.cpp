@@ -16,11 +16,6 @@ namespace {
 
 using eAttackState = Morwen::eAttackState;
 
-GrummController& Hero()
-{
-    return *GrummController::Instance();
-}
-
 bool GameIsIn(GameController::State state)
 {
     const Ref<GameController> game = GameController::Instance();

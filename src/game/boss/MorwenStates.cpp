@@ -25,11 +25,6 @@ namespace {
 using eAttackState = Morwen::eAttackState;
 using eControlState = GrummController::eControlState;
 
-GrummController& Hero()
-{
-    return *GrummController::Instance();
-}
-
 void UseCamera(std::string_view name, bool transition)
 {
     CameraController::Instance()->BeginUse(name, transition);

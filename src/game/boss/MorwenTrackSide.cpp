@@ -11,11 +11,6 @@ namespace {
 
 using eAttackState = Morwen::eAttackState;
 
-GrummController& Hero()
-{
-    return *GrummController::Instance();
-}
-
 }  // namespace
 
 void Morwen::TrackSideMorwenStart(Vec3 lPosition)

@@ -87,7 +87,7 @@ eAvatar ChallengeManager::GetChallengeCharacter(const ChallengeBasic& challenge)
 {
     if (const std::optional<eAvatar> avatar = ParseEnum<eAvatar>(challenge.m_Character))
         return *avatar;
-    Log::Info(Format("Failed to convert challenge character specification '{0}' to GameController.Character.\n{1}",
+    Log::Info(Format("Failed to convert challenge character name '{0}' to GameController.Character.\n{1}",
                      challenge.m_Character, "not an avatar's name"));
     return eAvatar::None;
 }
