@@ -26,7 +26,7 @@ namespace {
 constexpr size_t kLoadingParts = 5;  // the last is the shaders'
 constexpr int kThemesAtATime = 2;
 constexpr int kCharacterQueue = 1;
-constexpr int kLoadingFrameRate = 500;  // most steps of the loading wait for nothing but the next frame
+constexpr int kLoadingFrameRate = 5000;  // most steps of the loading wait for nothing but the next frame
 constexpr int kMaterialsWarmedAFrame = 4;
 
 Routine DetectPerformance()

@@ -41,6 +41,10 @@ public:
     Color BackgroundColor() const { return m_BackgroundColor; }
     void SetBackgroundColor(Color color) { m_BackgroundColor = color; }
 
+    // Whether what it draws hides the whole screen, so that the cameras of a lower depth need not draw to it.
+    bool CoversScreen() const { return m_CoversScreen; }
+    void SetCoversScreen(bool covers) { m_CoversScreen = covers; }
+
     // Empty for the screen.
     const Ref<RenderTarget>& Target() const { return m_Target; }
     void SetTarget(const Ref<RenderTarget>& target) { m_Target = target; }
@@ -104,6 +108,7 @@ private:
     float m_NearClip = 0.3f;
     float m_FarClip = 1000;
     bool m_HasAtmosphere = true;
+    bool m_CoversScreen = false;
     std::optional<Mat4> m_Projection;
 };
 

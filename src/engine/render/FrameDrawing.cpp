@@ -12,6 +12,8 @@
 #include "engine/render/Visibility.h"
 #include "engine/render/gl/Device.h"
 
+#include <ranges>
+
 namespace engine {
 namespace {
 
@@ -24,6 +26,16 @@ const T* EnabledBeside(const Camera& camera)
 {
     const Ref<T> component = camera.GetComponent<T>();
     return component && component->IsEnabled() ? component.Get() : nullptr;
+}
+
+// The depth of the highest camera that hides the whole screen.
+std::optional<float> CoverDepth(std::span<const Ref<Camera>> cameras)
+{
+    for (const Ref<Camera>& camera : cameras | std::views::reverse) {
+        if (camera && camera->IsActiveAndEnabled() && camera->CoversScreen() && !camera->Target())
+            return camera->Depth();
+    }
+    return std::nullopt;
 }
 
 // Holds a flag up for as long as it lives.
@@ -56,16 +68,24 @@ bool FrameDrawing::DrawsScreen() const
     return Graphics::IsAvailable() && !m_IsScreenSkipped;
 }
 
+// A camera beneath one that covers the screen still looks, so that what it sees knows it is seen, but draws nothing.
+bool FrameDrawing::DrawsToScreen(const Camera& camera) const
+{
+    return DrawsScreen() && !(m_CoverDepth && camera.Depth() < *m_CoverDepth);
+}
+
 void FrameDrawing::DrawFrame()
 {
     if (DrawsScreen())
         Device().BeginFrame();
     Scratch<Ref<Camera>> cameras;
     cameras.assign(Camera::All().begin(), Camera::All().end());
+    m_CoverDepth = CoverDepth(cameras);
     for (const Ref<Camera>& camera : cameras) {
         if (camera && camera->IsActiveAndEnabled())
             Guarded(camera.Get(), [&] { DrawCamera(*camera); });
     }
+    m_CoverDepth.reset();
     m_LooseMeshes.clear();
     if (DrawsScreen())
         Device().EndFrame(m_Overlay);
@@ -88,7 +108,7 @@ void FrameDrawing::DrawCamera(Camera& camera)
     camera.Culling.Raise();
     const Frustum frustum = camera.GetFrustum();
     Visibility::Look(camera, frustum);
-    if (!(camera.Target() ? Graphics::IsAvailable() : DrawsScreen()))
+    if (!(camera.Target() ? Graphics::IsAvailable() : DrawsToScreen(camera)))
         return;
     const Raised isOnDevice(m_IsOnDevice);
     Gather(camera, frustum);

@@ -43,6 +43,7 @@ public:
 private:
     gl::Device& Device();
     bool DrawsScreen() const;
+    bool DrawsToScreen(const Camera& camera) const;
     void DrawCamera(Camera& camera);
     void Gather(Camera& camera, const Frustum& frustum);
     void GatherLooseMesh(const LooseMesh& loose);
@@ -53,6 +54,8 @@ private:
     DrawList m_List;
     std::unique_ptr<gl::Device> m_Device;
     bool m_IsOnDevice = false;
+    // While the frame is drawn: the depth of the highest camera that covers the screen.
+    std::optional<float> m_CoverDepth;
     // The last first. Not Refs, which would keep them from being released.
     std::vector<std::pair<Asset*, Handle>> m_ToWarmUp;  // materials and meshes
     int m_WarmUpsAFrame = 0;

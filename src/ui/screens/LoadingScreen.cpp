@@ -4,6 +4,7 @@
 #include "game/HintManager.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Picture.h"
+#include "kits/widgets/input/EventCamera.h"
 #include "ui/framework/SplashTextureManager.h"
 #include "ui/widgets/progress/ClippedProgressBar.h"
 
@@ -23,6 +24,7 @@ void ProgressScreen::ShowMenu()
     Super::ShowMenu();
     if (!std::exchange(m_HoldsSplash, true))
         m_SplashTexture->SetTexture(SplashTextureManager::Instance().RequestTexture());
+    CoverWorld(true);
 }
 
 void ProgressScreen::HideMenu()
@@ -30,7 +32,15 @@ void ProgressScreen::HideMenu()
     if (std::exchange(m_HoldsSplash, false))
         SplashTextureManager::Instance().ReturnTexture();
     m_SplashTexture->SetTexture({});
+    CoverWorld(false);
     Super::HideMenu();
+}
+
+// The backdrop hides the world, which then need not be drawn: at the start that is most of the loading's time.
+void ProgressScreen::CoverWorld(bool covers)
+{
+    if (const Ref<Camera> camera = CameraOf(GetObject()))
+        camera->SetCoversScreen(covers);
 }
 
 void ProgressScreen::BackButton()

@@ -31,6 +31,8 @@ protected:
     float m_CurrentLoadProgress = 0;
 
 private:
+    void CoverWorld(bool covers);
+
     bool m_HoldsSplash = false;
 };
 

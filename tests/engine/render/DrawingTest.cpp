@@ -43,7 +43,7 @@ TEST_F(Drawing, CopiesShareACallAndMirroredOnesKeepTheirFront)
     EXPECT_EQ(Graphics::Stats().triangles, 10);
 }
 
-TEST_F(Drawing, CamerasStackByDepthAtEveryQualityAndNoneLeavesBlack)
+TEST_F(Drawing, CamerasStackByDepthAtEveryQualityOneThatCoversTheScreenHidesThoseBeneathAndNoneLeavesBlack)
 {
     AddQuad(Paint(Color::Red()), {0, 0, -1}, Vec3(4));
     AddQuad(Paint(Color::Green()), {0, 0, 5})->GetObject().SetLayer(5);
@@ -55,8 +55,13 @@ TEST_F(Drawing, CamerasStackByDepthAtEveryQualityAndNoneLeavesBlack)
         EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Green())) << level;
         EXPECT_THAT(ColorAt(kOne), IsNearly(Color::Red())) << level;
     }
+    over->SetCoversScreen(true);
+    EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Green()));
+    EXPECT_THAT(ColorAt(kOne), IsNearly(Color::Black()));
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
     over->SetDepth(-1);
     EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Red()));
+    over->SetCoversScreen(false);
     camera->SetEnabled(false);
     EXPECT_THAT(ColorAt(kOne), IsNearly(Color::Black()));
     over->SetEnabled(false);
