@@ -55,6 +55,15 @@ Json ToJson(const ISocialNetwork::AppLinkResult& result)
         {{"Error", result.error}, {"Url", result.url}, {"TargetUrl", result.targetUrl}, {"Extras", result.extras}});
 }
 
+std::function<void(const Json&)> PassUrl(IDeepLinkSource::Handler handler)
+{
+    return [handler](const Json& result) {
+        const Json* url = result.Find("Url");
+        if (handler)
+            handler(url && url->IsString() ? std::string_view(url->AsString()) : std::string_view());
+    };
+}
+
 }  // namespace
 
 DESCRIBE(FacebookLoginManager)
@@ -366,6 +375,16 @@ void FacebookLoginManager::CheckForAppLinks(std::function<void(const Json&)> com
         if (completion)
             completion(ToJson(result));
     });
+}
+
+void FacebookLoginManager::FetchDeferredDeepLink(Handler handler)
+{
+    CheckForDeferredDeepLink(PassUrl(std::move(handler)));
+}
+
+void FacebookLoginManager::FetchAppLinks(Handler handler)
+{
+    CheckForAppLinks(PassUrl(std::move(handler)));
 }
 
 }  // namespace grumm

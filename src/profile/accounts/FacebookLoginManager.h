@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "services/metrics/MetricsManager.h"
 #include "ui/framework/WidgetTypes.h"
 
 namespace TessNetClient::Facebook::SignIn {
@@ -17,7 +18,8 @@ class BasicTessNetter;
 // friends' pictures. It decides nothing about cloud data: a login with another account than the one logged out of
 // on this device goes to the listener of FacebookLoginPreviousAccountConflict, which says whether to go on.
 // The linked account is kept in the device store ("FacebookUserId", "FacebookName"); tokens are never logged.
-class FacebookLoginManager : public Component {
+// It is also where the metrics' deep-link check finds the social network's links.
+class FacebookLoginManager : public Component, public IDeepLinkSource {
     TYPE(FacebookLoginManager, Component);
 
 public:
@@ -55,6 +57,11 @@ public:
 
     static void CheckForDeferredDeepLink(std::function<void(const Json& result)> completion);
     static void CheckForAppLinks(std::function<void(const Json& result)> completion);
+
+    // The links' addresses, for the metrics.
+    bool IsInitialised() const override { return IsInitialized(); }
+    void FetchDeferredDeepLink(Handler handler) override;
+    void FetchAppLinks(Handler handler) override;
 
     Event<ConnectFacebook&> FacebookLoginComplete;
     Event<> FacebookLoginCancelled;

@@ -204,6 +204,19 @@ TEST_F(Offline, TheLinkedAccountAndTheDownloadedPicturesAreKnownByName)
     }
 }
 
+// The metrics' check waits for the social network, then asks it for both kinds of link, which the log shows.
+TEST_F(Offline, TheDeepLinkCheckAsksTheSocialNetworkOnceItIsReady)
+{
+    Boot();
+    const Ref<FacebookLoginManager> manager = GrummFacebookMgr::Instance()->LoginManager();
+    ASSERT_TRUE(FacebookLoginManager::IsInitialized());
+    Routine check = MetricsManager::_FacebookDeepLinkCheck(Ref<IDeepLinkSource>(manager.Get()));
+    while (check.Step())
+        RunFrames(1);
+    EXPECT_TRUE(Logged("_DeferredAppLinkCallback: Error = "));
+    EXPECT_TRUE(Logged("_AppLinkCallback: Error = "));
+}
+
 TEST_F(Offline, TheRatingIsAskedForOnEverySixthVisitUntilAnswered)
 {
     struct Case {

@@ -10,6 +10,7 @@ class LanguagePopup : public UISingletonScreen<LanguagePopup> {
     TYPE(LanguagePopup, UISingletonScreen<LanguagePopup>);
 
 public:
+    // In the order of the list. Japanese has a table of its own, so it is offered beside the others.
     static constexpr std::array _allLanguages{"en", "us",    "fr", "it", "de", "es", "no", "sv", "fi",   "da",
                                               "pt", "pt_br", "ru", "ja", "tr", "th", "pl", "vi", "zh_cn"};
 
