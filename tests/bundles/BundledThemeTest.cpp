@@ -126,6 +126,31 @@ TEST_F(BundledThemeTest, ALoadThatIsGivenUpLeavesNothingBehind)
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+// The game quits while a theme is being put together: the view goes, and its load with it, without a complaint.
+TEST_F(BundledThemeTest, AViewDestroyedDuringItsLoadEndsItAndLetsGo)
+{
+    StandInServer server;
+    for (const std::string file : {"caves", "QuillManifest.manifest"})
+        server.AddFile("bundles/" + file, Packed("AssetBundles/" + file));
+    host.SetServer(server.Url());
+    Start();
+    LoadBundle();
+    float done = 0;
+    Routine load = view->LoadAssetsFromBundle(Bundle(), 0, 1, [&](float fraction) { done = fraction; });
+    while (done == 0 || view->BundleAssetState() != AssetState::Loading) {
+        ASSERT_TRUE(load.Step());
+        RunFrames();
+    }
+    const Ref<SceneObject> copy = view->Load("Rock.model", {}).As<SceneObject>();
+    TakeErrors();  // the copy misses what has not come yet
+
+    Destroy(view->GetObject());
+    RunFrames();
+    EXPECT_FALSE(load.Step());
+    EXPECT_FALSE(copy);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(BundledThemeTest, ARefusedConnectionEndsTheLoadWithAnError)
 {
     host.SetServer(StandInServer().Url());

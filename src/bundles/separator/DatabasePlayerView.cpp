@@ -126,6 +126,14 @@ void DatabasePlayerView::CollectFinished(std::vector<LoadJob>& active)
     }
 }
 
+// A load under way ends with the view, as its routine does: what it brought in so far goes with the rest.
+void DatabasePlayerView::OnDestroyed()
+{
+    if (m_BundleAssetState == eBundleAssetState::Loading)
+        m_BundleAssetState = eBundleAssetState::Unloading;
+    UnloadBundleAssets(0).Finish();
+}
+
 Routine DatabasePlayerView::UnloadBundleAssets(int itemsPerFrame)
 {
     if (m_BundleAssetState == eBundleAssetState::Loading) {

@@ -29,7 +29,8 @@ public:
                                  ProgressReport onProgress = nullptr);
     Routine LoadAssetsFromBundle(std::shared_ptr<IResourceAdapter> bundle, int maxConcurrent,
                                  ProgressReport onProgress = nullptr);
-    // Destroys the copies and lets go of the heavy assets, yielding after every `itemsPerFrame` if that is above 0.
+    // Destroys the copies and lets go of the heavy assets, yielding after every `itemsPerFrame` if that is above 0. It
+    // refuses while a load runs. A view that is destroyed lets go of them at once, ending a load under way.
     Routine UnloadBundleAssets(int itemsPerFrame);
 
     // By a resource path from the theme's folder. A template's copy is made once, and given to all who ask.
@@ -48,7 +49,7 @@ private:
         ResourceRequestPtr request;
     };
 
-    void OnDestroyed() override { UnloadBundleAssets(0).Finish(); }
+    void OnDestroyed() override;
 
     std::vector<LoadJob> PlanJobs(const Ref<TextAsset>& indexText) const;
     void CollectFinished(std::vector<LoadJob>& active);

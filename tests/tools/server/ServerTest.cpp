@@ -112,6 +112,14 @@ protected:
         return request;
     }
 
+    static std::vector<std::string> Names(const auto& rows)
+    {
+        std::vector<std::string> names;
+        for (const auto& row : rows)
+            names.push_back(row->User->DisplayName);
+        return names;
+    }
+
     static std::vector<int> Scores(const auto& rows)
     {
         std::vector<int> scores;
@@ -335,19 +343,26 @@ TEST_F(Server, LinkedPlayersAreFriendsWhoSeeEachOthersScoresAndRaces)
     using namespace LeaderboardOverride;
     using TessNetClient::Leaderboards::Standard::GetLeaderboardResponse;
     const auto friendsBoard = [this] { return Ask<GetLeaderboardResponse>(Board<GetFriendLeaderboard>(10000)); };
+    const auto everybody = [this] {
+        return Ask<GetLeaderboardResponse>(Board<TessNetClient::Leaderboards::Standard::GetLeaderboard>(5));
+    };
     const auto races = [this] { return Ask<GetFriendRaceCountsResponse>(GetFriendRaceCounts()).FriendCounters; };
     Send(SocialLogin("pip"));
     Submit(700);
     BecomeAnotherPlayer();
     Submit(300);
     EXPECT_THAT(Scores(friendsBoard().Entries), ElementsAre(300));  // not linked, so nobody's friend
+    EXPECT_THAT(Names(everybody().Entries), ElementsAre("pip", "Miner 2"));
 
     Send(SocialLogin("bo"));
     Submit(400);
     const auto board = friendsBoard();
     EXPECT_THAT(Scores(board.Entries), ElementsAre(700, 400));
+    // Each is called by the account's name, by the other and by themselves alike.
     EXPECT_EQ(board.Entries[0]->User->DisplayName, "pip");
     EXPECT_TRUE(board.Entries[1]->IsMe);
+    EXPECT_EQ(board.Entries[1]->User->DisplayName, "bo");
+    EXPECT_THAT(Names(everybody().Entries), ElementsAre("pip", "bo"));
     ASSERT_EQ(races().size(), 1u);
     EXPECT_EQ(races()[0]->Count, 1);
 

@@ -107,7 +107,7 @@ GetFriendChallengesResponse ListChallenges(const GetFriendChallenges&, const Cal
         const auto challenge = std::make_shared<FriendChallenge>();
         challenge->Deserialise(*offer);
         challenge->Challenger = person.user;
-        challenge->Challengee = DescribePlayer(call.player);
+        challenge->Challengee = DescribePlayer(call.backend.database, call.player);
         challenge->State = engine::EnumName(ChallengeState::Waiting);
         if (!HasDone(Completed(challenge->ChallengeId), call))
             reply.FriendChallenges.push_back(challenge);

@@ -61,8 +61,8 @@ Table ReadTable(const std::string& board, const std::string& key, Circle circle,
          call.backend.database.Run("SELECT player, score FROM scores WHERE board = ? ORDER BY player", {board})) {
         const int64_t player = row[0].AsInteger();
         if (circle == Circle::Everybody || player == call.player)
-            table.push_back(
-                MakeRow(DescribePlayer(player), static_cast<int>(row[1].AsInteger()), player == call.player));
+            table.push_back(MakeRow(DescribePlayer(call.backend.database, player), static_cast<int>(row[1].AsInteger()),
+                                    player == call.player));
     }
     // Players who are friends are in the first list already, for everybody.
     for (const Friend& person : circle == Circle::Friends ? FriendsOf(call) : ReadFriends(call.backend.shelf)) {

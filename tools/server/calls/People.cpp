@@ -2,11 +2,13 @@
 
 namespace grumm::server {
 
-SocialUser DescribePlayer(int64_t player)
+SocialUser DescribePlayer(Database& database, int64_t player)
 {
     const auto user = std::make_shared<SocialUser::element_type>();
     user->Identifier = fmt::format("player-{}", player);
-    user->DisplayName = fmt::format("Miner {}", player);
+    const Json account = database.One("SELECT MIN(account) FROM links WHERE player = ?", {player});
+    user->DisplayName = account.IsString() ? account.AsString() : fmt::format("Miner {}", player);
+    user->NetworkUserId = account.IsString() ? account.AsString() : std::string();
     return user;
 }
 
@@ -35,12 +37,9 @@ std::vector<Friend> LinkedFriends(const Backend::Call& call)
         return {};
     std::vector<Friend> friends;
     for (const auto& link :
-         database.Run("SELECT MIN(account), player FROM links WHERE player != ? GROUP BY player ORDER BY player",
-                      {call.player})) {
-        const int64_t player = link[1].AsInteger();
-        Friend person{DescribePlayer(player), Json::Object(), player};
-        person.user->DisplayName = link[0].AsString();
-        person.user->NetworkUserId = link[0].AsString();
+         database.Run("SELECT DISTINCT player FROM links WHERE player != ? ORDER BY player", {call.player})) {
+        const int64_t player = link[0].AsInteger();
+        Friend person{DescribePlayer(database, player), Json::Object(), player};
         for (const auto& score : database.Run("SELECT board, score FROM scores WHERE player = ?", {player}))
             person.entry.Set(score[0].AsString(), score[1]);
         friends.push_back(std::move(person));

@@ -7,8 +7,9 @@ namespace grumm::server {
 
 using SocialUser = Shared<TessNetClient::UserAccount::Common::BasicSocialUserInformation>;
 
-// A player as others see them. The identifier is a public one, never that of the sign-in.
-SocialUser DescribePlayer(int64_t player);
+// A player as everybody sees them, themselves included. The identifier is a public one, never that of the sign-in;
+// the name is that of the player's social account, or a made-up one until they link one.
+SocialUser DescribePlayer(Database& database, int64_t player);
 
 // A friend: an entry of friends.json, whose made-up people are every player's friends, or another player. Players who
 // have linked a social account are friends of each other, and their entry holds their best on each board.
