@@ -54,6 +54,12 @@ std::vector<std::string> AssetStore::Files(std::string_view folder) const
     return files;
 }
 
+std::optional<std::string> AssetStore::ReadStart(const std::string& file, size_t count) const
+{
+    const auto found = m_SourceByFile.find(file);
+    return found == m_SourceByFile.end() ? std::nullopt : found->second->ReadStart(file, count);
+}
+
 std::optional<std::string> AssetStore::Read(const std::string& file) const
 {
     const auto found = m_SourceByFile.find(file);
@@ -108,16 +114,17 @@ Object* AssetStore::FindLoaded(std::string_view key) const
 Object* AssetStore::LoadFile(const std::string& file, std::string_view part)
 {
     const std::string key = file + std::string(part);
-    const Importer::Function importer = Importer::Find(ExtensionOf(file));
-    if (Object* loaded = FindLoaded(key); loaded || !importer)
+    const Importer::Found importer = Importer::Find(ExtensionOf(file));
+    if (Object* loaded = FindLoaded(key); loaded || !importer.import)
         return loaded;
 
     try {
-        std::optional<std::string> bytes = Read(file);
+        std::optional<std::string> bytes = ReadStart(file, importer.start);
         if (!bytes)
             throw ContentError("it cannot be read");
-        Import import(*this, file, std::move(*bytes));
-        if (const Ref<Object> object = importer(import))
+        const bool isWhole = bytes->size() < importer.start;
+        Import import(*this, file, std::move(*bytes), isWhole);
+        if (const Ref<Object> object = importer.import(import))
             import.Publish({}, *object);
     } catch (const std::exception& fault) {
         m_Loaded.erase(file);

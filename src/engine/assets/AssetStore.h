@@ -14,6 +14,14 @@ public:
     // Every file's path, extension included.
     virtual std::vector<std::string> List() const = 0;
     virtual std::optional<std::string> Read(const std::string& file) const = 0;
+    // The first `count` bytes, or all of a shorter file.
+    virtual std::optional<std::string> ReadStart(const std::string& file, size_t count) const
+    {
+        std::optional<std::string> bytes = Read(file);
+        if (bytes && bytes->size() > count)
+            bytes->resize(count);
+        return bytes;
+    }
 };
 
 // The bytes of a file. Any file can be loaded as one.
@@ -52,6 +60,7 @@ public:
     // The files in and below a folder, with their extensions, sorted.
     std::vector<std::string> Files(std::string_view folder = {}) const;
     std::optional<std::string> Read(const std::string& file) const;
+    std::optional<std::string> ReadStart(const std::string& file, size_t count) const;
 
     // As Load, but looks in the fallback too.
     Object* LoadReferenced(std::string_view path, ObjectFilter wanted);

@@ -1,20 +1,34 @@
 #include "engine/assets/Importer.h"
 
+#include "engine/core/Fault.h"
+
 namespace engine {
 
 namespace {
 
-std::map<std::string_view, Importer::Function>& Importers()
+std::map<std::string_view, Importer::Found>& Importers()
 {
-    static std::map<std::string_view, Importer::Function> importers;
+    static std::map<std::string_view, Importer::Found> importers;
     return importers;
 }
 
 }  // namespace
 
-Import::Import(AssetStore& store, std::string file, std::string bytes)
-    : m_Store(store), m_File(std::move(file)), m_Bytes(std::move(bytes))
+Import::Import(AssetStore& store, std::string file, std::string bytes, bool isWhole)
+    : m_Store(store), m_File(std::move(file)), m_Bytes(std::move(bytes)), m_IsWhole(isWhole)
 {
+}
+
+std::string& Import::Bytes()
+{
+    if (!m_IsWhole) {
+        std::optional<std::string> whole = m_Store.Read(m_File);
+        if (!whole)
+            throw ContentError("it cannot be read");
+        m_Bytes = std::move(*whole);
+        m_IsWhole = true;
+    }
+    return m_Bytes;
 }
 
 std::string Import::Name() const
@@ -33,15 +47,15 @@ Object& Import::Publish(std::string_view part, Object& object)
     return object;
 }
 
-Importer::Importer(std::string_view extension, Function import)
+Importer::Importer(std::string_view extension, Function import, size_t start)
 {
-    Importers().emplace(extension, import);
+    Importers().emplace(extension, Found{import, start});
 }
 
-Importer::Function Importer::Find(std::string_view extension)
+Importer::Found Importer::Find(std::string_view extension)
 {
     const auto found = Importers().find(extension);
-    return found == Importers().end() ? nullptr : found->second;
+    return found == Importers().end() ? Found() : found->second;
 }
 
 }  // namespace engine

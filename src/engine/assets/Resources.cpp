@@ -17,6 +17,10 @@ public:
     {
         return Host::Get<Files>().Read(m_Folder + "/" + file);
     }
+    std::optional<std::string> ReadStart(const std::string& file, size_t count) const override
+    {
+        return Host::Get<Files>().ReadStart(m_Folder + "/" + file, count);
+    }
 
 private:
     std::string m_Folder;

@@ -25,6 +25,12 @@ struct Unpacked final : AssetSource {
         return found == files.end() ? std::nullopt : std::optional(found->second);
     }
 
+    std::optional<std::string> ReadStart(const std::string& file, size_t count) const override
+    {
+        const auto found = files.find(file);
+        return found == files.end() ? std::nullopt : std::optional(found->second.substr(0, count));
+    }
+
     std::map<std::string, std::string> files;
 };
 

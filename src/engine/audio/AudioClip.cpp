@@ -9,17 +9,21 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kExtension = ".wav";
+// Enough for the headers of any file that the game's tools write, and of most others.
+constexpr size_t kHeadersRead = 4096;
 
 Ref<Object> ImportWave(Import& import)
 {
-    Wave wave(std::move(import.Bytes()));
     // A bundle may be gone by the time that its sound is heard.
     if (&import.Store() != &Resources::Store())
-        return CreateAsset<AudioClip>(std::move(wave));
-    return CreateAsset<AudioClip>(wave.Seconds(), std::string(import.Path()).append(kExtension));
+        return CreateAsset<AudioClip>(Wave(std::move(import.Bytes())));
+    // One of the game's own is read whole only when it is first heard.
+    const std::optional<float> seconds = Wave::SecondsFromStart(import.Start());
+    return CreateAsset<AudioClip>(seconds ? *seconds : Wave(std::move(import.Bytes())).Seconds(),
+                                  std::string(import.Path()).append(kExtension));
 }
 
-const Importer kWave(kExtension, &ImportWave);
+const Importer kWave(kExtension, &ImportWave, kHeadersRead);
 
 }  // namespace
 

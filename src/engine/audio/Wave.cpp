@@ -32,24 +32,39 @@ T Read(std::string_view bytes, size_t offset)
 
 Wave::Wave(std::string bytes) : m_Bytes(std::move(bytes))
 {
-    const std::string_view file = m_Bytes;
+    if (!ReadHeaders(m_Bytes, true))
+        throw ContentError("the sound file lacks its format or its data");
+}
+
+std::optional<float> Wave::SecondsFromStart(std::string_view start)
+{
+    Wave headers;
+    return headers.ReadHeaders(start, false) ? std::optional(headers.Seconds()) : std::nullopt;
+}
+
+bool Wave::ReadHeaders(std::string_view file, bool isWhole)
+{
     if (file.size() < kFileHeaderSize || !file.starts_with("RIFF") || file.substr(8, 4) != "WAVE")
         throw ContentError("not a .wav file");
 
     for (size_t at = kFileHeaderSize; at + kChunkHeaderSize <= file.size();) {
         const std::string_view name = file.substr(at, 4);
-        const std::string_view chunk = file.substr(at + kChunkHeaderSize, Read<uint32_t>(file, at + 4));
+        const uint32_t declared = Read<uint32_t>(file, at + 4);
+        const std::string_view chunk = file.substr(at + kChunkHeaderSize, declared);
         at += kChunkHeaderSize;
         if (name == "fmt ") {
+            if (!isWhole && chunk.size() < declared)
+                return false;
             ReadFormat(chunk);
         } else if (name == "data") {
             m_DataStart = at;
-            m_DataSize = chunk.size();
+            m_DataSize = isWhole ? chunk.size() : declared;
         }
-        at += chunk.size() + chunk.size() % 2;
+        if (!isWhole && m_Channels != 0 && m_DataStart != 0)
+            return true;
+        at += size_t(declared) + declared % 2;
     }
-    if (m_Channels == 0 || m_DataStart == 0)
-        throw ContentError("the sound file lacks its format or its data");
+    return m_Channels != 0 && m_DataStart != 0;
 }
 
 void Wave::ReadFormat(std::string_view chunk)

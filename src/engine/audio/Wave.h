@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,11 +22,17 @@ class Wave {
 public:
     // Reads only the headers. Throws a ContentError for any other kind of file.
     explicit Wave(std::string bytes);
+    // The length that the headers at the start of a file tell, or nothing when `start` ends before they do. Throws as
+    // the constructor does.
+    static std::optional<float> SecondsFromStart(std::string_view start);
 
     float Seconds() const;
     Sound Decode() const;
 
 private:
+    Wave() = default;
+    // True once the format and the data are found. In a whole file, data that is cut short counts for what there is.
+    bool ReadHeaders(std::string_view file, bool isWhole);
     void ReadFormat(std::string_view chunk);
     size_t FrameCount() const { return m_DataSize / (m_SampleSize * m_Channels); }
     int16_t DecodeSample(const char* sample) const;

@@ -14,6 +14,14 @@ public:
     virtual ~Files() = default;
 
     virtual std::optional<std::string> Read(const std::string& path) const = 0;
+    // The first `count` bytes, or all of a shorter file.
+    virtual std::optional<std::string> ReadStart(const std::string& path, size_t count) const
+    {
+        std::optional<std::string> bytes = Read(path);
+        if (bytes && bytes->size() > count)
+            bytes->resize(count);
+        return bytes;
+    }
     // Replaces the file whole or not at all. Makes the folders that lead to it.
     virtual bool Write(const std::string& path, std::string_view bytes) = 0;
     // Makes the file and its folders when they are missing.

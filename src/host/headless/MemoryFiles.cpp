@@ -23,6 +23,11 @@ std::optional<std::string> MemoryFiles::Read(const std::string& path) const
     return file == m_Files.end() ? std::nullopt : std::optional(file->second);
 }
 
+std::optional<std::string> MemoryFiles::ReadStart(const std::string& path, size_t count) const
+{
+    return IsInMemory(path) ? Files::ReadStart(path, count) : DiskFiles::ReadStart(path, count);
+}
+
 bool MemoryFiles::Write(const std::string& path, std::string_view bytes)
 {
     if (!MayWrite())

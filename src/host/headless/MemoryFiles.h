@@ -16,6 +16,7 @@ public:
     using DiskFiles::DiskFiles;
 
     std::optional<std::string> Read(const std::string& path) const override;
+    std::optional<std::string> ReadStart(const std::string& path, size_t count) const override;
     bool Write(const std::string& path, std::string_view bytes) override;
     bool Append(const std::string& path, std::string_view bytes) override;
     bool Remove(const std::string& path) override;

@@ -25,17 +25,22 @@ void MakeFoldersFor(const std::string& path)
 
 std::optional<std::string> DiskFiles::Read(const std::string& path) const
 {
+    return ReadStart(path, SIZE_MAX);
+}
+
+std::optional<std::string> DiskFiles::ReadStart(const std::string& path, size_t count) const
+{
     const Descriptor file(path.c_str(), O_RDONLY);
     struct stat facts;
     if (!file || fstat(file.Number(), &facts) != 0 || !S_ISREG(facts.st_mode))
         return std::nullopt;
 
-    std::string bytes(size_t(facts.st_size), '\0');
+    std::string bytes(std::min(size_t(facts.st_size), count), '\0');
     for (size_t done = 0; done < bytes.size();) {
-        const ssize_t count = read(file.Number(), bytes.data() + done, bytes.size() - done);
-        if (count <= 0)
+        const ssize_t read = ::read(file.Number(), bytes.data() + done, bytes.size() - done);
+        if (read <= 0)
             return std::nullopt;
-        done += size_t(count);
+        done += size_t(read);
     }
     return bytes;
 }

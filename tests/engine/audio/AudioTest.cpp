@@ -43,6 +43,18 @@ TEST(WaveTest, RefusesWhatItCannotPlayAndSurvivesAnyCut)
     EXPECT_EQ(Wave(file.substr(0, file.size() - 1)).Decode().FrameCount(), 1u);
 }
 
+TEST(WaveTest, ItsLengthIsToldByTheStartOfItsFileOnceTheStartReachesTheData)
+{
+    const std::string file = WaveFile(1, 2, 16, std::string(4000, 'a'));  // a second
+    const size_t dataStart = file.size() - 4000;
+    EXPECT_EQ(Wave::SecondsFromStart(file.substr(0, dataStart)), 1.0f);
+    EXPECT_EQ(Wave::SecondsFromStart(file), 1.0f);
+    for (const size_t cut : {dataStart - 1, dataStart - 9, size_t(20)})
+        EXPECT_EQ(Wave::SecondsFromStart(file.substr(0, cut)), std::nullopt) << cut;
+    EXPECT_THROW(Wave::SecondsFromStart("RIFF....WAVX"), ContentError);
+    EXPECT_THROW(Wave::SecondsFromStart(WaveFile(2, 1, 16, "ab")), ContentError);
+}
+
 TEST(MixerTest, ResamplesByPitchAndLoopsWithoutASeam)
 {
     Mixer mixer(kRate);
