@@ -12,28 +12,6 @@ constexpr uint64_t kMaxUnpackedBytes = 512 << 20;
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
-struct Unpacked final : AssetSource {
-    std::vector<std::string> List() const override
-    {
-        const auto names = std::views::keys(files);
-        return {names.begin(), names.end()};
-    }
-
-    std::optional<std::string> Read(const std::string& file) const override
-    {
-        const auto found = files.find(file);
-        return found == files.end() ? std::nullopt : std::optional(found->second);
-    }
-
-    std::optional<std::string> ReadStart(const std::string& file, size_t count) const override
-    {
-        const auto found = files.find(file);
-        return found == files.end() ? std::nullopt : std::optional(found->second.substr(0, count));
-    }
-
-    std::map<std::string, std::string> files;
-};
-
 Archive Open(std::string_view bytes)
 {
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
@@ -43,39 +21,64 @@ Archive Open(std::string_view bytes)
     return archive;
 }
 
-// The bytes grow with what comes out, not with the size that the entry claims, so that a small archive that claims
-// much costs little.
-std::optional<std::string> Unpack(zip_t* archive, const zip_stat_t& entry)
+// At most `limit` bytes of an entry; the whole of it must match its claimed size. The bytes grow with what comes out,
+// not with the size that the entry claims, so that a small archive that claims much costs little.
+std::optional<std::string> Unpack(zip_t* archive, const zip_stat_t& entry, uint64_t limit = UINT64_MAX)
 {
     constexpr uint64_t kChunk = 256 << 10;
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0),
                                                                   &zip_fclose);
     if (!file)
         return std::nullopt;
+    const uint64_t wanted = std::min(limit, entry.size + 1);
     std::string bytes;
     // A read past the claimed size shows a longer file; the checksum is compared only by the read that meets the end.
-    for (zip_int64_t read = 1; read > 0 && bytes.size() <= entry.size;) {
+    for (zip_int64_t read = 1; read > 0 && bytes.size() < wanted;) {
         const size_t start = bytes.size();
-        bytes.resize(start + std::min(kChunk, entry.size + 1 - start));
+        bytes.resize(start + std::min(kChunk, wanted - start));
         read = zip_fread(file.get(), bytes.data() + start, bytes.size() - start);
         if (read < 0)
             return std::nullopt;
         bytes.resize(start + size_t(read));
     }
+    if (limit <= entry.size)
+        return bytes;
     return bytes.size() == entry.size ? std::optional(std::move(bytes)) : std::nullopt;
 }
+
+// Files that were all unpacked and checked once, and are unpacked again whenever they are read: the archive is kept
+// rather than what comes out of it, which is several times larger.
+struct Checked final : AssetSource {
+    std::vector<std::string> List() const override
+    {
+        const auto names = std::views::keys(entries);
+        return {names.begin(), names.end()};
+    }
+
+    std::optional<std::string> Read(const std::string& file) const override { return ReadStart(file, UINT64_MAX); }
+
+    std::optional<std::string> ReadStart(const std::string& file, size_t count) const override
+    {
+        const auto found = entries.find(file);
+        return found == entries.end() ? std::nullopt : Unpack(archive.get(), found->second, count);
+    }
+
+    std::shared_ptr<const std::string> bytes;
+    Archive archive{nullptr, &zip_discard};  // reads `bytes`
+    std::map<std::string, zip_stat_t> entries;
+};
 
 }  // namespace
 
 struct ZipUnpacking::State {
-    explicit State(std::string archiveBytes) : bytes(std::move(archiveBytes))
+    explicit State(std::string archiveBytes) : bytes(std::make_shared<const std::string>(std::move(archiveBytes)))
     {
         // The library would take no bytes for an archive without files.
-        if (!bytes.empty())
-            archive = Open(bytes);
+        if (!bytes->empty())
+            archive = Open(*bytes);
         entries = archive ? zip_get_num_entries(archive.get(), 0) : 0;
         if (archive)
-            files = std::make_unique<Unpacked>();
+            files = std::make_unique<Checked>();
     }
 
     // False for a damaged file.
@@ -85,17 +88,16 @@ struct ZipUnpacking::State {
         if (zip_stat_index(archive.get(), next++, 0, &entry) != 0 || entry.size > room)
             return false;
         room -= entry.size;
-        std::optional<std::string> file = Unpack(archive.get(), entry);
-        if (!file)
+        if (!Unpack(archive.get(), entry))
             return false;
         out += entry.size;
-        files->files.emplace(entry.name, std::move(*file));
+        files->entries.emplace(entry.name, entry);
         return true;
     }
 
-    std::string bytes;
+    std::shared_ptr<const std::string> bytes;
     Archive archive{nullptr, &zip_discard};
-    std::unique_ptr<Unpacked> files;
+    std::unique_ptr<Checked> files;
     zip_int64_t entries = 0;
     zip_int64_t next = 0;
     uint64_t room = kMaxUnpackedBytes;
@@ -118,12 +120,17 @@ bool ZipUnpacking::Step(uint64_t bytes)
 
 const std::string& ZipUnpacking::Bytes() const
 {
-    return m_State->bytes;
+    return *m_State->bytes;
 }
 
 std::unique_ptr<AssetSource> ZipUnpacking::Take()
 {
-    return std::move(m_State->files);
+    State& state = *m_State;
+    if (state.files) {
+        state.files->bytes = state.bytes;
+        state.files->archive = std::move(state.archive);
+    }
+    return std::move(state.files);
 }
 
 std::unique_ptr<AssetSource> OpenZipArchive(std::string_view bytes)

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// The files of a zip archive. All are unpacked and checked here, so that none can fail later. Null for a damaged one.
+// The files of a zip archive. All are unpacked and checked here, so that none can fail later, and unpacked again from
+// the archive, which is kept, when they are read. Null for a damaged archive.
 std::unique_ptr<AssetSource> OpenZipArchive(std::string_view bytes);
 
 // The same, a few files at a time, so that a big archive costs no single frame much.

@@ -35,6 +35,9 @@ TEST(ZipUnpacking, TakesAStepForAboutSoManyBytesAndEndsWithAllFiles)
     ASSERT_TRUE(files);
     EXPECT_EQ(ReadAll(*files), kFiles);
     EXPECT_EQ(ReadAll(*OpenZipArchive(Zipped(kFiles))), kFiles);
+    EXPECT_EQ(files->ReadStart("b/c.glb", 10), std::string(10, 'c'));
+    EXPECT_EQ(files->ReadStart("d.png", 10), "d");
+    EXPECT_EQ(files->ReadStart("e.png", 10), std::nullopt);
 }
 
 TEST(ZipUnpacking, AnArchiveDamagedAnywhereGivesNoFiles)
