@@ -36,6 +36,19 @@ void CoverageTexture::PasteCoverage(const Image& source, int x, int y)
     m_EndChangedRow = hadChanges ? std::max(m_EndChangedRow, top) : top;
 }
 
+void CoverageTexture::PasteCoverage(const CoverageTexture& source)
+{
+    const int width = std::min(m_Width, source.m_Width);
+    const int rows = std::min(m_Height, source.m_Height);
+    for (int row = 0; row < rows; ++row) {
+        const auto from = source.m_Coverage.begin() + ptrdiff_t(row) * source.m_Width;
+        std::copy(from, from + width, m_Coverage.begin() + ptrdiff_t(row) * m_Width);
+    }
+    const bool hadChanges = m_FirstChangedRow < m_EndChangedRow;
+    m_FirstChangedRow = hadChanges ? std::min(m_FirstChangedRow, 0) : 0;
+    m_EndChangedRow = hadChanges ? std::max(m_EndChangedRow, rows) : rows;
+}
+
 bool CoverageTexture::BindOnDevice(bool wantsMipmaps)
 {
     glBindTexture(GL_TEXTURE_2D, m_OnDevice.Get());

@@ -17,6 +17,8 @@ public:
     uint8_t CoverageAt(int x, int y) const;
     // Copies the opacity of `source` in, with its lower left corner at (x, y). What falls outside is left out.
     void PasteCoverage(const Image& source, int x, int y);
+    // Copies the opacity of `source` in, pixel for pixel, as far as both reach.
+    void PasteCoverage(const CoverageTexture& source);
 
     bool BindOnDevice(bool wantsMipmaps) override;
 

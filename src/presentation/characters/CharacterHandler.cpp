@@ -220,7 +220,8 @@ void CharacterHandler::SetOutfitColor(std::string_view property, Color color)
 void CharacterHandler::CreateFaceTexture()
 {
     const int size = PerformanceDetector::Instance()->performanceLevel() == PerformanceLevel::LOW ? 256 : 512;
-    m_RenderTexture = CreateAsset<RenderTarget>(size, size);
+    // The face's layers are see-through quads drawn in turn, which neither write depth nor need it.
+    m_RenderTexture = CreateAsset<RenderTarget>(size, size, RenderTarget::Depth::None);
     m_RenderTexture->SetName("Avatar Render Texture");
     m_FaceMaterialInstance = Instantiate(m_FaceMaterial);
     m_FaceMaterialInstance->SetMainTexture(m_RenderTexture);

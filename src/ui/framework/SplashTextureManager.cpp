@@ -20,8 +20,10 @@ Ref<Texture> TextureResourceManager::RequestTexture()
 void TextureResourceManager::ReturnTexture()
 {
     m_ReferenceCount = std::max(m_ReferenceCount - 1, 0);
-    if (m_ReferenceCount == 0)
-        m_Texture = nullptr;
+    if (m_ReferenceCount > 0)
+        return;
+    // A full-screen picture is megabytes on the graphics device, and a screen may hide long before the next release.
+    Destroy(std::exchange(m_Texture, nullptr));
 }
 
 TextureResourceManager& SplashTextureManager::Instance()

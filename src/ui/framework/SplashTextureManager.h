@@ -15,7 +15,7 @@ public:
 
     // Empty when there is no such texture; the request counts all the same.
     Ref<Texture> RequestTexture();
-    // After the last return the texture goes with the next release of unused assets.
+    // After the last return the texture is destroyed at the frame's end; the next request loads it again.
     void ReturnTexture();
     int ReferenceCount() const { return m_ReferenceCount; }
 

@@ -101,6 +101,60 @@ TEST_F(TextTest, AFullAtlasBeginsAnotherTexture)
     EXPECT_GT(textures.size(), 1u);
 }
 
+TEST_F(TextTest, AFullAtlasMovesToATallerTextureWithItsGlyphsWhereTheyWere)
+{
+    GlyphAtlas atlas(256, 2);
+    TextLayout layout;
+    layout.Set("A", *Font::Default(), {});
+    const Ref<CoverageTexture> small = atlas.Load(layout, 24, 0).As<CoverageTexture>();
+    const TextLayout::Glyph a = layout.Glyphs()[0];
+    const Rect before = atlas.Find(a, 24, 0).uv;
+    ASSERT_LT(small->Height(), small->Width());
+
+    layout.Set("BCDEFGHKLMNOPRSTUVWXYZbcdefghkmnoprstuvwxyz", *Font::Default(), {});
+    const Ref<CoverageTexture> tall = atlas.Load(layout, 24, 0).As<CoverageTexture>();
+    EXPECT_GT(tall->Height(), small->Height());
+    EXPECT_GT(atlas.Version(), 0u);
+    const Rect after = atlas.Find(a, 24, 0).uv;
+    EXPECT_FLOAT_EQ(after.x * tall->Width(), before.x * small->Width());
+    EXPECT_FLOAT_EQ(after.y * tall->Height(), before.y * small->Height());
+    EXPECT_FLOAT_EQ(after.height * tall->Height(), before.height * small->Height());
+    int covered = 0;
+    for (int y = 0; y < small->Height(); ++y) {
+        for (int x = 0; x < small->Width(); ++x) {
+            if (small->CoverageAt(x, y) > 0) {
+                ASSERT_EQ(tall->CoverageAt(x, y), small->CoverageAt(x, y));
+                ++covered;
+            }
+        }
+    }
+    EXPECT_GT(covered, 0);
+    for (const TextLayout::Glyph& glyph : layout.Glyphs())
+        EXPECT_GT(atlas.Find(glyph, 24, 0).uv.height, 0);
+}
+
+TEST_F(TextTest, ALabelFollowsItsGlyphsToATallerAtlas)
+{
+    const auto label = Show("components: {Label: {m_Text: Dig}}")->GetComponent<Label>();
+    const uint32_t first = label->Geometry().version;
+    EXPECT_EQ(label->Geometry().version, first);
+    const Handle outgrown = label->Geometry().texture->GetHandle();
+    const uint32_t version = GlyphAtlas::ForLabels().Version();
+    TextLayout layout;
+    layout.Set("ABCDEFGHKLMNOPRSTUVWXYZ", *Font::Default(), {});
+    Ref<Texture> taller;
+    for (int size = 8; GlyphAtlas::ForLabels().Version() == version; size += 4)
+        taller = GlyphAtlas::ForLabels().Load(layout, size, 0);
+    EXPECT_GT(label->Geometry().version, first);
+    EXPECT_EQ(label->Geometry().texture, taller);
+
+    // Once nothing draws with it, the short texture goes.
+    GlyphAtlas::ForLabels().Load(layout, 8, 0);
+    RunFrames();
+    EXPECT_FALSE(outgrown.IsAlive());
+    EXPECT_TRUE(taller);
+}
+
 TEST_F(TextTest, ASceneTextCanBeMeasuredWithoutARenderer)
 {
     const auto text = SpawnWith<Text3D>("{m_Text: W}");

@@ -57,6 +57,24 @@ TEST_F(PictureTest, ASheetBecomesAnAtlasWithBordersAndMargins)
     EXPECT_THAT(PixelOf(sprites[1], 59, 39), ElementsAre(0, 0, 255, 255));
 }
 
+TEST_F(PictureTest, SpritesThatLookTheSameShareTheirPixels)
+{
+    const Node atlas = ParseYaml(Packed("A.atlas.svg", Svg("", R"(
+        <symbol id="_fill" overflow="visible"><rect x="-50" y="-50" width="99" height="99"/></symbol>
+        <symbol id="Red" viewBox="-5 -5 10 10"><use href="#_fill" fill="#f00"/></symbol>
+        <symbol id="Blue" viewBox="-5 -5 10 10"><use href="#_fill" fill="#00f"/></symbol>
+        <symbol id="AlsoRed" viewBox="-5 -5 10 10" data-border="1"><use href="#_fill" fill="#f00"/></symbol>)"),
+                                        "A.json"),
+                                 "A.json");
+    const auto sprites = atlas["m_Sprites"].Items(3, 3);
+    EXPECT_EQ(sprites[2]["x"].Integer(0, 4096), sprites[0]["x"].Integer(0, 4096));
+    EXPECT_EQ(sprites[2]["y"].Integer(0, 4096), sprites[0]["y"].Integer(0, 4096));
+    EXPECT_THAT(Output("A.json"),
+                testing::HasSubstr(R"("name":"AlsoRed","x":4,"y":4,"width":20,"height":20,"border":[2,2,2,2])"));
+    EXPECT_NE(sprites[1]["x"].Integer(0, 4096), sprites[0]["x"].Integer(0, 4096));
+    EXPECT_THAT(PixelOf(sprites[1], 10, 10), ElementsAre(0, 0, 255, 255));
+}
+
 TEST_F(PictureTest, AnAtlasOfAFolderNoticesANewDrawing)
 {
     const std::string drawing = Svg(R"(viewBox="0 0 4 4")", "");

@@ -68,13 +68,20 @@ Loading:
     PressBack();
     RunFrames(2);
     EXPECT_EQ(Get<ClippedProgressBar>("Bar")->GetValue(), 0.8f);
-    EXPECT_TRUE(Get<Picture>("Splash")->GetTexture());
+    Ref<Texture> splash = Get<Picture>("Splash")->GetTexture();
+    EXPECT_TRUE(splash);
 
     screen->ResetLoadingProgress();
     RunFrames(2);
     EXPECT_EQ(Get<ClippedProgressBar>("Bar")->GetValue(), 0);
+    const Handle held = splash->GetHandle();
+    splash = nullptr;
     screen->HideMenu();
     EXPECT_EQ(SplashTextureManager::Instance().ReferenceCount(), 0);
+    RunFrames();
+    EXPECT_FALSE(held.IsAlive());
+    screen->ShowMenu();
+    EXPECT_TRUE(Get<Picture>("Splash")->GetTexture());
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ public:
 
     std::string EncodePng() const;
 
+    bool operator==(const Image&) const = default;
+
 private:
     int m_Width;
     int m_Height;

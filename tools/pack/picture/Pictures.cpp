@@ -22,11 +22,24 @@ struct Layout {
     std::vector<glm::ivec2> m_Corners;  // of each sprite, from the top left
 };
 
-// Puts the sprites on shelves of the given width, the tallest first.
+// For each sprite, the first one with the same pixels: itself, or one drawn the same under another name.
+std::vector<size_t> FirstOfEachLook(const std::vector<Sprite>& sprites)
+{
+    std::vector<size_t> first(sprites.size());
+    for (size_t i = 0; i < sprites.size(); ++i)
+        first[i] = size_t(std::ranges::find(sprites, sprites[i].m_Image, &Sprite::m_Image) - sprites.begin());
+    return first;
+}
+
+// Puts the sprites on shelves of the given width, the tallest first. Sprites that look the same share their pixels.
 Layout Shelve(const std::vector<Sprite>& sprites, int width)
 {
-    std::vector<size_t> order(sprites.size());
-    std::iota(order.begin(), order.end(), 0);
+    const std::vector<size_t> firstOfLook = FirstOfEachLook(sprites);
+    std::vector<size_t> order;
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        if (firstOfLook[i] == i)
+            order.push_back(i);
+    }
     std::ranges::stable_sort(order, std::greater(), [&](size_t i) { return sprites[i].m_Image.Height(); });
     Layout layout{{width, 0}, std::vector<glm::ivec2>(sprites.size())};
     std::vector<glm::ivec2> shelves;  // where the free room of each begins
@@ -39,6 +52,8 @@ Layout Shelve(const std::vector<Sprite>& sprites, int width)
         layout.m_Size = max(layout.m_Size, *shelf + size);
         shelf->x += size.x;
     }
+    for (size_t i = 0; i < sprites.size(); ++i)
+        layout.m_Corners[i] = layout.m_Corners[firstOfLook[i]];
     return layout;
 }
 

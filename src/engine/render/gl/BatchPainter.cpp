@@ -8,9 +8,9 @@
 namespace engine::gl {
 namespace {
 
-enum Feature : uint32_t { kSoftClip = 1 << 0, kGrey = 1 << 1 };
+enum Feature : uint32_t { kSoftClip = 1 << 0 };
 
-constexpr std::array<std::string_view, 2> kFeatures{"SOFT_CLIP", "GREY"};
+constexpr std::array<std::string_view, 1> kFeatures{"SOFT_CLIP"};
 
 constexpr std::string_view kVertex = R"glsl(
 layout(location = 0) in vec3 a_Position;
@@ -44,8 +44,12 @@ void main()
 }
 )glsl";
 
+// Grey is a value rather than a variant: a variant costs the software renderer a megabyte, the mix next to nothing.
 constexpr std::string_view kFragment = R"glsl(
 uniform sampler2D u_Main;
+uniform vec4 u_Values[7];
+#define GREY u_Values[6].w
+
 in vec4 v_Color;
 in vec2 v_Uv;
 #if SOFT_CLIP
@@ -56,9 +60,7 @@ out vec4 o_Color;
 void main()
 {
     o_Color = texture(u_Main, v_Uv) * v_Color;
-#if GREY
-    o_Color.rgb = vec3(dot(o_Color.rgb, vec3(0.3, 0.59, 0.11)));
-#endif
+    o_Color.rgb = mix(o_Color.rgb, vec3(dot(o_Color.rgb, vec3(0.3, 0.59, 0.11))), GREY);
 #if SOFT_CLIP
     o_Color *= clamp(min(min(v_Inside.x, v_Inside.y), min(v_Inside.z, v_Inside.w)), 0.0, 1.0);
 #endif
@@ -96,10 +98,8 @@ void BatchPainter::Draw(const Batch2D& batch)
 void BatchPainter::Rehearse()
 {
     const std::array<Vertex2D, 4> speck;
-    for (const Shader shader : {Shader::UI, Shader::UIGrey}) {
-        Draw({.vertices = speck, .shader = shader});
-        Draw({.vertices = speck, .shader = shader, .clip = Rect(0, 0, 1, 1), .softness = Vec2(1)});
-    }
+    Draw({.vertices = speck});
+    Draw({.vertices = speck, .clip = Rect(0, 0, 1, 1), .softness = Vec2(1)});
 }
 
 void BatchPainter::Prepare(const Batch2D& batch, const Mat4& toClip)
@@ -107,9 +107,10 @@ void BatchPainter::Prepare(const Batch2D& batch, const Mat4& toClip)
     const bool isSoft = batch.clip && batch.softness != Vec2(0);
     const bool covers = TraitsOf(batch.shader).blend != ShaderTraits::Blend::Add;
     const Rect clip = batch.clip.value_or(Rect());
-    m_Context.Use(kProgram, (isSoft ? kSoftClip : 0u) | (batch.shader == Shader::UIGrey ? kGrey : 0u))
+    const float grey = batch.shader == Shader::UIGrey ? 1 : 0;
+    m_Context.Use(kProgram, isSoft ? kSoftClip : 0u)
         .SetValues(std::array{toClip[0], toClip[1], toClip[2], toClip[3], batch.tint.ToVec4(),
-                              Vec4(clip.Min(), clip.Max()), Vec4(glm::max(batch.softness, kHardEdge), covers, 0)});
+                              Vec4(clip.Min(), clip.Max()), Vec4(glm::max(batch.softness, kHardEdge), covers, grey)});
     m_Context.Bind(0, batch.texture ? *batch.texture : *Texture::White(), {.repeats = batch.repeatsTexture});
     m_Context.SetPipeline(ShaderTraits::Blend::Over, Context::DepthUse::None, Context::Faces::Both);
 }

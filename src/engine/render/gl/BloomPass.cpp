@@ -3,11 +3,11 @@
 namespace engine::gl {
 namespace {
 
-enum Variant : uint32_t { kPick = 1 << 0, kBlur = 1 << 1, kAdd = 1 << 2 };
+enum Variant : uint32_t { kGather = 0, kAdd = 1 << 0 };
 
 constexpr int kShrink = 4;
 constexpr float kBlurReach = 1.5f;
-constexpr std::array<std::string_view, 3> kFeatures{"PICK", "BLUR", "ADD"};
+constexpr std::array<std::string_view, 1> kFeatures{"ADD"};
 
 constexpr std::string_view kVertex = R"glsl(
 out vec2 v_Uv;
@@ -21,9 +21,13 @@ void main()
 
 constexpr std::string_view kFragment = R"glsl(
 uniform sampler2D u_Main;
-uniform vec4 u_Values[1];
+uniform vec4 u_Values[2];
 #define REACH u_Values[0].xy
-#define AMOUNT u_Values[0].z
+#define NEAR u_Values[0].z
+#define FAR u_Values[0].w
+#define WEIGHTS u_Values[1].xy
+#define SCALE u_Values[1].z
+#define FLOOR u_Values[1].w
 
 in vec2 v_Uv;
 out vec4 o_Color;
@@ -32,12 +36,10 @@ vec3 Pair(vec2 reach) { return texture(u_Main, v_Uv - reach).rgb + texture(u_Mai
 
 void main()
 {
-#if PICK
-    o_Color = vec4(max(Pair(REACH) * 0.5 - AMOUNT, 0.0), 0);
-#elif BLUR
-    o_Color = vec4((Pair(REACH * 0.6) * 0.32 + Pair(REACH * 1.9) * 0.18) * AMOUNT, 0);
-#else
+#if ADD
     o_Color = vec4(texture(u_Main, v_Uv).rgb, 0);
+#else
+    o_Color = vec4(max((Pair(REACH * NEAR) * WEIGHTS.x + Pair(REACH * FAR) * WEIGHTS.y) * SCALE - FLOOR, 0.0), 0);
 #endif
 }
 )glsl";
@@ -51,19 +53,24 @@ void BloomPass::Run(Framebuffer& picture, Framebuffer& target, float threshold, 
     const Framebuffer::Format small{.size = glm::max(picture.Size() / kShrink, 1)};
     m_Glow.Reserve(small);
     m_Smeared.Reserve(small);
-    Step(kPick, picture, m_Glow, Vec2(1), threshold);
-    Step(kBlur, m_Glow, m_Smeared, {kBlurReach, 0}, 1);
-    Step(kBlur, m_Smeared, m_Glow, {0, kBlurReach}, intensity);
-    Step(kAdd, m_Glow, target, Vec2(0), 0);
+    // Picking and blurring share one program: each variant costs the software renderer a megabyte.
+    const auto blur = [](Vec2 reach, float scale) {
+        return Gather{.reach = reach, .near = 0.6f, .far = 1.9f, .weights = {0.32f, 0.18f}, .scale = scale};
+    };
+    Step(false, picture, m_Glow, {.reach = Vec2(1), .weights = {0.5f, 0}, .floor = threshold});
+    Step(false, m_Glow, m_Smeared, blur({kBlurReach, 0}, 1));
+    Step(false, m_Smeared, m_Glow, blur({0, kBlurReach}, intensity));
+    Step(true, m_Glow, target, {});
 }
 
-// `reach` is in the pixels of `from`.
-void BloomPass::Step(uint32_t variant, Framebuffer& from, Framebuffer& to, Vec2 reach, float amount)
+void BloomPass::Step(bool adds, Framebuffer& from, Framebuffer& to, const Gather& gather)
 {
     using enum ShaderTraits::Blend;
     to.BindAsTarget();
-    m_Context.Use(kProgram, variant).SetValues(std::array{Vec4(reach / Vec2(from.Size()), amount, 0)});
-    m_Context.SetPipeline(variant == kAdd ? Add : Solid, Context::DepthUse::None, Context::Faces::Both);
+    m_Context.Use(kProgram, adds ? kAdd : kGather)
+        .SetValues(std::array{Vec4(gather.reach / Vec2(from.Size()), gather.near, gather.far),
+                              Vec4(gather.weights, gather.scale, gather.floor)});
+    m_Context.SetPipeline(adds ? Add : Solid, Context::DepthUse::None, Context::Faces::Both);
     m_Context.SetSampling(0, {});
     from.BindAsTexture();
     m_Context.DrawCover();

@@ -14,7 +14,18 @@ public:
     void Run(Framebuffer& picture, Framebuffer& target, float threshold, float intensity);
 
 private:
-    void Step(uint32_t variant, Framebuffer& from, Framebuffer& to, Vec2 reach, float amount);
+    // Two pairs of samples, `near` and `far` times `reach` either side, in the pixels of the source: weighed, scaled,
+    // and less `floor`, not below 0.
+    struct Gather {
+        Vec2 reach{0};
+        float near = 1;
+        float far = 1;
+        Vec2 weights{0};
+        float scale = 1;
+        float floor = 0;
+    };
+
+    void Step(bool adds, Framebuffer& from, Framebuffer& to, const Gather& gather);
 
     Context& m_Context;
     Framebuffer m_Glow;

@@ -50,7 +50,8 @@ void Label::MarkChanged()
 
 bool Label::IsOutOfDate() const
 {
-    return RasterSize() != m_BuiltAtSize || m_LaidOutIn != m_BuiltIn;
+    return RasterSize() != m_BuiltAtSize || m_LaidOutIn != m_BuiltIn ||
+           m_BuiltOnAtlas != GlyphAtlas::ForLabels().Version();
 }
 
 void Label::Build(WidgetGeometry& geometry)
@@ -61,6 +62,7 @@ void Label::Build(WidgetGeometry& geometry)
     m_BuiltAtSize = RasterSize();
     m_BuiltIn = m_LaidOutIn;
     geometry.texture = GlyphAtlas::ForLabels().Load(Layout(), m_BuiltAtSize, outline);
+    m_BuiltOnAtlas = GlyphAtlas::ForLabels().Version();
 
     if (hasShadow)
         AddCoat(geometry, {outline, Vec2(0, -kShadowDrop * m_EffectSize * Layout().FontSize()), true});

@@ -69,6 +69,7 @@ private:
     mutable const Font* m_LaidOutIn = nullptr;
     const Font* m_BuiltIn = nullptr;
     int m_BuiltAtSize = 0;
+    uint32_t m_BuiltOnAtlas = 0;
 };
 
 }  // namespace kits

@@ -40,8 +40,11 @@ Bounds Text3D::WorldBounds() const
 
 void Text3D::OnLateFrame()
 {
-    if (Graphics::IsAvailable() && !std::exchange(m_IsBuilt, true))
+    const bool isOutOfDate = !m_IsBuilt || m_BuiltOnAtlas != GlyphAtlas::ForScenery().Version();
+    if (Graphics::IsAvailable() && isOutOfDate) {
+        m_IsBuilt = true;
         Build();
+    }
 }
 
 const TextLayout& Text3D::Layout() const
@@ -60,6 +63,7 @@ void Text3D::Build()
     if (!SharedMaterial())
         SetSharedMaterial(Material::Plain(Shader::Transparent));
     OwnMaterial()->SetMainTexture(GlyphAtlas::ForScenery().Load(Layout(), kRasterSize, m_OutlineWidth));
+    m_BuiltOnAtlas = GlyphAtlas::ForScenery().Version();
 
     MeshData& mesh = m_OwnMesh->Edit();
     mesh.subMeshes.resize(1);

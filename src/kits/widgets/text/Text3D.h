@@ -60,6 +60,7 @@ private:
     mutable TextLayout m_Layout;  // in ems
     mutable bool m_IsLaidOut = false;
     bool m_IsBuilt = false;
+    uint32_t m_BuiltOnAtlas = 0;
 };
 
 }  // namespace kits
