@@ -18,6 +18,8 @@ public:
     std::string& Bytes();
     // What was read first: as much as the importer asked for, or all of a shorter file.
     std::string_view Start() const { return m_Bytes; }
+    // Whether Start() is the whole file already.
+    bool IsWhole() const { return m_IsWhole; }
 
     // Lets `asset` be loaded as "<path>#<name>". Use what it returns: an earlier import's asset, when that still lives.
     template <std::derived_from<Asset> T>

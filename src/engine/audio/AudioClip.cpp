@@ -17,8 +17,9 @@ Ref<Object> ImportWave(Import& import)
     // A bundle may be gone by the time that its sound is heard.
     if (&import.Store() != &Resources::Store())
         return CreateAsset<AudioClip>(Wave(std::move(import.Bytes())));
-    // One of the game's own is read whole only when it is first heard.
-    const std::optional<float> seconds = Wave::SecondsFromStart(import.Start());
+    // One of the game's own is read whole only when it is first heard. Headers read from a file that is all there tell
+    // what it holds, not what they claim.
+    const std::optional<float> seconds = import.IsWhole() ? std::nullopt : Wave::SecondsFromStart(import.Start());
     return CreateAsset<AudioClip>(seconds ? *seconds : Wave(std::move(import.Bytes())).Seconds(),
                                   std::string(import.Path()).append(kExtension));
 }

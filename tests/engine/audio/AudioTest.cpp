@@ -1,3 +1,5 @@
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
@@ -147,6 +149,19 @@ TEST_F(SilentSourceTest, RunsOutByPitchWhateverTheTimeScale)
     m_Source->GetObject().SetActive(false);
     m_Source->Play();
     EXPECT_FALSE(m_Source->IsPlaying());
+}
+
+// A long file is measured by its headers; one shorter than what is read of its start, by the sound that it holds.
+TEST_F(SilentSourceTest, AClipLastsAsLongAsItsFileHoldsWhetherLongOrCutShort)
+{
+    const std::string file = WaveFile(1, 1, 8, std::string(size_t(5 * kRate), '\xc0'));
+    AddFile("Long.wav", file);
+    AddFile("Cut.wav", file.substr(0, file.size() - size_t(4.5f * kRate)));
+    EXPECT_FLOAT_EQ(Resources::Load<AudioClip>("Long")->Length(), 5);
+    m_Source->SetClip(Resources::Load<AudioClip>("Cut"));
+    EXPECT_FLOAT_EQ(m_Source->Clip()->Length(), 0.5f);
+    m_Source->Play();
+    EXPECT_NEAR(SecondsLeft(), 0.5f, 0.02f);
 }
 
 TEST_F(SilentSourceTest, APausedClipContinuesUnlessItIsSetAnew)
