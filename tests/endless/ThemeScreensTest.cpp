@@ -1,5 +1,6 @@
 #include "EndlessTest.h"
 #include "engine/scene/World.h"
+#include "kits/widgets/display/Picture.h"
 #include "kits/widgets/input/EventCamera.h"
 #include "support/StandInServer.h"
 #include "ui/screens/Message.h"
@@ -113,8 +114,14 @@ TEST_F(ThemeDownloadTest, AMissingThemeIsDownloadedWhileTheGameLoads)
 {
     LaunchUntilDownloading();
     EXPECT_FALSE(AreMinesAvailable());
+    // The splash passes from the loading screen to this one, which hides the world until it goes.
+    RunFrames(2);
+    const Ref<SceneObject> screen = World::Find("DownloadScreen");
+    EXPECT_TRUE(World::Find("DownloadScreen/Splash")->GetComponent<Picture>()->GetTexture());
+    EXPECT_TRUE(CameraOf(*screen)->CoversScreen());
     Boot();
     EXPECT_TRUE(AreMinesAvailable());
+    EXPECT_FALSE(CameraOf(*screen)->CoversScreen());
     Reboot();
     EXPECT_THAT(ThemeManager::Instance()->GetThemesToDownload(), testing::IsEmpty());
 }

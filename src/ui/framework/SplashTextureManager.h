@@ -15,7 +15,8 @@ public:
 
     // Empty when there is no such texture; the request counts all the same.
     Ref<Texture> RequestTexture();
-    // After the last return the texture is destroyed at the frame's end; the next request loads it again.
+    // After the last return the texture is destroyed at the frame's end; a request after that loads it again. So a
+    // holder that hands it to another lets the other ask first.
     void ReturnTexture();
     int ReferenceCount() const { return m_ReferenceCount; }
 

@@ -19,21 +19,23 @@ DESCRIBE(ProgressScreen)
 
 DESCRIBE(LoadingScreen) {}
 
+// The splash is taken before the screen that this one replaces lets it go, and let go after the screen that this one
+// uncovers has taken it: a splash that nobody holds is destroyed, even if it is asked for again in the same frame.
 void ProgressScreen::ShowMenu()
 {
-    Super::ShowMenu();
     if (!std::exchange(m_HoldsSplash, true))
         m_SplashTexture->SetTexture(SplashTextureManager::Instance().RequestTexture());
+    Super::ShowMenu();
     CoverWorld(true);
 }
 
 void ProgressScreen::HideMenu()
 {
+    CoverWorld(false);
+    Super::HideMenu();
     if (std::exchange(m_HoldsSplash, false))
         SplashTextureManager::Instance().ReturnTexture();
     m_SplashTexture->SetTexture({});
-    CoverWorld(false);
-    Super::HideMenu();
 }
 
 // The backdrop hides the world, which then need not be drawn: at the start that is most of the loading's time.

@@ -17,24 +17,25 @@ DESCRIBE(CloudSynchronisingScreen)
     FIELD(m_SplashTexture);
 }
 
+// The splash passes to and from the loading screens as they do there.
 void CloudSynchronisingScreen::ShowMenu()
 {
+    if (!std::exchange(m_HoldsSplash, true))
+        m_SplashTexture->SetTexture(SplashTextureManager::Instance().RequestTexture());
     Super::ShowMenu();
     if (ISyncJob* job = m_SyncJob.get()) {
         Starwick::Log("Starting cloud sync state:" + NameOf(typeid(*job)));
         job->Start();
     }
     m_ShownTime = Time::Real();
-    if (!std::exchange(m_HoldsSplash, true))
-        m_SplashTexture->SetTexture(SplashTextureManager::Instance().RequestTexture());
 }
 
 void CloudSynchronisingScreen::HideMenu()
 {
+    Super::HideMenu();
     if (std::exchange(m_HoldsSplash, false))
         SplashTextureManager::Instance().ReturnTexture();
     m_SplashTexture->SetTexture({});
-    Super::HideMenu();
 }
 
 void CloudSynchronisingScreen::BackButton()
