@@ -86,7 +86,10 @@ TEST_F(BundledThemeTest, IsDownloadedCachedRecombinedAndUnloaded)
     RunFrames();
     EXPECT_TRUE(overlapping->IsDone() && overlapping->Asset() == pile);
     EXPECT_TRUE(pile->IsActiveSelf() && !pile->IsActiveInHierarchy());
-    EXPECT_TRUE(resources->LoadObjectWithTheme<AudioClip>("Caves", "Drip.wav"));
+    // A bundle's sound is read whole from its archive, so that it still plays once the bundle has gone.
+    const Ref<AudioClip> drip = resources->LoadObjectWithTheme<AudioClip>("Caves", "Drip.wav");
+    ASSERT_TRUE(drip);
+    EXPECT_NEAR(drip->Length(), 0.1f, 0.02f);
 
     const Ref<Transform> stone = Instantiate(pile)->GetTransform().Child(1);
     EXPECT_TRUE(stone->GetComponent<AnimationPlayer>()->IsPlaying("Sway"));
@@ -96,6 +99,8 @@ TEST_F(BundledThemeTest, IsDownloadedCachedRecombinedAndUnloaded)
     EXPECT_EQ(view->BundleAssetState(), AssetState::Unloading);
     manager->UnloadAssetBundle("caves");
     RunFrames(4);
+    ASSERT_TRUE(drip);
+    EXPECT_TRUE(drip->Decoded());
     World::ReleaseUnusedAssets();
     RunFrames();
     EXPECT_EQ(view->BundleAssetState(), AssetState::Unloaded);
