@@ -3,7 +3,8 @@
 #include "engine/assets/ZipArchive.h"
 
 // A downloaded bundle's archive, unpacked as the download does, a few files a frame, and indexed as a bundle's store.
-// Both ways of unpacking agree, and each file that an archive yields can be read back and found by its path.
+// Both ways of unpacking agree, and each file that an archive yields can be read back, whole or its start, and found by
+// its path.
 
 using grumm::fuzz::Require;
 
@@ -27,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::optional<std::string> file = files->Read(name);
         Require(file.has_value(), "a listed file cannot be read");
         Require(file == whole->Read(name), "the two ways of unpacking give different bytes");
+        for (const size_t count : {size_t(0), size_t(9), file->size()})
+            Require(files->ReadStart(name, count) == file->substr(0, count), "the start of a file is not its start");
     }
 
     const engine::AssetStore store(std::move(files));
