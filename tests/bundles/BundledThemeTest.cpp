@@ -33,6 +33,15 @@ struct BundledThemeTest : PackedGame {
         Pack();
     }
 
+    // The theme's bundle comes from a server of the test's own, which outlives what it serves.
+    void StartServedBy(StandInServer& server)
+    {
+        for (const std::string file : {"caves", "QuillManifest.manifest"})
+            server.AddFile("bundles/" + file, Packed("AssetBundles/" + file));
+        host.SetServer(server.Url());
+        Start();
+    }
+
     std::string Bundle() const
     {
         return manager->GetComponent<ThemeAssetBundleData>()->FindEntryForTheme("Caves")->assetBundleName;
@@ -68,10 +77,7 @@ TEST_F(BundledThemeTest, IsDownloadedCachedRecombinedAndUnloaded)
 {
     {
         StandInServer server;
-        for (const std::string file : {"caves", "QuillManifest.manifest"})
-            server.AddFile("bundles/" + file, Packed("AssetBundles/" + file));
-        host.SetServer(server.Url());
-        Start();
+        StartServedBy(server);
         EXPECT_EQ(manager->ManifestLoadStep, AssetBundleManager::ManifestLoadSteps::Server);
         EXPECT_EQ(manager->GetLoadedState("caves"), State::NotLoaded);
         LoadTheme();
@@ -112,10 +118,7 @@ TEST_F(BundledThemeTest, IsDownloadedCachedRecombinedAndUnloaded)
 TEST_F(BundledThemeTest, ALoadThatIsGivenUpLeavesNothingBehind)
 {
     StandInServer server;
-    for (const std::string file : {"caves", "QuillManifest.manifest"})
-        server.AddFile("bundles/" + file, Packed("AssetBundles/" + file));
-    host.SetServer(server.Url());
-    Start();
+    StartServedBy(server);
     LoadBundle();
     Routine load = view->LoadAssetsFromBundle(Bundle(), 0, 1);
     for (int frame = 0; frame < 3 || view->BundleAssetState() != AssetState::Loading; ++frame) {
@@ -135,10 +138,7 @@ TEST_F(BundledThemeTest, ALoadThatIsGivenUpLeavesNothingBehind)
 TEST_F(BundledThemeTest, AViewDestroyedDuringItsLoadEndsItAndLetsGo)
 {
     StandInServer server;
-    for (const std::string file : {"caves", "QuillManifest.manifest"})
-        server.AddFile("bundles/" + file, Packed("AssetBundles/" + file));
-    host.SetServer(server.Url());
-    Start();
+    StartServedBy(server);
     LoadBundle();
     float done = 0;
     Routine load = view->LoadAssetsFromBundle(Bundle(), 0, 1, [&](float fraction) { done = fraction; });

@@ -25,6 +25,15 @@ protected:
         return object->GetTransform().Position().z - Hero().GetGrummCollisionFront().z;
     }
 
+    // On the ground, `offset` from the hero's front.
+    static Vec3 Ahead(Vec3 offset) { return Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + offset; }
+    // One of a theme's shipped objects, put down as the track would.
+    static Ref<SceneObject> PlaceShipped(std::string_view path, Vec3 place, std::string_view context = "Core.Forest")
+    {
+        return Instantiate(ResMan::Instance()->LoadObjectWithContext<SceneObject>(Context(context), path), place,
+                           kNoRotation);
+    }
+
     Ref<SceneObject> SpawnAhead(std::string_view yaml, Vec3 offset)
     {
         return Instantiate(MakeTemplate(yaml), Hero().GetGrummCollisionFront() + offset, kNoRotation);
@@ -113,13 +122,9 @@ children: {Sticks: {position: [0, 7, 0]}}
 // The shipped one, as the track would put it down: its sticks hiss as the hero nears, and blow up when he runs into it.
 TEST_F(ObjectsInARun, TheShippedDynamiteGoesOffUnderTheHero)
 {
-    const Vec3 place = Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(0, 0, 40);
-    const auto shipped = [&](std::string_view path) {
-        return Instantiate(ResMan::Instance()->LoadObjectWithContext<SceneObject>(Context("Core.Forest"), path), place,
-                           kNoRotation);
-    };
-    const auto model = shipped("Objects/Dynamite.model.json")->GetComponent<TrackObjectModel>();
-    const auto collision = shipped("Objects/Dynamite.collision.json")->GetComponent<TrackObjectCollision>();
+    const Vec3 place = Ahead({0, 0, 40});
+    const auto model = PlaceShipped("Objects/Dynamite.model.json", place)->GetComponent<TrackObjectModel>();
+    const auto collision = PlaceShipped("Objects/Dynamite.collision.json", place)->GetComponent<TrackObjectCollision>();
     model->AppliedToTrack(collision);
     collision->AppliedToTrack(model);
     const Ref<SceneObject> sticks = model->GetTransform().Find("Sticks")->GetObject();
@@ -138,10 +143,8 @@ TEST_F(ObjectsInARun, TheShippedDynamiteGoesOffUnderTheHero)
 // The hero never touches them: they are wide open by the time he is there.
 TEST_F(ObjectsInARun, TheShippedTunnelGatesSwingAwayBeforeTheHeroComes)
 {
-    const Vec3 place = Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(0, 0, 40);
-    const Ref<SceneObject> gates = Instantiate(ResMan::Instance()->LoadObjectWithContext<SceneObject>(
-                                                   Context("Core.Forest"), "Scenery/TunnelGates.model.json"),
-                                               place, kNoRotation);
+    const Vec3 place = Ahead({0, 0, 40});
+    const Ref<SceneObject> gates = PlaceShipped("Scenery/TunnelGates.model.json", place);
     const Ref<Transform> left = gates->GetTransform().Find("Gates/LeftHinge");
     const Ref<Transform> right = gates->GetTransform().Find("Gates/RightHinge");
     const auto freeEnds = [&] { return std::pair(left->TransformPoint({5, 0, 0}), right->TransformPoint({-5, 0, 0})); };
@@ -157,10 +160,8 @@ TEST_F(ObjectsInARun, TheShippedTunnelGatesSwingAwayBeforeTheHeroComes)
 
 TEST_F(ObjectsInARun, TheShippedGatorLeansTowardsTheHerosLane)
 {
-    const Vec3 place = Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(3, 0, 40);
-    const Ref<SceneObject> gator = Instantiate(
-        ResMan::Instance()->LoadObjectWithContext<SceneObject>(Context("Core.Forest"), "Objects/Gator.model.json"),
-        place, kNoRotation);
+    const Vec3 place = Ahead({3, 0, 40});
+    const Ref<SceneObject> gator = PlaceShipped("Objects/Gator.model.json", place);
     const Transform& body = *gator->GetTransform().Find("Body");
     RunSeconds(0.5f);
     EXPECT_NEAR(body.LocalEulerAngles().z, 0, 2);
@@ -173,7 +174,7 @@ TEST_F(ObjectsInARun, TheShippedGatorLeansTowardsTheHerosLane)
     // Taken up, and put down again on the other side of him, as a pool does.
     gator->SetActive(false);
     RunFrames();
-    gator->GetTransform().SetPosition(Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(-3, 0, 60));
+    gator->GetTransform().SetPosition(Ahead({-3, 0, 60}));
     gator->SetActive(true);
     RunSeconds(0.5f);
     EXPECT_NEAR(body.LocalEulerAngles().z, 0, 2);
@@ -184,10 +185,8 @@ TEST_F(ObjectsInARun, TheShippedGatorLeansTowardsTheHerosLane)
 
 TEST_F(ObjectsInARun, TheShippedBarrierIsDownJustAsTheHeroArrives)
 {
-    const Vec3 place = Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(0, 0, 60);
-    const Ref<SceneObject> barrier = Instantiate(
-        ResMan::Instance()->LoadObjectWithContext<SceneObject>(Context("Core.Forest"), "Objects/Barrier.model.json"),
-        place, kNoRotation);
+    const Vec3 place = Ahead({0, 0, 60});
+    const Ref<SceneObject> barrier = PlaceShipped("Objects/Barrier.model.json", place);
     const Transform& arm = *barrier->GetTransform().Find("Arm");
     RunFrames(2);
     EXPECT_NEAR(arm.LocalEulerAngles().z, 82, 1);
@@ -200,10 +199,8 @@ TEST_F(ObjectsInARun, TheShippedBarrierIsDownJustAsTheHeroArrives)
 
 TEST_F(ObjectsInARun, TheShippedTunnelMouthsGrillePartsBeforeTheHero)
 {
-    const Vec3 place = Hero().GetGrummCollisionFront() * Vec3(1, 0, 1) + Vec3(3, 0, 50);
-    const Ref<SceneObject> mouth = Instantiate(ResMan::Instance()->LoadObjectWithContext<SceneObject>(
-                                                   Context("Core.ForestDay"), "Scenery/TunnelEntrance.json"),
-                                               place, kNoRotation);
+    const Vec3 place = Ahead({3, 0, 50});
+    const Ref<SceneObject> mouth = PlaceShipped("Scenery/TunnelEntrance.json", place, "Core.ForestDay");
     const Transform& top = *mouth->GetTransform().Find("Grille/Top");
     const Transform& bottom = *mouth->GetTransform().Find("Grille/Bottom");
     RunFrames(2);
