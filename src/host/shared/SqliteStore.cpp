@@ -5,8 +5,8 @@
 #include "host/shared/LogFile.h"
 
 #include <cerrno>
-#include <deque>
 #include <cstdio>
+#include <deque>
 #include <fcntl.h>
 #include <limits>
 #include <sqlite3.h>

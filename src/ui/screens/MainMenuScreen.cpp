@@ -229,10 +229,9 @@ void MainMenuScreen::NotifyOfDamagedSave()
     if (!kept)
         return;
     const Ref<User> user = User::Instance();
-    const std::string text =
-        *kept ? Localise(LocalisationEnum::SaveDamaged_Kept, user->GetInt("Currency_Coins"),
-                         user->GetInt("Currency_Gems"), user->BestScore())
-              : Localise(LocalisationEnum::SaveDamaged_Lost);
+    const std::string text = *kept ? Localise(LocalisationEnum::SaveDamaged_Kept, user->GetInt("Currency_Coins"),
+                                              user->GetInt("Currency_Gems"), user->BestScore())
+                                   : Localise(LocalisationEnum::SaveDamaged_Lost);
     Log::Info("[MainMenu] The save was damaged: " + text);
     Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::SaveDamaged_Title), text);
 }

@@ -255,7 +255,8 @@ TEST_F(DiskTest, OfADamagedStoreEveryKeyThatStillReadsIsKept)
             EXPECT_TRUE(values.at(key) == value) << damage.name << ": " << key;
         EXPECT_LT(kept.size(), values.size()) << damage.name;
         EXPECT_GE(int(kept.size()), int(values.size()) - damage.mostLost) << damage.name;
-        EXPECT_THAT(logged, ElementsAre(HasSubstr(fmt::format("The {} settings that still read are kept", kept.size()))))
+        EXPECT_THAT(logged,
+                    ElementsAre(HasSubstr(fmt::format("The {} settings that still read are kept", kept.size()))))
             << damage.name;
         EXPECT_EQ(files.Read(storeFile + ".damaged"), damaged.bytes) << damage.name;
         EXPECT_FALSE(fs::exists(storeFile + SqliteStore::kSalvagedSuffix)) << damage.name;

@@ -7,8 +7,8 @@
 
 #include <cstdlib>
 #include <fmt/format.h>
-#include <gmock/gmock.h>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <limits>
 #include <regex>
 
