@@ -263,6 +263,32 @@ TEST_F(DiskTest, OfADamagedStoreEveryKeyThatStillReadsIsKept)
     }
 }
 
+TEST_F(DiskTest, AReplacementReachesTheDiskOnlyOnceItIsKept)
+{
+    const DeviceStore::Values before = {{"Coins", 1165}, {"Account", "first"}};
+    {
+        SqliteStore store(folder);
+        for (const auto& [key, value] : before)
+            store.Set(key, value);
+        ASSERT_TRUE(store.Save());
+
+        store.BeginReplacement();
+        EXPECT_TRUE(store.All().empty());
+        store.Set("Account", "second");
+        EXPECT_TRUE(store.Save());
+        const DeviceStore::Values onDisk = store.SavedValues();
+        store.AbandonReplacement();
+        EXPECT_EQ(store.All(), before);
+        EXPECT_EQ(onDisk, before);
+
+        store.BeginReplacement();
+        store.Set("Account", "second");
+        store.KeepReplacement();
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(Saved(), (DeviceStore::Values{{"Account", "second"}}));
+}
+
 TEST_F(DiskTest, ASecondCopyIsTurnedAway)
 {
     const SqliteStore first(folder);
