@@ -1,0 +1,233 @@
+#include "EndlessTest.h"
+#include "bundles/resman/ResMan.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "host/headless/EglSurface.h"
+#include "support/StandInServer.h"
+
+#include <fstream>
+
+namespace grumm {
+namespace {
+
+// The track of rails.shape: three lanes 3 m apart, whose sleepers reach 4.1 m out and whose bed ends at 4.7 m.
+constexpr float kLaneWidth = 3;
+constexpr float kBedHalfWidth = 4.1f;
+constexpr float kBedEdge = 4.7f;
+constexpr float kMinimumContrast = 3;
+// Where the track is looked at: just ahead of the hero, where the ground beside it first shows, and far ahead.
+constexpr float kDepths[] = {20, 60};
+
+// WCAG's relative luminance of an sRGB pixel.
+double Luminance(Color32 pixel)
+{
+    const auto linear = [](uint8_t value) {
+        const double v = value / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+struct WithSurface {
+    EglSurface surface;
+};
+
+struct Theme {
+    const char* name;
+    int index;
+    int subTheme;
+};
+
+// What stands on the track, by the themed path of its model: something to jump, duck or dodge, and to collect.
+constexpr const char* kThings[] = {"Objects/Low.1.model.json",   "Objects/Low.2.model.json",   "Objects/Boulder.model.json",
+                                   "Objects/Arch.model.json",    "Objects/Block.1.model.json", "Objects/Block.2.model.json",
+                                   "Objects/Crates.model.json",  "Pickups/Coin.model.json"};
+
+// Every theme and sub-theme on a straight stretch, at the best quality and the lowest, as the player sees it: the
+// sleepers and rails against the ground within a lane's width of them, and each thing on the track against what it
+// hides, both just ahead of the hero and 60 m on.
+class TrackContrastTest : private WithSurface, public EndlessTest, public testing::WithParamInterface<Theme> {
+protected:
+    TrackContrastTest()
+    {
+        host.display.width = 360;
+        host.display.height = 640;
+        host.SetServer(m_Server.Url());  // the pebble shore is downloaded
+    }
+
+    void RunIn(const Theme& theme, int processors)
+    {
+        host.device.processorCount = processors;
+        if (!GameController::Instance())
+            BootPastTutorial();
+        EndlessState::SaveTheme(Descriptor::CreateTheme(theme.index, theme.subTheme, false));
+        Reboot();
+        StartClearRun();
+        // Past the start line, with the camera settled behind him and the zone's light in full.
+        RunOn([] { return Hero().DistanceUnscaled() > 120; });
+        RunSeconds(2);
+        Graphics::SetScreenSkipped(true);
+        ASSERT_THAT(Track().CurrentNode()->ThemeContext().Themes().back(), testing::StrEq(theme.name));
+    }
+
+    // Draws one frame in which no time passes.
+    Image Draw()
+    {
+        Graphics::SetScreenSkipped(false);
+        RunFrames(1, 1e-4f);
+        Graphics::SetScreenSkipped(true);
+        return Graphics::Screenshot();
+    }
+
+    // Where a point is drawn, in pixels, on the screen or off it.
+    static Vec3 DrawnAt(Vec3 point)
+    {
+        const Camera& camera = *Camera::Main();
+        return camera.WorldToScreenPoint(Atmosphere::GetBend().Apply(point, camera.GetTransform().Position()));
+    }
+
+    // Nothing when it is off the screen.
+    std::optional<glm::ivec2> PixelOf(Vec3 point) const
+    {
+        const Vec3 seen = DrawnAt(point);
+        const glm::ivec2 pixel(std::floor(seen.x), std::floor(seen.y));
+        if (seen.z <= 0 || pixel.x < 0 || pixel.y < 0 || pixel.x >= m_Width || pixel.y >= m_Height)
+            return std::nullopt;
+        return pixel;
+    }
+
+    // The mean luminance over a stretch of ground from x0 to x1, both sides, 3 m long around `depth` ahead.
+    std::optional<double> GroundLuminance(const Image& picture, float x0, float x1, float y, float depth) const
+    {
+        std::set<std::pair<int, int>> pixels;
+        for (const float side : {-1.0f, 1.0f})
+            for (int i = 0; i <= 24; ++i)
+                for (int j = 0; j <= 12; ++j)
+                    if (const auto pixel = PixelOf(m_Origin + Vec3(side * glm::mix(x0, x1, i / 24.0f), y,
+                                                                   depth + glm::mix(-1.5f, 1.5f, j / 12.0f))))
+                        pixels.emplace(pixel->x, pixel->y);
+        if (pixels.size() < 40)
+            return std::nullopt;
+        double sum = 0;
+        for (const auto& [x, y] : pixels)
+            sum += Luminance(picture.At(x, y));
+        return sum / double(pixels.size());
+    }
+
+    void CheckTrackBed(const Image& picture, const std::string& where)
+    {
+        for (const float depth : kDepths) {
+            const auto bed = GroundLuminance(picture, 0, kBedHalfWidth, -0.1f, depth);
+            const auto ground = GroundLuminance(picture, kBedEdge + 0.1f, kBedEdge + kLaneWidth, -0.32f, depth);
+            ASSERT_TRUE(bed && ground) << where << ": the ground beside the track is off the screen at " << depth;
+            EXPECT_GE(Contrast(*bed, *ground), kMinimumContrast)
+                << where << ": the track bed " << *bed << " against the ground " << *ground << " at " << depth << " m";
+        }
+    }
+
+    // Places a copy of the model in each lane far ahead, and in the outer lanes near, where the hero does not hide it.
+    std::vector<Ref<SceneObject>> Place(const char* path)
+    {
+        const Ref<SceneObject> model =
+            ResMan::Instance()->TryLoadObjectWithContext<SceneObject>(Track().CurrentNode()->ThemeContext(), path);
+        if (!model)
+            throw std::runtime_error(std::string("No model ") + path);
+        std::vector<Ref<SceneObject>> copies;
+        const Vec3 places[] = {{-kLaneWidth, 0, kDepths[0]}, {kLaneWidth, 0, kDepths[0]}, {-kLaneWidth, 0, kDepths[1]},
+                               {0, 0, kDepths[1]}, {kLaneWidth, 0, kDepths[1]}};
+        const float lift = Contains(path, "Pickups") ? 0.75f : 0;
+        for (const Vec3& place : places) {
+            const Ref<SceneObject> copy = Instantiate(model);
+            copy->GetTransform().SetPosition(m_Origin + place + Vec3(0, lift, 0));
+            copy->SetActive(true);
+            copies.push_back(copy);
+        }
+        return copies;
+    }
+
+    // How much of a thing stands out from what it hides: the contrast that a third of its drawn pixels reach against
+    // the pixels behind them. A thing reads by its silhouette, its bands and its arrows, and so by its boldest parts.
+    std::optional<double> StandingOut(const SceneObject& thing, const Image& with, const Image& without) const
+    {
+        glm::ivec2 low(m_Width, m_Height), high(-1);
+        for (const Ref<Renderer>& renderer : thing.GetComponentsInChildren<Renderer>())
+            for (const Vec3& corner : renderer->WorldBounds().Corners()) {
+                const glm::ivec2 pixel = glm::clamp(glm::ivec2(glm::floor(Vec2(DrawnAt(corner)))), glm::ivec2(0),
+                                                    glm::ivec2(m_Width - 1, m_Height - 1));
+                low = glm::min(low, pixel), high = glm::max(high, pixel);
+            }
+        std::vector<double> contrasts;
+        for (int y = low.y; y <= high.y; ++y)
+            for (int x = low.x; x <= high.x; ++x) {
+                const Color32 a = with.At(x, y), b = without.At(x, y);
+                if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) >= 8)
+                    contrasts.push_back(Contrast(Luminance(a), Luminance(b)));
+            }
+        if (contrasts.size() < 12)
+            return std::nullopt;
+        const auto third = contrasts.begin() + contrasts.size() * 2 / 3;
+        std::nth_element(contrasts.begin(), third, contrasts.end());
+        return *third;
+    }
+
+    void CheckThings(const Image& without, const std::string& where)
+    {
+        for (const char* path : kThings) {
+            const std::vector<Ref<SceneObject>> copies = Place(path);
+            const Image with = Draw();
+            if (const char* folder = std::getenv("GRUMM_CONTRAST_SHOTS"))
+                std::ofstream(std::string(folder) + "/" + where + "-" + ResMan::PrettyAssetName(path) + ".png",
+                              std::ios::binary)
+                    << with.EncodePng();
+            for (size_t i = 0; i < copies.size(); ++i) {
+                const auto contrast = StandingOut(*copies[i], with, without);
+                ASSERT_TRUE(contrast) << where << ": " << path << " " << i << " is not to be seen";
+                EXPECT_GE(*contrast, kMinimumContrast)
+                    << where << ": " << path << (i < 2 ? " near" : " far") << " in lane " << i - (i < 2 ? 0 : 2)
+                    << " stands out by " << *contrast;
+            }
+            for (const Ref<SceneObject>& copy : copies)
+                Destroy(copy);
+        }
+        Draw();
+    }
+
+    void Look(const std::string& where)
+    {
+        m_Width = host.display.width;
+        m_Height = host.display.height;
+        m_Origin = Hero().GetTransform().Find("Root")->Position();
+        m_Origin.y = 0;
+        const Image without = Draw();
+        if (const char* folder = std::getenv("GRUMM_CONTRAST_SHOTS"))
+            std::ofstream(std::string(folder) + "/" + where + ".png", std::ios::binary) << without.EncodePng();
+        CheckTrackBed(without, where);
+        CheckThings(without, where);
+    }
+
+    StandInServer m_Server;
+    Vec3 m_Origin{0};
+    int m_Width = 0;
+    int m_Height = 0;
+};
+
+TEST_P(TrackContrastTest, TheTrackAndWhatStandsOnItStandOut)
+{
+    for (const int processors : {8, 1}) {
+        RunIn(GetParam(), processors);
+        Look(std::string(GetParam().name) + (processors == 8 ? "-best" : "-lowest"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWorld, TrackContrastTest,
+                         testing::Values(Theme{"ForestDay", 0, 0}, Theme{"ForestDusk", 0, 1}, Theme{"MinesLava", 1, 0},
+                                         Theme{"MinesWater", 1, 1}, Theme{"MountainDay", 2, 0},
+                                         Theme{"MountainXmas", 2, 1}, Theme{"BeachDay", 3, 0}),
+                         [](const testing::TestParamInfo<Theme>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace grumm
