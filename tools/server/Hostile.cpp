@@ -20,16 +20,11 @@ constexpr auto kDripInterval = std::chrono::milliseconds(800);
 size_t LimitOf(ReplyKind kind)
 {
     switch (kind) {
-    case ReplyKind::Envelope:
-        return BasicTessNetter::kEnvelopeReplyBytes;
-    case ReplyKind::Version:
-        return BasicTessNetter::kVersionReplyBytes;
-    case ReplyKind::Manifest:
-        return QuillManifest::kMaxBytes;
-    case ReplyKind::Bundle:
-        return engine::BundleDownload::kMaxBytes;
-    case ReplyKind::Other:
-        break;
+    case ReplyKind::Envelope: return BasicTessNetter::kEnvelopeReplyBytes;
+    case ReplyKind::Version: return BasicTessNetter::kVersionReplyBytes;
+    case ReplyKind::Manifest: return QuillManifest::kMaxBytes;
+    case ReplyKind::Bundle: return engine::BundleDownload::kMaxBytes;
+    case ReplyKind::Other: break;
     }
     return engine::HttpRequest::kDefaultReplyBytes;
 }

@@ -130,29 +130,35 @@ void HttpServer::OnGet(const std::string& path, Handler handler, ReplyKind kind)
 template <class Handler>
 void HttpServer::OnPost(const std::string& path, Handler handler, ReplyKind kind)
 {
-    m_Http->Post(path, [this, handler, kind](const Request& request, Response& response,
-                                             const httplib::ContentReader& read) {
-        RefuseIfItThrows(response, [&] {
-            const std::string body = ReadBody(read);
-            // A browser names the page that it posts for, and no page has any business here.
-            if (request.has_header("Origin"))
-                throw std::invalid_argument("Web pages may not call this server.");
-            const std::lock_guard turn(m_Turn);
-            handler(request, body, response);
-        });
-        Afflict(m_Hostility, kind, response);
-    });
+    m_Http->Post(path,
+                 [this, handler, kind](const Request& request, Response& response, const httplib::ContentReader& read) {
+                     RefuseIfItThrows(response, [&] {
+                         const std::string body = ReadBody(read);
+                         // A browser names the page that it posts for, and no page has any business here.
+                         if (request.has_header("Origin"))
+                             throw std::invalid_argument("Web pages may not call this server.");
+                         const std::lock_guard turn(m_Turn);
+                         handler(request, body, response);
+                     });
+                     Afflict(m_Hostility, kind, response);
+                 });
 }
 
 void HttpServer::AddProtocol()
 {
-    OnGet("/required-client-version/\\w{1,16}", [this](const Request&) {
-        const Json version = m_Backend.shelf.Read("required-client-version");
-        return version.IsNull() ? "0" : version.AsString();
-    }, ReplyKind::Version);
-    OnPost("/api", [this](const Request& request, const std::string& body, Response& response) {
-        AnswerEnvelope(m_Backend, request, body, response);
-    }, ReplyKind::Envelope);
+    OnGet(
+        "/required-client-version/\\w{1,16}",
+        [this](const Request&) {
+            const Json version = m_Backend.shelf.Read("required-client-version");
+            return version.IsNull() ? "0" : version.AsString();
+        },
+        ReplyKind::Version);
+    OnPost(
+        "/api",
+        [this](const Request& request, const std::string& body, Response& response) {
+            AnswerEnvelope(m_Backend, request, body, response);
+        },
+        ReplyKind::Envelope);
 }
 
 void HttpServer::AddControl()
@@ -214,9 +220,10 @@ void HttpServer::AddHostileBundles(const Options& options)
             bytes = bomb->second;
         }
         response.set_content(std::move(*bytes), "application/octet-stream");
-        Afflict(m_Hostility, name.ends_with(".manifest") ? ReplyKind::Manifest
-                             : isBundle                  ? ReplyKind::Bundle
-                                                         : ReplyKind::Other,
+        Afflict(m_Hostility,
+                name.ends_with(".manifest") ? ReplyKind::Manifest
+                : isBundle                  ? ReplyKind::Bundle
+                                            : ReplyKind::Other,
                 response);
     });
 }

@@ -25,7 +25,7 @@ public:
         HttpHeaders headers;
         // Called once, with the last try and whether that timed out.
         Callback<const WebRequest&, bool> onWebRequestFinished;
-        float Timeout = -1;  // seconds for each try; 0 or less is no limit
+        float Timeout = -1;               // seconds for each try; 0 or less is no limit
         size_t maxReplyBytes = 64 << 10;  // a longer reply fails the try
         int index = 0;                    // its place among all tasks, given by the spool
     };

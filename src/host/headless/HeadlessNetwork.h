@@ -7,8 +7,8 @@
 namespace engine {
 
 // A network on which runs repeat: every reply arrives a fixed number of frames after its request. A real transfer is
-// made between two frames, while game time holds still. One that takes longer than a few real seconds counts as a silent
-// peer, which fails in game time at the request's deadline. It begins offline.
+// made between two frames, while game time holds still. One that takes longer than a few real seconds counts as a
+// silent peer, which fails in game time at the request's deadline. It begins offline.
 class HeadlessNetwork final : public Network {
 public:
     static constexpr int kLatencyFrames = 3;

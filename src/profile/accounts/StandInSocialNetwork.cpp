@@ -57,9 +57,8 @@ void StandInSocialNetwork::LogInWithReadPermissions(std::span<const std::string>
     }
     const std::string account = Prefs::GetString(kAccountKey, "miner");
     constexpr size_t kMaxReplyBytes = 16 << 10;  // an id and a token
-    m_Login.emplace(HttpRequest{.url = Application::Launch().serverUrl + "/social/login",
-                                .body = account,
-                                .maxReplyBytes = kMaxReplyBytes});
+    m_Login.emplace(HttpRequest{
+        .url = Application::Launch().serverUrl + "/social/login", .body = account, .maxReplyBytes = kMaxReplyBytes});
     m_OnLoginResult = std::move(onResult);
 }
 

@@ -62,9 +62,9 @@ TEST_F(CurlTransfersTest, BytesAndHeadersTravelBothWays)
 TEST_F(CurlTransfersTest, EveryKindOfFailureHasAnErrorAndNoBytes)
 {
     const HttpRequest cases[] = {
-        {.url = address + "/missing"}, {.url = address + "/big", .maxReplyBytes = 1000},
-        {.url = address + "/to-file"}, {.url = address + "/to-big", .headers = {{"sessionid", "secret"}}},
-        {.url = address + "/circle"},  {.url = address + "/cut"},
+        {.url = address + "/missing"},  {.url = address + "/big", .maxReplyBytes = 1000},
+        {.url = address + "/to-file"},  {.url = address + "/to-big", .headers = {{"sessionid", "secret"}}},
+        {.url = address + "/circle"},   {.url = address + "/cut"},
         {.url = "http://127.0.0.1:1/"}, {.url = address + "/drip", .deadlineSeconds = 0.5}};
     for (const HttpRequest& request : cases) {
         const HttpReply reply = curl.Fetch(request);
