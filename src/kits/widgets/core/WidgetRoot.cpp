@@ -11,12 +11,15 @@ DESCRIBE(WidgetRoot)
 
 Vec2 WidgetRoot::Size()
 {
-    return {Round(kHeight * Screen::Aspect()), kHeight};
+    const float aspect = Screen::Aspect();
+    if (aspect * kHeight >= kLeastWidth)
+        return {Round(kHeight * aspect), kHeight};
+    return {kLeastWidth, Round(kLeastWidth / aspect)};
 }
 
 float WidgetRoot::PixelsPerUnit()
 {
-    return static_cast<float>(Screen::Height()) / kHeight;
+    return static_cast<float>(Screen::Height()) / Size().y;
 }
 
 Rect WidgetRoot::ScreenIn(const Transform& transform)
@@ -26,9 +29,11 @@ Rect WidgetRoot::ScreenIn(const Transform& transform)
     return MapRect(Rect(Size() * -0.5f, Size()), RelativeMatrix(&top, &transform));
 }
 
-void WidgetRoot::OnCreated()
+void WidgetRoot::FitScale()
 {
-    GetTransform().SetLocalScale(Vec3(kWorldUnitsPerUnit));
+    const Vec3 scale(2.0f / Size().y);
+    if (GetTransform().LocalScale() != scale)
+        GetTransform().SetLocalScale(scale);
 }
 
 }  // namespace kits
