@@ -4,17 +4,25 @@
 
 namespace kits {
 
+namespace {
+
+Static<int> s_LeastWidth{0};  // of the last root that took its turn
+
+}  // namespace
+
 DESCRIBE(WidgetRoot)
 {
     ORDER(-1000);
+    FIELD(m_LeastWidth);
 }
 
 Vec2 WidgetRoot::Size()
 {
     const float aspect = Screen::Aspect();
-    if (aspect * kHeight >= kLeastWidth)
+    const int least = *s_LeastWidth;
+    if (aspect * kHeight >= least)
         return {Round(kHeight * aspect), kHeight};
-    return {kLeastWidth, Round(kLeastWidth / aspect)};
+    return {least, Round(least / aspect)};
 }
 
 float WidgetRoot::PixelsPerUnit()
@@ -31,6 +39,7 @@ Rect WidgetRoot::ScreenIn(const Transform& transform)
 
 void WidgetRoot::FitScale()
 {
+    *s_LeastWidth = m_LeastWidth;
     const Vec3 scale(2.0f / Size().y);
     if (GetTransform().LocalScale() != scale)
         GetTransform().SetLocalScale(scale);
