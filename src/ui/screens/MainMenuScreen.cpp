@@ -65,6 +65,7 @@ DESCRIBE(MainMenuScreen)
 {
     FIELD(m_MainContent);
     FIELD(m_FacebookLogin);
+    FIELD(m_CloudButton);
     FIELD(m_NotificationGrid);
     FIELD(m_LeftGrid);
     FIELD(m_RightGrid);
@@ -200,6 +201,9 @@ void MainMenuScreen::OnFrame()
     if (m_FacebookLogin)
         m_FacebookLogin->SetActive(!m_MainContent->IsActiveSelf() && GrummFacebookMgr::IsAvailable() &&
                                    !GrummFacebookMgr::Instance()->HasFacebookAccount());
+    // It leads only to the sign-in, which needs a social network and a player who is not signed in.
+    if (m_CloudButton)
+        m_CloudButton->SetActive(GrummFacebookMgr::IsAvailable() && !GrummFacebookMgr::Instance()->IsLoggedIn());
     UpdateNotificationTiles();
     CheckAdvertsNow(Time::Delta());
     if (TopScreen() == this)

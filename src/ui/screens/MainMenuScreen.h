@@ -121,6 +121,7 @@ private:
 
     Ref<SceneObject> m_MainContent;    // hidden until the tutorial has been completed once
     Ref<SceneObject> m_FacebookLogin;  // for a new player without a social account
+    Ref<SceneObject> m_CloudButton;    // the way to sign in, for a player who can and has not
     Ref<Grid> m_NotificationGrid;
     Ref<Grid> m_LeftGrid;
     Ref<Grid> m_RightGrid;

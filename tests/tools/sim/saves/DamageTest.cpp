@@ -162,7 +162,7 @@ TEST_F(DamageTest, ADamagedValueOfALoggedInPlayerStillLetsThemRun)
     DamageEachKey(KeysOf(Stored(Whole()), {"CloudDocument_UserBase", "FacebookUserId"}), online, restore);
 }
 
-// 512 bytes amid the page of the save's rows that holds the coins, or the other.
+// 512 bytes amid the rows of the page of the save's rows that does not hold the coins.
 TEST_F(DamageTest, ADamagedPageCostsOnlyTheSettingsOnIt)
 {
     PlayALife();
@@ -181,8 +181,11 @@ TEST_F(DamageTest, ADamagedPageCostsOnlyTheSettingsOnIt)
     const auto holdsCoins = [&](size_t at) { return Contains(bytes.substr(at, pageSize), "Currency_Coins"); };
     const size_t damaged = holdsCoins(rows[0]) ? rows[1] : rows[0];
     const int cells = uint8_t(bytes[damaged + 3]) << 8 | uint8_t(bytes[damaged + 4]);
+    // Amid the rows themselves, which fill the page from its end, however full it is.
+    const size_t rowsStart = uint8_t(bytes[damaged + 5]) << 8 | uint8_t(bytes[damaged + 6]);
+    const size_t start = std::min(rowsStart, pageSize - 512);
     for (size_t byte = 0; byte < 512; ++byte)
-        bytes[damaged + 1024 + byte] ^= char(0x5a + byte);
+        bytes[damaged + start + byte] ^= char(0x5a + byte);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 
     const Outcome played = Play("damaged-page.play", home);
