@@ -157,7 +157,7 @@ TEST_F(Crashes, InTheTutorialHeIsPutBackInstead)
     EXPECT_LT(hero->Distance(), 4);
 }
 
-// A hint gives time to read it and act: the game slows, and is back at full speed when its time is up. The last does not.
+// A hint gives time to act on it: the game slows, and is back at full speed when its time is up. The last does not.
 TEST_F(Crashes, ATutorialHintSlowsTheGameForAWhile)
 {
     Game().SetTutorialComplete(false);
