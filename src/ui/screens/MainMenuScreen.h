@@ -101,6 +101,8 @@ private:
     void QueueVisitMessages();
     void RefreshServerDataWhenStale();
     void NotifyOfServerChange();
+    // Once a start, when it found the save damaged: what of it was kept.
+    void NotifyOfDamagedSave();
     void ShowVideoAdCallback(bool completed);
     void RequestRunInterstitial();
     void CheckAdvertsNow(float frameSeconds);
