@@ -47,8 +47,10 @@ void ClearFor(const Camera& camera)
 
 void Device::BeginFrame()
 {
-    m_Frame.Reserve({.size = ScreenSize(), .hasDepth = true});
-    m_IsMultisampling = Quality::GetAntiAliasing() != Quality::AntiAliasing::None;
+    // Where everything is drawn on the samples, the frame only receives their colours.
+    const Quality::AntiAliasing antiAliasing = Quality::GetAntiAliasing();
+    m_Frame.Reserve({.size = ScreenSize(), .hasDepth = antiAliasing != Quality::AntiAliasing::Everything});
+    m_IsMultisampling = antiAliasing != Quality::AntiAliasing::None;
     if (m_IsMultisampling)
         m_Samples.Reserve({.size = ScreenSize(), .hasDepth = true, .isMultisampled = true});
     m_IsCanvasBlank = true;
