@@ -30,6 +30,17 @@ void Framebuffer::Reserve(const Format& format)
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, previous);
 }
 
+void Framebuffer::AddDepth()
+{
+    if (std::exchange(m_Format.hasDepth, true))
+        return;
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Name.Get());
+    AttachBuffer(m_Depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, previous);
+}
+
 void Framebuffer::AttachTexture()
 {
     const Image clear(Size().x, Size().y);
