@@ -6,8 +6,12 @@
 #include "engine/render/Renderer.h"
 #include "host/headless/EglSurface.h"
 #include "support/StandInServer.h"
+#include "services/adverts/AdvertPlaceholder.h"
+#include "ui/screens/UI.h"
+#include "ui/screens/service/RateMeScreen.h"
 
 #include <fstream>
+#include <iostream>
 
 namespace grumm {
 namespace {
@@ -18,7 +22,8 @@ constexpr float kBedHalfWidth = 4.1f;
 constexpr float kBedEdge = 4.7f;
 constexpr float kMinimumContrast = 3;
 // Where the track is looked at: just ahead of the hero, where the ground beside it first shows, and far ahead.
-constexpr float kDepths[] = {20, 60};
+constexpr float kNear = 20;
+constexpr float kFar = 60;
 
 // WCAG's relative luminance of an sRGB pixel.
 double Luminance(Color32 pixel)
@@ -36,10 +41,9 @@ struct WithSurface {
     EglSurface surface;
 };
 
-struct Theme {
+struct Quality {
     const char* name;
-    int index;
-    int subTheme;
+    int processors;
 };
 
 // What stands on the track, by the themed path of its model: something to jump, duck or dodge, and to collect.
@@ -49,29 +53,39 @@ constexpr const char* kThings[] = {"Objects/Low.1.model.json",   "Objects/Low.2.
 
 // Every theme and sub-theme on a straight stretch, at the best quality and the lowest, as the player sees it: the
 // sleepers and rails against the ground within a lane's width of them, and each thing on the track against what it
-// hides, both just ahead of the hero and 60 m on.
-class TrackContrastTest : private WithSurface, public EndlessTest, public testing::WithParamInterface<Theme> {
+// hides, both just ahead of the hero and 60 m on, or as far as the track shows over a crest.
+class TrackContrastTest : private WithSurface, public EndlessTest, public testing::WithParamInterface<Quality> {
 protected:
     TrackContrastTest()
     {
         host.display.width = 360;
         host.display.height = 640;
         host.SetServer(m_Server.Url());  // the pebble shore is downloaded
+        host.device.processorCount = GetParam().processors;
     }
 
-    void RunIn(const Theme& theme, int processors)
+    // From the menu into a run in that world, past the start line, with the camera settled behind the hero and the
+    // zone's light in full. Nothing is drawn on the way.
+    void RunIn(const Descriptor& theme)
     {
-        host.device.processorCount = processors;
-        if (!GameController::Instance())
-            BootPastTutorial();
-        EndlessState::SaveTheme(Descriptor::CreateTheme(theme.index, theme.subTheme, false));
-        Reboot();
-        StartClearRun();
-        // Past the start line, with the camera settled behind him and the zone's light in full.
-        RunOn([] { return Hero().DistanceUnscaled() > 120; });
-        RunSeconds(2);
         Graphics::SetScreenSkipped(true);
-        ASSERT_THAT(Track().CurrentNode()->ThemeContext().Themes().back(), testing::StrEq(theme.name));
+        Routine change = ChangeThemeFrontEndOperation(theme);
+        ASSERT_TRUE(RunUntil([&] { return !change.Step(); }, 60)) << Join(TakeErrors(), "\n");
+        Await(State::MainMenu);
+        StartClearRun();
+        RunOn([] { return Hero().DistanceUnscaled() > 120; });
+        RunSeconds(1);
+        ASSERT_EQ(Track().CurrentNode()->ThemeContext().Themes().back(), theme.GetSubTheme(Package()).SubThemeName());
+    }
+
+    void LeaveRun()
+    {
+        UI::Instance()->PauseMenuExitYesCallback();
+        Await(State::MainMenu);
+        // A break between runs comes up over the menu.
+        RunFrames(2);
+        if (const Ref<AdvertPlaceholder> card = AdvertPlaceholder::Instance(); card && card->IsShowing())
+            card->ClosePressed();
     }
 
     // Draws one frame in which no time passes.
@@ -120,7 +134,7 @@ protected:
 
     void CheckTrackBed(const Image& picture, const std::string& where)
     {
-        for (const float depth : kDepths) {
+        for (const float depth : {kNear, m_Far}) {
             const auto bed = GroundLuminance(picture, 0, kBedHalfWidth, -0.1f, depth);
             const auto ground = GroundLuminance(picture, kBedEdge + 0.1f, kBedEdge + kLaneWidth, -0.32f, depth);
             ASSERT_TRUE(bed && ground) << where << ": the ground beside the track is off the screen at " << depth;
@@ -137,8 +151,8 @@ protected:
         if (!model)
             throw std::runtime_error(std::string("No model ") + path);
         std::vector<Ref<SceneObject>> copies;
-        const Vec3 places[] = {{-kLaneWidth, 0, kDepths[0]}, {kLaneWidth, 0, kDepths[0]}, {-kLaneWidth, 0, kDepths[1]},
-                               {0, 0, kDepths[1]}, {kLaneWidth, 0, kDepths[1]}};
+        const Vec3 places[] = {{-kLaneWidth, 0, kNear}, {kLaneWidth, 0, kNear}, {-kLaneWidth, 0, m_Far},
+                               {0, 0, m_Far}, {kLaneWidth, 0, m_Far}};
         const float lift = Contains(path, "Pickups") ? 0.75f : 0;
         for (const Vec3& place : places) {
             const Ref<SceneObject> copy = Instantiate(model);
@@ -196,12 +210,32 @@ protected:
         Draw();
     }
 
+    // As far as 60 m, where the middle of the track still rises on the screen by half a pixel a metre: the world bends away
+    // from the eye, and over a crest the track beyond is hidden by the track before it, or seen edge on just short of it.
+    float FarthestSeen() const
+    {
+        const auto height = [&](float depth) { return DrawnAt(m_Origin + Vec3(0, 0, depth)).y; };
+        const float up = height(kNear + 1) > height(kNear) ? 1.0f : -1.0f;
+        float highest = up * height(kNear);
+        float farthest = kNear;
+        for (float depth = kNear + 1; depth <= kFar; ++depth) {
+            const float seen = up * height(depth);
+            if (seen < highest + 0.5f)
+                break;
+            highest = seen, farthest = depth;
+        }
+        return farthest;
+    }
+
     void Look(const std::string& where)
     {
         m_Width = host.display.width;
         m_Height = host.display.height;
         m_Origin = Hero().GetTransform().Find("Root")->Position();
         m_Origin.y = 0;
+        m_Far = FarthestSeen();
+        EXPECT_GE(m_Far, kNear + 5) << where << ": the track is hidden from " << m_Far << " m on";
+        std::cout << where << ": the track is seen as far as " << m_Far << " m\n";
         const Image without = Draw();
         if (const char* folder = std::getenv("GRUMM_CONTRAST_SHOTS"))
             std::ofstream(std::string(folder) + "/" + where + ".png", std::ios::binary) << without.EncodePng();
@@ -211,25 +245,31 @@ protected:
 
     StandInServer m_Server;
     Vec3 m_Origin{0};
+    float m_Far = kFar;
     int m_Width = 0;
     int m_Height = 0;
 };
 
-// Left out of the run until every world's palette reaches it: the far track and most obstacles are still short of 3:1.
 // GRUMM_CONTRAST_SHOTS=FOLDER keeps the pictures that it measures.
+// Left out of the run until every world's palette reaches it: most obstacles are still short of 3:1.
 TEST_P(TrackContrastTest, DISABLED_TheTrackAndWhatStandsOnItStandOut)
 {
-    for (const int processors : {8, 1}) {
-        RunIn(GetParam(), processors);
-        Look(std::string(GetParam().name) + (processors == 8 ? "-best" : "-lowest"));
+    Prefs::SetInt(RateThisApp::HAS_RATED_APP, 1);  // nor asked to rate the game between runs
+    BootPastTutorial();
+    for (const Descriptor& theme : Package().GetAllDescriptors()) {
+        const std::string name = theme.GetSubTheme(Package()).SubThemeName();
+        SCOPED_TRACE(name);
+        RunIn(theme);
+        if (HasFatalFailure())
+            return;
+        Look(name + "-" + GetParam().name);
+        LeaveRun();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWorld, TrackContrastTest,
-                         testing::Values(Theme{"ForestDay", 0, 0}, Theme{"ForestDusk", 0, 1}, Theme{"MinesLava", 1, 0},
-                                         Theme{"MinesWater", 1, 1}, Theme{"MountainDay", 2, 0},
-                                         Theme{"MountainXmas", 2, 1}, Theme{"BeachDay", 3, 0}),
-                         [](const testing::TestParamInfo<Theme>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AtTheBestAndTheLowestQuality, TrackContrastTest,
+                         testing::Values(Quality{"best", 8}, Quality{"lowest", 1}),
+                         [](const testing::TestParamInfo<Quality>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace grumm
