@@ -17,9 +17,9 @@ class GrummInventoryDisplay;
 
 // Walks a first-time player through one whole craft on the bench: a welcome, a free ingredient, a drag onto the bench,
 // the craft button, the wait and the collection. It moves from stage to stage on named messages from the bench, its
-// page, the drag tiles and its own highlights; meanwhile the workshop asks it what the player may do. The way home stays
-// open at every stage. The stage reached is never saved: an unfinished tutorial starts again from the first, with no
-// craft under way.
+// page, the drag tiles and its own highlights; meanwhile the workshop asks it what the player may do. The way home
+// stays open at every stage. The stage reached is never saved: an unfinished tutorial starts again from the first, with
+// no craft under way.
 class CraftingTutorial : public SingletonComponent<CraftingTutorial> {
     TYPE(CraftingTutorial, SingletonComponent<CraftingTutorial>);
 
@@ -64,8 +64,8 @@ public:
     bool CanDrag();
     // Back to the start, and everything that the tutorial gave taken back.
     void ResetTutorial();
-    // The workshop was closed in the middle. Until the craft has been collected the tutorial goes on from the same stage
-    // at the next visit; after that only pointers to the tabs are left, and it is complete.
+    // The workshop was closed in the middle. Until the craft has been collected the tutorial goes on from the same
+    // stage at the next visit; after that only pointers to the tabs are left, and it is complete.
     void WorkshopClosed();
 
     void _ButtonHighlightContinue();

@@ -150,7 +150,8 @@ bool Autopilot::PlayCraftingTutorial()
     // copied over every fade, and pressed only when the stage points at it.
     const auto& stages = tutorial->Stages();
     if (const int stage = tutorial->CurrentStage(); stage < std::ssize(stages) && stages[stage].BlackoutHighlightTarget)
-        if (const std::optional<Vec2> point = PressablePoint(stages[stage].BlackoutHighlightTarget->Name() + "(Clone)")) {
+        if (const std::optional<Vec2> point =
+                PressablePoint(stages[stage].BlackoutHighlightTarget->Name() + "(Clone)")) {
             BeginStroke(*point, *point);
             return true;
         }

@@ -41,7 +41,7 @@ Routine CraftedPickupHudTutorial::AskForPress(Ref<CraftedPickupHudTile> tile)
     const Ref<CraftedPickupHudTile> standIn = tile->CreateStandIn(m_TutorialFadeOut->GetTransform());
     Generic::ForceLayer(standIn, m_TutorialFadeOut->GetObject().Layer());
 
-    // A run that is left or started again from the pause menu ends the lesson unlearnt, and the next run gives it again.
+    // A run left or started again from the pause menu ends the lesson unlearnt; the next run gives it again.
     while (!m_RunHasEnded && tile && !PickupManager::Instance()->IsPickupEnabled(target))
         co_yield Wait::Frame();
 
