@@ -42,8 +42,11 @@ Routine CraftedPickupHudTutorial::AskForPress(Ref<CraftedPickupHudTile> tile)
     Generic::ForceLayer(standIn, m_TutorialFadeOut->GetObject().Layer());
 
     // A run left or started again from the pause menu ends the lesson unlearnt; the next run gives it again.
-    while (!m_RunHasEnded && tile && !PickupManager::Instance()->IsPickupEnabled(target))
+    while (!m_RunHasEnded && tile && !PickupManager::Instance()->IsPickupEnabled(target)) {
+        // A pause menu that is left gives time back; the lesson holds it still until the tile is pressed.
+        Time::SetScale(0);
         co_yield Wait::Frame();
+    }
 
     Destroy(standIn->GetObject());
     m_TutorialFadeOut->GetObject().SetActive(false);
