@@ -19,12 +19,18 @@ void ReadLine(const std::string& line, int lane, std::vector<ChartRun>& runs)
 
 }  // namespace
 
-std::vector<ChartRun> ReadChart(const Node& chart, int lanes)
+std::vector<ChartRun> ReadChart(const Node& chart, int lanes, int columns)
 {
     std::vector<ChartRun> runs;
     std::istringstream text(chart.TextOr("") + "\n\n");
     int lane = 0;
-    for (std::string line; std::getline(text, line);) {
+    int number = 0;  // of the line, from the first below "chart: |"
+    for (std::string line; std::getline(text, line); ++number) {
+        if (!line.empty() && int(line.size()) != columns) {
+            const Place place{chart.Where().m_File, chart.Where().m_Line + 1 + number};
+            throw SourceError(place, fmt::format("this line of the chart has {} characters, but the piece has room for {}",
+                                                 line.size(), columns));
+        }
         if (!line.empty())
             ReadLine(line, lane++, runs);
         else if (const int lines = std::exchange(lane, 0); lines != 0 && lines != lanes)
