@@ -75,6 +75,12 @@ private:
         throw SourceError(At(node), message);
     }
 
+    // For a mistake in the key of an entry.
+    [[noreturn]] void FailAtKey(const Node& entry, const std::string& message) const
+    {
+        throw SourceError(entry.KeyWhere().m_File ? entry.KeyWhere() : At(entry), message);
+    }
+
     const Classes::Class& ClassNamed(const Node& node) const
     {
         const std::string& name = node.Text();
@@ -92,7 +98,7 @@ private:
             Fail(object, "expected an object, as a map, not " + Shown(object));
         for (const Node& entry : object.Entries()) {
             if (std::ranges::find(kObjectKeys, entry.Key()) == kObjectKeys.end())
-                Fail(entry, "an object has no '" + entry.Key() + "'" + Suggest(entry.Key(), kObjectKeys));
+                FailAtKey(entry, "an object has no '" + entry.Key() + "'" + Suggest(entry.Key(), kObjectKeys));
         }
         if (const Node& from = object["from"]; from.IsScalar())
             Refer("asset", AssetPath(from.Text()), from);
@@ -101,7 +107,8 @@ private:
         if (const Node& layer = object["layer"])
             Check(Shape("integer"), {}, layer, "layer");
         for (const Node& component : object["components"].Entries()) {
-            const Classes::Class& type = ClassNamed(Node::Scalar(WithoutNumber(component.Key()), true, At(component)));
+            const Place key = component.KeyWhere().m_File ? component.KeyWhere() : At(component);
+            const Classes::Class& type = ClassNamed(Node::Scalar(WithoutNumber(component.Key()), true, key));
             if (!type.m_IsComponent)
                 Fail(component, type.m_Name + " is no component");
             Fields(type, component);
@@ -122,7 +129,7 @@ private:
             if (field != type.m_Fields.end())
                 Check(field->second.m_Shape, field->second.m_Names, value, type.m_Name + "." + key);
             else if (key != "type")
-                Fail(value, type.m_Name + " has no field '" + key + "'" + Suggest(key, FieldNames(type)));
+                FailAtKey(value, type.m_Name + " has no field '" + key + "'" + Suggest(key, FieldNames(type)));
         }
     }
 

@@ -14,6 +14,15 @@ std::string WithoutExtension(const std::string& file)
     return dot == file.npos || file[dot] == '/' ? file : file.substr(0, dot);
 }
 
+// "Props/Rock.2.model.json" is a variation of "Props/Rock.model.json".
+std::string WithoutVariation(const std::string& themed)
+{
+    const size_t dot = themed.find('.', themed.rfind('/') + 1);
+    if (dot == themed.npos || dot + 2 >= themed.size() || !std::isdigit(themed[dot + 1]) || themed[dot + 2] != '.')
+        return themed;
+    return themed.substr(0, dot) + themed.substr(dot + 2);
+}
+
 class Names {
 public:
     void Add(std::string name) { m_Names.insert(std::move(name)); }
@@ -41,8 +50,10 @@ public:
                     output.erase(0, partsFolder.size());
                 m_Assets.Add(WithoutExtension(output));
                 m_Files.insert(output);
-                if (const size_t slash = output.find('/'); slash != output.npos)
+                if (const size_t slash = output.find('/'); slash != output.npos) {
                     m_Themed.Add(output.substr(slash + 1));
+                    m_Themed.Add(WithoutVariation(output.substr(slash + 1)));
+                }
                 if ((source.ends_with(".atlas.yaml") || source.ends_with(".atlas.svg")) && output.ends_with(".json"))
                     AddSprites(m_Data / output);
             }
@@ -65,21 +76,28 @@ public:
                     hasMatrices = true;
                 }
                 if (const std::string error = Look(source, reference); !error.empty())
-                    m_Errors.push_back(SourceError(reference.m_Place, error).what());
+                    Report(SourceError(reference.m_Place, error).what());
             }
         }
         for (const auto& [source, entry] : m_Ledger.m_Entries) {
             for (const Mention& reference : entry.m_Mentions) {
                 if (hasMatrices && reference.m_Kind == "made layer" && !listed.contains(reference.m_Name))
-                    m_Errors.push_back(SourceError(reference.m_Place, "no matrix lists the layer '" + reference.m_Name +
-                                                                          "', so it is never dealt")
-                                           .what());
+                    Report(SourceError(reference.m_Place,
+                                       "no matrix lists the layer '" + reference.m_Name + "', so it is never dealt")
+                               .what());
             }
         }
         return std::move(m_Errors);
     }
 
 private:
+    // A file that many sources include is told once.
+    void Report(std::string error)
+    {
+        if (m_Told.insert(error).second)
+            m_Errors.push_back(std::move(error));
+    }
+
     void AddSprites(const Path& atlas)
     {
         if (const std::optional<std::string> text = ReadFile(atlas)) {
@@ -134,6 +152,7 @@ private:
     Names m_Sprites;
     std::set<std::string> m_Files;
     std::vector<std::string> m_Errors;
+    std::set<std::string> m_Told;
 };
 
 }  // namespace
