@@ -80,7 +80,7 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
         {"a misspelt asset in a legend", "_Track/Legend.yaml", "H: {object: Objects/Low}", "H: {object: Objects/Lwo}",
          "no theme has 'Objects/Lwo.model.json'"},
         {"a chart row too short", "Core/Track/Layers/Gentle.layer.yaml", "....oooo......J.......oooo....",
-         "....oooo......J.......oooo...", "this line of the chart has 29 characters, but the piece has room for 30"},
+         "....oooo......J.......oooo...", "this line of the chart has 29 characters, but its longest has 30"},
         {"a chart row too long", "Core/Track/Layers/Gentle.layer.yaml", "....oooo......J.......oooo....",
          "....oooo......J.......oooo.....", "this line of the chart has 31 characters, but the piece has room for 30"},
         {"a layer that no matrix lists", "Core/Track/Matrices.yaml",

@@ -76,13 +76,13 @@ public:
                     hasMatrices = true;
                 }
                 if (const std::string error = Look(source, reference); !error.empty())
-                    Report(SourceError(reference.m_Place, error).what());
+                    Report(reference.m_Place, SourceError(reference.m_Place, error).what());
             }
         }
         for (const auto& [source, entry] : m_Ledger.m_Entries) {
             for (const Mention& reference : entry.m_Mentions) {
                 if (hasMatrices && reference.m_Kind == "made layer" && !listed.contains(reference.m_Name))
-                    Report(SourceError(reference.m_Place,
+                    Report(reference.m_Place, SourceError(reference.m_Place,
                                        "no matrix lists the layer '" + reference.m_Name + "', so it is never dealt")
                                .what());
             }
@@ -91,10 +91,11 @@ public:
     }
 
 private:
-    // A file that many sources include is told once.
-    void Report(std::string error)
+    // One error a place: a file that many sources include is told once, and so is an object that names both its model
+    // and its collision.
+    void Report(const Place& place, std::string error)
     {
-        if (m_Told.insert(error).second)
+        if (m_Told.insert(place.Text()).second)
             m_Errors.push_back(std::move(error));
     }
 
