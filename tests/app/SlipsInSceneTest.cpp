@@ -25,6 +25,11 @@ struct Slip {
     const char* m_Object;  // which the error line names
 };
 
+void PrintTo(const Slip& slip, std::ostream* stream)
+{
+    *stream << slip.m_What;
+}
+
 // A slip that gets past the packer costs only its own field: the menu and a run still come, and one error line names
 // the object and the field.
 class SlipsInSceneTest : public GameTest, public testing::WithParamInterface<Slip> {
@@ -41,9 +46,11 @@ TEST_P(SlipsInSceneTest, CostsOnlyItsField)
     AddFile(file, scene.Dump());
 
     Launch();
+    Profile().SetSettingCloud("TutorialComplete", true);
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(testing::HasSubstr(slip.m_Object),
                                                             testing::HasSubstr(slip.m_Field))));
+    Boot();
     StartRun();
     RunSeconds(3);
     EXPECT_EQ(Game().state(), State::Endless);
@@ -54,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Slip{"UnknownField", "m_GrummTransformRoot", "m_JumpForse", 12, "Grumm (GrummController)"},
                     Slip{"WrongType", "m_GrummTransformRoot", "m_JumpForce", "high", "Grumm (GrummController)"},
                     Slip{"MissingClip", "m_SpinAudio", "m_SpinAudio", Json::Object({{"m_Clip", "Core/Audio/UI/Spn"}}),
-                         "m_SpinAudio"}),
+                         "Wardrobe (Character)"}),
     [](const testing::TestParamInfo<Slip>& info) { return info.param.m_What; });
 
 }  // namespace

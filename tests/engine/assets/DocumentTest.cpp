@@ -124,7 +124,7 @@ TEST_F(DocumentTest, AMistakeCostsOnlyItsPlaceAndNamesIt)
         Ref<SceneObject> bad = Resources::Load<SceneObject>("Bad");
         ASSERT_TRUE(bad);
         EXPECT_EQ(bad->Tag(), "Kept");
-        ExpectErrors({std::string("Bad.json: ") + message + "; it is left out"});
+        ExpectErrors({std::string("Bad: ") + message + "; it is left out"});
         bad = nullptr;
         World::ReleaseUnusedAssets();
         RunFrames();
