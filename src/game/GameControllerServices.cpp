@@ -7,6 +7,7 @@
 #include "bundles/manager/AssetBundleManager.h"
 #include "debugconsole/Starwick.h"
 #include "debugconsole/StarwickLogHandler.h"
+#include "engine/device/Application.h"
 #include "engine/device/Prefs.h"
 #include "game/flow/LandingSceneController.h"
 #include "profile/user/User.h"
@@ -51,8 +52,13 @@ void GameController::SetUpConsole()
     Starwick::ApplicationData(kMemoryPage, Format("Pre-Allocated MB: {0}", megabytes));
 }
 
+// The console is for authoring: a player's game settles it Off and leaves it without a frame of work.
 void GameController::SwitchConsoleOff()
 {
+    if (Application::IsEditor()) {
+        Starwick::State(Starwick::eBehaviors::On);
+        return;
+    }
     Starwick::State(Starwick::eBehaviors::Off);
     if (const Ref<Starwick> console = GetComponent<Starwick>())
         console->SetEnabled(false);

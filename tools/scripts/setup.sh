@@ -27,10 +27,15 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# How many jobs to run at once: GRUMM_JOBS, or one for each processor. Set it lower on a shared machine.
+job_count() {
+    echo "${GRUMM_JOBS:-$(nproc)}"
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
     shift
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
-    cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target} "$@"
+    cmake --build --preset "$preset" --parallel "$(job_count)" ${1:+--target} "$@"
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "game/GameController.h"
 #include "game/pickups/PickupManager.h"
+#include "kits/widgets/display/Label.h"
 #include "kits/widgets/core/Panel.h"
 #include "sim/Driver.h"
 #include "ui/framework/UIBase.h"
@@ -64,6 +65,16 @@ Condition ParseObject(Words& words)
     return [path = words.Word()](Driver&) {
         const Ref<SceneObject> object = World::Find(path);
         return Verdict{bool(object), object ? object->Path() : "no such active object"};
+    };
+}
+
+// "NAME OP TEXT": what the label on an active object of that name or path reads, as the player sees it.
+Condition ParseLabel(Words& words)
+{
+    return [path = words.Word(), comparison = Comparison(words)](Driver&) {
+        const Ref<SceneObject> object = World::Find(path);
+        const Ref<Label> label = object ? object->GetComponent<Label>() : nullptr;
+        return label ? comparison.Judge(label->Text()) : comparison.JudgeAbsence();
     };
 }
 
@@ -162,6 +173,7 @@ constexpr Kind kKinds[] = {
     {"scene",   "NAME",                      "this scene is loaded",                          ParseScene},
     {"object",  "NAME",                      "an object of this name or a/b path is active",  ParseObject},
     {"pref",    "KEY OP VALUE",              "a key of the device store",                     ParsePref},
+    {"label",   "NAME OP TEXT",              "the text of the label on an active object",     ParseLabel},
     {"quit",    "",                          "the game has asked to end",                     ParseQuit},
     {"powerup", "KIND left|total OP SECONDS", "a running power-up's game seconds",             ParsePowerUp},
 };

@@ -99,6 +99,16 @@ void AnonymousIdentifierManager::OnSocialNetworkLogout(std::function<void()> com
     SignInAgain(std::move(completion));
 }
 
+void AnonymousIdentifierManager::ReloadIdentifier()
+{
+    std::string stored = Prefs::GetString(kIdentifierKey);
+    if (stored.empty() || stored == *s_Identifier)
+        return;
+    Log::Info("[AnonymousIdentifier] Taking up the stored identifier again.");
+    *s_Identifier = std::move(stored);
+    SignInAgain([] { s_OnChanged->Raise(); });
+}
+
 Event<>& AnonymousIdentifierManager::OnAnonymousIdentifierChanged()
 {
     return *s_OnChanged;

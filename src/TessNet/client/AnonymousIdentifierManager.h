@@ -21,6 +21,9 @@ public:
     // when that has ended, well or badly. An empty identifier stands for a new one.
     static void OnSocialNetworkLogin(std::string identifier, std::function<void()> completion = {});
     static void OnSocialNetworkLogout(std::function<void()> completion = {});
+    // Takes up the identifier that the device store holds again, as after the store was put back, and signs in
+    // with it when it is another than the one in use.
+    static void ReloadIdentifier();
 
     // Raised when the sign-in after a social login has ended.
     static Event<>& OnAnonymousIdentifierChanged();

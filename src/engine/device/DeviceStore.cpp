@@ -49,7 +49,7 @@ void DeviceStore::DeleteAll()
 
 bool DeviceStore::Save()
 {
-    if (m_SavedValueOfChanged.empty())
+    if (m_SavedValueOfChanged.empty() || IsReplacing())
         return true;
 
     std::vector<std::string_view> keys;
@@ -74,6 +74,34 @@ void DeviceStore::DiscardUnsaved()
             m_Values.erase(key);
     }
     m_SavedValueOfChanged.clear();
+}
+
+void DeviceStore::BeginReplacement()
+{
+    if (IsReplacing())
+        return;
+    m_BeforeReplacement = m_Values;
+    DeleteAll();
+}
+
+void DeviceStore::KeepReplacement()
+{
+    m_BeforeReplacement.reset();
+}
+
+void DeviceStore::AbandonReplacement()
+{
+    if (!IsReplacing())
+        return;
+    Values before = *std::exchange(m_BeforeReplacement, std::nullopt);
+    std::vector<std::string> added;
+    for (const auto& [key, value] : m_Values)
+        if (!before.contains(key))
+            added.push_back(key);
+    for (const std::string& key : added)
+        Delete(key);
+    for (auto& [key, value] : before)
+        Set(key, std::move(value));
 }
 
 void DeviceStore::ReportError(const std::string& message) const

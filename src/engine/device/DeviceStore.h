@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -31,8 +32,25 @@ public:
     // Goes back to the last save, as a power cut would.
     void DiscardUnsaved();
 
+    // A change of everything at once, such as to another account's data: it empties the store, and until it is kept,
+    // saves succeed but leave the disk as it was, so that a kill or a quit meanwhile leaves what was there before.
+    // Abandoning it puts back the values that the store held when it began. One runs at a time.
+    void BeginReplacement();
+    void KeepReplacement();
+    void AbandonReplacement();
+    bool IsReplacing() const { return m_BeforeReplacement.has_value(); }
+
+    // What the start found of a damaged save, once: how many of its keys still read and were kept.
+    struct Damage {
+        size_t keptKeys = 0;
+    };
+    std::optional<Damage> TakeDamageFound() { return std::exchange(m_DamageFound, std::nullopt); }
+
 protected:
     void Restore(Values saved) { m_Values = std::move(saved); }
+    // The present values are those on the disk.
+    void ForgetChanges() { m_SavedValueOfChanged.clear(); }
+    void SetDamageFound(Damage damage) { m_DamageFound = damage; }
 
     // Stores the present state of these keys, all or none. Returns the reason when it cannot.
     virtual std::optional<std::string> Commit(std::span<const std::string_view> /*changedKeys*/) { return {}; }
@@ -44,6 +62,8 @@ private:
     Values m_Values;
     std::map<std::string, std::optional<Value>, std::less<>> m_SavedValueOfChanged;
     bool m_Failing = false;
+    std::optional<Values> m_BeforeReplacement;
+    std::optional<Damage> m_DamageFound;
 };
 
 }  // namespace engine

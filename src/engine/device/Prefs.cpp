@@ -74,6 +74,27 @@ bool Prefs::Save()
     return Store().Save();
 }
 
+void Prefs::BeginReplacement()
+{
+    Store().BeginReplacement();
+}
+
+void Prefs::KeepReplacement()
+{
+    Store().KeepReplacement();
+}
+
+void Prefs::AbandonReplacement()
+{
+    Store().AbandonReplacement();
+}
+
+std::optional<size_t> Prefs::TakeKeysKeptFromDamage()
+{
+    const std::optional<DeviceStore::Damage> damage = Store().TakeDamageFound();
+    return damage ? std::optional(damage->keptKeys) : std::nullopt;
+}
+
 Event<>& Prefs::Saving()
 {
     return *s_Saving;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,15 @@ public:
     static bool Save();
     // Raised as a save begins: the last moment to write what must reach the disk together with the rest.
     static Event<>& Saving();
+
+    // Everything replaced at once, as DeviceStore's replacement: emptied now, and until it is kept, saves leave the
+    // disk as it was. Abandoning it puts back what the store held.
+    static void BeginReplacement();
+    static void KeepReplacement();
+    static void AbandonReplacement();
+
+    // Once: how many keys of a damaged save still read and were kept, when the start found one.
+    static std::optional<size_t> TakeKeysKeptFromDamage();
 };
 
 }  // namespace engine

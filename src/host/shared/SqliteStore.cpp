@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <deque>
 #include <fcntl.h>
 #include <limits>
 #include <sqlite3.h>
@@ -43,13 +44,14 @@ public:
     // False once there are no more rows.
     bool Step() { return Check(sqlite3_step(m_Handle)) == SQLITE_ROW; }
 
+    // True when it gives a row.
     template <class... Values>
-    void Run(const Values&... values)
+    bool Run(const Values&... values)
     {
-        int place = 0;
+        [[maybe_unused]] int place = 0;
         sqlite3_reset(m_Handle);
         (Check(Bind(++place, values)), ...);
-        Step();
+        return Step();
     }
 
     std::string Text(int column) const
@@ -84,6 +86,24 @@ bool FileExists(const std::string& path)
     return access(path.c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
+// A text that sorts between the two, or nothing when there is no room. `below` of none is above every key.
+std::optional<std::string> Between(std::string_view from, const std::optional<std::string>& below)
+{
+    // As numbers of one length in base 256, which keeps the order of texts; their mean lies between.
+    const size_t length = std::max(from.size(), below ? below->size() : 0) + 1;
+    std::string low(from), high = below.value_or(std::string(length, '\xff'));
+    low.resize(length, '\0');
+    high.resize(length, '\0');
+    std::string middle(length, '\0');
+    unsigned carry = 0;
+    for (size_t at = 0; at < length; ++at) {
+        const unsigned sum = carry * 256 + uint8_t(low[at]) + uint8_t(high[at]);
+        middle[at] = char(sum / 2);
+        carry = sum % 2;
+    }
+    return middle > low && middle < high ? std::optional(middle) : std::nullopt;
+}
+
 }  // namespace
 
 class SqliteStore::Database {
@@ -114,6 +134,22 @@ public:
         return values;
     }
 
+    // Reads the keys one by one, around the pages that have been damaged, and gives those whose value still reads.
+    Values Salvage()
+    {
+        Values values;
+        try {
+            Statement after(m_Connection.get(), "SELECT key FROM prefs WHERE key >= ? ORDER BY key LIMIT 1");
+            Statement before(m_Connection.get(), "SELECT key FROM prefs WHERE key < ? ORDER BY key DESC LIMIT 1");
+            Statement last(m_Connection.get(), "SELECT key FROM prefs ORDER BY key DESC LIMIT 1");
+            Statement value(m_Connection.get(), "SELECT value FROM prefs WHERE key = ?");
+            Keys{after, before, last, value, values}.Gather();
+        } catch (const SqlError&) {
+            // The table itself is beyond reading, or the disk failed: what has been read is kept.
+        }
+        return values;
+    }
+
     void PrepareForWriting()
     {
         if (sqlite3_db_readonly(m_Connection.get(), "main"))
@@ -136,6 +172,92 @@ public:
     }
 
 private:
+    // Finds the keys by walking on from each end of a stretch while the pages allow, and past damaged pages by looking
+    // for a key at a text between, nearer and nearer to them, up to a limit of lookups.
+    struct Keys {
+        static constexpr int kMostLookups = 4096;
+
+        struct Stretch {
+            std::string from;                  // the first text that it holds
+            std::optional<std::string> below;  // the first that it does not, or none at the end
+        };
+
+        Statement& after;
+        Statement& before;
+        Statement& last;
+        Statement& value;
+        Values& values;
+        int lookups = 0;
+
+        void Gather()
+        {
+            std::deque<Stretch> stretches = {{"", std::nullopt}};
+            for (; !stretches.empty() && lookups < kMostLookups; stretches.pop_front()) {
+                Stretch stretch = stretches.front();
+                if (!Walk(stretch))
+                    continue;
+                if (const std::optional<std::string> middle = Between(stretch.from, stretch.below)) {
+                    stretches.push_back({stretch.from, middle});
+                    stretches.push_back({*middle, stretch.below});
+                }
+            }
+        }
+
+        // Reads the keys of the stretch from both ends, and narrows it to what lies between two damaged places.
+        // False when none is left.
+        bool Walk(Stretch& stretch)
+        {
+            bool damaged = false;
+            for (std::optional<std::string> key; (key = Find(after, stretch.from, damaged)) && Holds(stretch, *key);) {
+                Read(*key);
+                stretch.from = *key + '\0';
+            }
+            if (!damaged)
+                return false;
+            while (const std::optional<std::string> key =
+                       stretch.below ? Find(before, *stretch.below, damaged) : Find(last, std::nullopt, damaged)) {
+                if (*key < stretch.from)
+                    return false;
+                Read(*key);
+                stretch.below = *key;
+            }
+            return damaged;
+        }
+
+        static bool Holds(const Stretch& stretch, const std::string& key)
+        {
+            return !stretch.below || key < *stretch.below;
+        }
+
+        // The key that the statement finds, or nothing when it finds none or meets damage, which `damaged` tells.
+        std::optional<std::string> Find(Statement& find, const std::optional<std::string>& bound, bool& damaged)
+        {
+            damaged = false;
+            ++lookups;
+            try {
+                if (bound ? find.Run(std::string_view(*bound)) : find.Run())
+                    return find.Text(0);
+            } catch (const SqlError& error) {
+                if (!error.MeansDamage())
+                    throw;
+                damaged = true;
+            }
+            return std::nullopt;
+        }
+
+        // A value whose own pages are damaged is lost, and the rest goes on.
+        void Read(const std::string& key)
+        {
+            try {
+                if (value.Run(std::string_view(key)))
+                    values.insert_or_assign(key, value.Value(0));
+            } catch (const SqlError& error) {
+                if (!error.MeansDamage())
+                    throw;
+            }
+        }
+    };
+
     void Execute(const char* sql) { Check(sqlite3_exec(m_Connection.get(), sql, nullptr, nullptr, nullptr)); }
 
     // Closing folds the journal into the file, which must not happen to one that may be damaged.
@@ -177,6 +299,11 @@ void SqliteStore::LockFolder(const std::string& folder)
 
 void SqliteStore::Load()
 {
+    // A kill while a damaged file was being replaced leaves what was kept of it beside.
+    if (const std::string kept = m_Path + kSalvagedSuffix; !FileExists(m_Path) && FileExists(kept)) {
+        std::rename((kept + "-wal").c_str(), (m_Path + "-wal").c_str());
+        std::rename(kept.c_str(), m_Path.c_str());
+    }
     m_MayWrite = !FileExists(m_Path);
     if (m_MayWrite)
         return;
@@ -188,13 +315,18 @@ void SqliteStore::Load()
     std::string reason;
     // On a read-only disk the file can be neither locked nor given a journal.
     for (const char* parameters : {"mode=rw", "mode=ro&vfs=unix-none", "mode=ro&immutable=1"}) {
+        std::unique_ptr<Database> database;
         try {
-            Restore(Database(m_Path, parameters).ReadAll());
+            database = std::make_unique<Database>(m_Path, parameters);
+            Restore(database->ReadAll());
             m_MayWrite = true;
             return;
         } catch (const SqlError& error) {
-            if (error.MeansDamage())
-                return SetAside();
+            if (error.MeansDamage()) {
+                Values kept = database ? database->Salvage() : Values();
+                database.reset();
+                return SetAside(std::move(kept));
+            }
             reason = error.what();
             if (error.code != SQLITE_CANTOPEN && error.code != SQLITE_READONLY && access(m_Path.c_str(), W_OK) == 0)
                 break;
@@ -203,16 +335,56 @@ void SqliteStore::Load()
     ReportError("The save file " + m_Path + " cannot be read (" + reason + "). It is left as it is.");
 }
 
-void SqliteStore::SetAside()
+void SqliteStore::SetAside(Values kept)
 {
     std::string aside = m_Path + ".damaged";
     for (int number = 2; access(aside.c_str(), F_OK) == 0; ++number)
         aside = m_Path + ".damaged-" + std::to_string(number);
 
+    // What still reads reaches a file of its own before the damaged one moves, so that no moment loses it.
+    const std::string fresh = m_Path + kSalvagedSuffix;
+    bool written = false;
+    if (!kept.empty()) {
+        std::remove((fresh + "-wal").c_str());
+        std::remove(fresh.c_str());
+        try {
+            Descriptor(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL);
+            Database database(fresh, "mode=rw");
+            database.PrepareForWriting();
+            Restore(kept);
+            std::vector<std::string_view> keys;
+            for (const auto& [key, value] : kept)
+                keys.push_back(key);
+            database.Write(keys, *this);
+            written = true;
+        } catch (const SqlError&) {
+        }
+    }
+
     std::rename((m_Path + "-wal").c_str(), (aside + "-wal").c_str());
     m_MayWrite = std::rename(m_Path.c_str(), aside.c_str()) == 0;
-    ReportError("The save file is damaged, so the game starts afresh. The file is kept as " +
-                (m_MayWrite ? aside : m_Path) + ".");
+    if (written && m_MayWrite) {
+        std::rename((fresh + "-wal").c_str(), (m_Path + "-wal").c_str());
+        written = std::rename(fresh.c_str(), m_Path.c_str()) == 0;
+    } else {
+        std::remove((fresh + "-wal").c_str());
+        std::remove(fresh.c_str());
+        written = false;
+    }
+    // Unless they are on the disk already, the kept values go there with the next save.
+    Restore({});
+    for (auto& [key, value] : kept)
+        Set(key, std::move(value));
+    if (written)
+        ForgetChanges();
+    SetDamageFound(Damage{All().size()});
+
+    const std::string where = m_MayWrite ? aside : m_Path;
+    if (All().empty())
+        ReportError("The save file is damaged, so the game starts afresh. The file is kept as " + where + ".");
+    else
+        ReportError("The save file is damaged. The " + std::to_string(All().size()) +
+                    " settings that still read are kept, and the damaged file as " + where + ".");
 }
 
 std::unique_ptr<SqliteStore::Database> SqliteStore::OpenForWriting() const

@@ -7,11 +7,14 @@
 
 namespace engine {
 
-// The device store in a folder on the disk, readable by its owner only. A damaged file is set aside under another
-// name, and one that cannot be read is never written to. The player is told of either.
+// The device store in a folder on the disk, readable by its owner only. Of a damaged file, each key that still reads
+// is kept in a new file, and the damaged one is set aside under another name. One that cannot be read is never written
+// to. The player is told of either.
 class SqliteStore final : public DeviceStore {
 public:
     static constexpr const char* kFileName = "device.sqlite";
+    // Beside it, what was kept of a damaged one until it takes its place.
+    static constexpr const char* kSalvagedSuffix = ".salvaged";
 
     // Throws std::runtime_error when another copy of the game is using the folder.
     explicit SqliteStore(const std::string& folder);
@@ -22,7 +25,7 @@ private:
 
     void LockFolder(const std::string& folder);
     void Load();
-    void SetAside();
+    void SetAside(Values kept);
     std::unique_ptr<Database> OpenForWriting() const;
 
     std::optional<std::string> Commit(std::span<const std::string_view> changedKeys) override;

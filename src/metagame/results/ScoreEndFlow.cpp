@@ -167,7 +167,10 @@ void ScoreEndFlow::RecordRun()
         user.SetSettingCloud("BestScore", score);
     user.IncrementSettingCloud("Currency_Coins", Hud().Coins());
     ++GameController::Instance()->RunCount;
-    m_DoubleButton->SetActive(GRR2GlobalConfig::Instance()->DoubleRewardEnabled() && Hud().Coins() > 0);
+    // Doubling takes a video, which only an advert service can show.
+    const Ref<GrummAdverts> adverts = GrummAdverts::Instance();
+    const bool hasVideo = adverts && adverts->HasAdvertReady(GrummAdverts::AdSector::SAVE_ME);
+    m_DoubleButton->SetActive(GRR2GlobalConfig::Instance()->DoubleRewardEnabled() && Hud().Coins() > 0 && hasVideo);
 
     CountTowardsUpsell();
     SubmitScore(score);
@@ -224,7 +227,7 @@ void ScoreEndFlow::ResetDisplay()
     m_HighScoreBanner->SetActive(false);
     m_ScoreCounter->ShowValue(0);
     m_CoinCounter->ShowValue(Hud().Coins());
-    m_BestLabel->SetText(Localise(LocalisationEnum::Best_x, ToText(User::Instance()->BestScore(), "n0")));
+    m_BestLabel->SetText(Localise(LocalisationEnum::Best_x, LocaliseNumber(User::Instance()->BestScore())));
     m_ButtonGrid->Reposition();
     for (const Ref<SceneObject>& effect : m_HighScoreParticles)
         effect->SetActive(false);

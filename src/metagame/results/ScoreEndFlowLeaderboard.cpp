@@ -20,7 +20,8 @@ void ScoreEndFlow::_InitialiseTiles()
 {
     const bool loggedIn = GrummFacebookMgr::Instance()->IsLoggedIn();
     m_LoggedInGroup->SetActive(loggedIn);
-    m_LoggedOutGroup->SetActive(!loggedIn);
+    // Without a social network to sign in with, the strip would offer what cannot work.
+    m_LoggedOutGroup->SetActive(!loggedIn && GrummFacebookMgr::IsAvailable());
     m_ErrorGroup->SetActive(false);
     if (loggedIn)
         LeaderboardHelper::GetFriendsLeaderboard(true, {this, &ScoreEndFlow::OnFriendsLeaderboard});

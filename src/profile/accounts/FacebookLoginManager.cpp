@@ -321,6 +321,13 @@ void FacebookLoginManager::DisconnectFacebook(Ref<AuthenticatedTessNetter> sende
     Network().LogOut();
 }
 
+void FacebookLoginManager::ForgetLink()
+{
+    Network().LogOut();
+    facebookConnectedUserId.clear();
+    facebookConnectedAuthToken.clear();
+}
+
 Routine FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(std::string url, Ref<Picture> widget,
                                                                    std::function<void()> completion, std::string)
 {

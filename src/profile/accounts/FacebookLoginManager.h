@@ -47,6 +47,9 @@ public:
     // Re-links a session that survived; the completion gets null when there was none.
     void RestoreFacebookSession(Ref<AuthenticatedTessNetter> sender, std::function<void(ConnectFacebook*)> completion);
     void DisconnectFacebook(Ref<AuthenticatedTessNetter> sender, std::function<void(bool success)> completion);
+    // Logs the social network out and forgets the account that this session linked, without a word to the back end:
+    // what a switch of accounts that failed leaves, so that the next login asks again.
+    void ForgetLink();
 
     // Downloads an http or https picture into the widget, once a frame as the caller's component steps it. The
     // completion comes only after a success. The tag names nothing; it is there for the caller's log.

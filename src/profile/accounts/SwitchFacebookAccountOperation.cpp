@@ -1,5 +1,7 @@
 #include "profile/accounts/SwitchFacebookAccountOperation.h"
 
+#include "TessNet/client/AnonymousIdentifierManager.h"
+#include "TessNet/wire/CloudDocument/Core.h"
 #include "TessNet/wire/Facebook/SignIn.h"
 #include "engine/device/Prefs.h"
 #include "profile/accounts/FacebookLoginManager.h"
@@ -26,14 +28,19 @@ SwitchFacebookAccountOperation::~SwitchFacebookAccountOperation()
         m_FacebookLoginMgr->FacebookLoginComplete.UnsubscribeAll(this);
     if (m_CloudDocumentMgr)
         m_CloudDocumentMgr->Abandon();
+    // Ended half way, as when the game quits: the device keeps what it had.
+    if (m_OnComplete)
+        Prefs::AbandonReplacement();
 }
 
 void SwitchFacebookAccountOperation::Begin()
 {
     User::Instance()->Log("Clearing the device store, and finishing the social login");
     User::Instance()->DeinitialiseCloud();
-    Prefs::DeleteAll();
+    // What the device holds stays on its disk until the new account's document is in hand, and comes back if the
+    // switch fails.
     Prefs::Save();
+    Prefs::BeginReplacement();
     m_FacebookLoginMgr->FacebookLoginComplete.Subscribe(this, &SwitchFacebookAccountOperation::OnLoginComplete);
     if (m_ContinueWithFacebookLoginAction)
         m_ContinueWithFacebookLoginAction();
@@ -46,7 +53,7 @@ void SwitchFacebookAccountOperation::OnLoginComplete(ConnectFacebook& request)
     if (request.tessnetError) {
         User::Instance()->Log("Facebook login error:" + request.tessnetError->message);
         const Shared<TessNetError> error = request.tessnetError;
-        Finalise();
+        Finalise(false);
         return Complete(error);
     }
     User::Instance()->Log("Facebook login complete");
@@ -58,15 +65,34 @@ void SwitchFacebookAccountOperation::OnLoginComplete(ConnectFacebook& request)
     manager.Synchronise(false);
 }
 
-void SwitchFacebookAccountOperation::Finalise()
+void SwitchFacebookAccountOperation::Finalise(bool switched)
 {
-    const Shared<CloudDocumentManager> manager = std::exchange(m_CloudDocumentMgr, nullptr);
+    Shared<CloudDocumentManager> manager = std::exchange(m_CloudDocumentMgr, nullptr);
     manager->OnConflictOccurred.UnsubscribeAll(this);
     manager->OnDataRequiresUpgrade.UnsubscribeAll(this);
     manager->OnSynchronisationComplete.UnsubscribeAll(this);
     manager->OnSynchronisationError.UnsubscribeAll(this);
+    if (!switched) {
+        User::Instance()->Log("The account switch failed, so the device keeps the data that it had");
+        manager->Abandon();
+        Prefs::AbandonReplacement();
+        // The link may have gone through, and with it the other account's identity.
+        AnonymousIdentifierManager::ReloadIdentifier();
+        if (m_FacebookLoginMgr)
+            m_FacebookLoginMgr->ForgetLink();
+        // One over the document that the device kept.
+        manager = User::Instance()->CreateCloudDocumentManager();
+    }
     User::Instance()->InitialiseCloud(manager);
-    User::Instance()->ApplyDownloadedData();
+    if (switched) {
+        User::Instance()->ApplyDownloadedData();
+        Prefs::KeepReplacement();
+        Prefs::Save();
+    } else {
+        // The managers never saw the device's data go, so nothing is read again; this loads the kept document at
+        // once, for the settings to write into.
+        User::Instance()->CloudSync();
+    }
 }
 
 void SwitchFacebookAccountOperation::Complete(const Shared<TessNetError>& error)
@@ -78,15 +104,20 @@ void SwitchFacebookAccountOperation::Complete(const Shared<TessNetError>& error)
 void SwitchFacebookAccountOperation::OnSynchronisationComplete(bool)
 {
     User::Instance()->Log("Account switch completed successfully");
-    Finalise();
+    Finalise(true);
     Complete(nullptr);
 }
 
-void SwitchFacebookAccountOperation::OnConflictOccurred(const Shared<CloudDocument>&,
+void SwitchFacebookAccountOperation::OnConflictOccurred(const Shared<CloudDocument>& local,
                                                         const Shared<CloudDocument>& remote, AcceptDocument accept)
 {
-    Log::Error("WARNING: ResetDataOperation did not expect a conflict since starting with a blank CloudDocument. "
-               "Automatically accepting remote.");
+    // A blank document meets every account that has one of its own, for it counts as changed since its creation:
+    // that is the switch going as it should.
+    if (local && local->Content && local->Content->empty())
+        User::Instance()->Log("The new account has a document of its own, which is taken");
+    else
+        Log::Error("WARNING: ResetDataOperation did not expect a conflict since starting with a blank CloudDocument. "
+                   "Automatically accepting remote.");
     accept(remote);
 }
 
@@ -100,7 +131,7 @@ void SwitchFacebookAccountOperation::OnDataRequiresUpgrade(int savedVersion, Clo
 void SwitchFacebookAccountOperation::OnSynchronisationError(const Shared<TessNetError>& error)
 {
     User::Instance()->Log("Account switch Failed with sync error:" + (error ? error->message : std::string()));
-    Finalise();
+    Finalise(false);
     if (m_ServerErrorDelegate)
         m_ServerErrorDelegate(error);
     Complete(error);

@@ -12,8 +12,9 @@ namespace grumm {
 class CloudDocumentManager;
 class FacebookLoginManager;
 
-// Changes the account that this device plays: throws the device's data away, lets the login go on with the link,
-// and takes over the other account's cloud document. It never shows a conflict: the local document starts empty.
+// Changes the account that this device plays: lets the login go on with the link, takes over the other account's
+// cloud document, and only then throws the device's data away. Until then the disk keeps it, and a switch that fails
+// puts it back. It never shows a conflict: the local document starts empty.
 class SwitchFacebookAccountOperation : public Tracked {
 public:
     using UpgradeHandler = std::function<void(int, CloudContent, StoreUpgradedContent)>;
@@ -29,7 +30,8 @@ public:
 
 private:
     void OnLoginComplete(TessNetClient::Facebook::SignIn::ConnectFacebook& request);
-    void Finalise();
+    // Hands the profile the new account's document, or puts back what the device held.
+    void Finalise(bool switched);
     void Complete(const Shared<TessNetError>& error);
     void OnSynchronisationComplete(bool hasChanges);
     void OnConflictOccurred(const Shared<CloudDocument>& local, const Shared<CloudDocument>& remote,

@@ -154,6 +154,12 @@ bool GrummAdverts::IsAdSectorAvailable(AdSector sector) const
     return _adManager && _adManager->isAdSectorAvailable(GetSectorName(sector));
 }
 
+bool GrummAdverts::HasAdvertReady(AdSector sector) const
+{
+    const QWAdSector* found = GetSector(sector);
+    return found && found->isReady();
+}
+
 const QWAdSector* GrummAdverts::GetSector(AdSector sector) const
 {
     return m_Manager ? m_Manager->FindSector(GetSectorName(sector)) : nullptr;

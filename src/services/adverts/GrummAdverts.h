@@ -32,6 +32,8 @@ public:
     void DisplayAdvert(AdSector sector, AdvertCallback callback = {});
     // True whenever there is a manager: whether an advert can be shown is known only when it is shown.
     bool IsAdSectorAvailable(AdSector sector) const;
+    // Some provider of the sector has an advert loaded: never without an advert service, so never offline.
+    bool HasAdvertReady(AdSector sector) const;
     static std::string_view GetSectorName(AdSector sector) { return AdSectorNames[size_t(sector)]; }
     const QWAdSector* GetSector(AdSector sector) const;
     Ref<TessNetAdManager> GetManagerHack() const;

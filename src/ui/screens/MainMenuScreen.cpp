@@ -5,6 +5,7 @@
 #include "crafting/popups/CraftingPopups.h"
 #include "crafting/screens/CraftingPage.h"
 #include "crafting/tutorial/CraftingTutorialPopup.h"
+#include "engine/device/Prefs.h"
 #include "engine/scene/World.h"
 #include "game/GameController.h"
 #include "game/dailyword/LetterPickupManager.h"
@@ -64,6 +65,7 @@ DESCRIBE(MainMenuScreen)
 {
     FIELD(m_MainContent);
     FIELD(m_FacebookLogin);
+    FIELD(m_CloudButton);
     FIELD(m_NotificationGrid);
     FIELD(m_LeftGrid);
     FIELD(m_RightGrid);
@@ -199,10 +201,15 @@ void MainMenuScreen::OnFrame()
     if (m_FacebookLogin)
         m_FacebookLogin->SetActive(!m_MainContent->IsActiveSelf() && GrummFacebookMgr::IsAvailable() &&
                                    !GrummFacebookMgr::Instance()->HasFacebookAccount());
+    // It leads only to the sign-in, which needs a social network and a player who is not signed in.
+    if (m_CloudButton)
+        m_CloudButton->SetActive(GrummFacebookMgr::IsAvailable() && !GrummFacebookMgr::Instance()->IsLoggedIn());
     UpdateNotificationTiles();
     CheckAdvertsNow(Time::Delta());
     if (TopScreen() == this)
         NotifyOfServerChange();
+    if (TopScreen() == this)
+        NotifyOfDamagedSave();
     if (TopScreen() == this)
         User::Instance()->HandleCloudAction();
     if (std::exchange(m_ResetMenu, false)) {
@@ -218,6 +225,19 @@ void MainMenuScreen::NotifyOfServerChange()
     if (User::Instance()->ServerTypeHasChanged() && !std::exchange(m_NotifiedServerChange, true))
         Message::Instance()->DisplaySimpleMessage(
             "Server Change", Format(kServerChangeText, TessNetterManager::Instance()->ServerType()));
+}
+
+void MainMenuScreen::NotifyOfDamagedSave()
+{
+    const std::optional<size_t> kept = Prefs::TakeKeysKeptFromDamage();
+    if (!kept)
+        return;
+    const Ref<User> user = User::Instance();
+    const std::string text = *kept ? Localise(LocalisationEnum::SaveDamaged_Kept, user->GetInt("Currency_Coins"),
+                                              user->GetInt("Currency_Gems"), user->BestScore())
+                                   : Localise(LocalisationEnum::SaveDamaged_Lost);
+    Log::Info("[MainMenu] The save was damaged: " + text);
+    Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::SaveDamaged_Title), text);
 }
 
 void MainMenuScreen::OnCloudDataDownloaded()

@@ -101,6 +101,8 @@ private:
     void QueueVisitMessages();
     void RefreshServerDataWhenStale();
     void NotifyOfServerChange();
+    // Once a start, when it found the save damaged: what of it was kept.
+    void NotifyOfDamagedSave();
     void ShowVideoAdCallback(bool completed);
     void RequestRunInterstitial();
     void CheckAdvertsNow(float frameSeconds);
@@ -119,6 +121,7 @@ private:
 
     Ref<SceneObject> m_MainContent;    // hidden until the tutorial has been completed once
     Ref<SceneObject> m_FacebookLogin;  // for a new player without a social account
+    Ref<SceneObject> m_CloudButton;    // the way to sign in, for a player who can and has not
     Ref<Grid> m_NotificationGrid;
     Ref<Grid> m_LeftGrid;
     Ref<Grid> m_RightGrid;

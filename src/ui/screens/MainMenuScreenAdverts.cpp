@@ -18,6 +18,13 @@ bool IsAvailable(GrummAdverts::AdSector sector)
     return adverts && adverts->IsAdSectorAvailable(sector);
 }
 
+// The free video is offered only when there is one to watch, so that it never ends in an apology.
+bool IsReady(GrummAdverts::AdSector sector)
+{
+    const Ref<GrummAdverts> adverts = GrummAdverts::Instance();
+    return IsAvailable(sector) && adverts->HasAdvertReady(sector);
+}
+
 }  // namespace
 
 void MainMenuScreen::CheckAdvertsNow(float frameSeconds)
@@ -31,7 +38,7 @@ void MainMenuScreen::CheckAdvertsNow(float frameSeconds)
 
 void MainMenuScreen::UpdateAdvertAvailable()
 {
-    adAvailable = IsAvailable(GrummAdverts::AdSector::MENU_OFFERS) &&
+    adAvailable = IsReady(GrummAdverts::AdSector::MENU_OFFERS) &&
                   MysteryBoxManager::Instance()->CanDisplayMysteryBoxReward() && _returningFromGame;
     if (m_watchVideo)
         m_watchVideo->SetActive(adAvailable);

@@ -150,10 +150,9 @@ void SettingsScreen::UpdateSettingsPanels(bool rebuild)
     if (!keepsRows)
         Generic::DestroyChildren(m_table);
     for (int row = 0; SettingInfo & setting : AllSettings) {
-        if (IsGameService(setting)) {
+        // Its name stays that of the service: the switch beside it says whether the player is signed in.
+        if (IsGameService(setting))
             setting.iconName = kGameServiceIcon;
-            setting.captionName = IsSignedInToGameService() ? "LogOut" : "Login";
-        }
         if (isListed(setting))
             FillRow(keepsRows ? m_table->GetTransform().Child(row++) : AddRow(setting), setting, keepsRows);
     }

@@ -187,6 +187,108 @@ TEST_F(DiskTest, DamagedStoresAreSetAsideUntouched)
     }
 }
 
+// The pages of a store's file: their number from 1, and the byte that tells a page of the table's rows (10).
+struct Pages {
+    explicit Pages(std::string file) : bytes(std::move(file)), size(uint8_t(bytes[16]) << 8 | uint8_t(bytes[17])) {}
+
+    size_t Count() const { return bytes.size() / size; }
+    std::string_view Page(size_t number) const { return std::string_view(bytes).substr((number - 1) * size, size); }
+    bool IsLeaf(size_t number) const { return Page(number)[number == 1 ? 100 : 0] == 10; }
+    int Cells(size_t number) const
+    {
+        const std::string_view header = Page(number).substr(number == 1 ? 100 : 0);
+        return uint8_t(header[3]) << 8 | uint8_t(header[4]);
+    }
+    void Damage(size_t number, size_t at, size_t length)
+    {
+        for (size_t byte = 0; byte < length; ++byte)
+            bytes[(number - 1) * size + at + byte] ^= char(0x5a + byte);
+    }
+
+    std::string bytes;
+    size_t size;
+};
+
+TEST_F(DiskTest, OfADamagedStoreEveryKeyThatStillReadsIsKept)
+{
+    DeviceStore::Values values;
+    for (int key = 0; key < 300; ++key)
+        values.emplace(fmt::format("Key-{:03}", key), fmt::format("a value of some length, number {}", key));
+    values.emplace("Long", std::string(20000, 'W'));
+    {
+        SqliteStore store(folder);
+        for (const auto& [key, value] : values)
+            store.Set(key, value);
+        ASSERT_TRUE(store.Save());
+    }
+    const Pages whole(files.Read(storeFile).value());
+    std::vector<size_t> leaves;
+    size_t overflow = 0;
+    for (size_t number = 2; number <= whole.Count(); ++number) {
+        if (whole.IsLeaf(number))
+            leaves.push_back(number);
+        else if (!overflow && whole.Page(number).substr(4, 64) == std::string(64, 'W'))
+            overflow = number;
+    }
+    ASSERT_GE(leaves.size(), 4u);
+    ASSERT_NE(overflow, 0u);
+
+    struct Case {
+        std::string name;
+        size_t page, at;
+        int mostLost;  // a page's rows, and the row above it that leads to them
+    };
+    const Case cases[] = {
+        {"512 bytes amid a page of rows", leaves[1], 1024, whole.Cells(leaves[1]) + 1},
+        {"the head of a page of rows", leaves[2], 0, whole.Cells(leaves[2]) + 1},
+        {"the first link of a long value", overflow, 0, 1},
+    };
+    for (const Case& damage : cases) {
+        logged.clear();
+        Pages damaged = whole;
+        damaged.Damage(damage.page, damage.at, 512);
+        files.Write(storeFile, damaged.bytes);
+        fs::remove(storeFile + ".damaged");
+
+        const DeviceStore::Values kept = Saved();
+        for (const auto& [key, value] : kept)
+            EXPECT_TRUE(values.at(key) == value) << damage.name << ": " << key;
+        EXPECT_LT(kept.size(), values.size()) << damage.name;
+        EXPECT_GE(int(kept.size()), int(values.size()) - damage.mostLost) << damage.name;
+        EXPECT_THAT(logged,
+                    ElementsAre(HasSubstr(fmt::format("The {} settings that still read are kept", kept.size()))))
+            << damage.name;
+        EXPECT_EQ(files.Read(storeFile + ".damaged"), damaged.bytes) << damage.name;
+        EXPECT_FALSE(fs::exists(storeFile + SqliteStore::kSalvagedSuffix)) << damage.name;
+    }
+}
+
+TEST_F(DiskTest, AReplacementReachesTheDiskOnlyOnceItIsKept)
+{
+    const DeviceStore::Values before = {{"Coins", 1165}, {"Account", "first"}};
+    {
+        SqliteStore store(folder);
+        for (const auto& [key, value] : before)
+            store.Set(key, value);
+        ASSERT_TRUE(store.Save());
+
+        store.BeginReplacement();
+        EXPECT_TRUE(store.All().empty());
+        store.Set("Account", "second");
+        EXPECT_TRUE(store.Save());
+        const DeviceStore::Values onDisk = store.SavedValues();
+        store.AbandonReplacement();
+        EXPECT_EQ(store.All(), before);
+        EXPECT_EQ(onDisk, before);
+
+        store.BeginReplacement();
+        store.Set("Account", "second");
+        store.KeepReplacement();
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(Saved(), (DeviceStore::Values{{"Account", "second"}}));
+}
+
 TEST_F(DiskTest, ASecondCopyIsTurnedAway)
 {
     const SqliteStore first(folder);

@@ -106,8 +106,8 @@ TEST_F(Accounts, ADeclinedChangeOfAccountLogsOutAndTouchesNothing)
     EXPECT_EQ(TimesPosted("ConnectFacebook"), 0);
 }
 
-// The link fails after the device's data has been thrown away for the other account's: the switch ends with its
-// error, the synchronising screen gives way, and the device plays on with an empty profile.
+// The link fails while the device's data waits to be replaced by the other account's: the switch ends with its error,
+// the synchronising screen gives way, and the device plays on with the data it had.
 TEST_F(Accounts, AChangeOfAccountWhoseLinkFailsEndsWithAnErrorAndPlaysOn)
 {
     Boot();
@@ -133,7 +133,7 @@ TEST_F(Accounts, AChangeOfAccountWhoseLinkFailsEndsWithAnErrorAndPlaysOn)
     EXPECT_FALSE(*outcome);
     EXPECT_EQ(boxes, 1) << "the operation's box replaces the social manager's, which says the same";
     Await(State::MainMenu, 5);
-    EXPECT_EQ(User::Instance()->BestScore(), 0);
+    EXPECT_EQ(User::Instance()->BestScore(), 77);
     EXPECT_FALSE(GrummFacebookMgr::Instance()->IsLoggedIn());
     EXPECT_FALSE(IsWaitShown());
     // Until its first synchronisation, the new account's document has no local state, and the game's writes say so.

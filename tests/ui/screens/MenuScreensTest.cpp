@@ -60,25 +60,31 @@ struct PresentService : LocalGameService {
     void Authenticate(Callback<bool> onResult) override { onResult(true); }
 };
 
-// The row of the game service is known by its icon, shows the service's badge, and offers what can be done next.
-TEST_F(MenuScreensTest, TheGameServiceRowOffersToSignInOrOut)
+// The row of the game service is known by its icon and shows the service's badge. Its name stays that of the service,
+// and its switch says whether the player is signed in.
+TEST_F(MenuScreensTest, TheGameServiceRowKeepsItsNameAndShowsTheSignIn)
 {
     Boot();
     QWAchievementManager::Instance()->SetService(std::make_unique<PresentService>());
     SettingsScreen& settings = *SettingsScreen::Instance();
     settings.ShowMenu();
     RunFrames(2);
-    const auto row = [&](std::string_view path) { return World::Find("UI Root")->GetTransform().Find(path); };
-    ASSERT_TRUE(row("SettingsScreen/Settings/Window/Rows/GameCenter"));
-    EXPECT_EQ(row("SettingsScreen/Settings/Window/Rows/GameCenter/Icon")->GetComponent<Sprite>()->SpriteName(),
-              "GooglePlay_icon");
-    const Ref<Label> name = row("SettingsScreen/Settings/Window/Rows/GameCenter/Name")->GetComponent<Label>();
-    EXPECT_EQ(name->Text(), Localise("Login"));
+    const auto row = [&](std::string_view child) {
+        return World::Find("UI Root")->GetTransform().Find(
+            Format("SettingsScreen/Settings/Window/Rows/GameCenter/{0}", child));
+    };
+    ASSERT_TRUE(row("Icon"));
+    EXPECT_EQ(row("Icon")->GetComponent<Sprite>()->SpriteName(), "GooglePlay_icon");
+    const Ref<Label> name = row("Name")->GetComponent<Label>();
+    const Ref<Label> state = row("Toggle/Caption")->GetComponent<Label>();
+    EXPECT_EQ(name->Text(), Localise("Settings_GameService"));
+    EXPECT_EQ(state->Text(), Localise("Off"));
 
     QWAchievementManager::Instance()->SignIn({});
     RunFrames(2);
     settings.UpdateSettingsPanels(false);
-    EXPECT_EQ(name->Text(), Localise("LogOut"));
+    EXPECT_EQ(name->Text(), Localise("Settings_GameService"));
+    EXPECT_EQ(state->Text(), Localise("On"));
     settings.HideMenu();
 }
 

@@ -1,6 +1,7 @@
 #include "pack/bundle/PackedModel.h"
 
 #include <cstring>
+#include <map>
 #include <set>
 
 namespace pack {
@@ -8,8 +9,8 @@ namespace {
 
 constexpr size_t kFileHeaderSize = 12;
 constexpr size_t kChunkHeaderSize = 8;
-// Enough zeros for three vertices of any attribute.
-constexpr size_t kBlankSize = 3 * 4 * sizeof(float);
+// A stand-in mesh has this many vertices, all at the origin: one triangle without area.
+constexpr size_t kBlankCount = 3;
 
 std::string Word(size_t value)
 {
@@ -40,42 +41,105 @@ std::string Encode(const JsonValue& description, const std::string& buffer)
     return "glTF" + Word(2) + Word(kFileHeaderSize + chunks.size()) + chunks;
 }
 
-std::set<size_t> GeometryAccessors(const JsonValue& description)
+// The accessors of the meshes' geometry, each with the attribute it holds; indices have none.
+std::map<size_t, std::string> GeometryAccessors(const JsonValue& description)
 {
-    std::set<size_t> accessors;
+    std::map<size_t, std::string> accessors;
     for (const JsonValue& mesh : description.at("meshes")) {
         for (const JsonValue& primitive : mesh.at("primitives")) {
-            for (const JsonValue& accessor : primitive.at("attributes"))
-                accessors.insert(accessor.get<size_t>());
+            for (const auto& [attribute, accessor] : primitive.at("attributes").items())
+                accessors.emplace(accessor.get<size_t>(), attribute);
             if (primitive.contains("indices"))
-                accessors.insert(primitive["indices"].get<size_t>());
+                accessors.emplace(primitive["indices"].get<size_t>(), "");
         }
     }
     return accessors;
 }
 
-// Gives a model a new buffer, which begins with a view of zeros and holds only the old views that are asked for.
+// Gives a model a new buffer that holds only the old views that are asked for, and views of its own.
 struct NewBuffer {
-    size_t Keep(const JsonValue& oldView, std::string_view oldBytes)
+    size_t Add(std::string bytes)
     {
-        JsonValue view = oldView;
-        view["byteOffset"] = m_Bytes.size();
-        m_Bytes += Padded(std::string(oldBytes.substr(oldView.value("byteOffset", 0), oldView.at("byteLength"))), '\0');
-        m_Views.push_back(view);
+        m_Views.push_back({{"buffer", 0}, {"byteOffset", m_Bytes.size()}, {"byteLength", bytes.size()}});
+        m_Bytes += Padded(std::move(bytes), '\0');
         return m_Views.size() - 1;
     }
 
-    std::string m_Bytes = std::string(kBlankSize, '\0');
-    JsonValue m_Views = JsonValue::array({{{"buffer", 0}, {"byteLength", kBlankSize}}});
+    size_t Keep(const JsonValue& oldView, std::string_view oldBytes)
+    {
+        const size_t view = Add(std::string(oldBytes.substr(oldView.value("byteOffset", 0), oldView.at("byteLength"))));
+        JsonValue kept = oldView;
+        kept["byteOffset"] = m_Views[view]["byteOffset"];
+        m_Views[view] = kept;
+        return view;
+    }
+
+    std::string m_Bytes;
+    JsonValue m_Views = JsonValue::array();
 };
 
-void Blank(JsonValue& accessor)
+// The value of every vertex of a stand-in, by the attribute it stands for, so that a checker finds it well formed:
+// normals and tangents of unit length, weights that sum to one. Other attributes and indices are zeros.
+std::vector<double> BlankElement(const std::string& attribute, size_t components, double one)
 {
-    accessor.update({{"bufferView", 0}, {"byteOffset", 0}, {"count", 3}});
+    std::vector<double> element(components, 0.0);
+    if (attribute == "NORMAL")
+        element.at(1) = one;
+    else if (attribute == "TANGENT")
+        element.at(0) = element.at(3) = one;
+    else if (attribute.starts_with("WEIGHTS_"))
+        element.at(0) = one;
+    return element;
+}
+
+size_t ComponentCount(const std::string& type)
+{
+    static const std::map<std::string, size_t> counts = {{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4},
+                                                         {"MAT2", 4},   {"MAT3", 9}, {"MAT4", 16}};
+    return counts.at(type);
+}
+
+template <class Number>
+void Append(std::string& bytes, double value)
+{
+    const auto number = static_cast<Number>(value);
+    bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+}
+
+// Each glTF component type: the value that stands for one when it is normalised, and how one is written.
+struct ComponentType {
+    double m_One;
+    void (*m_Append)(std::string&, double);
+};
+
+const ComponentType& ComponentTypeOf(int code)
+{
+    static const std::map<int, ComponentType> types = {
+        {5120, {127, Append<int8_t>}},     {5121, {255, Append<uint8_t>}}, {5122, {32767, Append<int16_t>}},
+        {5123, {65535, Append<uint16_t>}}, {5125, {1, Append<uint32_t>}},  {5126, {1, Append<float>}}};
+    return types.at(code);
+}
+
+std::string Encoded(const std::vector<double>& element, const ComponentType& type, size_t count)
+{
+    std::string bytes;
+    for (size_t i = 0; i < count; ++i)
+        std::ranges::for_each(element, [&](double value) { type.m_Append(bytes, value); });
+    return bytes;
+}
+
+// Points an accessor of a mesh's geometry at a view of its own, which holds its stand-in vertices.
+void Blank(JsonValue& accessor, const std::string& attribute, NewBuffer& buffer)
+{
+    const ComponentType& type = ComponentTypeOf(accessor.at("componentType"));
+    const double one = accessor.value("normalized", false) ? type.m_One : 1.0;
+    const std::vector<double> element = BlankElement(attribute, ComponentCount(accessor.at("type")), one);
+    accessor.update(
+        {{"bufferView", buffer.Add(Encoded(element, type, kBlankCount))}, {"byteOffset", 0}, {"count", kBlankCount}});
     accessor.erase("sparse");
     for (const char* bound : {"min", "max"}) {
         if (accessor.contains(bound))
-            accessor[bound] = std::vector<int>(accessor[bound].size(), 0);
+            accessor[bound] = element;
     }
 }
 
@@ -120,9 +184,11 @@ std::string PackedModel::WithoutGeometry() const
             user["bufferView"] =
                 buffer.Keep(m_Description["bufferViews"].at(user["bufferView"].get<size_t>()), m_Buffer);
     };
-    const std::set<size_t> geometry = GeometryAccessors(light);
-    for (size_t i = 0; i < light["accessors"].size(); ++i)
-        geometry.contains(i) ? Blank(light["accessors"][i]) : keepViewOf(light["accessors"][i]);
+    const std::map<size_t, std::string> geometry = GeometryAccessors(light);
+    for (size_t i = 0; i < light["accessors"].size(); ++i) {
+        JsonValue& accessor = light["accessors"][i];
+        geometry.contains(i) ? Blank(accessor, geometry.at(i), buffer) : keepViewOf(accessor);
+    }
     if (light.contains("images"))
         std::ranges::for_each(light["images"], keepViewOf);
 

@@ -48,8 +48,8 @@ void SyncSwitchFacebookAccountsState::OnResetComplete(const Shared<TessNetError>
 {
     if (error)
         Log::Error(
-            "Attempted reset operation failed... continuing anyway with a blank account, the user should try and "
-            "log in again. Error:" +
+            "Attempted reset operation failed... the device keeps the data it had, and the user should try and log "
+            "in again. Error:" +
             error->message);
     m_WaitingForReset = false;
     if (m_OnComplete)

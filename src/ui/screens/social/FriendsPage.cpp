@@ -53,11 +53,12 @@ void FriendsPage::OnLeaderboard(const std::optional<LeaderboardHelper::Entries>&
     LeaderboardHelper::GetFriendsRunCounts({this, &FriendsPage::OnRunCounts});
 }
 
+// No friend has raced yet: the scores are listed all the same, with no races to collect.
 void FriendsPage::OnRunCounts(const std::optional<LeaderboardHelper::RunCounts>& counts)
 {
     if (!counts)
         _DisplayError(Localise("Error_LeaderboardRefreshing"), {});
-    else if (counts->empty())
+    else if (counts->empty() && m_Entries.empty())
         _DisplayError(Localise("None"), {});
     else if (GetObject().IsActiveInHierarchy())
         BuildList(*counts);

@@ -4,6 +4,7 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/layout/Table.h"
 #include "profile/accounts/GrummFacebookMgr.h"
+#include "services/localisation/LocalisationManager.h"
 #include "ui/widgets/lists/QWGrid.h"
 
 namespace grumm {
@@ -40,8 +41,15 @@ void SocialPageBase::OnDeactivated()
         Generic::DestroyChildren(m_Grid);
 }
 
+// Without a social network to sign in with, the page says so in place of offering a sign-in that cannot work.
 void SocialPageBase::_SetupMenu()
 {
+    if (!GrummFacebookMgr::IsAvailable()) {
+        m_Connected->SetActive(false);
+        m_NotConnected->SetActive(false);
+        _DisplayError(Localise("LeaderboardsAreUnavailable"), Localise("NeedConnection"));
+        return;
+    }
     const bool loggedIn = _LoggedIn();
     m_Connected->SetActive(loggedIn);
     m_NotConnected->SetActive(!loggedIn);

@@ -1,4 +1,5 @@
 #include "Sim.h"
+#include "engine/core/Strings.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/shared/Folders.h"
 #include "host/shared/SqliteStore.h"
@@ -6,8 +7,10 @@
 
 #include <cstdlib>
 #include <fmt/format.h>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <limits>
+#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -157,6 +160,51 @@ TEST_F(DamageTest, ADamagedValueOfALoggedInPlayerStillLetsThemRun)
         });
     };
     DamageEachKey(KeysOf(Stored(Whole()), {"CloudDocument_UserBase", "FacebookUserId"}), online, restore);
+}
+
+// 512 bytes amid the rows of the page of the save's rows that does not hold the coins.
+TEST_F(DamageTest, ADamagedPageCostsOnlyTheSettingsOnIt)
+{
+    PlayALife();
+    const DeviceStore::Values stored = Stored(Whole());
+    const fs::path home = folder / "damaged-page";
+    fs::copy(Whole(), home, fs::copy_options::recursive);
+    const fs::path file = home / "save" / SqliteStore::kFileName;
+    std::string bytes = ReadFile(file);
+    const size_t pageSize = uint8_t(bytes[16]) << 8 | uint8_t(bytes[17]);
+    // Pages of rows begin with 10; the first page is the table of tables.
+    std::vector<size_t> rows;
+    for (size_t at = pageSize; at + pageSize <= bytes.size(); at += pageSize)
+        if (bytes[at] == 10)
+            rows.push_back(at);
+    ASSERT_GE(rows.size(), 2u);
+    const auto holdsCoins = [&](size_t at) { return Contains(bytes.substr(at, pageSize), "Currency_Coins"); };
+    const size_t damaged = holdsCoins(rows[0]) ? rows[1] : rows[0];
+    const int cells = uint8_t(bytes[damaged + 3]) << 8 | uint8_t(bytes[damaged + 4]);
+    // Amid the rows themselves, which fill the page from its end, however full it is.
+    const size_t rowsStart = uint8_t(bytes[damaged + 5]) << 8 | uint8_t(bytes[damaged + 6]);
+    const size_t start = std::min(rowsStart, pageSize - 512);
+    for (size_t byte = 0; byte < 512; ++byte)
+        bytes[damaged + start + byte] ^= char(0x5a + byte);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    const Outcome played = Play("damaged-page.play", home);
+    EXPECT_EQ(played.status, 0) << played.output;
+    const std::string log = ReadFile(Folders::Under(home).LogFilePath());
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format(
+                         "The save was damaged: Part of it could still be read, and that is kept: {} coins, {} gems "
+                         "and a best score of {}.",
+                         std::get<int>(stored.at("Currency_Coins")), std::get<int>(stored.at("Currency_Gems")),
+                         std::get<int>(stored.at("BestScore")))));
+    const std::smatch found = [&] {
+        std::smatch match;
+        std::regex_search(log, match, std::regex("The ([0-9]+) settings that still read are kept"));
+        return match;
+    }();
+    ASSERT_FALSE(found.empty());
+    EXPECT_GE(std::stoi(found[1]), int(stored.size()) - cells - 1);
+    EXPECT_LT(std::stoi(found[1]), int(stored.size()));
+    EXPECT_EQ(ReadFile(home / "save" / (std::string(SqliteStore::kFileName) + ".damaged")), bytes);
 }
 
 }  // namespace
