@@ -93,8 +93,9 @@ public:
         for (Task& task : tasks)
             Commit(task);
         Assemble();
-        // What a failed source would have made is missing, so its mistakes are mended first.
-        if (m_Report.m_Errors.empty()) {
+        // What a failed source would have made is missing, so its mistakes are mended first. The references are found
+        // by the checks against the descriptions, so a data folder is packed with them always or never.
+        if (m_Report.m_Errors.empty() && !m_Options.m_Classes.empty()) {
             for (std::string& error : FindMissingReferences(m_After, m_Options.m_Data, m_PartsFolder))
                 m_Report.m_Errors.push_back(std::move(error));
         }
