@@ -32,8 +32,7 @@ void PrintTo(const Slip& slip, std::ostream* stream)
 
 // A slip that gets past the packer costs only its own field: the menu and a run still come, and one error line names
 // the object and the field.
-class SlipsInSceneTest : public GameTest, public testing::WithParamInterface<Slip> {
-};
+class SlipsInSceneTest : public GameTest, public testing::WithParamInterface<Slip> {};
 
 TEST_P(SlipsInSceneTest, CostsOnlyItsField)
 {
@@ -48,8 +47,8 @@ TEST_P(SlipsInSceneTest, CostsOnlyItsField)
     Launch();
     Profile().SetSettingCloud("TutorialComplete", true);
     const std::vector<std::string> errors = TakeErrors();
-    EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(testing::HasSubstr(slip.m_Object),
-                                                            testing::HasSubstr(slip.m_Field))));
+    EXPECT_THAT(errors, testing::ElementsAre(
+                            testing::AllOf(testing::HasSubstr(slip.m_Object), testing::HasSubstr(slip.m_Field))));
     Boot();
     StartRun();
     RunSeconds(3);

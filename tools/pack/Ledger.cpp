@@ -31,8 +31,7 @@ Ledger Ledger::Load(const Path& file)
             text >> std::quoted(reference.m_Name) >> std::quoted(file) >> reference.m_Place.m_Line;
             reference.m_Kind = path;
             reference.m_Place.m_File = std::make_shared<std::string>(file);
-        }
-        else
+        } else
             return {};
     }
     return text.eof() ? ledger : Ledger();

@@ -49,9 +49,7 @@ bool IsNumber(const Node& value)
 
 class Checker {
 public:
-    Checker(Job& job, const Classes& classes, const std::string& name) : m_Job(job), m_Classes(classes), m_Name(name)
-    {
-    }
+    Checker(Job& job, const Classes& classes, const std::string& name) : m_Job(job), m_Classes(classes), m_Name(name) {}
 
     void Document(const Node& body)
     {
@@ -70,10 +68,7 @@ public:
 private:
     Place At(const Node& node) const { return node.Where().m_File ? node.Where() : m_Job.Where(); }
 
-    [[noreturn]] void Fail(const Node& node, const std::string& message) const
-    {
-        throw SourceError(At(node), message);
-    }
+    [[noreturn]] void Fail(const Node& node, const std::string& message) const { throw SourceError(At(node), message); }
 
     // For a mistake in the key of an entry.
     [[noreturn]] void FailAtKey(const Node& entry, const std::string& message) const
@@ -184,7 +179,8 @@ private:
             if (!value.IsList())
                 Fail(value, what + ": expected a list, not " + Shown(value));
             if (const Node& size = shape["size"]; size && value.Items().size() != size_t(size.Number()))
-                Fail(value, fmt::format("{}: expected a list of {}, not of {}", what, size.Text(), value.Items().size()));
+                Fail(value,
+                     fmt::format("{}: expected a list of {}, not of {}", what, size.Text(), value.Items().size()));
             for (size_t i = 0; i < value.Items().size(); ++i)
                 Check(inner, names, value.Items()[i], fmt::format("{}[{}]", what, i));
             return;
@@ -199,8 +195,8 @@ private:
 
     void CheckSimple(const std::string& kind, const std::string& names, const Node& value, const std::string& what)
     {
-        if (kind == "bool" && !(value.IsScalar() && !value.IsQuoted() &&
-                                (value.Text() == "true" || value.Text() == "false")))
+        if (kind == "bool" &&
+            !(value.IsScalar() && !value.IsQuoted() && (value.Text() == "true" || value.Text() == "false")))
             Fail(value, what + ": expected true or false, not " + Shown(value));
         if ((kind == "number" || kind == "integer") && !IsNumber(value))
             Fail(value, what + ": expected a number, not " + Shown(value));
@@ -236,8 +232,8 @@ private:
                 std::string listed;
                 for (size_t i = 0; i < std::min<size_t>(names.size(), 20); ++i)
                     listed += (i ? ", " : "") + names[i];
-                Fail(value, fmt::format("{}: '{}' is none of {}{}{}", what, part, listed, names.size() > 20 ? ", ..." : "",
-                                        Suggest(part, names)));
+                Fail(value, fmt::format("{}: '{}' is none of {}{}{}", what, part, listed,
+                                        names.size() > 20 ? ", ..." : "", Suggest(part, names)));
             }
             start = end + 1;
         }
@@ -270,7 +266,10 @@ private:
         return (Path(m_Name).parent_path() / path).lexically_normal().string();
     }
 
-    void Refer(const std::string& kind, std::string name, const Node& value) { m_Job.Refer(kind, std::move(name), At(value)); }
+    void Refer(const std::string& kind, std::string name, const Node& value)
+    {
+        m_Job.Refer(kind, std::move(name), At(value));
+    }
 
     Job& m_Job;
     const Classes& m_Classes;

@@ -72,8 +72,8 @@ void CheckGlb(std::string_view file, const std::string& name)
     if (Read<uint32_t>(file, 4, "header") != 2)
         throw std::runtime_error("only version 2 of glTF is read");
     if (Read<uint32_t>(file, 8, "header") != file.size())
-        throw std::runtime_error(
-            fmt::format("the header says {} bytes, but the file has {}", Read<uint32_t>(file, 8, "header"), file.size()));
+        throw std::runtime_error(fmt::format("the header says {} bytes, but the file has {}",
+                                             Read<uint32_t>(file, 8, "header"), file.size()));
     std::string_view json, binary;
     for (size_t at = 12; at < file.size();) {
         const auto length = Read<uint32_t>(file, at, "chunks");

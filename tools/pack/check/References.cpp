@@ -82,7 +82,8 @@ public:
         for (const auto& [source, entry] : m_Ledger.m_Entries) {
             for (const Mention& reference : entry.m_Mentions) {
                 if (hasMatrices && reference.m_Kind == "made layer" && !listed.contains(reference.m_Name))
-                    Report(reference.m_Place, SourceError(reference.m_Place,
+                    Report(reference.m_Place,
+                           SourceError(reference.m_Place,
                                        "no matrix lists the layer '" + reference.m_Name + "', so it is never dealt")
                                .what());
             }

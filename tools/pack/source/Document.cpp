@@ -97,7 +97,8 @@ std::vector<Document> LoadDocuments(Job& job, const std::string& name)
     const Node files = body.Take("files");
     std::vector<Document> documents;
     for (const Node& file : files.Entries()) {
-        documents.push_back({(Path(name).parent_path() / file.Key()).lexically_normal().string(), body, file.KeyWhere()});
+        documents.push_back(
+            {(Path(name).parent_path() / file.Key()).lexically_normal().string(), body, file.KeyWhere()});
         if (file)
             documents.back().m_Body.Merge(file);
     }
