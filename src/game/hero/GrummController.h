@@ -424,7 +424,7 @@ private:
     float m_DoubleJumpForce = 50;
     float m_Drag = 0.9f;
     float m_DoubleJumpHangTime = 0.15f;  // he holds still at the top of a double jump
-    float m_JumpGraceTime = 0.15f;  // how long after running off an edge he can still jump
+    float m_JumpGraceTime = 0.15f;       // how long after running off an edge he can still jump
     float m_JumpCurveSampleFPS = 30;
     float m_CameraPushHeight = 3.2f;
     float m_TunnleHeight = 4;
