@@ -297,13 +297,10 @@ std::string GrummCraftingManager::GetIngredientsRarityString(int count, std::str
 {
     if (shortForm)
         return Format("{0} {1}", count, Localise("Rarity_" + std::string(rarity)));
-    std::string text =
-        LocalisationManager::Instance()->GetLocalisationPlural(LocalisationEnum::Crafting_Desc_Ingredient, count);
-    for (std::string_view gap : {"{1} ", "{1}"}) {
-        for (size_t at = text.find(gap); at != std::string::npos; at = text.find(gap, at))
-            text.erase(at, gap.size());
-    }
-    return Format(text, count);
+    // The rarity is named, so that a pack's lines say which ingredients they give.
+    return Format(
+        LocalisationManager::Instance()->GetLocalisationPlural(LocalisationEnum::Crafting_Desc_Ingredient, count),
+        count, Localise("Rarity_" + std::string(rarity)));
 }
 
 std::vector<Ref<GrummCraftable>> GrummCraftingManager::GetIngredientsOfType(GrummCraftable::Rarity rarity) const

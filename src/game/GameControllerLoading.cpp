@@ -28,6 +28,9 @@ constexpr int kThemesAtATime = 2;
 constexpr int kCharacterQueue = 1;
 constexpr int kLoadingFrameRate = 5000;  // most steps of the loading wait for nothing but the next frame
 constexpr int kMaterialsWarmedAFrame = 4;
+// A start that has waited this long for the network goes on without it, so that the menu comes whatever the network
+// does; the manifest's own deadline is shorter.
+constexpr float kStartDeadlineSeconds = 12;
 
 Routine DetectPerformance()
 {
@@ -50,6 +53,19 @@ EndlessThemeDescriptor RestoreTheme(EndlessThemePackage& package)
     }
     EndlessState::SaveTheme(theme);
     return theme;
+}
+
+// When the server's manifest did not come, or the start has waited too long, the worlds to download are left for later.
+bool StartWentOffline(float start)
+{
+    const bool hasServerManifest =
+        AssetBundleManager::Instance()->ManifestLoadStep == AssetBundleManager::ManifestLoadSteps::Server;
+    const bool isLate = Time::UnscaledNow() - start > kStartDeadlineSeconds;
+    if (hasServerManifest && !isLate)
+        return false;
+    Log::Info(hasServerManifest ? "The start has waited too long for the network, and goes on offline"
+                                : "The server's manifest did not come, so the start goes on offline");
+    return true;
 }
 
 Routine RunInTurn(std::vector<Routine> jobs, YieldTimerPtr timer)
@@ -100,6 +116,7 @@ void GameController::OnFirstFrame()
 
 Routine GameController::LoadAll()
 {
+    const float start = Time::UnscaledNow();
     const Ref<LoadingScreen> screen = LoadingScreen::Instance();
     screen->ShowMenu();
     screen->ResetLoadingProgress();
@@ -117,7 +134,7 @@ Routine GameController::LoadAll()
     co_yield Wait::Frame();
     co_yield Wait::Frame();
 
-    if (!ThemeManager::Instance()->GetThemesToDownload().empty() && IsInternetReachable()) {
+    if (!ThemeManager::Instance()->GetThemesToDownload().empty() && IsInternetReachable() && !StartWentOffline(start)) {
         Routine download = DownloadThemesOperation(false);
         co_yield download;
     }

@@ -37,9 +37,10 @@ TEST_F(Connectivity, TheHeartbeatRenewsTheNodesAndFallsBackToTheSeeds)
     indicator.OnDisplayStatusChange.Subscribe(&indicator, [&](bool show) { shown.push_back(show); });
     indicator.SetIsInsideDisplayableZone(true);
 
-    Script({Heartbeat(R"("serverList": ["SEED", "other", null])")});
+    Script({Heartbeat(R"("serverList": ["SEED", "seed:81", "other", null])")});
     Poll();
-    EXPECT_THAT(sender->endPointUrls, ElementsAre("seed", "other"));
+    EXPECT_THAT(sender->endPointUrls, ElementsAre("seed", "seed:81"));
+    EXPECT_TRUE(Logged("The server list names a node that is not allowed: other"));
     ScriptOutage();
     ScriptOutage();
     Poll();
@@ -48,6 +49,34 @@ TEST_F(Connectivity, TheHeartbeatRenewsTheNodesAndFallsBackToTheSeeds)
     Poll();
     indicator.SetIsInsideDisplayableZone(false);
     EXPECT_THAT(shown, ElementsAre(true, false, true, false));
+}
+
+// The session goes wherever the endpoints lead, so a server list may name only the seeds' hosts and those that the
+// sender's definition allows, and may not lead from https to http.
+TEST_F(Connectivity, AServerListNamesOnlyNodesOfAllowedHostsAndScheme)
+{
+    sender->nodeHosts = {"Nodes.example.com"};
+    const std::vector<std::string> secure = {"https://api.example.com"};
+    const std::vector<std::string> plain = {"seed"};
+    const std::tuple<const std::vector<std::string>&, const char*, bool> cases[] = {
+        {secure, "https://api.example.com:8443/", true},
+        {secure, "HTTPS://NODES.EXAMPLE.COM", true},
+        {secure, "http://api.example.com", false},
+        {secure, "api.example.com", false},
+        {secure, "https://other.example.com", false},
+        {secure, "https://api.example.com@other.net", false},
+        {secure, "https://api.example.com.other.net", false},
+        {secure, "https://other.net/api.example.com", false},
+        {secure, "https://other.net\\@api.example.com", false},
+        {secure, "https://[::1]", false},
+        {plain, "seed:81", true},
+        {plain, "https://seed", true},
+        {plain, "http://nodes.example.com", true},
+        {plain, "other", false},
+        {plain, "", false},
+    };
+    for (const auto& [seeds, node, isTrusted] : cases)
+        EXPECT_EQ(sender->IsTrustedNode(node, seeds), isTrusted) << node;
 }
 
 TEST_F(Connectivity, PollsAtOnceThenEveryHalfMinuteAndAfterAnEmptyOutcome)

@@ -4,6 +4,7 @@
 namespace grumm {
 namespace {
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -196,6 +197,29 @@ TEST_F(BundleManagerTest, TheCacheDropsDamagedAndOutdatedCopies)
     loadAfterRestart();
     loadAfterRestart();
     EXPECT_EQ(fetched.size(), 3);
+    EXPECT_EQ(Cache().size(), 1);
+}
+
+// A cached copy that holds another bundle is thrown away and fetched again; a reply that holds another is refused and
+// never cached.
+TEST_F(BundleManagerTest, ABundleThatDoesNotMatchItsHashIsFetchedAgainOrRefused)
+{
+    Start();
+    Request("a");
+    EXPECT_THAT(Settle(), ElementsAre("a"));
+    const std::string cached = host.files.CacheFolder() + "/bundles/" + Cache().at(0);
+    host.files.Write(cached, Packed("AssetBundles/b"));
+    Start();
+    Request("a");
+    EXPECT_THAT(Settle(), ElementsAre("a"));
+    EXPECT_TRUE(Logged("The cached copy of the bundle a holds other content, and is thrown away"));
+    EXPECT_THAT(fetched, ElementsAre("a", "a"));
+    EXPECT_EQ(host.files.Read(cached), Packed("AssetBundles/a"));
+
+    replies["b"] = HttpReply{.body = Packed("AssetBundles/a")};
+    Request("b");
+    EXPECT_THAT(Settle(), ElementsAre("b!"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The bundle b does not match its hash")));
     EXPECT_EQ(Cache().size(), 1);
 }
 

@@ -131,7 +131,7 @@ TEST_F(Crafting, APackReadsAsItsPartsJoined)
     EXPECT_EQ(named(one), "2xSea Shell");
     EXPECT_EQ(Manager().CalculateIngredientPackDescription(
                   dynamic_cast<const Packs::CraftableRewardPackage&>(*random.Rewards[1])),
-              "4 Common and 1 ingredient");
+              "4 Common and 1 Rare ingredient");
 }
 
 TEST_F(Crafting, DurationsReadInTheirLargestUnitOrInTwo)

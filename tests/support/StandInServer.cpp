@@ -34,7 +34,8 @@ std::string ReadLine(int descriptor)
 
 }  // namespace
 
-StandInServer::StandInServer() : m_Home(MakeTemporaryFolder())
+StandInServer::StandInServer(std::vector<std::string> options)
+    : m_Home(MakeTemporaryFolder()), m_Options(std::move(options))
 {
     Start("0");
 }
@@ -75,7 +76,13 @@ void StandInServer::Start(const std::string& port)
     if (m_Process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that crashes leaves no server behind
         dup2(output[1], STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), "--port", port.c_str(), "--home", m_Home.c_str(), nullptr);
+        std::vector<std::string> words = {program, "--port", port, "--home", m_Home};
+        words.insert(words.end(), m_Options.begin(), m_Options.end());
+        std::vector<char*> arguments;
+        for (std::string& word : words)
+            arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        execv(arguments[0], arguments.data());
         _exit(1);
     }
     close(output[1]);

@@ -13,7 +13,8 @@ namespace grumm {
 // Its clock stands where the headless host's begins. tools/server/README.md says what its files and controls mean.
 class StandInServer {
 public:
-    StandInServer();
+    // `options` are grumm-server's own, such as {"--hostile", "drip"}.
+    explicit StandInServer(std::vector<std::string> options = {});
     ~StandInServer();
     StandInServer(const StandInServer&) = delete;
     StandInServer& operator=(const StandInServer&) = delete;
@@ -42,6 +43,7 @@ private:
     void Control(const std::string& command, std::string body);
 
     std::filesystem::path m_Home;
+    std::vector<std::string> m_Options;
     int m_Process = 0;
     std::string m_Url;
     engine::CurlTransfers m_Curl;

@@ -4,6 +4,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Strings.h"
 
+#include <fstream>
 #include <httplib.h>
 
 namespace grumm::server {
@@ -97,7 +98,7 @@ void RefuseIfItThrows(Response& response, Action action)
 }  // namespace
 
 HttpServer::HttpServer(const Options& options)
-    : m_Backend(options.home, options.data), m_Http(std::make_unique<httplib::Server>())
+    : m_Backend(options.home, options.data), m_Http(std::make_unique<httplib::Server>()), m_Hostility(options.hostility)
 {
     AddProtocol();
     AddControl();
@@ -115,40 +116,49 @@ void HttpServer::Run()
 }
 
 template <class Handler>
-void HttpServer::OnGet(const std::string& path, Handler handler)
+void HttpServer::OnGet(const std::string& path, Handler handler, ReplyKind kind)
 {
-    m_Http->Get(path, [this, handler](const Request& request, Response& response) {
+    m_Http->Get(path, [this, handler, kind](const Request& request, Response& response) {
         RefuseIfItThrows(response, [&] {
             const std::lock_guard turn(m_Turn);
             response.set_content(handler(request), kText);
         });
+        Afflict(m_Hostility, kind, response);
     });
 }
 
 template <class Handler>
-void HttpServer::OnPost(const std::string& path, Handler handler)
+void HttpServer::OnPost(const std::string& path, Handler handler, ReplyKind kind)
 {
-    m_Http->Post(path, [this, handler](const Request& request, Response& response, const httplib::ContentReader& read) {
-        RefuseIfItThrows(response, [&] {
-            const std::string body = ReadBody(read);
-            // A browser names the page that it posts for, and no page has any business here.
-            if (request.has_header("Origin"))
-                throw std::invalid_argument("Web pages may not call this server.");
-            const std::lock_guard turn(m_Turn);
-            handler(request, body, response);
-        });
-    });
+    m_Http->Post(path,
+                 [this, handler, kind](const Request& request, Response& response, const httplib::ContentReader& read) {
+                     RefuseIfItThrows(response, [&] {
+                         const std::string body = ReadBody(read);
+                         // A browser names the page that it posts for, and no page has any business here.
+                         if (request.has_header("Origin"))
+                             throw std::invalid_argument("Web pages may not call this server.");
+                         const std::lock_guard turn(m_Turn);
+                         handler(request, body, response);
+                     });
+                     Afflict(m_Hostility, kind, response);
+                 });
 }
 
 void HttpServer::AddProtocol()
 {
-    OnGet("/required-client-version/\\w{1,16}", [this](const Request&) {
-        const Json version = m_Backend.shelf.Read("required-client-version");
-        return version.IsNull() ? "0" : version.AsString();
-    });
-    OnPost("/api", [this](const Request& request, const std::string& body, Response& response) {
-        AnswerEnvelope(m_Backend, request, body, response);
-    });
+    OnGet(
+        "/required-client-version/\\w{1,16}",
+        [this](const Request&) {
+            const Json version = m_Backend.shelf.Read("required-client-version");
+            return version.IsNull() ? "0" : version.AsString();
+        },
+        ReplyKind::Version);
+    OnPost(
+        "/api",
+        [this](const Request& request, const std::string& body, Response& response) {
+            AnswerEnvelope(m_Backend, request, body, response);
+        },
+        ReplyKind::Envelope);
 }
 
 void HttpServer::AddControl()
@@ -176,11 +186,46 @@ void HttpServer::AddAuthoring()
 
 void HttpServer::AddBundles(const Options& options)
 {
+    if (m_Hostility != Hostility::None)
+        return AddHostileBundles(options);
     if (!options.home.empty()) {
         std::filesystem::create_directories(options.home / "bundles");
         m_Http->set_mount_point("/1/", options.home / "bundles/");
     }
     m_Http->set_mount_point("/1/", options.data / "AssetBundles/");
+}
+
+void HttpServer::AddHostileBundles(const Options& options)
+{
+    const auto read = [options](const std::string& name) -> std::optional<std::string> {
+        for (const std::filesystem::path& folder : {options.home / "bundles", options.data / "AssetBundles"}) {
+            if (std::ifstream file(folder / name, std::ios::binary); !folder.empty() && file)
+                return std::string(std::istreambuf_iterator<char>(file), {});
+        }
+        return std::nullopt;
+    };
+    m_Http->Get("/1/+([A-Za-z0-9_.]{1,64})", [this, read](const Request& request, Response& response) {
+        const std::string name = request.matches[1];
+        std::optional<std::string> bytes = read(name);
+        if (!bytes) {
+            response.status = 404;
+            return;
+        }
+        const bool isBundle = name.find('.') == std::string::npos;
+        if (isBundle && m_Hostility == Hostility::Bomb) {
+            const std::lock_guard turn(m_Turn);
+            auto [bomb, isNew] = m_Bombs.try_emplace(name);
+            if (isNew)
+                bomb->second = BombOf(*bytes);
+            bytes = bomb->second;
+        }
+        response.set_content(std::move(*bytes), "application/octet-stream");
+        Afflict(m_Hostility,
+                name.ends_with(".manifest") ? ReplyKind::Manifest
+                : isBundle                  ? ReplyKind::Bundle
+                                            : ReplyKind::Other,
+                response);
+    });
 }
 
 void HttpServer::Bind(int port)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Backend.h"
+#include "server/Hostile.h"
 
 #include <mutex>
 
@@ -17,6 +18,7 @@ public:
         int port = 0;  // 0 picks a free one
         std::filesystem::path home;
         std::filesystem::path data;
+        Hostility hostility = Hostility::None;
     };
 
     // Takes the port, or throws.
@@ -37,14 +39,18 @@ private:
 
     // A handler has the backend to itself while it runs, and what it throws becomes a 400.
     template <class Handler>
-    void OnGet(const std::string& path, Handler handler);
+    void OnGet(const std::string& path, Handler handler, ReplyKind kind = ReplyKind::Other);
     template <class Handler>
-    void OnPost(const std::string& path, Handler handler);
+    void OnPost(const std::string& path, Handler handler, ReplyKind kind = ReplyKind::Other);
+    // Serves the bundles as the hostility has it.
+    void AddHostileBundles(const Options& options);
 
     Backend m_Backend;
     std::mutex m_Turn;
     std::unique_ptr<httplib::Server> m_Http;
     std::string m_Url;
+    Hostility m_Hostility;
+    std::map<std::string, std::string> m_Bombs;  // by bundle
 };
 
 }  // namespace grumm::server

@@ -16,11 +16,16 @@ try {
     program.add_option("--home", options.home, "Its database and files; without one nothing is kept")
         ->option_text("DIR");
     program.add_option("--data", options.data, "The game's packed content")->option_text("DIR");
+    std::string hostility;
+    program.add_option("--hostile", hostility, "Treat every reply so, to try the game: drip, large or bomb")
+        ->check(CLI::IsMember({"drip", "large", "bomb"}))
+        ->option_text("HOW");
     program.failure_message([](const CLI::App*, const CLI::Error& error) {
         return "grumm-server: " + std::string(error.what()) + " (see --help)\n";
     });
     CLI11_PARSE(program, argc, argv);
 
+    options.hostility = grumm::server::ParseHostility(hostility);
     std::signal(SIGPIPE, SIG_IGN);
     HttpServer server(options);
     fmt::print("{}\n", server.Url());

@@ -29,8 +29,10 @@ HeadlessHost MakeHost(const std::string& home)
 void ShareClockWithServer(HeadlessHost& host)
 {
     host.network.AnswerWith([&host](const HttpRequest& request) {
+        constexpr double kControlSeconds = 2;
         host.network.Fetch({.url = host.shell.launch.serverUrl + "/control/clock",
-                            .body = std::to_string(DateTime::UtcNow().ToEpochMilliseconds())});
+                            .body = std::to_string(DateTime::UtcNow().ToEpochMilliseconds()),
+                            .deadlineSeconds = kControlSeconds});
         return host.network.Fetch(request);
     });
 }

@@ -27,6 +27,27 @@ void SetStage(Stage& stage, Stage handler, std::string_view name)
     stage = std::move(handler);
 }
 
+struct Origin {
+    std::string scheme;
+    std::string host;  // empty for an address that names none plainly
+};
+
+// The scheme and the host of an address, in lower case. One that names a user before the host is refused, as its host
+// is easily misread.
+Origin OriginOf(std::string_view address)
+{
+    const std::string url = ToLower(TessNetWWWSpool::SanitiseEndpointUrl(address));
+    const size_t schemeEnd = url.find("://");
+    const std::string_view rest = std::string_view(url).substr(schemeEnd + 3);
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#\\"));
+    Origin origin{.scheme = url.substr(0, schemeEnd)};
+    if (authority.find('@') != std::string_view::npos)
+        return origin;
+    const size_t hostEnd = authority.starts_with('[') ? authority.find(']') + 1 : authority.find(':');
+    origin.host = std::string(authority.substr(0, hostEnd));
+    return origin;
+}
+
 void PassThrough(const Stage& stage, const BasicTessNetter::Requests& requests,
                  BasicTessNetter::HandleCallbacksDelegate next)
 {
@@ -99,6 +120,19 @@ void BasicTessNetter::SafelyAddEndpoint(const std::string& address)
         endPointUrls.push_back(address);
 }
 
+bool BasicTessNetter::IsTrustedNode(std::string_view address, const std::vector<std::string>& seeds) const
+{
+    const Origin node = OriginOf(address);
+    if (node.host.empty())
+        return false;
+    const auto isSecure = [](const std::string& seed) { return OriginOf(seed).scheme == "https"; };
+    if (node.scheme != "https" && std::ranges::any_of(seeds, isSecure))
+        return false;
+    const auto isHost = [&](const std::string& host) { return !host.empty() && ToLower(host) == node.host; };
+    return std::ranges::any_of(seeds, [&](const std::string& seed) { return isHost(OriginOf(seed).host); }) ||
+           std::ranges::any_of(nodeHosts, isHost);
+}
+
 void BasicTessNetter::ForceLogicNodeFromUrl(const std::string& address)
 {
     m_ForcedEndPoint = address;
@@ -139,7 +173,8 @@ void BasicTessNetter::FetchRequiredClientVersion()
     };
     TessNetWWWSpool::SendRequest({.endPoints = endPointUrls,
                                   .path = "/required-client-version/" + ClientPlatform,
-                                  .onWebRequestFinished = {this, onFinished}});
+                                  .onWebRequestFinished = {this, onFinished},
+                                  .maxReplyBytes = kVersionReplyBytes});
 }
 
 void BasicTessNetter::Dispatch(const Requests& requests, const Options& options)
@@ -161,7 +196,8 @@ void BasicTessNetter::Post(const Requests& requests, const Options& options)
                                   .postData = GenerateRequestBytes(Envelope::Write(requests)),
                                   .headers = std::move(headers),
                                   .onWebRequestFinished = {this, onFinished},
-                                  .Timeout = RequestTimeout});
+                                  .Timeout = RequestTimeout,
+                                  .maxReplyBytes = kEnvelopeReplyBytes});
 }
 
 void BasicTessNetter::Complete(const Requests& requests, const WebRequest& transfer, bool timedOut)

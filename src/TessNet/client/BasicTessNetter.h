@@ -26,6 +26,11 @@ public:
         bool networkErrorAsTessNetError = false;
     };
 
+    // The most that a reply may hold. An envelope's replies (a configuration, a store front, a leaderboard) are tens of
+    // kilobytes; the version is a few bytes.
+    static constexpr size_t kEnvelopeReplyBytes = 512 << 10;
+    static constexpr size_t kVersionReplyBytes = 4 << 10;
+
     using Requests = std::vector<Shared<TessNetRequest>>;
     using HandleCallbacksDelegate = std::function<void(const Requests&)>;
     // A stage is given a batch and the step that follows, and decides when and with which requests to take that step.
@@ -52,6 +57,9 @@ public:
 
     // Adds the address unless it is listed, in whatever case.
     void SafelyAddEndpoint(const std::string& address);
+    // Whether a server list may name this node: one of a seed's host or of `nodeHosts`, on https when a seed is. The
+    // session goes wherever the endpoints lead.
+    bool IsTrustedNode(std::string_view address, const std::vector<std::string>& seeds) const;
     // From now on every batch goes to this one node.
     void ForceLogicNodeFromUrl(const std::string& address);
 
@@ -68,6 +76,7 @@ public:
     std::string ClientPlatform;
     TessNetClient::Text ClientBuildType;
     float RequestTimeout = -1;  // seconds; 0 or less is no limit
+    std::vector<std::string> nodeHosts;
 
     // Raised for each failed transfer. With no handler, the failure is logged as an error.
     Event<const WebRequest&> httpErrorCallback;

@@ -75,8 +75,12 @@ void ConnectivityMonitor::OnHeartbeat(const TessNetRequest& request)
     if (const auto reply = request.ResponseAs<GetServerListResponse>()) {
         sender.endPointUrls = m_Link.InitialSeeds();
         for (const std::string& address : reply->serverList) {
-            if (!address.empty())
+            if (address.empty())
+                continue;
+            if (sender.IsTrustedNode(address, m_Link.InitialSeeds()))
                 sender.SafelyAddEndpoint(address);
+            else
+                Log::Warning("[Connectivity] The server list names a node that is not allowed: " + address);
         }
         TessNetTime::SynchroniseWithServerTime(reply->dateTime);
         m_Link.SetToOnlineMode();

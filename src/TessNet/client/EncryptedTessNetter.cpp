@@ -35,7 +35,7 @@ std::string EncryptedTessNetter::GenerateRequestBytes(std::string envelope) cons
 std::string EncryptedTessNetter::ReadReplyText(const WebRequest& transfer) const
 {
     const std::optional<std::string> key = transfer.Header(kScramblingHeader);
-    return key ? Encrypt(transfer.Bytes(), *key, ScrambleDirection::Decompress) : transfer.Bytes();
+    return key ? Encrypt(transfer.Bytes(), *key, ScrambleDirection::Decompress, kEnvelopeReplyBytes) : transfer.Bytes();
 }
 
 }  // namespace grumm

@@ -8,6 +8,7 @@ DESCRIBE(TessNetterDefinitions::TessNetter)
     FIELD(RequestTimeout);
     FIELD(DevSeedAddresses);
     FIELD(LiveSeedAddresses);
+    FIELD(NodeHosts);
     FIELD(Options);
 }
 

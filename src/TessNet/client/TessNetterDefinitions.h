@@ -21,6 +21,8 @@ public:
         // A server that the game was started with takes the place of both.
         std::vector<std::string> DevSeedAddresses;
         std::vector<std::string> LiveSeedAddresses;
+        // Hosts beside the seeds' own whose nodes a server list may name.
+        std::vector<std::string> NodeHosts;
         BasicTessNetter::Options Options;
     };
 

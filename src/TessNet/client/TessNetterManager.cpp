@@ -121,6 +121,7 @@ void TessNetterManager::BuildSender(const TessNetterDefinitions::TessNetter& def
     sender->ClientVersion = m_AppVersion;
     sender->EncryptionEnabled = m_UseEncryption;
     sender->RequestTimeout = definition.RequestTimeout;
+    sender->nodeHosts = definition.NodeHosts;
     m_Senders.push_back({definition.Name, std::move(sender)});
 }
 

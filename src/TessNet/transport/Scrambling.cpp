@@ -22,7 +22,7 @@ std::string XorWithStream(std::string bytes, std::string_view seed)
 
 }  // namespace
 
-std::string Encrypt(std::string bytes, std::string_view key, ScrambleDirection direction)
+std::string Encrypt(std::string bytes, std::string_view key, ScrambleDirection direction, size_t maxBytes)
 {
     if (!key.starts_with(kCompressedMark))
         return XorWithStream(std::move(bytes), key);
@@ -30,7 +30,7 @@ std::string Encrypt(std::string bytes, std::string_view key, ScrambleDirection d
     if (direction == ScrambleDirection::Compress)
         return XorWithStream(engine::Gzip(bytes), seed);
 
-    std::optional<std::string> unpacked = engine::Gunzip(XorWithStream(std::move(bytes), seed));
+    std::optional<std::string> unpacked = engine::Gunzip(XorWithStream(std::move(bytes), seed), maxBytes);
     if (!unpacked)
         throw std::runtime_error("The scrambled body does not unpack with its key.");
     return std::move(*unpacked);

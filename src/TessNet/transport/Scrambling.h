@@ -13,7 +13,7 @@ inline constexpr char kCompressedMark = 'Z';
 enum class ScrambleDirection { Compress, Decompress };
 
 // XORs the bytes with the stream of the TessNetRandom that the key seeds. Throws for a key that is no seed, and for
-// bytes that do not unpack.
-std::string Encrypt(std::string bytes, std::string_view key, ScrambleDirection direction);
+// bytes that do not unpack, or unpack to more than `maxBytes`.
+std::string Encrypt(std::string bytes, std::string_view key, ScrambleDirection direction, size_t maxBytes = 64 << 20);
 
 }  // namespace grumm

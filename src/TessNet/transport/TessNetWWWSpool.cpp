@@ -69,9 +69,15 @@ private:
         const int node = DrawNode();
         ++m_Attempts[node];
         m_StartTime = Time::UnscaledNow();
+        // The transfer outlasts the task's own limit a little, so that the limit is what ends it and no other node
+        // is tried.
+        constexpr double kGrace = 1;
         m_Request.emplace(HttpRequest{.url = TessNetWWWSpool::SanitiseEndpointUrl(m_Task.endPoints[node] + m_Task.path),
                                       .body = m_Task.postData,
-                                      .headers = m_Task.headers});
+                                      .headers = m_Task.headers,
+                                      .maxReplyBytes = m_Task.maxReplyBytes,
+                                      .deadlineSeconds = m_Task.Timeout > 0 ? m_Task.Timeout + kGrace
+                                                                            : TessNetWWWSpool::kDeadlineSeconds});
     }
 
     WWWTask m_Task;

@@ -15,6 +15,8 @@ public:
     static constexpr int RETRIES_PER_NODE = 2;
     static constexpr std::string_view PROTOCOL_PREFIX = "http://";
     static constexpr std::string_view PROTOCOL_PREFIX_SECURE = "https://";
+    // Without a time limit of its own a try still ends after this long.
+    static constexpr double kDeadlineSeconds = 20;
 
     struct WWWTask {
         std::vector<std::string> endPoints;  // with none, the task is dropped without its completion
@@ -23,8 +25,9 @@ public:
         HttpHeaders headers;
         // Called once, with the last try and whether that timed out.
         Callback<const WebRequest&, bool> onWebRequestFinished;
-        float Timeout = -1;  // seconds for each try; 0 or less is no limit
-        int index = 0;       // its place among all tasks, given by the spool
+        float Timeout = -1;               // seconds for each try; 0 or less is no limit
+        size_t maxReplyBytes = 64 << 10;  // a longer reply fails the try
+        int index = 0;                    // its place among all tasks, given by the spool
     };
 
     // Nothing starts before the spool's next frame.

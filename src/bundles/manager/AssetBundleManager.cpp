@@ -107,7 +107,9 @@ Routine AssetBundleManager::LoadAssetBundleManifest()
                                     ? GetSourceAssetBundleDirectory(QuillManifest::kFileName)
                                     : m_RemoteServerURL + std::string(QuillManifest::kFileName);
         engine::Log::Info("Trying to get manifest at " + url);
-        const WebRequest request = WebRequest::Get(url);
+        const WebRequest request({.url = url,
+                                  .maxReplyBytes = QuillManifest::kMaxBytes,
+                                  .deadlineSeconds = QuillManifest::kDeadlineSeconds});
         while (!request.IsDone())
             co_yield Wait::Frame();
         if (TakeManifest(request) || ManifestLoadStep != ManifestLoadSteps::Server)

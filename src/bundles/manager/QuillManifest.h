@@ -7,6 +7,10 @@ namespace grumm {
 // What the server publishes about its bundles. Look-ups ignore case, and the first entry of a name holds.
 struct QuillManifest {
     static constexpr std::string_view kFileName = "QuillManifest.manifest";
+    // A manifest names each bundle once, in a few lines; the server's copy that takes longer gives way to the packaged
+    // one.
+    static constexpr size_t kMaxBytes = 256 << 10;
+    static constexpr double kDeadlineSeconds = 8;
 
     struct BundleDependency {
         RECORD(BundleDependency);

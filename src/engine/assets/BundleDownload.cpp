@@ -2,6 +2,7 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/device/Files.h"
 #include "engine/net/Network.h"
 
@@ -40,6 +41,11 @@ bool BundleCacheKey::IsCached() const
     return Host::Get<Files>().Exists(FileOf(*this));
 }
 
+bool BundleCacheKey::IsCheckable() const
+{
+    return hash.find_first_not_of('0') != std::string::npos;
+}
+
 bool ClearBundleCache()
 {
     return Host::Get<Files>().Remove(CacheRoot());
@@ -58,7 +64,7 @@ BundleDownload::BundleDownload(std::string url, std::optional<BundleCacheKey> ke
 void BundleDownload::Fetch()
 {
     if (m_Url.starts_with("file://") || IsInternetReachable())
-        m_Request = WebRequest::Get(m_Url);
+        m_Request.emplace(HttpRequest{.url = m_Url, .maxReplyBytes = kMaxBytes, .deadlineSeconds = kDeadlineSeconds});
     else
         m_Error = Transfer::kOffline;
 }
@@ -97,7 +103,7 @@ void BundleDownload::TakeReply()
 {
     m_Error = m_Request->Error();
     if (m_Error.empty())
-        m_Unpacking.emplace(m_Request->Bytes());
+        m_Unpacking.emplace(m_Request->TakeBytes());
     m_Request.reset();
 }
 
@@ -108,14 +114,29 @@ void BundleDownload::Unpack()
     if (m_Unpacking->Step(kBytesAFrame))
         return;
     std::unique_ptr<AssetSource> files = m_Unpacking->Take();
-    if (files)
+    const bool isOtherContent = files && !MatchesKey(*m_Unpacking);
+    if (files && !isOtherContent)
         m_Bundle = std::make_shared<AssetBundle>(std::move(files));
     if (m_Bundle && m_Key && !m_IsFromCache)
         WriteCache(*m_Key, m_Unpacking->Bytes());
     m_Unpacking.reset();
-    if (m_Bundle || !std::exchange(m_IsFromCache, false))
+    if (m_Bundle)
         return;
-    Log::Warning(Format("The cached copy of the bundle {0} is damaged, and is thrown away", m_Key->name));
+    if (m_IsFromCache)
+        return FetchAgain(isOtherContent ? "holds other content" : "is damaged");
+    if (isOtherContent)
+        m_Error = Format("The bundle {0} does not match its hash", m_Key->name);
+}
+
+bool BundleDownload::MatchesKey(const ZipUnpacking& unpacking) const
+{
+    return !m_Key || !m_Key->IsCheckable() || EqualsIgnoreCase(unpacking.Hash(), m_Key->hash);
+}
+
+void BundleDownload::FetchAgain(std::string_view why)
+{
+    m_IsFromCache = false;
+    Log::Warning(Format("The cached copy of the bundle {0} {1}, and is thrown away", m_Key->name, why));
     Host::Get<Files>().Remove(FolderOf(*m_Key));
     Fetch();
 }

@@ -1,5 +1,7 @@
 #include "engine/assets/ZipArchive.h"
 
+#include <algorithm>
+#include <fmt/format.h>
 #include <ranges>
 #include <zip.h>
 
@@ -7,8 +9,33 @@ namespace engine {
 
 namespace {
 
-// An archive from a server may claim any size.
-constexpr uint64_t kMaxUnpackedBytes = 512 << 20;
+// An archive from a server may claim any size. No bundle's file comes near either bound.
+constexpr uint64_t kMaxUnpackedBytes = 128 << 20;
+constexpr uint64_t kMaxEntryBytes = ZipUnpacking::kMaxEntryBytes;
+
+// The 128-bit FNV-1a of each file's name, size and bytes, in the order of their names: the packer's content hash.
+class ContentHash {
+public:
+    void Add(std::string_view name, std::string_view bytes)
+    {
+        Feed(fmt::format("{}:{}:", name, bytes.size()));
+        Feed(bytes);
+    }
+
+    std::string Digits() const { return fmt::format("{:016x}{:016x}", uint64_t(m_Hash >> 64), uint64_t(m_Hash)); }
+
+private:
+    void Feed(std::string_view bytes)
+    {
+        // The prime is 2^88 + 0x13b, so that the product needs one small multiplication and a shift.
+        for (const unsigned char byte : bytes) {
+            const __uint128_t mixed = m_Hash ^ byte;
+            m_Hash = (mixed << 88) + mixed * 0x13b;
+        }
+    }
+
+    __uint128_t m_Hash = __uint128_t{0x6c62272e07bb0142} << 64 | 0x62b821756295c58d;
+};
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
@@ -79,17 +106,34 @@ struct ZipUnpacking::State {
         entries = archive ? zip_get_num_entries(archive.get(), 0) : 0;
         if (archive)
             files = std::make_unique<Checked>();
+        SortByName();
     }
 
-    // False for a damaged file.
+    // The files are unpacked in the order of their names, which is the order of the hash.
+    void SortByName()
+    {
+        for (zip_int64_t index = 0; files && index < entries; ++index) {
+            zip_stat_t entry;
+            if (zip_stat_index(archive.get(), zip_uint64_t(index), 0, &entry) != 0 || !entry.name)
+                files.reset();
+            else
+                order.emplace_back(entry.name, zip_uint64_t(index));
+        }
+        std::ranges::sort(order);
+    }
+
+    // False for a damaged file, or one that unpacks to more than any bundle's file may.
     bool UnpackNext(uint64_t& out)
     {
         zip_stat_t entry;
-        if (zip_stat_index(archive.get(), next++, 0, &entry) != 0 || entry.size > room)
+        if (zip_stat_index(archive.get(), order[size_t(next++)].second, 0, &entry) != 0 ||
+            entry.size > kMaxEntryBytes || entry.size > room)
             return false;
         room -= entry.size;
-        if (!Unpack(archive.get(), entry))
+        const std::optional<std::string> unpacked = Unpack(archive.get(), entry);
+        if (!unpacked)
             return false;
+        hash.Add(entry.name, *unpacked);
         out += entry.size;
         files->entries.emplace(entry.name, entry);
         return true;
@@ -100,7 +144,9 @@ struct ZipUnpacking::State {
     std::unique_ptr<Checked> files;
     zip_int64_t entries = 0;
     zip_int64_t next = 0;
+    std::vector<std::pair<std::string, zip_uint64_t>> order;  // name and index
     uint64_t room = kMaxUnpackedBytes;
+    ContentHash hash;
 };
 
 ZipUnpacking::ZipUnpacking(std::string bytes) : m_State(std::make_unique<State>(std::move(bytes))) {}
@@ -116,6 +162,11 @@ bool ZipUnpacking::Step(uint64_t bytes)
             state.files.reset();
     }
     return state.files && state.next < state.entries;
+}
+
+std::string ZipUnpacking::Hash() const
+{
+    return m_State->hash.Digits();
 }
 
 const std::string& ZipUnpacking::Bytes() const

@@ -11,6 +11,9 @@ std::unique_ptr<AssetSource> OpenZipArchive(std::string_view bytes);
 // The same, a few files at a time, so that a big archive costs no single frame much.
 class ZipUnpacking {
 public:
+    // A file that unpacks to more makes the archive a damaged one.
+    static constexpr uint64_t kMaxEntryBytes = 8 << 20;
+
     explicit ZipUnpacking(std::string bytes);
     ~ZipUnpacking();
     ZipUnpacking(ZipUnpacking&&) noexcept;
@@ -20,6 +23,8 @@ public:
     // has proved damaged.
     bool Step(uint64_t bytes);
     const std::string& Bytes() const;
+    // Once no step is left: 32 hexadecimal digits that change when a name or a byte does, as the packer computes them.
+    std::string Hash() const;
     // Once no step is left: the files, or null for a damaged archive.
     std::unique_ptr<AssetSource> Take();
 

@@ -10,6 +10,7 @@ namespace engine {
 struct Transfer {
     static constexpr const char* kTooLarge = "The reply is too large";
     static constexpr const char* kOffline = "No internet connection";
+    static constexpr const char* kTimedOut = "Timeout was reached";
 
     // Ends it. An error status becomes an error text, and a reply over the request's limit a failure.
     void Finish(HttpReply answer);

@@ -126,6 +126,11 @@ const std::string& WebRequest::Bytes() const
     return m_Transfer->reply.body;
 }
 
+std::string WebRequest::TakeBytes()
+{
+    return std::move(m_Transfer->reply.body);
+}
+
 const HttpHeaders& WebRequest::Headers() const
 {
     return m_Transfer->reply.headers;

@@ -36,6 +36,8 @@ public:
     const std::string& Error() const;
     int Status() const;
     const std::string& Bytes() const;
+    // The reply's bytes, taken away, so that a large one need not be copied.
+    std::string TakeBytes();
     const HttpHeaders& Headers() const;
     // A header of the reply, by its name in any case.
     std::optional<std::string> Header(std::string_view name) const { return FindHeader(Headers(), name); }

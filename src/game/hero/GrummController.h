@@ -412,6 +412,7 @@ private:
     float m_DebugVelocityOverride = -1;  // pins the velocity unless negative
     int m_DistanceScoreMultiplier = 1;
     Curve m_SlowCurve;
+    float m_TutorialSlowDownTime = 0;  // how long each hint of the tutorial slows the game, to give time to act
 
     float m_JumpForce = 46;  // he rises at this less the gravity scale
     float m_DoubleJumpForce = 50;

@@ -72,6 +72,7 @@ DESCRIBE(GrummController)
     FIELD(m_DebugVelocityOverride);
     FIELD(m_DistanceScoreMultiplier);
     FIELD(m_SlowCurve);
+    FIELD(m_TutorialSlowDownTime);
 
     FIELD(m_JumpForce);
     FIELD(m_DoubleJumpForce);

@@ -73,6 +73,8 @@ void GrummController::ShowTutorialStep(std::string name)
     UI::Instance()->TutorialDisplay(name);
     if (name.starts_with("Tutorial_End"))
         CompleteTutorial();
+    else if (m_TutorialSlowDownTime > 0)
+        SetSlowDownTime(m_TutorialSlowDownTime);
 }
 
 void GrummController::CompleteTutorial()

@@ -1,5 +1,7 @@
 #include "host/headless/HeadlessNetwork.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void HeadlessNetwork::Start(std::shared_ptr<Transfer> transfer)
@@ -21,6 +23,16 @@ void HeadlessNetwork::AnswerWith(Responder responder)
     m_IsOnline = true;
 }
 
+std::optional<HttpReply> HeadlessNetwork::Fetch(HttpRequest request)
+{
+    const bool isCapped = request.deadlineSeconds > kRealSecondsAFetch;
+    request.deadlineSeconds = std::min(request.deadlineSeconds, kRealSecondsAFetch);
+    HttpReply reply = m_Curl.Fetch(std::move(request));
+    if (isCapped && reply.status == 0 && reply.error == Transfer::kTimedOut)
+        return std::nullopt;
+    return reply;
+}
+
 void HeadlessNetwork::Advance(double seconds)
 {
     for (Open& open : m_Open)
@@ -36,8 +48,8 @@ void HeadlessNetwork::Advance(Open& open, double seconds)
 
     if (m_IsStalled || !open.reply) {
         open.silentSeconds += seconds;
-        if (open.silentSeconds >= kIdleSeconds)
-            open.transfer->Fail("Timeout was reached");
+        if (open.silentSeconds >= std::min<double>(kIdleSeconds, open.transfer->request.deadlineSeconds))
+            open.transfer->Fail(Transfer::kTimedOut);
     } else if (++open.framesSinceReply < kLatencyFrames) {
         open.transfer->progress = float(open.framesSinceReply) / kLatencyFrames;
     } else {

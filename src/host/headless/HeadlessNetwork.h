@@ -7,12 +7,14 @@
 namespace engine {
 
 // A network on which runs repeat: every reply arrives a fixed number of frames after its request. A real transfer is
-// made between two frames, while game time holds still. It begins offline.
+// made between two frames, while game time holds still. One that takes longer than a few real seconds counts as a
+// silent peer, which fails in game time at the request's deadline. It begins offline.
 class HeadlessNetwork final : public Network {
 public:
     static constexpr int kLatencyFrames = 3;
+    static constexpr double kRealSecondsAFetch = 5;
 
-    // Gives the reply to a request, or nothing for a peer that stays silent until the idle limit.
+    // Gives the reply to a request, or nothing for a peer that stays silent until the idle limit or the deadline.
     using Responder = std::function<std::optional<HttpReply>(const HttpRequest&)>;
 
     bool IsReachable() const override { return m_IsOnline; }
@@ -25,8 +27,9 @@ public:
     // While the network stalls nothing arrives, and what waits for longer than the idle limit fails.
     void SetStalled(bool stalled) { m_IsStalled = stalled; }
 
-    // Makes a real transfer and waits for it. For a responder that lets some requests through.
-    HttpReply Fetch(HttpRequest request) { return m_Curl.Fetch(std::move(request)); }
+    // Makes a real transfer and waits for it, for a responder that lets some requests through. One that takes more
+    // than a few real seconds gives nothing: its peer counts as silent, and the request fails at its own deadline.
+    std::optional<HttpReply> Fetch(HttpRequest request);
     bool IsIdle() const { return m_Open.empty(); }
 
     // One frame of that length passes.

@@ -33,7 +33,7 @@ public:
     {
         const HttpRequest& request = m_Transfer->request;
         SetRoute(request);
-        SetLimits();
+        SetLimits(request);
         SetContent(request);
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_WRITEDATA, this);
@@ -53,6 +53,8 @@ public:
 
     void Finish(CURLcode result)
     {
+        if (result == CURLE_OPERATION_TIMEDOUT)
+            return m_Transfer->Fail(Transfer::kTimedOut);
         if (result != CURLE_OK)
             return m_Transfer->Fail(curl_easy_strerror(result));
 
@@ -83,9 +85,10 @@ private:
             Set(CURLOPT_PROXY, "");
     }
 
-    void SetLimits()
+    void SetLimits(const HttpRequest& request)
     {
         Set(CURLOPT_CONNECTTIMEOUT, long{Network::kConnectSeconds});
+        Set(CURLOPT_TIMEOUT_MS, long(std::clamp(request.deadlineSeconds, 0.001, 86400.0) * 1000));
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, long{Network::kIdleSeconds});
         Set(CURLOPT_NOSIGNAL, 1L);
@@ -114,14 +117,18 @@ private:
 
     bool Keep(std::string_view bytes)
     {
-        if (m_Body.size() + bytes.size() > m_Transfer->request.maxReplyBytes) {
+        curl_off_t expected = 0;
+        curl_easy_getinfo(m_Easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        const size_t limit = m_Transfer->request.maxReplyBytes;
+        if (m_Body.size() + bytes.size() > limit || (expected > 0 && uint64_t(expected) > limit)) {
             m_Transfer->Fail(Transfer::kTooLarge);
             return false;
         }
+        // A reply of a stated length takes no more room than that, where growing would take up to twice as much.
+        if (m_Body.empty() && expected > 0)
+            m_Body.reserve(size_t(expected));
         m_Body += bytes;
 
-        curl_off_t expected = 0;
-        curl_easy_getinfo(m_Easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
         if (expected > 0)
             m_Transfer->progress = std::min(1.0f, float(m_Body.size()) / float(expected));
         return true;

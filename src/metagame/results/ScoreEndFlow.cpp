@@ -227,7 +227,7 @@ void ScoreEndFlow::ResetDisplay()
     m_HighScoreBanner->SetActive(false);
     m_ScoreCounter->ShowValue(0);
     m_CoinCounter->ShowValue(Hud().Coins());
-    m_BestLabel->SetText(Localise(LocalisationEnum::Best_x, ToText(User::Instance()->BestScore(), "n0")));
+    m_BestLabel->SetText(Localise(LocalisationEnum::Best_x, LocaliseNumber(User::Instance()->BestScore())));
     m_ButtonGrid->Reposition();
     for (const Ref<SceneObject>& effect : m_HighScoreParticles)
         effect->SetActive(false);

@@ -56,7 +56,9 @@ void StandInSocialNetwork::LogInWithReadPermissions(std::span<const std::string>
         return;
     }
     const std::string account = Prefs::GetString(kAccountKey, "miner");
-    m_Login.emplace(WebRequest::Post(Application::Launch().serverUrl + "/social/login", account));
+    constexpr size_t kMaxReplyBytes = 16 << 10;  // an id and a token
+    m_Login.emplace(HttpRequest{
+        .url = Application::Launch().serverUrl + "/social/login", .body = account, .maxReplyBytes = kMaxReplyBytes});
     m_OnLoginResult = std::move(onResult);
 }
 

@@ -197,6 +197,21 @@ void LocalisationManager::PrepareDynamicFont(const Ref<Font>& font, int unscaled
                   GetScaledFontSize(unscaledSize));
 }
 
+std::string LocaliseNumber(long long number)
+{
+    constexpr std::string_view kGroupId = "_NumberGroup";
+    const Ref<LocalisationManager> manager = LocalisationManager::Instance();
+    const std::string group = manager && manager->HasLocalisation(kGroupId) ? manager->GetLocalisation(kGroupId) : ",";
+    const std::string digits = std::to_string(number < 0 ? -static_cast<unsigned long long>(number) : number);
+    std::string text = number < 0 ? "-" : "";
+    for (size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0)
+            text += group;
+        text += digits[at];
+    }
+    return text;
+}
+
 std::string Localise(TextId id)
 {
     const Ref<LocalisationManager> manager = LocalisationManager::Instance();

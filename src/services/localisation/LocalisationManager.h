@@ -121,6 +121,10 @@ private:
     std::string m_LetterListExtention;
 };
 
+// A whole number as the player's language writes it, its thousands grouped by the table's "_NumberGroup": 2,500 in
+// English, 2.500 in German. Without an instance or that text, by a comma.
+std::string LocaliseNumber(long long number);
+
 // The instance's GetLocalisation. Without an instance, every text is missing.
 //     Localise(LocalisationEnum::Day_X, 3)      Localise(item.Name + "_sub")
 std::string Localise(TextId id);

@@ -35,20 +35,15 @@ std::string TextOrEmpty(std::string_view id)
     return LocalisationManager::Instance()->HasLocalisation(id) ? Localise(id) : std::string();
 }
 
-std::string Grouped(int number)
-{
-    return Format("{0:n0}", number);
-}
-
 // Nothing for a kind that is left out of the list.
 std::optional<std::string> DescribeReward(const StoreRewardPackage* reward)
 {
     if (const auto* coins = dynamic_cast<const CoinRewardPackage*>(reward))
-        return Localise("IAP_Reward_Coins", Grouped(coins->Coins));
+        return Localise("IAP_Reward_Coins", LocaliseNumber(coins->Coins));
     if (const auto* gems = dynamic_cast<const GemRewardPackage*>(reward))
-        return Localise("IAP_Reward_Gems", Grouped(gems->Gems));
+        return Localise("IAP_Reward_Gems", LocaliseNumber(gems->Gems));
     if (const auto* starts = dynamic_cast<const BoostStartRewardPackage*>(reward)) {
-        return Localise("MysteryBox_Prize", Grouped(starts->Count),
+        return Localise("MysteryBox_Prize", LocaliseNumber(starts->Count),
                         LocalisationManager::Instance()->GetLocalisationPlural("MysteryBox_StartBoost", starts->Count));
     }
     if (const auto* reference = dynamic_cast<const ItemReferenceReward*>(reward)) {
@@ -94,7 +89,7 @@ std::string Bonus(const StoreItem& item)
         else if (const auto* extra = dynamic_cast<GenericRewardPackage*>(reward.get()))
             bonus = extra->Count;
     }
-    return total > 0 && bonus > 0 ? Localise("StoreBonus", Grouped(total - bonus), Grouped(bonus)) : std::string();
+    return total > 0 && bonus > 0 ? Localise("StoreBonus", LocaliseNumber(total - bonus), LocaliseNumber(bonus)) : std::string();
 }
 
 std::string RegularDescription(const StoreItem& item)

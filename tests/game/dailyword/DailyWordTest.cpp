@@ -155,7 +155,7 @@ TEST_F(DailyWordTest, AServersWordThatCannotBeSpelledCountsAsNoReply)
     StandInServer server;
     host.SetServer(server.Url());
     host.network.AnswerWith([this](const HttpRequest& request) {
-        HttpReply reply = host.network.Fetch(request);
+        HttpReply reply = host.network.Fetch(request).value_or(HttpReply{.status = 0});
         if (Contains(reply.body, "SecondsRemaining"))
             reply.body = Replace(reply.body, "Ember", "Emb3r");
         return reply;

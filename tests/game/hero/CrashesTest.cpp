@@ -157,6 +157,27 @@ TEST_F(Crashes, InTheTutorialHeIsPutBackInstead)
     EXPECT_LT(hero->Distance(), 4);
 }
 
+// A hint gives time to act on it: the game slows, and is back at full speed when its time is up. The last does not.
+TEST_F(Crashes, ATutorialHintSlowsTheGameForAWhile)
+{
+    Game().SetTutorialComplete(false);
+    Put("Trigger_Tutorial", {0, 0, 1}, {20, 20, 0.1f}, GameLayers::Triggers, "Tutorial_Jump(Clone)");
+    Run(0.5f);
+    EXPECT_LT(Time::Scale(), 0.5f);
+    const float slowed = Position().z;
+    Run(0.5f);
+    EXPECT_LT(Position().z - slowed, hero->CurrentVelocity() * 0.25f);
+
+    ASSERT_GT(hero->SlowDownTime(), 0);
+    Run(hero->SlowDownTime() + 0.1f);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Put("Trigger_Tutorial", {0, 0, 1}, {20, 20, 0.1f}, GameLayers::Triggers, "Tutorial_End(Clone)");
+    Run(0.5f);
+    EXPECT_TRUE(Game().tutorialComplete());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(Crashes, AHelmetTakenWhileTheLastIsFlyingOffStaysOn)
 {
     Give(kHelmet);

@@ -28,6 +28,13 @@ struct CurlTransfersTest : testing::Test {
                 return false;
             });
         });
+        // A byte every tenth of a second, for as long as anyone listens.
+        server.Get("/drip", [](const Request&, Response& response) {
+            response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return sink.write("x", 1);
+            });
+        });
         server.set_keep_alive_max_count(1);
         address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
         serving = std::jthread([this] { server.listen_after_bind(); });
@@ -55,15 +62,22 @@ TEST_F(CurlTransfersTest, BytesAndHeadersTravelBothWays)
 TEST_F(CurlTransfersTest, EveryKindOfFailureHasAnErrorAndNoBytes)
 {
     const HttpRequest cases[] = {
-        {.url = address + "/missing"}, {.url = address + "/big", .maxReplyBytes = 1000},
-        {.url = address + "/to-file"}, {.url = address + "/to-big", .headers = {{"sessionid", "secret"}}},
-        {.url = address + "/circle"},  {.url = address + "/cut"},
-        {.url = "http://127.0.0.1:1/"}};
+        {.url = address + "/missing"},  {.url = address + "/big", .maxReplyBytes = 1000},
+        {.url = address + "/to-file"},  {.url = address + "/to-big", .headers = {{"sessionid", "secret"}}},
+        {.url = address + "/circle"},   {.url = address + "/cut"},
+        {.url = "http://127.0.0.1:1/"}, {.url = address + "/drip", .deadlineSeconds = 0.5}};
     for (const HttpRequest& request : cases) {
         const HttpReply reply = curl.Fetch(request);
         EXPECT_NE(reply.error, "") << request.url;
         EXPECT_EQ(reply.body, "") << request.url;
     }
+}
+
+// However steadily the bytes come, the transfer ends at its deadline.
+TEST_F(CurlTransfersTest, ATricklingReplyEndsAtTheDeadline)
+{
+    const HttpReply reply = curl.Fetch({.url = address + "/drip", .deadlineSeconds = 0.5});
+    EXPECT_EQ(reply.error, Transfer::kTimedOut);
 }
 
 TEST_F(CurlTransfersTest, ACancelledTransferIsLetGo)

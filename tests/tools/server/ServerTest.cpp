@@ -33,7 +33,8 @@ protected:
         host.SetServer(server.Url());
         host.network.AnswerWith([this](const HttpRequest& request) {
             transfers.push_back(request);
-            return lastReply = host.network.Fetch(request);
+            lastReply = host.network.Fetch(request).value_or(HttpReply{.status = 0});
+            return lastReply;
         });
         sender = TessNetterManager::Instance()->GetTessNetter("Default");
     }

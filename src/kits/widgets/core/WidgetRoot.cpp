@@ -4,19 +4,30 @@
 
 namespace kits {
 
+namespace {
+
+Static<int> s_LeastWidth{0};  // of the last root that took its turn
+
+}  // namespace
+
 DESCRIBE(WidgetRoot)
 {
     ORDER(-1000);
+    FIELD(m_LeastWidth);
 }
 
 Vec2 WidgetRoot::Size()
 {
-    return {Round(kHeight * Screen::Aspect()), kHeight};
+    const float aspect = Screen::Aspect();
+    const int least = *s_LeastWidth;
+    if (aspect * kHeight >= least)
+        return {Round(kHeight * aspect), kHeight};
+    return {least, Round(least / aspect)};
 }
 
 float WidgetRoot::PixelsPerUnit()
 {
-    return static_cast<float>(Screen::Height()) / kHeight;
+    return static_cast<float>(Screen::Height()) / Size().y;
 }
 
 Rect WidgetRoot::ScreenIn(const Transform& transform)
@@ -26,9 +37,12 @@ Rect WidgetRoot::ScreenIn(const Transform& transform)
     return MapRect(Rect(Size() * -0.5f, Size()), RelativeMatrix(&top, &transform));
 }
 
-void WidgetRoot::OnCreated()
+void WidgetRoot::FitScale()
 {
-    GetTransform().SetLocalScale(Vec3(kWorldUnitsPerUnit));
+    *s_LeastWidth = m_LeastWidth;
+    const Vec3 scale(2.0f / Size().y);
+    if (GetTransform().LocalScale() != scale)
+        GetTransform().SetLocalScale(scale);
 }
 
 }  // namespace kits

@@ -71,8 +71,12 @@ void TextLayout::Fit()
         return BreakLines() && m_Lines.size() <= LineLimit() && isLowEnough;
     };
     const bool canShrink = m_Style.shrinks && m_Style.box != Vec2(0);
-    while (!fits() && canShrink && m_FontSize > kLeastFontSize)
+    bool doesFit = fits();
+    while (!doesFit && canShrink && m_FontSize > kLeastFontSize) {
         m_FontSize -= 1;
+        doesFit = fits();
+    }
+    m_ShowsAll = doesFit;
     m_Lines.resize(std::min(m_Lines.size(), LineLimit()));
 }
 

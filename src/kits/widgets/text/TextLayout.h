@@ -45,6 +45,8 @@ public:
     int LineCount() const { return static_cast<int>(m_Lines.size()); }
     // The style's, or less when it had to shrink.
     float FontSize() const { return m_FontSize; }
+    // False when the box lost lines or cut a word, even at the least size.
+    bool ShowsAll() const { return m_ShowsAll; }
     // The characters of a line, without markup.
     std::string LineText(int line) const;
 
@@ -76,6 +78,7 @@ private:
     std::vector<Line> m_Lines;
     std::vector<Glyph> m_Glyphs;
     float m_FontSize = 0;
+    bool m_ShowsAll = true;
     Vec2 m_Size{0};
 };
 

@@ -87,7 +87,7 @@ void QWWindow::UpdateWindow()
     if (m_Fullscreen || m_FullscreenWidth)
         m_Width = RoundToInt(WidgetRoot::Size().x) + m_FullScreenPaddingX;
     if (m_Fullscreen || m_FullscreenHeight)
-        m_Height = WidgetRoot::kHeight + m_FullScreenPaddingY;
+        m_Height = RoundToInt(WidgetRoot::Size().y) + m_FullScreenPaddingY;
 
     const Ref<Widget> frame = m_WindowTransform->GetComponent<Widget>();
     frame->SetSize(m_Width, m_Height);
