@@ -25,6 +25,7 @@
 #include "ui/screens/UI.h"
 #include "ui/screens/toasts/ToastManager.h"
 
+#include <map>
 #include <set>
 
 namespace grumm {
@@ -391,6 +392,14 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     Boot();
     RunSeconds(2);
     std::set<std::string> seen;
+
+    // The counters write their numbers as the language does.
+    Profile().SetSettingCloud("Currency_Coins", 2500);
+    Profile().SetSettingCloud("Currency_Gems", 1200);
+    RunFrames(2);
+    const std::map<std::string_view, std::string_view> grouped = {
+        {"en", "2,500"}, {"de", "2.500"}, {"ru", "2 500"}, {"ja", "2,500"}};
+    EXPECT_EQ(World::Find("TopRightBar/Coins/Label Coins")->GetComponent<Label>()->Text(), grouped.at(GetParam()));
 
     // The free video comes when an advert is ready, and the buttons beside it stay where they were.
     const Ref<MainMenuScreen> menu = MainMenuScreen::Instance();
