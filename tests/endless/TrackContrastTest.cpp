@@ -114,7 +114,8 @@ protected:
         return pixel;
     }
 
-    // The mean luminance over a stretch of ground from x0 to x1, both sides, 3 m long around `depth` ahead.
+    // The luminance that most of a stretch of ground shows, from x0 to x1 on both sides and 3 m long around `depth`
+    // ahead: its median, which a rail's bright top or a flower on the grass does not sway.
     std::optional<double> GroundLuminance(const Image& picture, float x0, float x1, float y, float depth) const
     {
         std::set<std::pair<int, int>> pixels;
@@ -126,10 +127,12 @@ protected:
                         pixels.emplace(pixel->x, pixel->y);
         if (pixels.size() < 40)
             return std::nullopt;
-        double sum = 0;
+        std::vector<double> luminances;
         for (const auto& [x, y] : pixels)
-            sum += Luminance(picture.At(x, y));
-        return sum / double(pixels.size());
+            luminances.push_back(Luminance(picture.At(x, y)));
+        const auto middle = luminances.begin() + luminances.size() / 2;
+        std::nth_element(luminances.begin(), middle, luminances.end());
+        return *middle;
     }
 
     void CheckTrackBed(const Image& picture, const std::string& where)
