@@ -207,10 +207,10 @@ protected:
                     << where << ": " << path << (i < 2 ? " near" : " far") << " in lane " << i - (i < 2 ? 0 : 2)
                     << " stands out by " << *contrast;
             }
+            // Gone at once, so that the next kind is measured alone.
             for (const Ref<SceneObject>& copy : copies)
-                Destroy(copy);
+                DestroyNow(copy);
         }
-        Draw();
     }
 
     // As far as 60 m, where the middle of the track still rises on the screen by half a pixel a metre: the world bends away
