@@ -202,7 +202,10 @@ protected:
                     << with.EncodePng();
             for (size_t i = 0; i < copies.size(); ++i) {
                 const auto contrast = StandingOut(*copies[i], with, without);
-                ASSERT_TRUE(contrast) << where << ": " << path << " " << i << " is not to be seen";
+                if (!contrast) {
+                    ADD_FAILURE() << where << ": " << path << " " << i << " is not to be seen";
+                    continue;
+                }
                 EXPECT_GE(*contrast, kMinimumContrast)
                     << where << ": " << path << (i < 2 ? " near" : " far") << " in lane " << i - (i < 2 ? 0 : 2)
                     << " stands out by " << *contrast;
