@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
+#include "game/pickups/CoinPickup.h"
 #include "host/headless/EglSurface.h"
 #include "support/StandInServer.h"
 #include "services/adverts/AdvertPlaceholder.h"
@@ -161,6 +162,9 @@ protected:
             const Ref<SceneObject> copy = Instantiate(model);
             copy->GetTransform().SetPosition(m_Origin + place + Vec3(0, lift, 0));
             copy->SetActive(true);
+            // A coin spins, and reads by its face: it is measured as it turns that to the hero.
+            for (const Ref<CoinPickup>& coin : copy->GetComponentsInChildren<CoinPickup>())
+                coin->localRotOffset = -(CoinPickup::rotationSpeed * Time::Now() + coin->distance * CoinPickup::offsetFactor);
             copies.push_back(copy);
         }
         return copies;
