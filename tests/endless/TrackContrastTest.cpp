@@ -261,7 +261,8 @@ protected:
 };
 
 // GRUMM_CONTRAST_SHOTS=FOLDER keeps the pictures that it measures.
-// Left out of the run until every world's palette reaches it: most obstacles are still short of 3:1.
+// Left out of the run until every world's palette reaches it: in the mines most obstacles, and elsewhere the boulder
+// and coins far off, are still short of 3:1.
 TEST_P(TrackContrastTest, DISABLED_TheTrackAndWhatStandsOnItStandOut)
 {
     Prefs::SetInt(RateThisApp::HAS_RATED_APP, 1);  // nor asked to rate the game between runs
