@@ -34,6 +34,13 @@ bool IsCraftingPack(const StoreRewardPackage* reward)
            dynamic_cast<const CraftableSpecificRewardPackage*>(reward);
 }
 
+// Coins or gems, as the need-more pop-ups offer.
+bool IsCurrencyPack(const StoreItem& item)
+{
+    const StoreRewardPackage* first = item.Rewards.empty() ? nullptr : item.Rewards.front().get();
+    return dynamic_cast<const CoinRewardPackage*>(first) || dynamic_cast<const GemRewardPackage*>(first);
+}
+
 std::string KindName(const StoreRewardPackage* reward)
 {
     const std::string name = reward ? NameOf(typeid(*reward)) : "null";
@@ -103,8 +110,15 @@ bool StoreManager::Pay(const StoreItemPtr& item, const PurchaseHandler& onSucces
     const int price = coins ? coins->Coins : gems->Gems;
     if (User::Instance()->DecrementSettingCloud(currency, price) >= 0)
         return true;
+    const ECurrencyType type = coins ? ECurrencyType::Coins : ECurrencyType::Gems;
+    // Coins buy gems and gems buy coins: a pack that a pop-up offered for a shortfall and that cannot be paid either
+    // ends the offers, which would otherwise go on for ever.
+    if (ActiveStoreLocation == StoreLocation::Popup && IsCurrencyPack(*item)) {
+        NeedMoreCurrencyPopup::Instance()->DisplayOutOfReach(type, price);
+        return false;
+    }
     const Callback<> retry(this, [this, item, onSuccess] { Purchase(item, onSuccess); });
-    NeedMoreCurrencyPopup::Instance()->DisplayPanel(coins ? ECurrencyType::Coins : ECurrencyType::Gems, price, retry);
+    NeedMoreCurrencyPopup::Instance()->DisplayPanel(type, price, retry);
     return false;
 }
 

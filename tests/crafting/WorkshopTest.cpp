@@ -279,5 +279,34 @@ TEST_F(WorkshopTutorial, OnlyTheStagesMineralGoesOntoTheBench)
     EXPECT_EQ(Bench().CurrentRecipeLookup()->Recipe->Identifier, "StartMagnet1");
 }
 
+// The pointers to the tabs say "Tap to continue", and a tap far from the tab continues; the way home stays above it.
+TEST_F(WorkshopTutorial, APointerToATabContinuesOnATapAnywhere)
+{
+    CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Crafting);
+    ASSERT_TRUE(RunUntil([] { return UIScreen::GetPanel("Message")->GetObject().IsActiveInHierarchy(); }, 5));
+    RunSeconds(1);
+    Drag(UIScreen::GetPanel("Message")->GetTransform().FindDescendant("Ok")->GetObject(), {});
+    ASSERT_TRUE(RunUntil([] { return bool(Tutorial().GetCurrentRequiredType()); }, 10));
+    const auto highlighted = [](std::string_view name) { return World::Find(std::string(name) + "(Clone)"); };
+    RunSeconds(1);
+    Drag(*highlighted(StripTile("SmellyCheese").Name()), &Bench().Ingredients()[2]->GetObject());
+    ASSERT_TRUE(RunUntil([&] { return bool(highlighted("CraftButton")); }, 2));
+    RunSeconds(1);
+    Drag(*highlighted("CraftButton"), {});
+    ASSERT_TRUE(RunUntil([] { return bool(World::Find("CollectButton")); }, 20));
+    Drag(*World::Find("CollectButton"), {});
+    ASSERT_TRUE(RunUntil([&] { return bool(highlighted("RecipeTab")); }, 6));
+    RunSeconds(1);
+    const int stage = Tutorial().CurrentStage();
+    ASSERT_TRUE(highlighted("Close"));
+
+    Drag(*World::Find("Crafting/Frame/Title"), {});
+    EXPECT_EQ(Tutorial().CurrentStage(), stage + 1);
+    ASSERT_TRUE(RunUntil([&] { return bool(highlighted("StoreTab")); }, 2));
+    Drag(*highlighted("Close"), {});
+    EXPECT_TRUE(Tutorial().TutorialComplete());
+    EXPECT_FALSE(World::Find("Workshop/Crafting/Frame"));
+}
+
 }  // namespace
 }  // namespace grumm

@@ -1,5 +1,7 @@
 #include "pack/Converters.h"
 
+#include "pack/check/Check.h"
+#include "pack/check/Imports.h"
 #include "pack/model/Glb.h"
 #include "pack/picture/Pictures.h"
 #include "pack/sound/Sound.h"
@@ -13,20 +15,33 @@ namespace {
 
 void PassThrough(Job& job, const std::string&)
 {
-    job.Emit(job.Source(), job.Read(job.SourceFile(), job.Where()));
+    std::string bytes = job.Read(job.SourceFile(), job.Where());
+    CheckImported(job, bytes);
+    job.Emit(job.Source(), std::move(bytes));
 }
 
 void Skip(Job&, const std::string&) {}
 
 void ConvertData(Job& job, const Document& document)
 {
+    CheckDocument(job, document.m_Name, document.m_Body);
     job.Emit(document.m_Name + ".json", ToJson(document.m_Body));
 }
 
 template <Node (*build)(Job&, const Node&)>
 void ConvertTemplate(Job& job, const Document& document)
 {
-    job.Emit(document.m_Name + ".json", ToJson(build(job, document.m_Body)));
+    const Node built = build(job, document.m_Body);
+    CheckDocument(job, document.m_Name, built);
+    job.Emit(document.m_Name + ".json", ToJson(built));
+}
+
+// A layer is dealt only where a matrix lists it, by its themed path: the packer looks for that once all is packed.
+void ConvertLayer(Job& job, const Document& document)
+{
+    ConvertTemplate<BuildLayer>(job, document);
+    const std::string& name = document.m_Name;
+    job.Refer("made layer", name.substr(std::min(name.find('/'), name.size() - 1) + 1) + ".json", document.m_Place);
 }
 
 void ConvertModel(Job& job, const Document& document)
@@ -66,7 +81,7 @@ constexpr Converter kConverters[] = {
     {".sound.yaml", EachDocument<ConvertSound>},
     {".ref.yaml", EachDocument<ConvertTemplate<BuildReference>>},
     {".piece.yaml", EachDocument<ConvertTemplate<BuildPiece>>},
-    {".layer.yaml", EachDocument<ConvertTemplate<BuildLayer>>},
+    {".layer.yaml", EachDocument<ConvertLayer>},
     {".copy.yaml", EachDocument<ConvertCopy>},
     {".atlas.yaml", EachDocument<ConvertAtlasList>},
     {".index.yaml", Skip},  // the markers of themes and bundles, which Layout reads

@@ -25,7 +25,13 @@ Ledger Ledger::Load(const Path& file)
             text >> entry->m_Inputs[path];
         else if (word == "writes" && entry)
             entry->m_Outputs.push_back(path);
-        else
+        else if (word == "refers" && entry) {
+            Mention& reference = entry->m_Mentions.emplace_back();
+            std::string file;
+            text >> std::quoted(reference.m_Name) >> std::quoted(file) >> reference.m_Place.m_Line;
+            reference.m_Kind = path;
+            reference.m_Place.m_File = std::make_shared<std::string>(file);
+        } else
             return {};
     }
     return text.eof() ? ledger : Ledger();
@@ -40,6 +46,10 @@ void Ledger::Save(const Path& file) const
             text << "  reads " << std::quoted(input) << ' ' << stamp << '\n';
         for (const std::string& output : entry.m_Outputs)
             text << "  writes " << std::quoted(output) << '\n';
+        for (const Mention& reference : entry.m_Mentions)
+            text << "  refers " << std::quoted(reference.m_Kind) << ' ' << std::quoted(reference.m_Name) << ' '
+                 << std::quoted(reference.m_Place.m_File ? *reference.m_Place.m_File : "") << ' '
+                 << reference.m_Place.m_Line << '\n';
     }
     WriteFile(file, text.str());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pack/source/Files.h"
+#include "pack/source/Job.h"
 
 #include <map>
 #include <vector>
@@ -12,6 +12,7 @@ struct Ledger {
     struct Entry {
         std::map<std::string, uint64_t> m_Inputs;  // their stamps, by path
         std::vector<std::string> m_Outputs;
+        std::vector<Mention> m_Mentions;
 
         // Whether no input has changed, and every output is still there.
         bool IsCurrent(const Path& data) const;

@@ -3,6 +3,8 @@
 #include "pack/Converters.h"
 #include "pack/Ledger.h"
 #include "pack/bundle/Bundles.h"
+#include "pack/check/Classes.h"
+#include "pack/check/References.h"
 
 #include <algorithm>
 #include <atomic>
@@ -81,10 +83,22 @@ public:
         fs::create_directories(m_Options.m_Data);
         m_Layout = Layout::Read(Roots());
         std::vector<Task> tasks = Plan();
+        // The descriptions are read only when something is to be packed.
+        if (!tasks.empty() && !m_Options.m_Classes.empty()) {
+            const std::shared_ptr<const Classes> classes = Classes::Load(m_Options.m_Classes);
+            for (Task& task : tasks)
+                task.m_Job.UseClasses(classes);
+        }
         RunInParallel(tasks);
         for (Task& task : tasks)
             Commit(task);
         Assemble();
+        // What a failed source would have made is missing, so its mistakes are mended first. The references are found
+        // by the checks against the descriptions, so a data folder is packed with them always or never.
+        if (m_Report.m_Errors.empty() && !m_Options.m_Classes.empty()) {
+            for (std::string& error : FindMissingReferences(m_After, m_Options.m_Data, m_PartsFolder))
+                m_Report.m_Errors.push_back(std::move(error));
+        }
         RemoveStaleOutputs();
         m_After.Save(m_LedgerFile);
         return m_Report;
@@ -132,7 +146,7 @@ private:
 
     void WriteOutputs(const Job& job)
     {
-        Ledger::Entry entry{job.Inputs()};
+        Ledger::Entry entry{job.Inputs(), {}, job.Mentions()};
         entry.m_Inputs[m_Options.m_Program.string()] = StampOf(m_Options.m_Program);
         const Path marker = m_Options.m_Content / Layout::ThemeMarkerOf(job.Source());
         entry.m_Inputs[marker.string()] = StampOf(marker);

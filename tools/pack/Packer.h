@@ -11,6 +11,7 @@ struct PackOptions {
     Path m_Data;                       // beside it lie <data>.ledger, and <data>.parts for what goes into bundles
     std::vector<Path> m_IncludeRoots;  // where includes are looked for after the content
     Path m_Program;                    // everything is redone when this file changes
+    Path m_Classes;                    // the game's class descriptions, to check documents against; none when empty
 };
 
 struct PackReport {

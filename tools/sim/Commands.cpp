@@ -31,7 +31,9 @@ Step ParseUntil(Words& words)
 Step ParseExpect(Words& words)
 {
     return [condition = ParseCondition(words)](Driver& driver) {
-        driver.Start();
+        // What a game that has quit left behind can still be looked at.
+        if (!driver.HasQuit())
+            driver.Start();
         Require(condition(driver));
     };
 }

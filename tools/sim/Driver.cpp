@@ -87,6 +87,8 @@ int64_t Driver::FramesIn(double seconds)
 
 void Driver::Start()
 {
+    if (m_HasQuit)
+        throw ScriptError("the game has quit");
     if (IsRunning())
         return;
     m_Game.emplace();
@@ -107,12 +109,14 @@ void Driver::Stop()
 void Driver::Restart()
 {
     Stop();
+    m_HasQuit = false;
     Start();
 }
 
 void Driver::ChangeDevice()
 {
     Stop();
+    m_HasQuit = false;
     m_Host.BecomeAnotherDevice();
     Start();
 }
@@ -120,6 +124,7 @@ void Driver::ChangeDevice()
 void Driver::ShowOnStage(const std::string& asset, float turn)
 {
     Stop();
+    m_HasQuit = false;
     m_Stage.emplace(asset, turn);
 }
 
@@ -132,8 +137,6 @@ void Driver::Finish()
 void Driver::RunFrame()
 {
     Start();
-    if (HasQuit())
-        throw ScriptError("the game has quit");
 
     if (m_Host.AdvanceTime()) {
         if (m_Surface)
@@ -145,8 +148,13 @@ void Driver::RunFrame()
         ++m_Counters.frames;
         m_Tally.Update(m_Counters);
     }
-    if (m_RefusesToQuit)
+    if (m_Host.shell.wishes.quit && m_RefusesToQuit) {
         m_Host.shell.wishes.quit = false;
+    } else if (m_Host.shell.wishes.quit) {
+        // As a desktop's loop ends: the game is taken down after this frame, with its quit hooks and a save.
+        Stop();
+        m_HasQuit = true;
+    }
     FailOnErrors();
 }
 

@@ -37,7 +37,7 @@ public:
 
     static int64_t FramesIn(double seconds);
 
-    // Starts the game, unless it runs.
+    // Starts the game, unless it runs. Throws ScriptError when the game has quit.
     void Start();
     void Restart();
     // Quits, and starts again as a fresh install on another device. The clock and the server stay.
@@ -59,7 +59,8 @@ public:
     void WriteSetting(const std::string& key, const SettingValue& value);
     void SetFocus(bool focused);
     void SetOnline(bool online);
-    bool HasQuit() const { return m_Host.shell.wishes.quit; }
+    // The game asked to end, and has ended as on a desktop, saving on its way out. Until a restart it cannot be played.
+    bool HasQuit() const { return m_HasQuit; }
     // While it does, the game's wish to quit is overruled.
     void SetRefusesToQuit(bool refuses) { m_RefusesToQuit = refuses; }
 
@@ -92,6 +93,7 @@ private:
     bool m_DrawsEveryFrame;
     bool m_IsShooting = false;
     bool m_RefusesToQuit = false;
+    bool m_HasQuit = false;
     Json m_Report;
     std::optional<Game> m_Game;
     std::optional<Stage> m_Stage;

@@ -98,6 +98,8 @@ void CraftingPage::HideMenu()
     m_CurrentPage.reset();
     if (m_PrimaryWindow)
         m_PrimaryWindow->SetActive(false);
+    if (const Ref<CraftingTutorial> tutorial = CraftingTutorial::Instance())
+        tutorial->WorkshopClosed();
     for (const SubPage& page : m_Pages)
         if (page.PageObject)
             page.PageObject->CraftingClosed();
@@ -135,13 +137,6 @@ void CraftingPage::OnFrame()
 {
     if (m_CurrentPage)
         m_Pages[*m_CurrentPage].PageObject->PageFrame();
-}
-
-void CraftingPage::BackButton()
-{
-    const Ref<CraftingTutorial> tutorial = CraftingTutorial::Instance();
-    if (!tutorial || tutorial->TutorialComplete())
-        Super::BackButton();
 }
 
 bool CraftingPage::BlockSubMenuAdverts() const

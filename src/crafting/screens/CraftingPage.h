@@ -47,8 +47,6 @@ public:
     void SetButtonsLocked(bool locked) { m_Locked = locked; }
     bool ButtonsLocked() const { return m_Locked; }
 
-    // The back key leaves only once the tutorial has been done.
-    void BackButton() override;
     // No advert interrupts the tutorial.
     bool BlockSubMenuAdverts() const override;
 

@@ -48,6 +48,7 @@ DESCRIBE(CraftingTutorial)
     FIELD(m_HighlightRoot);
     FIELD(m_HighlightAnchor);
     FIELD(m_TapLabel);
+    FIELD(m_HomeButton);
     FIELD(m_ResetButton);
     FIELD(m_TutorialCraftTime);
     FIELD(m_SlidingFinger);

@@ -17,8 +17,9 @@ class GrummInventoryDisplay;
 
 // Walks a first-time player through one whole craft on the bench: a welcome, a free ingredient, a drag onto the bench,
 // the craft button, the wait and the collection. It moves from stage to stage on named messages from the bench, its
-// page, the drag tiles and its own highlights; meanwhile the workshop asks it what the player may do. The stage reached
-// is never saved: an unfinished tutorial starts again from the first, with no craft under way.
+// page, the drag tiles and its own highlights; meanwhile the workshop asks it what the player may do. The way home
+// stays open at every stage. The stage reached is never saved: an unfinished tutorial starts again from the first, with
+// no craft under way.
 class CraftingTutorial : public SingletonComponent<CraftingTutorial> {
     TYPE(CraftingTutorial, SingletonComponent<CraftingTutorial>);
 
@@ -63,6 +64,9 @@ public:
     bool CanDrag();
     // Back to the start, and everything that the tutorial gave taken back.
     void ResetTutorial();
+    // The workshop was closed in the middle. Until the craft has been collected the tutorial goes on from the same
+    // stage at the next visit; after that only pointers to the tabs are left, and it is complete.
+    void WorkshopClosed();
 
     void _ButtonHighlightContinue();
     void _OnTileDragStarted(const Ref<GrummCraftableTile>& tile);
@@ -95,6 +99,10 @@ private:
     void BeginStage(const TutorialStage& stage);
     void CompleteStage();
     void CompleteTutorial();
+    // Gives the workshop back as it is without the tutorial.
+    void ReleaseWorkshop();
+    bool HasCollectedCraft() const;
+    void GoHome();
     Routine StartStageAfter(float delay);
     Routine Give(Ref<Quillwort::Crafting::Craftable> craftable, int count, float delay);
 
@@ -114,6 +122,8 @@ private:
     Ref<SceneObject> m_HighlightRoot;
     Ref<Transform> m_HighlightAnchor;
     Ref<SceneObject> m_TapLabel;
+    // The workshop's way home: a copy of it is kept usable above the fade.
+    Ref<SceneObject> m_HomeButton;
     Ref<SceneObject> m_ResetButton;
     int m_TutorialCraftTime = 10;
     Ref<Sprite> m_SlidingFinger;

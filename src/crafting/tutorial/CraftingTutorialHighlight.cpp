@@ -5,6 +5,7 @@
 #include "base/scene/Generic.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "kits/widgets/controls/Button.h"
+#include "kits/widgets/core/Element.h"
 #include "kits/widgets/display/Sprite.h"
 #include "kits/widgets/tween/Tweens.h"
 #include "ui/widgets/FancyLabel.h"
@@ -76,9 +77,16 @@ Ref<SceneObject> CraftingTutorial::ShowHighlight(const Ref<SceneObject>& target,
         if (const Ref<Button> button = copy->GetComponentInChildren<Button>())
             button->OnClicked().Set(this, &CraftingTutorial::_ButtonHighlightContinue);
         if (!startsRun)
-            if (const Ref<BoxCollider2D> box = copy->GetComponentInChildren<BoxCollider2D>())
+            if (const Ref<BoxCollider2D> box = copy->GetComponentInChildren<BoxCollider2D>()) {
+                if (const Ref<Element> element = box->GetObject().GetComponent<Element>())
+                    element->SetFitsTouchBox(false);
                 box->SetSize(kTapAnywhere);
+            }
     }
+    // Above everything else on the fade, even a tap anywhere, the way home.
+    if (m_HomeButton && m_HomeButton != target)
+        if (const Ref<Button> home = CopyOver(m_HomeButton)->GetComponentInChildren<Button>())
+            home->OnClicked().Set(this, &CraftingTutorial::GoHome);
     if (m_HighlightRoot)
         m_HighlightRoot->SetActive(true);
     return copy;

@@ -31,9 +31,4 @@ void CraftingTutorialPopup::OpenCrafting()
     CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Crafting);
 }
 
-void CraftingTutorialPopup::BackButton()
-{
-    Log::Info("Crafting Tutotorial popup disabled back button");
-}
-
 }  // namespace grumm

@@ -6,7 +6,7 @@
 namespace grumm {
 
 // Invites a player who has finished the first run's tutorial into the workshop, until its tutorial has begun. The back
-// key does not close it.
+// key closes it, as its cross does.
 class CraftingTutorialPopup : public UISingletonScreen<CraftingTutorialPopup>, public IMessage {
     TYPE(CraftingTutorialPopup, UISingletonScreen<CraftingTutorialPopup>);
 
@@ -17,7 +17,6 @@ public:
     static void CreateMessage();
     bool ReadyToDisplayMessage() override;
     void OpenCrafting();
-    void BackButton() override;
 };
 
 }  // namespace grumm

@@ -194,6 +194,16 @@ void CraftingTutorial::CompleteTutorial()
 {
     SetTutorialComplete(true);
     m_CurrentStage = int(m_TutorialStages.size());
+    ReleaseWorkshop();
+    if (m_RecipeToRestore)
+        m_RecipeToRestore->CraftingTimeSeconds = m_PreTutorialDuration;
+    if (const Ref<CraftedPickupHudTutorial> hud = CraftedPickupHudTutorial::Instance())
+        hud->SetShowTutorialNextRun(true);
+    GrummCraftingManager::LogCraftingEvent("Crafting Tutorial Completed", true);
+}
+
+void CraftingTutorial::ReleaseWorkshop()
+{
     if (const Ref<GrummCraftingTable> bench = Bench()) {
         bench->SetTutorialSlotsLocked(-1);
         bench->SetIngredientRemovalEnabled(true);
@@ -208,11 +218,36 @@ void CraftingTutorial::CompleteTutorial()
             object->SetActive(true);
     if (strip)
         strip->Refresh();
-    if (m_RecipeToRestore)
-        m_RecipeToRestore->CraftingTimeSeconds = m_PreTutorialDuration;
-    if (const Ref<CraftedPickupHudTutorial> hud = CraftedPickupHudTutorial::Instance())
-        hud->SetShowTutorialNextRun(true);
-    GrummCraftingManager::LogCraftingEvent("Crafting Tutorial Completed", true);
+}
+
+// Leaving.
+
+void CraftingTutorial::WorkshopClosed()
+{
+    if (!m_Started || TutorialComplete())
+        return;
+    // A gift or a stage that was still to come would otherwise turn up over the menu.
+    StopAllRoutines();
+    HideHighlight();
+    HideFinger();
+    if (HasCollectedCraft()) {
+        CompleteTutorial();
+        return;
+    }
+    // The next visit fills the bench again, and the passed stages put back what they placed.
+    if (!IsCraftPending())
+        if (const Ref<GrummCraftingTable> bench = Bench())
+            bench->ClearDisplay();
+    ReleaseWorkshop();
+    m_Started = false;
+}
+
+bool CraftingTutorial::HasCollectedCraft() const
+{
+    for (int i = 0; i < m_CurrentStage && i < std::ssize(m_TutorialStages); ++i)
+        if (m_TutorialStages[i].Type == StageType::WaitForCraft)
+            return true;
+    return false;
 }
 
 // The give routine.

@@ -74,6 +74,11 @@ void CraftingTutorial::_CenterOnRandom()
         strip->CenterOnCraftable(ingredients[Random::Range(0, int(ingredients.size()))], {});
 }
 
+void CraftingTutorial::GoHome()
+{
+    CraftingPage::Instance()->HomeTab_Callback();
+}
+
 void CraftingTutorial::_ButtonHighlightContinue()
 {
     Log::Warning("_ButtonHighlightContinue() called.", this);

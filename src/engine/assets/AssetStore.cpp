@@ -54,6 +54,12 @@ std::vector<std::string> AssetStore::Files(std::string_view folder) const
     return files;
 }
 
+std::optional<std::string> AssetStore::ReadPart(const std::string& file, size_t offset, size_t count) const
+{
+    const auto found = m_SourceByFile.find(file);
+    return found == m_SourceByFile.end() ? std::nullopt : found->second->ReadPart(file, offset, count);
+}
+
 std::optional<std::string> AssetStore::ReadStart(const std::string& file, size_t count) const
 {
     const auto found = m_SourceByFile.find(file);

@@ -22,6 +22,14 @@ public:
             bytes->resize(count);
         return bytes;
     }
+    // Up to `count` bytes from `offset` on.
+    virtual std::optional<std::string> ReadPart(const std::string& file, size_t offset, size_t count) const
+    {
+        std::optional<std::string> bytes = Read(file);
+        if (bytes)
+            *bytes = bytes->substr(std::min(offset, bytes->size()), count);
+        return bytes;
+    }
 };
 
 // The bytes of a file. Any file can be loaded as one.
@@ -61,6 +69,7 @@ public:
     std::vector<std::string> Files(std::string_view folder = {}) const;
     std::optional<std::string> Read(const std::string& file) const;
     std::optional<std::string> ReadStart(const std::string& file, size_t count) const;
+    std::optional<std::string> ReadPart(const std::string& file, size_t offset, size_t count) const;
 
     // As Load, but looks in the fallback too.
     Object* LoadReferenced(std::string_view path, ObjectFilter wanted);

@@ -3,6 +3,7 @@
 #include "engine/assets/DocumentLoader.h"
 #include "engine/assets/Importer.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/math/MathFields.h"
 #include "engine/scene/Instantiate.h"
 
@@ -19,6 +20,34 @@ const Json::Members& MembersOf(const Json& map)
     return map.IsNull() ? kNone : map.AsObject();
 }
 
+// A mistake in one object, component or field of a document costs only that one: it is logged with the document and
+// the place, and the rest is read. The packer refuses such mistakes, so this is for what reaches the game anyway.
+template <class Action>
+void Tolerating(std::string_view document, std::string_view place, Action&& action)
+{
+    try {
+        Within(place, action);
+    } catch (const std::exception& fault) {
+        Log::Error(Format("{0}: {1}; it is left out", document, fault.what()));
+    }
+}
+
+// Reads each field on its own. One that fails keeps what it had, or what was read of it before the mistake.
+void LoadEachField(Record& record, const Json& fields, Loader& loader, std::string_view document,
+                   std::string_view place)
+{
+    if (fields.IsNull())
+        return;
+    if (!fields.IsObject()) {
+        Tolerating(document, place, [] { throw ContentError("expected the fields as a map"); });
+        return;
+    }
+    for (const auto& [key, value] : fields.AsObject()) {
+        const Json one = Json::Object({{key, value}});
+        Tolerating(document, place, [&] { record.GetType().LoadFields(&record, one, loader); });
+    }
+}
+
 void SetLayerBelow(SceneObject& object, int layer)
 {
     object.SetLayer(layer);
@@ -30,18 +59,17 @@ void SetLayerBelow(SceneObject& object, int layer)
 // them.
 class TemplateBuilder {
 public:
-    TemplateBuilder(std::string_view path, AssetStore& store) : m_Loader(path, store) {}
+    TemplateBuilder(std::string_view path, AssetStore& store) : m_Path(path), m_Loader(path, store) {}
 
     void Build(SceneObject& top, const Json& document)
     {
         Shape(top, document);
         for (const Authored& authored : m_Authored) {
             m_Loader.SetOrigin(authored.component->GetTransform());
-            AtComponent(*authored.component,
-                        [&](Record& record) { record.GetType().LoadFields(&record, *authored.fields, m_Loader); });
+            LoadEachField(*authored.component, *authored.fields, m_Loader, m_Path, authored.component->DebugName());
         }
         for (const Authored& authored : m_Authored)
-            AtComponent(*authored.component, [](Record& record) { record.OnLoaded(); });
+            Tolerating(m_Path, authored.component->DebugName(), [&] { authored.component->OnLoaded(); });
     }
 
 private:
@@ -50,29 +78,26 @@ private:
         const Json* fields;
     };
 
-    template <class Action>
-    static void AtComponent(Component& component, Action action)
-    {
-        Within(component.DebugName(), [&] { action(component); });
-    }
-
+    // A child that is no map is left out; one that starts from a missing original is built without it.
     void Shape(SceneObject& object, const Json& source)
     {
-        Within(object.Path(), [&] {
-            CheckKeys(source);
-            StartFromOriginal(object, source["from"]);
-            SetProperties(object, source);
-            AddComponents(object, source["components"]);
-        });
+        if (!source.IsNull() && !source.IsObject()) {
+            Tolerating(m_Path, object.Path(), [] { throw ContentError("expected an object, as a map"); });
+            return;
+        }
+        CheckKeys(object, source);
+        Tolerating(m_Path, object.Path(), [&] { StartFromOriginal(object, source["from"]); });
+        SetProperties(object, source);
+        AddComponents(object, source["components"]);
         for (const auto& [key, child] : MembersOf(source["children"]))
             Shape(ChildFor(object, NumberedName(key)), child);
     }
 
-    static void CheckKeys(const Json& source)
+    void CheckKeys(const SceneObject& object, const Json& source)
     {
         for (const auto& [key, value] : MembersOf(source)) {
             if (std::ranges::find(kObjectKeys, key) == kObjectKeys.end())
-                throw ContentError(Format("an object has no \"{0}\"", key));
+                Tolerating(m_Path, object.Path(), [&] { throw ContentError(Format("an object has no \"{0}\"", key)); });
         }
     }
 
@@ -91,6 +116,7 @@ private:
 
     void SetProperties(SceneObject& object, const Json& source)
     {
+        m_Shaping = object.Path();
         Transform& pose = object.GetTransform();
         pose.SetLocalPose(Read(source, "position", pose.LocalPosition()),
                           Read(source, "rotation", pose.LocalRotation()), Read(source, "scale", pose.LocalScale()));
@@ -104,19 +130,21 @@ private:
     T Read(const Json& source, std::string_view key, T value)
     {
         if (const Json* authored = source.Find(key))
-            Within(key, [&] { LoadField(value, *authored, m_Loader); });
+            Tolerating(m_Path, Format("{0}: {1}", m_Shaping, key), [&] { LoadField(value, *authored, m_Loader); });
         return value;
     }
 
     void AddComponents(SceneObject& object, const Json& components)
     {
         for (const auto& [key, fields] : MembersOf(components)) {
-            const NumberedName name(key);
-            const Type* type = Type::Find(name.name);
-            if (!type)
-                throw ContentError(Format("there is no class \"{0}\"", name.name));
-            Component* present = FindComponent(object, name);
-            m_Authored.push_back({present ? present : object.AddComponent(*type).Get(), &fields});
+            Tolerating(m_Path, object.Path(), [&] {
+                const NumberedName name(key);
+                const Type* type = Type::Find(name.name);
+                if (!type)
+                    throw ContentError(Format("there is no class \"{0}\"", name.name));
+                Component* present = FindComponent(object, name);
+                m_Authored.push_back({present ? present : object.AddComponent(*type).Get(), &fields});
+            });
         }
     }
 
@@ -129,6 +157,8 @@ private:
         return child;
     }
 
+    std::string m_Path;
+    std::string m_Shaping;  // the path of the object whose properties are being read
     DocumentLoader m_Loader;
     std::vector<Authored> m_Authored;
 };
@@ -152,7 +182,7 @@ void Fill(Object& object, const Json& document, std::string_view path, AssetStor
             TemplateBuilder(path, store).Build(*top, document);
         } else {
             DocumentLoader loader(path, store);
-            object.GetType().LoadFields(static_cast<Record*>(&object), document, loader);
+            LoadEachField(object, document, loader, path, object.GetType().Name());
             object.OnLoaded();
         }
     } catch (...) {

@@ -21,6 +21,10 @@ public:
     {
         return Host::Get<Files>().ReadStart(m_Folder + "/" + file, count);
     }
+    std::optional<std::string> ReadPart(const std::string& file, size_t offset, size_t count) const override
+    {
+        return Host::Get<Files>().ReadPart(m_Folder + "/" + file, offset, count);
+    }
 
 private:
     std::string m_Folder;

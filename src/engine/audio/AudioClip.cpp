@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view kExtension = ".wav";
 // Enough for the headers of any file that the game's tools write, and of most others.
 constexpr size_t kHeadersRead = 4096;
+// Longer sounds of the game's own, music and ambience, are read from their files as they play.
+constexpr float kStreamedSeconds = 8;
 
 Ref<Object> ImportWave(Import& import)
 {
@@ -39,6 +41,17 @@ DESCRIBE(AudioGroup)
 
 const std::shared_ptr<const Sound>& AudioClip::Decoded()
 {
+    if (!m_ResourceFile.empty() && m_Length > kStreamedSeconds) {
+        const std::optional<std::string> start = Resources::Store().ReadStart(m_ResourceFile, kHeadersRead);
+        // Headers that run on past the start are rare: such a sound is read whole.
+        if (const std::optional<Wave> headers = start ? Wave::HeadersFromStart(*start) : std::nullopt) {
+            m_Sound = std::make_shared<const Sound>(
+                headers->Streamed([file = std::exchange(m_ResourceFile, {})](size_t offset, size_t count) {
+                    return Resources::Store().ReadPart(file, offset, count);
+                }));
+            return m_Sound;
+        }
+    }
     if (!m_ResourceFile.empty()) {
         if (std::optional<std::string> bytes = Resources::Store().Read(std::exchange(m_ResourceFile, {})))
             m_Wave.emplace(std::move(*bytes));

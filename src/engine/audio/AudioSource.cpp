@@ -42,6 +42,8 @@ public:
 
     void Advance()
     {
+        if (m_Mixer)
+            m_Mixer->Pump();
         m_Clock += Time::UnscaledDelta();
         for (AudioSource* source : m_Sources) {
             SteerVoices(*source);

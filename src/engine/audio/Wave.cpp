@@ -83,6 +83,29 @@ void Wave::ReadFormat(std::string_view chunk)
         throw ContentError("a sound must be uncompressed, with one or two channels");
 }
 
+std::optional<Wave> Wave::HeadersFromStart(std::string_view start)
+{
+    Wave headers;
+    return headers.ReadHeaders(start, false) ? std::optional(std::move(headers)) : std::nullopt;
+}
+
+Sound Wave::Streamed(std::function<std::optional<std::string>(size_t offset, size_t count)> read) const
+{
+    Wave headers = *this;
+    headers.m_Bytes.clear();
+    headers.m_Bytes.shrink_to_fit();
+    auto file = std::make_shared<SoundFile>(SoundFile{std::move(read), std::make_shared<const Wave>(std::move(headers))});
+    return {{}, m_Channels, m_SampleRate, std::move(file), FrameCount()};
+}
+
+size_t Wave::DecodeFrames(std::string_view bytes, std::span<int16_t> samples) const
+{
+    const size_t frames = std::min(bytes.size() / FrameBytes(), samples.size() / m_Channels);
+    for (size_t i = 0; i < frames * m_Channels; ++i)
+        samples[i] = DecodeSample(&bytes[i * m_SampleSize]);
+    return frames;
+}
+
 float Wave::Seconds() const
 {
     return static_cast<float>(FrameCount()) / static_cast<float>(m_SampleRate);

@@ -19,6 +19,10 @@
 // A member that is authored under its own name, copied with its object and shown by the inspector.
 #define FIELD(member) description.template AddField<&Self::member>(#member)
 
+// The same for a text field that names something the packer can look for: NAMED_FIELD(m_Id, "text"). Type::Field
+// lists the kinds.
+#define NAMED_FIELD(member, kind) description.template AddField<&Self::member>(#member, kind)
+
 // A method that can be called by name. One that returns a Routine is started on its component.
 #define METHOD(member) description.template AddMethod<&Self::member>(#member)
 
@@ -40,6 +44,7 @@ inline constexpr Type::Codec kCodec{
     },
     [](const void* value, RefMapper& mapper) { VisitField(*static_cast<const T*>(value), mapper); },
     [](const void* value) { return InspectField(*static_cast<const T*>(value)); },
+    []() { return ShapeOf<T>(); },
 };
 
 template <class Method>
@@ -92,14 +97,14 @@ public:
     static bool Register() { return std::is_base_of_v<Record, T> && Type::Register(T::StaticType()); }
 
     template <auto member>
-    void AddField(std::string_view name)
+    void AddField(std::string_view name, std::string_view names = {})
     {
         using Root = std::conditional_t<std::is_base_of_v<Record, T>, Record, T>;
         using Member = std::remove_reference_t<decltype(std::declval<T&>().*member)>;
         const auto address = [](void* instance) -> void* {
             return &(static_cast<T*>(static_cast<Root*>(instance))->*member);
         };
-        m_Type.m_Fields.push_back({name, address, &detail::kCodec<Member>});
+        m_Type.m_Fields.push_back({name, address, &detail::kCodec<Member>, names});
     }
 
     template <auto method>

@@ -67,6 +67,19 @@ Json InspectField(const T& value)
     return FieldTraits<T>::Inspect(value);
 }
 
+// What an authored value of type T must look like, for the packer to check it without the game: "bool", "integer",
+// "number", "text", "object" (a reference within the document), or a map: {"enum": [names], "flags": true},
+// {"asset": class}, {"record": class}, {"records": base class}, {"optional": shape}, {"list": shape, "size": n},
+// {"map": shape}. A type that reads forms of its own, and has no Shape, is "any".
+template <class T>
+Json ShapeOf()
+{
+    if constexpr (requires { FieldTraits<T>::Shape(); })
+        return FieldTraits<T>::Shape();
+    else
+        return "any";
+}
+
 // Reads a value that stands alone.
 template <class T>
 T LoadValue(const Json& source, Loader& loader)
@@ -111,12 +124,14 @@ struct FieldTraits<T> {
             value = static_cast<T>(source.AsNumber());
     }
     static Json Inspect(T value) { return value; }
+    static Json Shape() { return std::is_same_v<T, bool> ? "bool" : std::is_integral_v<T> ? "integer" : "number"; }
 };
 
 template <>
 struct FieldTraits<std::string> {
     static void Load(std::string& value, const Json& source, Loader&);
     static Json Inspect(const std::string& value) { return value; }
+    static Json Shape() { return "text"; }
 };
 
 // Authored data that its class reads for itself.
@@ -131,6 +146,13 @@ template <NamedEnum E>
 struct FieldTraits<E> {
     static void Load(E& value, const Json& source, Loader&) { value = E(detail::LoadEnum(NamesOf<E>(), source)); }
     static Json Inspect(E value) { return EnumName(value); }
+    static Json Shape()
+    {
+        Json names = Json::Array();
+        for (const EnumNames::Entry& entry : NamesOf<E>().Entries())
+            names.Append(entry.name);
+        return Json::Object({{"enum", names}, {"flags", FlagsEnum<E>}});
+    }
 };
 
 template <class T>
@@ -153,6 +175,13 @@ struct FieldTraits<Ref<T>> {
             mapper.Map(*object);
     }
     static Json Inspect(const Ref<T>& value) { return Target(value) ? Json(Target(value)->DebugName()) : Json(); }
+    static Json Shape()
+    {
+        if constexpr (std::is_base_of_v<Asset, T>)
+            return Json::Object({{"asset", T::StaticType().Name()}});
+        else
+            return "object";
+    }
 
 private:
     static Object* Target(const Ref<T>& value) { return dynamic_cast<Object*>(value.Get()); }
@@ -189,6 +218,22 @@ struct FieldTraits<T> {
     }
     static void Visit(const T& value, RefMapper& mapper) { T::StaticType().VisitFields(Instance(value), mapper); }
     static Json Inspect(const T& value) { return T::StaticType().InspectFields(Instance(value)); }
+    // Its fields are given too, since a plain struct's description is found by no name. A struct that holds itself is
+    // given by its name alone inside.
+    static Json Shape()
+    {
+        thread_local bool s_IsInside = false;
+        Json shape = Json::Object({{"record", T::StaticType().Name()}});
+        if (s_IsInside)
+            return shape;
+        s_IsInside = true;
+        Json fields = Json::Object();
+        for (const Type::Field& field : T::StaticType().Fields())
+            fields.Set(field.name, Json::Object({{"shape", field.codec->shape()}, {"names", field.names}}));
+        s_IsInside = false;
+        shape.Set("fields", std::move(fields));
+        return shape;
+    }
 
 private:
     using Root = std::conditional_t<std::is_base_of_v<Record, T>, Record, T>;
@@ -222,6 +267,7 @@ struct FieldTraits<Pointer> {
         const Record* record = value.get();
         return record ? record->GetType().InspectFields(record) : Json();
     }
+    static Json Shape() { return Json::Object({{"records", T::StaticType().Name()}}); }
 
 private:
     using T = typename Pointer::element_type;
@@ -251,6 +297,7 @@ struct FieldTraits<std::optional<T>> {
             VisitField(*value, mapper);
     }
     static Json Inspect(const std::optional<T>& value) { return value ? InspectField(*value) : Json(); }
+    static Json Shape() { return Json::Object({{"optional", ShapeOf<T>()}}); }
 };
 
 namespace detail {
@@ -286,6 +333,13 @@ struct ListTraits {
         for (const auto& element : list)
             elements.Append(InspectField<T>(element));
         return elements;
+    }
+    static Json Shape()
+    {
+        Json shape = Json::Object({{"list", ShapeOf<T>()}});
+        if constexpr (!requires(List list) { list.resize(0); })
+            shape.Set("size", static_cast<int64_t>(List().size()));
+        return shape;
     }
 
 private:
@@ -335,6 +389,7 @@ struct FieldTraits<Map> {
             entries.Set(InspectField(key).AsString(), InspectField(value));
         return entries;
     }
+    static Json Shape() { return Json::Object({{"map", ShapeOf<typename Map::mapped_type>()}}); }
 
 private:
     using Key = typename Map::key_type;

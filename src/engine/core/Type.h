@@ -48,6 +48,8 @@ public:
         void (*copy)(void* value, const void* source, RefMapper& mapper);
         void (*visit)(const void* value, RefMapper& mapper);
         Json (*inspect)(const void* value);
+        // What an authored value must look like, for the packer's checks (engine/core/Fields.h, ShapeOf).
+        Json (*shape)();
     };
 
     // An `instance` is the address of a plain struct, or of the Record part of anything else.
@@ -55,6 +57,9 @@ public:
         std::string_view name;
         void* (*address)(void* instance);
         const Codec* codec;
+        // What a text in the field names, for the packer's checks: "text" (an id of the language tables), "sprite" (a
+        // picture of an atlas), "themed" (a themed path), "layer" (a themed path of a track layer), or empty.
+        std::string_view names = {};
     };
 
     struct Method {

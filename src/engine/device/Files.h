@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,14 @@ public:
         std::optional<std::string> bytes = Read(path);
         if (bytes && bytes->size() > count)
             bytes->resize(count);
+        return bytes;
+    }
+    // Up to `count` bytes from `offset` on: fewer at the file's end, none past it.
+    virtual std::optional<std::string> ReadPart(const std::string& path, size_t offset, size_t count) const
+    {
+        std::optional<std::string> bytes = Read(path);
+        if (bytes)
+            *bytes = bytes->substr(std::min(offset, bytes->size()), count);
         return bytes;
     }
     // Replaces the file whole or not at all. Makes the folders that lead to it.

@@ -28,6 +28,11 @@ std::optional<std::string> MemoryFiles::ReadStart(const std::string& path, size_
     return IsInMemory(path) ? Files::ReadStart(path, count) : DiskFiles::ReadStart(path, count);
 }
 
+std::optional<std::string> MemoryFiles::ReadPart(const std::string& path, size_t offset, size_t count) const
+{
+    return IsInMemory(path) ? Files::ReadPart(path, offset, count) : DiskFiles::ReadPart(path, offset, count);
+}
+
 bool MemoryFiles::Write(const std::string& path, std::string_view bytes)
 {
     if (!MayWrite())

@@ -45,6 +45,24 @@ std::optional<std::string> DiskFiles::ReadStart(const std::string& path, size_t 
     return bytes;
 }
 
+std::optional<std::string> DiskFiles::ReadPart(const std::string& path, size_t offset, size_t count) const
+{
+    const Descriptor file(path.c_str(), O_RDONLY);
+    struct stat facts;
+    if (!file || fstat(file.Number(), &facts) != 0 || !S_ISREG(facts.st_mode))
+        return std::nullopt;
+
+    const size_t size = size_t(facts.st_size);
+    std::string bytes(offset < size ? std::min(size - offset, count) : 0, '\0');
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t read = ::pread(file.Number(), bytes.data() + done, bytes.size() - done, off_t(offset + done));
+        if (read <= 0)
+            return std::nullopt;
+        done += size_t(read);
+    }
+    return bytes;
+}
+
 bool DiskFiles::Write(const std::string& path, std::string_view bytes)
 {
     MakeFoldersFor(path);

@@ -12,6 +12,7 @@ public:
 
     std::optional<std::string> Read(const std::string& path) const override;
     std::optional<std::string> ReadStart(const std::string& path, size_t count) const override;
+    std::optional<std::string> ReadPart(const std::string& path, size_t offset, size_t count) const override;
     bool Write(const std::string& path, std::string_view bytes) override;
     bool Append(const std::string& path, std::string_view bytes) override;
     bool Remove(const std::string& path) override;

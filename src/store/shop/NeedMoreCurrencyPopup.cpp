@@ -20,12 +20,15 @@ struct Currency {
     std::string_view textId;
     std::string_view setting;
     ETabs tab;
+    std::string_view earnTextId;
 };
 
 const Currency& CurrencyOf(ECurrencyType type)
 {
-    static constexpr Currency kCoins{"Icon_Graphic_Coin", "Coins", "Currency_Coins", ETabs::CurrencyCoins};
-    static constexpr Currency kGems{"Icon_Graphic_Gem", "Gems", "Currency_Gems", ETabs::CurrencyGems};
+    static constexpr Currency kCoins{"Icon_Graphic_Coin", "Coins", "Currency_Coins", ETabs::CurrencyCoins,
+                                     "Need_More_Earn_Coins"};
+    static constexpr Currency kGems{"Icon_Graphic_Gem", "Gems", "Currency_Gems", ETabs::CurrencyGems,
+                                    "Need_More_Earn_Gems"};
     return type == ECurrencyType::Coins ? kCoins : kGems;
 }
 
@@ -74,6 +77,7 @@ DESCRIBE(NeedMoreCurrencyPopup)
     FIELD(m_dialogIcon);
     FIELD(m_title);
     FIELD(m_msg);
+    FIELD(m_EarnLabel);
     FIELD(m_ProductTileTemplate);
     FIELD(m_ProductTileAnchor);
     FIELD(m_BuyNowButton);
@@ -83,22 +87,38 @@ DESCRIBE(NeedMoreCurrencyPopup)
 
 void NeedMoreCurrencyPopup::DisplayPanel(ECurrencyType type, int required, Callback<> retry)
 {
-    const Currency& currency = CurrencyOf(type);
-    const int shortfall = required - User::Instance()->GetInt(currency.setting);
+    const int shortfall = required - User::Instance()->GetInt(CurrencyOf(type).setting);
     const Pack pack = BestPack(type, shortfall);
-    m_CurrencyType = type;
     _retryPurchaseCallback = pack.amount > shortfall ? std::move(retry) : nullptr;
+    Describe(type, shortfall);
+    Offer(pack.item);
+    ShowMenu();
+}
 
+void NeedMoreCurrencyPopup::DisplayOutOfReach(ECurrencyType type, int required)
+{
+    _retryPurchaseCallback = nullptr;
+    Describe(type, required - User::Instance()->GetInt(CurrencyOf(type).setting));
+    Offer(nullptr);
+    ShowMenu();
+}
+
+void NeedMoreCurrencyPopup::Describe(ECurrencyType type, int shortfall)
+{
+    const Currency& currency = CurrencyOf(type);
+    m_CurrencyType = type;
     m_title->SetText(Localise("Need_More_Title", Localise(currency.textId)));
     m_msg->SetText(Localise("Need_More_Msg", Localise(currency.textId), shortfall));
     UI::Instance()->SetSprite(m_dialogIcon, currency.icon);
-    Offer(pack.item);
-    ShowMenu();
+    if (m_EarnLabel)
+        m_EarnLabel->SetText(Localise(currency.earnTextId));
 }
 
 void NeedMoreCurrencyPopup::Offer(const StoreItemPtr& pack)
 {
     Generic::DestroyChildren(m_ProductTileAnchor);
+    if (m_EarnLabel)
+        m_EarnLabel->GetObject().SetActive(!pack);
     m_BuyNowButton->SetActive(pack && !pack->IsDiscounted);
     m_ProductTileInstance = pack ? Instantiate(m_ProductTileTemplate, m_ProductTileAnchor) : nullptr;
     if (pack)

@@ -17,6 +17,9 @@ public:
     std::string_view ScreenName() const override { return Name(); }
     // `retry` comes once the pack is bought. When no pack is enough, the largest is offered and nothing is retried.
     void DisplayPanel(ECurrencyType type, int required, Callback<> retry = {});
+    // When a pack that was offered for a shortfall cannot be paid either: no further pack, but how to earn what is
+    // lacking, and the way to the shop.
+    void DisplayOutOfReach(ECurrencyType type, int required);
     void ShowMenu() override;
     void HideMenu() override;
 
@@ -25,12 +28,14 @@ public:
     void ShowStore_Callback();
 
 private:
+    void Describe(ECurrencyType type, int shortfall);
     void Offer(const StoreItemPtr& pack);
     void OnPurchaseSuccess(const StoreItemPtr& item);
 
     Ref<Sprite> m_dialogIcon;
     Ref<Label> m_title;
     Ref<Label> m_msg;
+    Ref<Label> m_EarnLabel;  // shown in place of the pack when none is offered
     Ref<StoreItemTile> m_ProductTileTemplate;
     Ref<Transform> m_ProductTileAnchor;
     Ref<SceneObject> m_BuyNowButton;

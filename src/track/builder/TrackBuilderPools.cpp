@@ -9,8 +9,6 @@ namespace {
 
 using UpdateType = TrackAssetPoolGroup::UpdateType;
 
-// How long the release of unused assets is given before anything new is loaded.
-constexpr float kUnloadSeconds = 0.2f;
 // The views' part of the work of filling the pools.
 constexpr float kViewsShare = 0.2f;
 
@@ -271,13 +269,9 @@ Routine TrackBuilder::UnloadUnusedAssets(YieldTimerPtr timer, ProgressReport onP
     timer->ForceYield();
     co_yield Wait::Frame();
     timer->ResumedFromYield();
-    const double start = Time::Real();
-    for (float elapsed = 0; elapsed < kUnloadSeconds; elapsed = static_cast<float>(Time::Real() - start)) {
-        Report(onProgress, elapsed / kUnloadSeconds);
-        timer->ForceYield();
-        co_yield Wait::Frame();
-        timer->ResumedFromYield();
-    }
+    // The release is whole by the end of the frame that asked for it, so nothing new is loaded beside the old: there
+    // is no point in waiting for it longer, where a start would wait with it.
+    Report(onProgress, 1);
 }
 
 }  // namespace grumm

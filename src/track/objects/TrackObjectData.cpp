@@ -30,8 +30,8 @@ DESCRIBE(TrackObjectData)
     FIELD(contiguousGroup);
     FIELD(chance);
     FIELD(indestructable);
-    FIELD(modelTemplatePath);
-    FIELD(collisionTemplatePath);
+    NAMED_FIELD(modelTemplatePath, "themed");
+    NAMED_FIELD(collisionTemplatePath, "themed");
     FIELD(splineName);
     FIELD(layerSplineDist);
     FIELD(poolingRangeMin);

@@ -9,7 +9,7 @@ namespace grumm {
 
 DESCRIBE(UILocalisation)
 {
-    FIELD(m_Id);
+    NAMED_FIELD(m_Id, "text");
     FIELD(m_notLocalised);
     FIELD(m_StyleIndex);
     METHOD(SetID);

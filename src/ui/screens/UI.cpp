@@ -6,6 +6,7 @@
 #include "base/VersionNumber.h"
 #include "debugconsole/Starwick.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/input/Input.h"
 #include "game/GameController.h"
 #include "game/hero/GrummController.h"
@@ -218,9 +219,13 @@ void UI::ExitApplicationCallback()
                                              {this, &UI::ExitApplicationNoCallback});
 }
 
+// A phone keeps the game behind its other tasks; a desktop has no such place, and the game ends there, saved.
 void UI::ExitApplicationYesCallback()
 {
-    AndroidUtil::Activity().moveTaskToBack(true);
+    if (DeviceInfo::Current().IsMobile())
+        AndroidUtil::Activity().moveTaskToBack(true);
+    else
+        Application::Quit();
 }
 
 void UI::ExitApplicationNoCallback()

@@ -78,7 +78,7 @@ public:
     void AddOnWaitBackButtonPressed(Callback<> handler);
     void RemoveOnWaitBackButtonPressed(const Callback<>& handler);
 
-    // Asks whether to send the game to the background.
+    // Asks whether to leave the game: a phone sends it to the background, a desktop ends it.
     void ExitApplicationCallback();
     // A rewarded video of the menu's offers, with the music paused while it plays.
     void WatchCallback();

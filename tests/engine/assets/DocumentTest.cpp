@@ -104,7 +104,9 @@ TEST_F(DocumentTest, ATemplateIsLaidOverTheOneItStartsFrom)
     EXPECT_EQ(object->GetTransform().Child(1).GetObject().Layer(), 11);
 }
 
-TEST_F(DocumentTest, AMistakeNamesItsFileAndPlace)
+// A mistake costs its own object, component or field: the rest of the document loads, and one error line names the
+// file and the place.
+TEST_F(DocumentTest, AMistakeCostsOnlyItsPlaceAndNamesIt)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"components: {Crate: }", "Bad: there is no class \"Crate\""},
@@ -117,10 +119,15 @@ TEST_F(DocumentTest, AMistakeNamesItsFileAndPlace)
         {"from: Bad", "Bad: a template cannot begin from itself"},
     };
     for (const auto& [yaml, message] : cases) {
-        AddDocument("Bad", yaml);
-        EXPECT_FALSE(Resources::Load<SceneObject>("Bad"));
-        ExpectErrors({std::string("Cannot load Bad.json: ") + message});
-        EXPECT_EQ(World::LiveObjectCount(), 0);
+        SCOPED_TRACE(yaml);
+        AddDocument("Bad", std::string("tag: Kept\n") + yaml);
+        Ref<SceneObject> bad = Resources::Load<SceneObject>("Bad");
+        ASSERT_TRUE(bad);
+        EXPECT_EQ(bad->Tag(), "Kept");
+        ExpectErrors({std::string("Bad: ") + message + "; it is left out"});
+        bad = nullptr;
+        World::ReleaseUnusedAssets();
+        RunFrames();
     }
 }
 

@@ -83,6 +83,50 @@ TEST(MixerTest, RoundsPeaksAndEasesAStop)
     EXPECT_EQ(samples.back(), 0);
 }
 
+TEST(MixerTest, AStreamedSoundIsHeardAsTheWholeOneWhileReadingOnlyAFewSecondsAhead)
+{
+    // Longer than what a stream keeps ahead, so that it wraps round its ring and round the sound.
+    const size_t frames = Mixer::kStreamFrames * 2 + 123;
+    std::string data;
+    for (size_t i = 0; i < frames * 2; ++i)
+        data += Bytes((i * 2654435761u) >> 7 & 0x7fff, 2);
+    const std::string file = WaveFile(1, 2, 16, data);
+    const Wave wave(file);
+    size_t mostRead = 0;
+    bool isGone = false;
+    const auto read = [&](size_t offset, size_t count) -> std::optional<std::string> {
+        mostRead = std::max(mostRead, count);
+        return isGone ? std::nullopt : std::optional(file.substr(offset, count));
+    };
+    const auto whole = std::make_shared<Sound>(wave.Decode());
+    const auto streamed = std::make_shared<Sound>(wave.Streamed(read));
+    EXPECT_TRUE(streamed->samples.empty());
+    EXPECT_EQ(streamed->FrameCount(), frames);
+
+    Mixer heard(kRate);
+    Mixer expected(kRate);
+    const Mixer::Controls controls{Vec2(0.5f), 1.5f, true};
+    heard.Start(streamed, controls);
+    expected.Start(whole, controls);
+    std::vector<float> got(2000);
+    std::vector<float> want(2000);
+    for (size_t done = 0; done < frames * 3; done += got.size() / 2) {
+        heard.Pump();
+        heard.Fill(got);
+        expected.Fill(want);
+        ASSERT_EQ(got, want) << done;
+    }
+    EXPECT_LE(mostRead, Mixer::kStreamFrames * 4);
+
+    // A game that falls behind hears silence, not old frames; a file that has gone ends in silence too.
+    isGone = true;
+    for (size_t done = 0; done < Mixer::kStreamFrames; done += got.size() / 2)
+        heard.Fill(got);
+    heard.Pump();
+    heard.Fill(got);
+    EXPECT_THAT(got, testing::Each(0.0f));
+}
+
 // A device that the test draws on by hand. It must outlive the world.
 struct Speaker : AudioOutput {
     explicit Speaker(bool isPresent)

@@ -93,11 +93,12 @@ std::vector<Document> LoadDocuments(Job& job, const std::string& name)
 {
     Node body = Includer(job).Load(job.SourceFile(), {}, {}, job.Where());
     if (!body["files"].IsMap())
-        return {{name, std::move(body)}};
+        return {{name, body, body.Where().m_File ? body.Where() : job.Where()}};
     const Node files = body.Take("files");
     std::vector<Document> documents;
     for (const Node& file : files.Entries()) {
-        documents.push_back({(Path(name).parent_path() / file.Key()).lexically_normal().string(), body});
+        documents.push_back(
+            {(Path(name).parent_path() / file.Key()).lexically_normal().string(), body, file.KeyWhere()});
         if (file)
             documents.back().m_Body.Merge(file);
     }

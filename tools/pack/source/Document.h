@@ -8,6 +8,7 @@ namespace pack {
 struct Document {
     std::string m_Name;
     Node m_Body;
+    Place m_Place;  // where it begins: its entry under "files", or the top of the source
 };
 
 // Reads a job's YAML source with its includes and parameters worked in (content/README.md gives the rules). That is

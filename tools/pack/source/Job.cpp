@@ -1,5 +1,7 @@
 #include "pack/source/Job.h"
 
+#include "pack/check/Classes.h"
+
 #include <algorithm>
 
 namespace pack {
@@ -36,6 +38,13 @@ std::vector<Path> Job::List(const Path& folder, std::string_view extension)
     }
     std::ranges::sort(files);
     return files;
+}
+
+const Classes* Job::GetClasses()
+{
+    if (m_Classes)
+        DependOn(m_Classes->File());
+    return m_Classes.get();
 }
 
 void Job::Emit(const std::string& path, std::string bytes)

@@ -4,8 +4,18 @@
 #include "pack/source/Node.h"
 
 #include <map>
+#include <memory>
 
 namespace pack {
+
+class Classes;
+
+// A name that a source uses and another provides, which is looked for once every source is packed.
+struct Mention {
+    std::string m_Kind;  // "asset" (a resource path), "themed", "layer", "text" or "sprite"
+    std::string m_Name;
+    Place m_Place;
+};
 
 // The conversion of one source file. A converter reads and writes only through its job: that is how the packer learns
 // what to redo after an edit, and how nothing is written for a source that fails.
@@ -27,7 +37,16 @@ public:
     // Adds a file to the data, by its path from there.
     void Emit(const std::string& path, std::string bytes);
 
+    // The game's class descriptions, for the checks of documents; null when the packer was given none.
+    void UseClasses(std::shared_ptr<const Classes> classes) { m_Classes = std::move(classes); }
+    const Classes* GetClasses();
+    void Refer(std::string kind, std::string name, const Place& place)
+    {
+        m_Mentions.push_back({std::move(kind), std::move(name), place});
+    }
+
     const std::map<std::string, uint64_t>& Inputs() const { return m_Inputs; }
+    const std::vector<Mention>& Mentions() const { return m_Mentions; }
     const std::map<std::string, std::string>& Outputs() const { return m_Outputs; }
 
 private:
@@ -37,6 +56,8 @@ private:
     std::string m_Source;
     std::map<std::string, uint64_t> m_Inputs;
     std::map<std::string, std::string> m_Outputs;
+    std::shared_ptr<const Classes> m_Classes;
+    std::vector<Mention> m_Mentions;
 };
 
 }  // namespace pack

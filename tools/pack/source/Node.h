@@ -29,6 +29,9 @@ public:
 
     const Place& Where() const { return m_Place; }
     const std::string& Key() const { return m_Key; }
+    // Where the key of a map's entry was written, which may be the line above its value; else where the value was.
+    const Place& KeyWhere() const { return m_KeyPlace.m_File ? m_KeyPlace : m_Place; }
+    void SetKeyWhere(Place place) { m_KeyPlace = std::move(place); }
 
     const std::string& Text() const;
     double Number() const;
@@ -76,6 +79,7 @@ private:
     Kind m_Kind = Kind::Null;
     bool m_Quoted = false;
     Place m_Place;
+    Place m_KeyPlace;
     std::string m_Key;
     std::string m_Text;
     std::vector<Node> m_Children;

@@ -149,8 +149,11 @@ Node FillParameters(const Node& node, const Node& parameters)
     }
     if (node.IsMap()) {
         Node map(Node::Kind::Map, node.Where());
-        for (const Node& entry : node.Entries())
-            map.Set(FillText(entry.Key(), false, parameters, entry), FillParameters(entry, parameters));
+        for (const Node& entry : node.Entries()) {
+            Node filled = FillParameters(entry, parameters);
+            filled.SetKeyWhere(entry.KeyWhere());
+            map.Set(FillText(entry.Key(), false, parameters, entry), std::move(filled));
+        }
         return map;
     }
     return node;

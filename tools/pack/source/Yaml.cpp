@@ -95,6 +95,7 @@ private:
     static void AddToMap(Unfinished& map, Node node)
     {
         if (map.m_Key) {
+            node.SetKeyWhere(map.m_Key->Where());
             map.m_Node.Set(map.m_Key->Text(), std::move(node));
             map.m_Key.reset();
         } else if (!node.IsScalar()) {

@@ -19,12 +19,29 @@ void ReadLine(const std::string& line, int lane, std::vector<ChartRun>& runs)
 
 }  // namespace
 
-std::vector<ChartRun> ReadChart(const Node& chart, int lanes)
+std::vector<ChartRun> ReadChart(const Node& chart, int lanes, int columns)
 {
     std::vector<ChartRun> runs;
+    int number = 0;  // of the line within the chart
     std::istringstream text(chart.TextOr("") + "\n\n");
     int lane = 0;
-    for (std::string line; std::getline(text, line);) {
+    size_t widest = 0;
+    // A chart is written as "chart: |", and begins on the line below.
+    const auto placeOf = [&](int number) { return Place{chart.Where().m_File, chart.Where().m_Line + 1 + number}; };
+    for (std::string line; std::getline(text, line); ++number) {
+        if (int(line.size()) > columns)
+            throw SourceError(placeOf(number), fmt::format("this line of the chart has {} characters, but the piece "
+                                                           "has room for {}",
+                                                           line.size(), columns));
+        widest = std::max(widest, line.size());
+    }
+    text = std::istringstream(chart.TextOr("") + "\n\n");
+    number = 0;
+    for (std::string line; std::getline(text, line); ++number) {
+        const Place place = placeOf(number);
+        if (!line.empty() && line.size() != widest)
+            throw SourceError(place, fmt::format("this line of the chart has {} characters, but its longest has {}",
+                                                 line.size(), widest));
         if (!line.empty())
             ReadLine(line, lane++, runs);
         else if (const int lines = std::exchange(lane, 0); lines != 0 && lines != lanes)

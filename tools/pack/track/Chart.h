@@ -12,7 +12,8 @@ struct ChartRun {
     int m_Count = 1;
 };
 
-// A chart is blocks of one line for each lane, with empty lines between them.
-std::vector<ChartRun> ReadChart(const Node& chart, int lanes);
+// A chart is blocks of one line for each lane, with empty lines between them. Its lines are all as wide, and none is
+// wider than the piece's columns, so that a character too many or too few cannot pass unseen.
+std::vector<ChartRun> ReadChart(const Node& chart, int lanes, int columns);
 
 }  // namespace pack

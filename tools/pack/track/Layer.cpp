@@ -90,7 +90,8 @@ private:
     {
         const int before = m_Count;
         const float step = part["step"].FloatOr(m_Source["step"].FloatOr(kUsualStep));
-        for (const ChartRun& run : ReadChart(part["chart"], m_Reference.m_Lanes)) {
+        for (const ChartRun& run :
+             ReadChart(part["chart"], m_Reference.m_Lanes, int(std::lround(m_Reference.m_Length / step)))) {
             for (const Node& description : LookUp(std::string(1, run.m_Symbol), part["chart"]))
                 AddRun(description, run, step, configs);
         }

@@ -15,7 +15,8 @@ constexpr int kRespawnLayer = 17;
 
 Node PathOf(const Node& stem, const char* ending)
 {
-    return stem ? Value(stem.Text() + ending).m_Node : Node();
+    // It keeps the place of the name, to which the packer's later checks point.
+    return stem ? Node::Scalar(stem.Text() + ending, true, stem.Where()) : Node();
 }
 
 Node ModelPath(const Node& stem)

@@ -146,14 +146,21 @@ bool Autopilot::PlayCraftingTutorial()
         return true;
     }
 
-    // A highlighted button: the craft button, the tabs and the way home, which starts a run.
-    if (PressButtonUnder(*tutorial))
-        return true;
+    // The stage's highlighted button: the craft button, the tabs and the way home, which starts a run. The way home is
+    // copied over every fade, and pressed only when the stage points at it.
+    const auto& stages = tutorial->Stages();
+    if (const int stage = tutorial->CurrentStage(); stage < std::ssize(stages) && stages[stage].BlackoutHighlightTarget)
+        if (const std::optional<Vec2> point =
+                PressablePoint(stages[stage].BlackoutHighlightTarget->Name() + "(Clone)")) {
+            BeginStroke(*point, *point);
+            return true;
+        }
     if (const std::optional<Vec2> point = PressablePoint("CollectButton")) {
         BeginStroke(*point, *point);
         return true;
     }
-    return false;
+    // Between stages it waits on the bench, for the way home would leave the tutorial.
+    return UIScreen::TopScreen() == page;
 }
 
 bool Autopilot::PressButtonUnder(const Component& owner)

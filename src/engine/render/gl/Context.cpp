@@ -67,6 +67,12 @@ void Program::Link(const ProgramSource& source, uint32_t variant)
     Compile(name, GL_FRAGMENT_SHADER, PreambleOf(source, variant).append(source.fragment));
     glLinkProgram(name);
     CheckLinked(name);
+    // Attached, the shaders would keep their compiled forms alive as long as the program: a megabyte and more each.
+    std::array<GLuint, 2> shaders{};
+    GLsizei count = 0;
+    glGetAttachedShaders(name, GLsizei(shaders.size()), &count, shaders.data());
+    for (GLsizei i = 0; i < count; ++i)
+        glDetachShader(name, shaders[size_t(i)]);
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "u_Second"), 1);
     m_Values = glGetUniformLocation(name, "u_Values");

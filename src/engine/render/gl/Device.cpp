@@ -47,8 +47,9 @@ void ClearFor(const Camera& camera)
 
 void Device::BeginFrame()
 {
-    m_Frame.Reserve({.size = ScreenSize(), .hasDepth = true});
-    m_IsMultisampling = Quality::GetAntiAliasing() != Quality::AntiAliasing::None;
+    const Quality::AntiAliasing antiAliasing = Quality::GetAntiAliasing();
+    m_Frame.Reserve({.size = ScreenSize(), .hasDepth = m_FrameHasDepth});
+    m_IsMultisampling = antiAliasing != Quality::AntiAliasing::None;
     if (m_IsMultisampling)
         m_Samples.Reserve({.size = ScreenSize(), .hasDepth = true, .isMultisampled = true});
     m_IsCanvasBlank = true;
@@ -83,9 +84,15 @@ void Device::StopMultisampling()
 void Device::Draw(Camera& camera, DrawList& list)
 {
     Framebuffer& target = TargetFor(camera);
+    m_Scene.Begin(camera, list);
+    // The frame has depth only once a solid is drawn straight onto it: where the samples take them all, it needs none.
+    if (&target == &m_Frame && m_Scene.HasWork() && !std::exchange(m_FrameHasDepth, true)) {
+        m_Frame.AddDepth();
+        m_Frame.BindAsTarget();
+        Clear(GL_DEPTH_BUFFER_BIT);
+    }
     target.BindAsTarget();
     ClearFor(camera);
-    m_Scene.Begin(camera, list);
     m_Scene.DrawUpTo(kOverlayQueue);
     m_Painter.Begin(camera.RelativeViewProjection(), camera.GetTransform().Position(), target.Size());
     Camera::Painting().Raise(camera, m_Painter);

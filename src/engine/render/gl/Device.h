@@ -36,6 +36,7 @@ private:
     Framebuffer m_Samples;
     bool m_IsMultisampling = false;
     bool m_IsCanvasBlank = false;
+    bool m_FrameHasDepth = false;
 };
 
 }  // namespace engine::gl

@@ -23,6 +23,21 @@ void Framebuffer::Reserve(const Format& format)
         AttachTexture();
     if (format.hasDepth)
         AttachBuffer(m_Depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    else if (m_Depth.Exists()) {
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+        m_Depth.Reset();
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, previous);
+}
+
+void Framebuffer::AddDepth()
+{
+    if (std::exchange(m_Format.hasDepth, true))
+        return;
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Name.Get());
+    AttachBuffer(m_Depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, previous);
 }
 

@@ -19,6 +19,8 @@ public:
     // Makes it anew, all clear, unless it has that format already. What is being drawn into stays so.
     void Reserve(const Format& format);
     glm::ivec2 Size() const { return m_Format.size; }
+    // Gives a plain one depth, of no particular content, and keeps its colours.
+    void AddDepth();
 
     void BindAsTarget();
     void BindAsTexture();

@@ -92,7 +92,7 @@ void ScenePass::DrawCopies(const DrawList::Item& item, size_t count, bool isHull
 void ScenePass::Prepare(const DrawList::Item& item, bool isHull)
 {
     const Material& material = *item.material;
-    const uint32_t features = (isHull ? kHull : FeaturesOf(material)) | (item.bones.count > 0 ? kSkinned : 0u);
+    const uint32_t features = (isHull ? 0u : FeaturesOf(material)) | (item.bones.count > 0 ? kSkinned : 0u);
     const Program& program = m_Context.Use(kSceneProgram, features);
     program.SetValues(ValuesOf(material, isHull));
     if (features & kSkinned)

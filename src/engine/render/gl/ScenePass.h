@@ -12,6 +12,8 @@ public:
 
     // The list must stay as it is until it has been drawn.
     void Begin(const Camera& camera, DrawList& list);
+    // Whether the list holds anything to draw.
+    bool HasWork() const { return !m_Turns.empty(); }
     // Draws on from where it left off, and stops before that queue.
     void DrawUpTo(int queue);
 

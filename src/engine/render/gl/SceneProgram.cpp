@@ -11,8 +11,7 @@ constexpr float kMetresPerOutline = 0.02f;
 constexpr float kSheen = 0.3f;
 constexpr double kGustsPerSecond = 0.3;
 
-constexpr std::array<std::string_view, 9> kFeatures{"LIT",  "TEXTURED", "SKINNED",      "SWAYING", "REFLECTING",
-                                                    "HULL", "SKY",      "SKY_GRADIENT", "GREY"};
+constexpr std::array<std::string_view, 5> kFeatures{"TEXTURED", "SKINNED", "REFLECTING", "SKY", "SKY_GRADIENT"};
 
 constexpr std::string_view kVertex = R"glsl(
 layout(location = 0) in vec3 a_Position;
@@ -30,7 +29,7 @@ layout(std140) uniform View {
     vec4 skyStops[6];
 } view;
 
-uniform vec4 u_Values[5];
+uniform vec4 u_Values[6];
 #define COLOR u_Values[0]
 #define ADDED u_Values[1].rgb
 #define UV_SCALE u_Values[2].xy
@@ -42,6 +41,7 @@ uniform vec4 u_Values[5];
 #define SWAY u_Values[4].x
 #define REFLECTION u_Values[4].y
 #define HULL_WIDTH u_Values[4].z
+#define IS_LIT u_Values[5].x
 
 uniform sampler2D u_Second;
 
@@ -151,25 +151,18 @@ void main()
     vec3 normal = vec4(a_Normal, 0) * pose;
     float normalSize = dot(normal, normal);
     normal *= inversesqrt(max(normalSize, 1e-20));
-#if SWAYING
+    // Nothing sways but foliage, and only a hull has a width.
     position += Sway(position, position.y - pose[1].w);
-#endif
-#if HULL
     position += normal * HULL_WIDTH;
-    vec4 color = COLOR;
-#else
-    vec4 color = a_Color * a_Tint * COLOR;
-#endif
+    vec4 color = HULL_WIDTH > 0.0 ? COLOR : a_Color * a_Tint * COLOR;
     gl_Position = Project(position);
 
     float range = length(position);
     vec3 added = ADDED;
-#if LIT
-    float isLit = step(1e-20, normalSize);
+    float isLit = step(1e-20, normalSize) * IS_LIT;
     vec3 sight = mix(position / max(range, 1e-6), view.forward.xyz, view.forward.w);
     added += Shine(normal, sight) * (color.rgb * 0.5 + 0.5) * isLit;
     color.rgb *= mix(vec3(1), Daylight(normal), isLit);
-#endif
 #if REFLECTING
     vec2 onBall = vec2(dot(normal, view.right.xyz), dot(normal, view.up.xyz)) * 0.48 + 0.5;
     added += textureLod(u_Second, onBall, 0.0).rgb * REFLECTION;
@@ -182,6 +175,9 @@ void main()
 )glsl";
 
 constexpr std::string_view kFragment = R"glsl(
+uniform vec4 u_Values[6];
+#define IS_GREY u_Values[5].y
+
 in vec4 v_Color;
 out vec4 o_Color;
 #if TEXTURED
@@ -198,9 +194,7 @@ void main()
 #else
     o_Color = v_Color;
 #endif
-#if GREY
-    o_Color.rgb = vec3(dot(o_Color.rgb, vec3(0.3, 0.59, 0.11)));
-#endif
+    o_Color.rgb = IS_GREY > 0.5 ? vec3(dot(o_Color.rgb, vec3(0.3, 0.59, 0.11))) : o_Color.rgb;
 }
 )glsl";
 
@@ -269,25 +263,31 @@ void ViewBlock::TakeSky()
 uint32_t FeaturesOf(const Material& material)
 {
     const Material::Look& look = material.GetLook();
-    const uint32_t common = (TraitsOf(material.GetShader()).isLit ? kLit : 0u) | (look.texture ? kTextured : 0u);
+    const uint32_t common = look.texture ? kTextured : 0u;
     switch (material.GetShader()) {
-    case Shader::Foliage: return common | kSwaying;
     case Shader::Reflective: return look.reflected ? common | kReflecting : common;
     case Shader::Sky: return look.texture && look.texture->Width() == 1 ? kSky | kSkyGradient : common | kSky;
-    case Shader::UIGrey: return common | kGrey;
     default: return common;
     }
 }
 
-std::array<Vec4, 5> ValuesOf(const Material& material, bool isHull)
+std::array<Vec4, 6> ValuesOf(const Material& material, bool isHull)
 {
     using enum ShaderTraits::Blend;
     const Material::Look& look = material.GetLook();
-    const ShaderTraits& traits = TraitsOf(material.GetShader());
+    const Shader shader = material.GetShader();
+    const ShaderTraits& traits = TraitsOf(shader);
     const Vec2 bendAndFog = traits.isFlat ? Vec2(0) : Vec2(look.bend, look.fog);
-    return {(isHull ? look.outlineColor : look.color).ToVec4(), look.added.ToVec4(), look.uvScaleAndOffset,
+    // A hull is one flat colour, pushed out along the normals.
+    const float sway = !isHull && shader == Shader::Foliage ? look.sway : 0;
+    const float isLit = !isHull && traits.isLit ? 1 : 0;
+    const float isGrey = !isHull && shader == Shader::UIGrey ? 1 : 0;
+    return {(isHull ? look.outlineColor : look.color).ToVec4(),
+            look.added.ToVec4(),
+            look.uvScaleAndOffset,
             Vec4(bendAndFog, traits.blend == Solid, traits.blend != Add),
-            Vec4(look.sway, look.reflection, look.outline * kMetresPerOutline, 0)};
+            Vec4(sway, look.reflection, isHull ? look.outline * kMetresPerOutline : 0, 0),
+            Vec4(isLit, isGrey, 0, 0)};
 }
 
 }  // namespace engine::gl

@@ -10,19 +10,17 @@ class Material;
 namespace engine::gl {
 
 // The one program behind every Shader. Light, bend and fog are all worked out for each vertex, which leaves a pixel at
-// most a texture to read.
+// most a texture to read. Each variant costs the software renderer more than a megabyte, so only what changes the
+// work of a pixel, or what a vertex reads, is one: light, sway, hulls and grey are values, whose work comes to nothing
+// where they are off.
 extern const ProgramSource kSceneProgram;
 
 enum SceneFeature : uint32_t {
-    kLit = 1 << 0,
-    kTextured = 1 << 1,
-    kSkinned = 1 << 2,
-    kSwaying = 1 << 3,
-    kReflecting = 1 << 4,
-    kHull = 1 << 5,
-    kSky = 1 << 6,
-    kSkyGradient = 1 << 7,
-    kGrey = 1 << 8,
+    kTextured = 1 << 0,
+    kSkinned = 1 << 1,
+    kReflecting = 1 << 2,
+    kSky = 1 << 3,
+    kSkyGradient = 1 << 4,
 };
 
 // The program's View block: what is the same for all that a camera draws.
@@ -52,6 +50,6 @@ private:
 
 uint32_t FeaturesOf(const Material& material);
 // The program's values for a material, or for the hull that is its outline.
-std::array<Vec4, 5> ValuesOf(const Material& material, bool isHull);
+std::array<Vec4, 6> ValuesOf(const Material& material, bool isHull);
 
 }  // namespace engine::gl

@@ -2,6 +2,7 @@
 
 #include "base/scene/Generic.h"
 #include "crafting/GrummCraftablePickup.h"
+#include "game/GameController.h"
 #include "game/pickups/PickupManager.h"
 #include "game/pickups/crafted/CraftedPickupController.h"
 #include "game/pickups/crafted/CraftedPickupHud.h"
@@ -21,6 +22,7 @@ DESCRIBE(CraftedPickupHudTutorial)
 void CraftedPickupHudTutorial::OnFirstFrame()
 {
     m_Hud->OnHudDidTransitionIn.Subscribe(this, &CraftedPickupHudTutorial::OnHudDidTransitionIn);
+    GameController::Instance()->OnRunWillEnd.Subscribe(this, &CraftedPickupHudTutorial::OnRunWillEnd);
 }
 
 void CraftedPickupHudTutorial::OnHudDidTransitionIn()
@@ -33,17 +35,24 @@ void CraftedPickupHudTutorial::OnHudDidTransitionIn()
 Routine CraftedPickupHudTutorial::AskForPress(Ref<CraftedPickupHudTile> tile)
 {
     const ePickups target = tile->Kind();
+    m_RunHasEnded = false;
     Time::SetScale(0);
     m_TutorialFadeOut->GetObject().SetActive(true);
     const Ref<CraftedPickupHudTile> standIn = tile->CreateStandIn(m_TutorialFadeOut->GetTransform());
     Generic::ForceLayer(standIn, m_TutorialFadeOut->GetObject().Layer());
 
-    // A run that is left or started again from the pause menu takes its tiles along: the lesson is then for the next.
-    while (tile && !PickupManager::Instance()->IsPickupEnabled(target))
+    // A run left or started again from the pause menu ends the lesson unlearnt; the next run gives it again.
+    while (!m_RunHasEnded && tile && !PickupManager::Instance()->IsPickupEnabled(target)) {
+        // A pause menu that is left gives time back; the lesson holds it still until the tile is pressed.
+        Time::SetScale(0);
         co_yield Wait::Frame();
+    }
 
     Destroy(standIn->GetObject());
     m_TutorialFadeOut->GetObject().SetActive(false);
+    // What ends a run sets the time going again itself.
+    if (m_RunHasEnded)
+        co_return;
     Time::SetScale(1);
     if (tile)
         m_ShowTutorialNextRun = false;

@@ -23,12 +23,14 @@ public:
 private:
     void OnFirstFrame() override;
     void OnHudDidTransitionIn();
+    void OnRunWillEnd() { m_RunHasEnded = true; }
     Routine AskForPress(Ref<CraftedPickupHudTile> tile);
 
     Ref<GrummCraftablePickup> m_TutorialPickup;
     Ref<CraftedPickupHud> m_Hud;
     Ref<Panel> m_TutorialFadeOut;
     bool m_ShowTutorialNextRun = false;
+    bool m_RunHasEnded = false;
 };
 
 }  // namespace grumm

@@ -36,6 +36,8 @@ public:
     static void UpdateAllAnchors();
 
     void FitTouchBox();
+    // Off, a BoxCollider2D on the object keeps the size that it is given.
+    void SetFitsTouchBox(bool fits) { m_FitsTouchBox = fits; }
 
 protected:
     // Where the anchors want it on one axis, in its parent's space.

@@ -7,7 +7,7 @@ namespace kits {
 DESCRIBE(Sprite)
 {
     FIELD(m_Atlas);
-    FIELD(m_Sprite);
+    NAMED_FIELD(m_Sprite, "sprite");
     METHOD(SetSpriteName);
 }
 

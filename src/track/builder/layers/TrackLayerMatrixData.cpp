@@ -20,7 +20,7 @@ DESCRIBE(TrackLayerMatrixData::TrackSetEntry)
 
 DESCRIBE(TrackLayerMatrixData::LayerEntry)
 {
-    FIELD(trackLayerPath);
+    NAMED_FIELD(trackLayerPath, "layer");
     FIELD(ignoreLayer);
     FIELD(enabled);
 }

@@ -1,0 +1,119 @@
+#include "pack/Packer.h"
+
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An author's slip: a text of a file replaced by another, or a new file where nothing is found. The refusal names the
+// blamed file (the edited one unless given) at the line of the blamed text (the replacement's unless given).
+struct Slip {
+    const char* m_What;
+    const char* m_File;
+    const char* m_Find;
+    std::string m_Replace;
+    const char* m_Message;
+    const char* m_Blamed = nullptr;
+    const char* m_BlamedText = nullptr;
+};
+
+// The slips are made in turn on one copy of the game's content, which is packed against the game's descriptions. Each
+// pack after the first redoes only the slipped file and what it reaches.
+class SlipsTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::string pattern = fs::temp_directory_path() / "grumm-slips-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make " + pattern);
+        s_Folder = pattern;
+        fs::copy(GRUMM_CONTENT, s_Folder / "content", fs::copy_options::recursive);
+    }
+    static void TearDownTestSuite() { fs::remove_all(s_Folder); }
+
+    static PackReport Repack()
+    {
+        return Pack({s_Folder / "content", s_Folder / "data", {}, s_Folder / "program", GRUMM_CLASSES});
+    }
+
+    static int LineOf(const std::string& text, size_t at)
+    {
+        return 1 + int(std::count(text.begin(), text.begin() + long(at), '\n'));
+    }
+
+    static Path Content(const std::string& file) { return s_Folder / "content" / file; }
+
+    // Half of a model that the packer made.
+    static std::string CutGlb()
+    {
+        const std::string whole = ReadFile(s_Folder / "data/Core/Models/Characters/Saucepan.glb").value();
+        return whole.substr(0, whole.size() / 2);
+    }
+
+    static inline Path s_Folder;
+};
+
+TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
+{
+    ASSERT_THAT(Repack().m_Errors, testing::IsEmpty());
+
+    const char* hero = "Scenes/_Main/Hero.yaml";
+    const Slip slips[] = {
+        {"an unknown field", hero, "m_GrummTransformRoot: Root", "m_JumpForse: 12\n        m_GrummTransformRoot: Root",
+         "GrummController has no field 'm_JumpForse'; did you mean 'm_JumpForce'?"},
+        {"a wrong type", hero, "m_GrummTransformRoot: Root", "m_JumpForce: high\n        m_GrummTransformRoot: Root",
+         "GrummController.m_JumpForce: expected a number, not 'high'"},
+        {"an unknown class", hero, "      GrummController:", "      GrumController:",
+         "there is no class 'GrumController'; did you mean 'GrummController'?"},
+        {"a misspelt clip", hero, "Core/Audio/Hero/Duck", "Core/Audio/Hero/Duk",
+         "there is no asset 'Core/Audio/Hero/Duk'; did you mean 'Core/Audio/Hero/Duck'?"},
+        {"a misspelt shape", hero, "Core/Models/Characters/DizzyStars", "Core/Models/Characters/DizzyStar",
+         "there is no asset 'Core/Models/Characters/DizzyStar'; did you mean 'Core/Models/Characters/DizzyStars'?"},
+        {"a misspelt text id", "Scenes/_Main/Revive.yaml", "m_Id: ReviveSaleTitle", "m_Id: ReviveSaleTilte",
+         "no text 'ReviveSaleTilte'; did you mean 'ReviveSaleTitle'?"},
+        {"a misspelt asset in a legend", "_Track/Legend.yaml", "H: {object: Objects/Low}", "H: {object: Objects/Lwo}",
+         "no theme has 'Objects/Lwo.model.json'"},
+        {"a chart row too short", "Core/Track/Layers/Gentle.layer.yaml", "....oooo......J.......oooo....",
+         "....oooo......J.......oooo...", "this line of the chart has 29 characters, but its longest has 30"},
+        {"a chart row too long", "Core/Track/Layers/Gentle.layer.yaml", "....oooo......J.......oooo....",
+         "....oooo......J.......oooo.....", "this line of the chart has 31 characters, but the piece has room for 30"},
+        {"a layer that no matrix lists", "Core/Track/Matrices.yaml",
+         "          - {trackLayerPath: Track/Layers/Gentle/OneHurdle.json, enabled: [true, false]}\n", "",
+         "no matrix lists the layer 'Track/Layers/Gentle/OneHurdle.json', so it is never dealt",
+         "Core/Track/Layers/Gentle.layer.yaml", "Gentle/OneHurdle:"},
+        {"a .wav that is not audio", "Core/Audio/Hero/Broken.wav", "", "Not a sound at all", "this is not a .wav file"},
+        {"a truncated .glb", "Core/Models/Cut.glb", "", CutGlb(), "the header says"},
+    };
+    for (const Slip& slip : slips) {
+        SCOPED_TRACE(slip.m_What);
+        const std::optional<std::string> before = ReadFile(Content(slip.m_File));
+        std::string text = before.value_or("");
+        const size_t at = *slip.m_Find ? text.find(slip.m_Find) : 0;
+        ASSERT_NE(at, text.npos) << slip.m_Find;
+        text.replace(at, std::strlen(slip.m_Find), slip.m_Replace);
+        WriteFile(Content(slip.m_File), text);
+
+        const char* blamed = slip.m_Blamed ? slip.m_Blamed : slip.m_File;
+        const std::string blamedText = ReadFile(Content(blamed)).value_or("");
+        const int line = slip.m_BlamedText ? LineOf(blamedText, blamedText.find(slip.m_BlamedText)) : LineOf(text, at);
+        EXPECT_THAT(Repack().m_Errors,
+                    testing::ElementsAre(testing::AllOf(
+                        testing::StartsWith(fmt::format("{}:{}: error: ", Content(blamed).string(), line)),
+                        testing::HasSubstr(slip.m_Message))));
+
+        if (before)
+            WriteFile(Content(slip.m_File), *before);
+        else
+            fs::remove(Content(slip.m_File));
+    }
+    EXPECT_THAT(Repack().m_Errors, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace pack

@@ -1,0 +1,59 @@
+#include "engine/Engine.h"
+#include "engine/core/Asset.h"
+#include "engine/scene/Component.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+Json Describe(const Type& type)
+{
+    Json fields = Json::Object();
+    for (const Type::Field& field : type.Fields()) {
+        Json about = Json::Object({{"shape", field.codec->shape()}});
+        if (!field.names.empty())
+            about.Set("names", field.names);
+        fields.Set(field.name, std::move(about));
+    }
+    return Json::Object({{"name", type.Name()},
+                         {"qualified", type.QualifiedName()},
+                         {"base", type.Base() ? Json(type.Base()->Name()) : Json()},
+                         {"component", type.IsA(Component::StaticType())},
+                         {"asset", type.IsA(Asset::StaticType())},
+                         {"fields", std::move(fields)}});
+}
+
+std::string Read(const std::string& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+// The file is written only when the descriptions changed, so that the packer redoes nothing after other edits.
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        fmt::print(stderr, "Usage: grumm-classes FILE\n");
+        return 2;
+    }
+    std::vector<const Type*> types(Type::All().begin(), Type::All().end());
+    std::ranges::sort(types, {}, &Type::QualifiedName);
+    Json classes = Json::Array();
+    for (const Type* type : types)
+        classes.Append(Describe(*type));
+    const std::string text = Json::Object({{"classes", std::move(classes)}}).Dump(1) + "\n";
+    if (Read(argv[1]) == text)
+        return 0;
+    std::ofstream(argv[1], std::ios::binary) << text;
+    return 0;
+}

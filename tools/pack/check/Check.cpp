@@ -1,0 +1,288 @@
+#include "pack/check/Check.h"
+
+#include "pack/check/Classes.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+namespace pack {
+namespace {
+
+const std::vector<std::string> kObjectKeys{"from",     "tag",   "layer",      "active",  "position",
+                                           "rotation", "scale", "components", "children"};
+
+// As the game reads a document: a template is a map with none of the keys of other data, or with some of an object's.
+bool IsTemplate(const Node& body)
+{
+    return body.IsMap() && (body.Entries().empty() || std::ranges::any_of(kObjectKeys, [&](const std::string& key) {
+                                return body.Find(key) != nullptr;
+                            }));
+}
+
+std::string Shown(const Node& value)
+{
+    if (value.IsScalar())
+        return "'" + value.Text() + "'";
+    return value.IsList() ? "a list" : value.IsMap() ? "a map" : "nothing";
+}
+
+// "Tree#2" is the second Tree.
+std::string WithoutNumber(const std::string& key)
+{
+    const size_t mark = key.rfind('#');
+    const bool numbered = mark != key.npos && mark + 1 < key.size() &&
+                          std::all_of(key.begin() + long(mark) + 1, key.end(), [](char c) { return std::isdigit(c); });
+    return numbered ? key.substr(0, mark) : key;
+}
+
+// JSON reads as a number what the packer writes as one (source/Json.cpp).
+bool IsNumber(const Node& value)
+{
+    if (!value.IsNumber())
+        return false;
+    const std::string& text = value.Text();
+    const std::string_view digits = std::string_view(text).substr(text.find_first_not_of("+-"));
+    return !(digits.size() > 1 && digits[0] == '0' && digits[1] != '.');
+}
+
+class Checker {
+public:
+    Checker(Job& job, const Classes& classes, const std::string& name) : m_Job(job), m_Classes(classes), m_Name(name) {}
+
+    void Document(const Node& body)
+    {
+        if (!body.IsMap())
+            return;
+        if (const Node& type = body["type"]) {
+            const Classes::Class& asset = ClassNamed(type);
+            if (!asset.m_IsAsset)
+                Fail(type, asset.m_Name + " is no asset, so it cannot be the type of a document");
+            Fields(asset, body);
+        } else if (IsTemplate(body)) {
+            Object(body);
+        }
+    }
+
+private:
+    Place At(const Node& node) const { return node.Where().m_File ? node.Where() : m_Job.Where(); }
+
+    [[noreturn]] void Fail(const Node& node, const std::string& message) const { throw SourceError(At(node), message); }
+
+    // For a mistake in the key of an entry.
+    [[noreturn]] void FailAtKey(const Node& entry, const std::string& message) const
+    {
+        throw SourceError(entry.KeyWhere().m_File ? entry.KeyWhere() : At(entry), message);
+    }
+
+    const Classes::Class& ClassNamed(const Node& node) const
+    {
+        const std::string& name = node.Text();
+        const Classes::Class* type = m_Classes.Find(name);
+        if (!type)
+            Fail(node, "there is no class '" + name + "'" + Suggest(name, m_Classes.Names()));
+        return *type;
+    }
+
+    void Object(const Node& object)
+    {
+        if (!object)
+            return;
+        if (!object.IsMap())
+            Fail(object, "expected an object, as a map, not " + Shown(object));
+        for (const Node& entry : object.Entries()) {
+            if (std::ranges::find(kObjectKeys, entry.Key()) == kObjectKeys.end())
+                FailAtKey(entry, "an object has no '" + entry.Key() + "'" + Suggest(entry.Key(), kObjectKeys));
+        }
+        if (const Node& from = object["from"]; from.IsScalar())
+            Refer("asset", AssetPath(from.Text()), from);
+        if (const Node& active = object["active"])
+            Check(Shape("bool"), {}, active, "active");
+        if (const Node& layer = object["layer"])
+            Check(Shape("integer"), {}, layer, "layer");
+        for (const Node& component : object["components"].Entries()) {
+            const Place key = component.KeyWhere().m_File ? component.KeyWhere() : At(component);
+            const Classes::Class& type = ClassNamed(Node::Scalar(WithoutNumber(component.Key()), true, key));
+            if (!type.m_IsComponent)
+                Fail(component, type.m_Name + " is no component");
+            Fields(type, component);
+        }
+        for (const Node& child : object["children"].Entries())
+            Object(child);
+    }
+
+    void Fields(const Classes::Class& type, const Node& map)
+    {
+        if (!map)
+            return;
+        if (!map.IsMap())
+            Fail(map, "expected the fields of " + type.m_Name + " as a map, not " + Shown(map));
+        for (const Node& value : map.Entries()) {
+            const std::string& key = value.Key();
+            const auto field = type.m_Fields.find(key);
+            if (field != type.m_Fields.end())
+                Check(field->second.m_Shape, field->second.m_Names, value, type.m_Name + "." + key);
+            else if (key != "type")
+                FailAtKey(value, type.m_Name + " has no field '" + key + "'" + Suggest(key, FieldNames(type)));
+        }
+    }
+
+    static std::vector<std::string> FieldNames(const Classes::Class& type)
+    {
+        std::vector<std::string> names;
+        for (const auto& [name, field] : type.m_Fields)
+            names.push_back(name);
+        return names;
+    }
+
+    // The class that a record's "type" names, or the base.
+    const Classes::Class& RecordClass(const Classes::Class& base, const Node& value) const
+    {
+        const Node& name = value["type"];
+        if (!name || base.m_Fields.contains("type"))
+            return base;
+        const Classes::Class& type = ClassNamed(name);
+        if (!type.IsA(base))
+            Fail(name, type.m_Name + " is no " + base.m_Name);
+        return type;
+    }
+
+    void Check(const Node& shape, const std::string& names, const Node& value, const std::string& what)
+    {
+        if (shape.IsScalar())
+            return CheckSimple(shape.Text(), names, value, what);
+        if (const Node& inner = shape["optional"])
+            return value ? Check(inner, names, value, what) : void();
+        if (const Node& enumeration = shape["enum"])
+            return CheckEnum(enumeration, shape["flags"].BoolOr(false), value, what);
+        if (const Node& asset = shape["asset"]) {
+            if (value.IsScalar())
+                Refer("asset", AssetPath(value.Text().substr(value.Text().starts_with('$') ? 1 : 0)), value);
+            else if (const Classes::Class* base = m_Classes.Find(asset.Text()); base && value.IsMap())
+                Fields(RecordClass(*base, value), value);
+            else if (value && !value.IsMap())
+                Fail(value, what + ": expected the path of an asset, or its fields, not " + Shown(value));
+            return;
+        }
+        if (shape["record"]) {
+            if (const Classes::Class* type = Struct(shape))
+                Fields(*type, value);
+            return;
+        }
+        if (const Node& name = shape["records"]) {
+            if (const Classes::Class* base = m_Classes.Find(name.Text()); base && value)
+                Fields(RecordClass(*base, value), value);
+            return;
+        }
+        if (const Node& inner = shape["list"]) {
+            if (!value.IsList())
+                Fail(value, what + ": expected a list, not " + Shown(value));
+            if (const Node& size = shape["size"]; size && value.Items().size() != size_t(size.Number()))
+                Fail(value,
+                     fmt::format("{}: expected a list of {}, not of {}", what, size.Text(), value.Items().size()));
+            for (size_t i = 0; i < value.Items().size(); ++i)
+                Check(inner, names, value.Items()[i], fmt::format("{}[{}]", what, i));
+            return;
+        }
+        if (const Node& inner = shape["map"]) {
+            if (!value.IsMap())
+                Fail(value, what + ": expected a map, not " + Shown(value));
+            for (const Node& entry : value.Entries())
+                Check(inner, names, entry, what + "." + entry.Key());
+        }
+    }
+
+    void CheckSimple(const std::string& kind, const std::string& names, const Node& value, const std::string& what)
+    {
+        if (kind == "bool" &&
+            !(value.IsScalar() && !value.IsQuoted() && (value.Text() == "true" || value.Text() == "false")))
+            Fail(value, what + ": expected true or false, not " + Shown(value));
+        if ((kind == "number" || kind == "integer") && !IsNumber(value))
+            Fail(value, what + ": expected a number, not " + Shown(value));
+        if (kind == "text") {
+            if (!value.IsScalar())
+                Fail(value, what + ": expected a text, not " + Shown(value));
+            if (!names.empty() && !value.Text().empty())
+                Refer(names, value.Text(), value);
+        }
+        if (kind == "object" && value.IsScalar() && value.Text().starts_with('$'))
+            Refer("asset", AssetPath(value.Text().substr(1)), value);
+    }
+
+    void CheckEnum(const Node& choices, bool isFlags, const Node& value, const std::string& what) const
+    {
+        if (isFlags && value.IsList()) {
+            for (const Node& item : value.Items())
+                CheckEnum(choices, isFlags, item, what);
+            return;
+        }
+        if (!value.IsScalar())
+            Fail(value, what + ": expected a name, not " + Shown(value));
+        std::vector<std::string> names;
+        for (const Node& choice : choices.Items())
+            names.push_back(choice.Text());
+        const std::string& text = value.Text();
+        for (size_t start = 0; start <= text.size();) {
+            const size_t end = isFlags ? std::min(text.find_first_of(",|", start), text.size()) : text.size();
+            std::string part = text.substr(start, end - start);
+            part.erase(0, part.find_first_not_of(' '));
+            part.erase(part.find_last_not_of(' ') + 1);
+            if (!ParseNumber(part) && std::ranges::find(names, part) == names.end()) {
+                std::string listed;
+                for (size_t i = 0; i < std::min<size_t>(names.size(), 20); ++i)
+                    listed += (i ? ", " : "") + names[i];
+                Fail(value, fmt::format("{}: '{}' is none of {}{}{}", what, part, listed,
+                                        names.size() > 20 ? ", ..." : "", Suggest(part, names)));
+            }
+            start = end + 1;
+        }
+    }
+
+    // A plain struct's fields are given with its shape where it first appears, and its name alone inside itself.
+    const Classes::Class* Struct(const Node& shape)
+    {
+        const std::string& name = shape["record"].Text();
+        if (const Classes::Class* described = m_Classes.Find(name))
+            return described;
+        if (!shape["fields"])
+            return m_Structs.contains(name) ? &m_Structs[name] : nullptr;
+        Classes::Class& type = m_Structs[name];
+        if (type.m_Name.empty()) {
+            type.m_Name = name;
+            for (const Node& field : shape["fields"].Entries())
+                type.m_Fields[field.Key()] = {field.Required("shape"), field["names"].TextOr("")};
+        }
+        return &type;
+    }
+
+    static Node Shape(const char* kind) { return Node::Scalar(kind, true, {}); }
+
+    // A path that begins with "./" or "../" starts from the document's folder.
+    std::string AssetPath(const std::string& path) const
+    {
+        if (!path.starts_with("./") && !path.starts_with("../"))
+            return path;
+        return (Path(m_Name).parent_path() / path).lexically_normal().string();
+    }
+
+    void Refer(const std::string& kind, std::string name, const Node& value)
+    {
+        m_Job.Refer(kind, std::move(name), At(value));
+    }
+
+    Job& m_Job;
+    const Classes& m_Classes;
+    const std::string& m_Name;
+    std::map<std::string, Classes::Class> m_Structs;
+};
+
+}  // namespace
+
+void CheckDocument(Job& job, const std::string& name, const Node& body)
+{
+    if (const Classes* classes = job.GetClasses())
+        Checker(job, *classes, name).Document(body);
+}
+
+}  // namespace pack

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pack/source/Document.h"
+
+namespace pack {
+
+// Holds a document to the game's class descriptions, as the game will read it (engine/assets/Document.h): the keys of
+// objects, the classes of components and data assets, their fields and the types of the values. Fails at the first
+// mistake, with a nearby name where one is likely meant. The names it uses of other sources (assets, themed paths,
+// layers, text ids and sprites) become references of the job, which the packer looks for once everything is packed.
+// Does nothing when the job has no class descriptions.
+void CheckDocument(Job& job, const std::string& name, const Node& body);
+
+}  // namespace pack

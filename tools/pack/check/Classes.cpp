@@ -1,0 +1,114 @@
+#include "pack/check/Classes.h"
+
+#include "pack/source/Yaml.h"
+
+#include <algorithm>
+
+namespace pack {
+
+bool Classes::Class::IsA(const Class& other) const
+{
+    for (const Class* type = this; type; type = type->m_Base) {
+        if (type == &other)
+            return true;
+    }
+    return false;
+}
+
+std::shared_ptr<const Classes> Classes::Load(const Path& file)
+{
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text)
+        throw std::runtime_error("cannot read the class descriptions in " + file.string());
+    const Node root = ParseYaml(*text, file.string());
+    auto classes = std::make_shared<Classes>();
+    classes->m_File = file;
+    std::map<std::string, std::string> bases;
+    for (const Node& about : root.Required("classes").Items()) {
+        const std::string& name = about.Required("name").Text();
+        Class& type = classes->m_ByName[about.Required("qualified").Text()];
+        type.m_Name = name;
+        type.m_IsComponent = about["component"].BoolOr(false);
+        type.m_IsAsset = about["asset"].BoolOr(false);
+        for (const Node& field : about["fields"].Entries())
+            type.m_Fields[field.Key()] = {field.Required("shape"), field["names"].TextOr("")};
+        if (about["base"])
+            bases[about.Required("qualified").Text()] = about["base"].Text();
+        ++classes->m_Uses[name];
+    }
+    for (auto& [qualified, type] : classes->m_ByName)
+        classes->m_ByQualifiedName[qualified] = &type;
+    for (auto& [qualified, type] : classes->m_ByName) {
+        if (const auto base = bases.find(qualified); base != bases.end())
+            type.m_Base = classes->Find(base->second);
+    }
+    return classes;
+}
+
+const Classes::Class* Classes::Find(std::string_view name) const
+{
+    if (const auto found = m_ByQualifiedName.find(name); found != m_ByQualifiedName.end())
+        return found->second;
+    if (const auto uses = m_Uses.find(name); uses == m_Uses.end() || uses->second != 1)
+        return nullptr;
+    for (const auto& [qualified, type] : m_ByName) {
+        if (type.m_Name == name)
+            return &type;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> Classes::Names() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, uses] : m_Uses)
+        names.push_back(name);
+    return names;
+}
+
+namespace {
+
+size_t Distance(std::string_view a, std::string_view b)
+{
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            const bool same = std::tolower(a[i - 1]) == std::tolower(b[j - 1]);
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+}  // namespace
+
+std::string Nearest(std::string_view name, const std::vector<std::string>& candidates)
+{
+    const size_t near = std::max<size_t>(2, name.size() / 3);
+    std::string best;
+    size_t bestDistance = near + 1;
+    for (const std::string& candidate : candidates) {
+        // Those far apart in length cannot be near.
+        if (candidate.size() + near < name.size() || name.size() + near < candidate.size())
+            continue;
+        if (const size_t distance = Distance(name, candidate); distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+std::string Suggest(std::string_view name, const std::vector<std::string>& candidates)
+{
+    const std::string nearest = Nearest(name, candidates);
+    return nearest.empty() ? "" : "; did you mean '" + nearest + "'?";
+}
+
+}  // namespace pack

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "pack/source/Files.h"
+#include "pack/source/Node.h"
+
+#include <map>
+#include <memory>
+
+namespace pack {
+
+// The game's class descriptions, as grumm-classes writes them: what the packer checks scenes, templates and tables
+// against without linking the game. engine/core/Fields.h (ShapeOf) tells the shapes of fields.
+class Classes {
+public:
+    struct Field {
+        Node m_Shape;
+        std::string m_Names;  // what a text in it names: "text", "sprite", "themed", "layer", or nothing
+    };
+
+    struct Class {
+        std::string m_Name;
+        const Class* m_Base = nullptr;
+        bool m_IsComponent = false;
+        bool m_IsAsset = false;
+        std::map<std::string, Field> m_Fields;  // inherited ones too
+
+        bool IsA(const Class& other) const;
+    };
+
+    // Throws when the file cannot be read or is not such a file.
+    static std::shared_ptr<const Classes> Load(const Path& file);
+
+    const Path& File() const { return m_File; }
+    // By its name or qualified name, as the game finds a class. Null when there is none, or when two share the name.
+    const Class* Find(std::string_view name) const;
+    // The names that a misspelt one might have meant.
+    std::vector<std::string> Names() const;
+
+private:
+    Path m_File;
+    std::map<std::string, Class, std::less<>> m_ByName;
+    std::map<std::string, const Class*, std::less<>> m_ByQualifiedName;
+    std::map<std::string, int, std::less<>> m_Uses;  // how many classes bear each short name
+};
+
+// The nearest of the candidates to a misspelt name, or empty when none is near enough to be meant.
+std::string Nearest(std::string_view name, const std::vector<std::string>& candidates);
+// ", did you mean 'X'?" for the nearest, or nothing.
+std::string Suggest(std::string_view name, const std::vector<std::string>& candidates);
+
+}  // namespace pack

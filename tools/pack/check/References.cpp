@@ -1,0 +1,167 @@
+#include "pack/check/References.h"
+
+#include "pack/check/Classes.h"
+#include "pack/source/Yaml.h"
+
+#include <set>
+
+namespace pack {
+namespace {
+
+std::string WithoutExtension(const std::string& file)
+{
+    const size_t dot = file.find_last_of("./");
+    return dot == file.npos || file[dot] == '/' ? file : file.substr(0, dot);
+}
+
+// "Props/Rock.2.model.json" is a variation of "Props/Rock.model.json".
+std::string WithoutVariation(const std::string& themed)
+{
+    const size_t dot = themed.find('.', themed.rfind('/') + 1);
+    if (dot == themed.npos || dot + 2 >= themed.size() || !std::isdigit(themed[dot + 1]) || themed[dot + 2] != '.')
+        return themed;
+    return themed.substr(0, dot) + themed.substr(dot + 2);
+}
+
+class Names {
+public:
+    void Add(std::string name) { m_Names.insert(std::move(name)); }
+    bool Contains(const std::string& name) const { return m_Names.contains(name); }
+    bool IsEmpty() const { return m_Names.empty(); }
+    std::string Suggest(const std::string& name) const
+    {
+        if (!m_List)
+            m_List.emplace(m_Names.begin(), m_Names.end());
+        return pack::Suggest(name, *m_List);
+    }
+
+private:
+    std::set<std::string> m_Names;
+    mutable std::optional<std::vector<std::string>> m_List;
+};
+
+class Finder {
+public:
+    Finder(const Ledger& ledger, const Path& data, const std::string& partsFolder) : m_Ledger(ledger), m_Data(data)
+    {
+        for (const auto& [source, entry] : ledger.m_Entries) {
+            for (std::string output : entry.m_Outputs) {
+                if (output.starts_with(partsFolder))
+                    output.erase(0, partsFolder.size());
+                m_Assets.Add(WithoutExtension(output));
+                m_Files.insert(output);
+                if (const size_t slash = output.find('/'); slash != output.npos) {
+                    m_Themed.Add(output.substr(slash + 1));
+                    m_Themed.Add(WithoutVariation(output.substr(slash + 1)));
+                }
+                if ((source.ends_with(".atlas.yaml") || source.ends_with(".atlas.svg")) && output.ends_with(".json"))
+                    AddSprites(m_Data / output);
+            }
+        }
+        if (const std::optional<std::string> table = ReadFile(m_Data / "en.json")) {
+            const Node root = ParseYaml(*table, "en.json");
+            for (const Node& text : root.Entries())
+                m_Texts.Add(text.Key());
+        }
+    }
+
+    std::vector<std::string> Find()
+    {
+        std::set<std::string> listed;
+        bool hasMatrices = false;
+        for (const auto& [source, entry] : m_Ledger.m_Entries) {
+            for (const Mention& reference : entry.m_Mentions) {
+                if (reference.m_Kind == "layer") {
+                    listed.insert(reference.m_Name);
+                    hasMatrices = true;
+                }
+                if (const std::string error = Look(source, reference); !error.empty())
+                    Report(reference.m_Place, SourceError(reference.m_Place, error).what());
+            }
+        }
+        for (const auto& [source, entry] : m_Ledger.m_Entries) {
+            for (const Mention& reference : entry.m_Mentions) {
+                if (hasMatrices && reference.m_Kind == "made layer" && !listed.contains(reference.m_Name))
+                    Report(reference.m_Place,
+                           SourceError(reference.m_Place,
+                                       "no matrix lists the layer '" + reference.m_Name + "', so it is never dealt")
+                               .what());
+            }
+        }
+        return std::move(m_Errors);
+    }
+
+private:
+    // One error a place: a file that many sources include is told once, and so is an object that names both its model
+    // and its collision.
+    void Report(const Place& place, std::string error)
+    {
+        if (m_Told.insert(place.Text()).second)
+            m_Errors.push_back(std::move(error));
+    }
+
+    void AddSprites(const Path& atlas)
+    {
+        if (const std::optional<std::string> text = ReadFile(atlas)) {
+            const Node root = ParseYaml(*text, atlas.string());
+            for (const Node& sprite : root["m_Sprites"].Items())
+                m_Sprites.Add(sprite["name"].TextOr(""));
+        }
+    }
+
+    // What is wrong with a reference, or nothing.
+    std::string Look(const std::string& source, const Mention& reference) const
+    {
+        const std::string& name = reference.m_Name;
+        const std::string& kind = reference.m_Kind;
+        if (kind == "asset") {
+            const std::string path = name.substr(0, name.find('#'));
+            if (m_Assets.Contains(path) || IsInBundle(source, path))
+                return {};
+            return "there is no asset '" + path + "'" + m_Assets.Suggest(path);
+        }
+        if (kind == "themed" || kind == "layer") {
+            if (m_Themed.Contains(name))
+                return {};
+            return "no theme has '" + name + "'" + m_Themed.Suggest(name);
+        }
+        if (kind == "text" && !m_Texts.IsEmpty() && !m_Texts.Contains(name))
+            return "the language tables have no text '" + name + "'" + m_Texts.Suggest(name);
+        if (kind == "sprite" && !m_Sprites.IsEmpty() && !m_Sprites.Contains(name))
+            return "no atlas has a sprite '" + name + "'" + m_Sprites.Suggest(name);
+        return {};
+    }
+
+    // In a bundle an asset is found by its file's name, in any of its folders.
+    bool IsInBundle(const std::string& source, const std::string& path) const
+    {
+        if (!source.starts_with("Bundles/"))
+            return false;
+        const std::string bundle = source.substr(0, source.find('/', 8) + 1);
+        const std::string stem = Path(path).filename().string();
+        for (auto file = m_Files.lower_bound(bundle); file != m_Files.end() && file->starts_with(bundle); ++file) {
+            if (Path(WithoutExtension(*file)).filename() == stem)
+                return true;
+        }
+        return false;
+    }
+
+    const Ledger& m_Ledger;
+    Path m_Data;
+    Names m_Assets;
+    Names m_Themed;
+    Names m_Texts;
+    Names m_Sprites;
+    std::set<std::string> m_Files;
+    std::vector<std::string> m_Errors;
+    std::set<std::string> m_Told;
+};
+
+}  // namespace
+
+std::vector<std::string> FindMissingReferences(const Ledger& ledger, const Path& data, const std::string& partsFolder)
+{
+    return Finder(ledger, data, partsFolder).Find();
+}
+
+}  // namespace pack

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pack/Ledger.h"
+
+namespace pack {
+
+// Looks, once every source is packed, for what the sources refer to (Job::Refer): assets by their resource paths,
+// themed paths, layers, text ids of the English table (en.json, which every other language falls back to) and the
+// sprites of the atlases. Also finds the layers that no matrix lists, which would never be dealt. Each error names the
+// place of the reference, and the nearest name that exists.
+std::vector<std::string> FindMissingReferences(const Ledger& ledger, const Path& data, const std::string& partsFolder);
+
+}  // namespace pack
