@@ -10,7 +10,7 @@ namespace grumm {
 namespace {
 
 template <class T>
-T Read(std::string_view key, T defaultValue)
+T ReadSetting(std::string_view key, T defaultValue)
 {
     const Ref<UserBase> user = UserBase::Instance();
     T value{};
@@ -82,7 +82,7 @@ void UserBasePrefsAdaptor::Set(std::string_view key, PrefValue value)
 
 PrefValue UserBasePrefsAdaptor::Get(std::string_view key, PrefValue defaultValue)
 {
-    return std::visit([&](auto fallback) -> PrefValue { return Read(key, std::move(fallback)); },
+    return std::visit([&](auto fallback) -> PrefValue { return ReadSetting(key, std::move(fallback)); },
                       std::move(defaultValue));
 }
 
