@@ -7,6 +7,9 @@
 #include "support/GameTest.h"
 #include "ui/framework/UILocalisation.h"
 
+#include <map>
+#include <set>
+
 namespace grumm {
 namespace {
 
@@ -84,6 +87,136 @@ TEST_F(ContentTest, EveryPackedAssetLoadsAndIsValid)
         for (const Ref<Object>& asset : bundle ? bundle->LoadAll({}) : AssetBundle::Assets{Load(file)})
             Check(asset, file);
     }
+}
+
+// The components that no content places, and where each comes from instead. A class that is in neither the content
+// nor these lists is one that nothing uses.
+const std::map<std::string_view, std::string_view> kMadeByCode = {
+    {"EndlessTrackController", "the endless controller, when a run's track is first wanted"},
+    {"EndlessOverview", "the endless controller, when a run's track is first wanted"},
+    {"BossExitState", "the endless controller, when a run's track is first wanted"},
+    {"EndlessState", "the endless controller, when a run's track is first wanted"},
+    {"ThemeLoadState", "the endless controller, when a run's track is first wanted"},
+    {"ThemeSelectState", "the endless controller, when a run's track is first wanted"},
+    {"TrackBuilder", "the track builder and its pools, which the endless and boss controllers add"},
+    {"TrackNode", "the track builder and its pools, which the endless and boss controllers add"},
+    {"TrackNodeLayerMgr", "the track builder and its pools, which the endless and boss controllers add"},
+    {"TrackNodePool", "the track builder and its pools, which the endless and boss controllers add"},
+    {"ThemedLayerMatrices", "the track builder and its pools, which the endless and boss controllers add"},
+    {"TrackLayerMatrix", "the track builder and its pools, which the endless and boss controllers add"},
+    {"ObjectPoolGroup", "the track builder and its pools, which the endless and boss controllers add"},
+    {"PooledAssetProvider", "the track builder and its pools, which the endless and boss controllers add"},
+    {"TrackAssetPoolGroup", "the track builder and its pools, which the endless and boss controllers add"},
+    {"MeshDestroyer", "the track builder and its pools, which the endless and boss controllers add"},
+    {"BreakableObjectLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"SidePopperLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"LaneWalkerLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"TrainLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"TriggerObjectLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"RespawnTriggerLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"PlaceholderPickupLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"PickupPathLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"JumpPathLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"BreakableObjectTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"LaneWalkerTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"SidePopperTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"TrainTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"JumpPathTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"PickupPathTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"PlaceholderPickupTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"TriggerObjectTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"RespawnTriggerTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
+    {"TessNetterManager", "the services, on an object of their own when first asked for"},
+    {"TessNetWWWSpool", "the services, on an object of their own when first asked for"},
+    {"TessNetAdManager", "the services, on an object of their own when first asked for"},
+    {"QWMediationProvider", "the services, on an object of their own when first asked for"},
+    {"AnalyticsManager", "the services, on an object of their own when first asked for"},
+    {"ADMReceiver", "the services, on an object of their own when first asked for"},
+    {"DatabasePlayerView", "the services, on an object of their own when first asked for"},
+    {"SpringMover", "the code that uses it: a list that springs back, a physics query that is recorded, a class that a loaded file names but the game lacks"},
+    {"CapsuleCastQuery", "the code that uses it: a list that springs back, a physics query that is recorded, a class that a loaded file names but the game lacks"},
+    {"MissingBehaviour", "the code that uses it: a list that springs back, a physics query that is recorded, a class that a loaded file names but the game lacks"},
+};
+
+const std::map<std::string_view, std::string_view> kDeveloperTools = {
+    {"SocialAPITest", "a developer's check, run from the console or a test, never placed in the game"},
+    {"InstantiateTester", "a developer's check, run from the console or a test, never placed in the game"},
+    {"PhysicsDebugger", "a developer's check, run from the console or a test, never placed in the game"},
+    {"FxMathTest", "a developer's check, run from the console or a test, never placed in the game"},
+    {"BakedSplineTests", "a developer's check, run from the console or a test, never placed in the game"},
+    {"TrackBuilderRangeTester", "a developer's check, run from the console or a test, never placed in the game"},
+    {"TextureCompositorTester", "a developer's check, run from the console or a test, never placed in the game"},
+    {"LayerDevelopmentHelper", "a developer's view of a layer or a composite, while authoring"},
+    {"TrackLayerMetricVisualiser", "a developer's view of a layer or a composite, while authoring"},
+    {"GrummTextureCompositeVisualiser", "a developer's view of a layer or a composite, while authoring"},
+};
+
+// Meant to be placed, on the screens and objects that their users name, and not placed yet: each is work to do, and
+// the list only shrinks.
+const std::set<std::string_view> kNotYetPlaced = {
+    "DragAndDropCraftingDisplay", "MineralRevealTile", "EndlessTransitionCriteria", "LetterPickupBounce",
+    "FollowObject", "FollowBone", "LaneChaser", "LaneChaserManager", "GrindScoreCarrier", "DailyChallengeTile",
+    "MissionTrigger", "PurchaseTutorialBackBlocker", "PurchaseTutorialIdentifier", "CameraCharacterOffset",
+    "BigHeadMode", "LookAtGrumm", "LookAtGrummLate", "TrailVelocity", "AudioTrigger", "AudioPoolClipTrigger",
+    "QWAchievementTrigger", "SeasonalPackPromoPopup", "StoreProductItem", "OneShotEffect", "UnscaledTimeParticles",
+    "EndParticles", "RandomParticlePlay", "TrackParticlesSFXProxy", "TrackTintMaterialUpdater",
+    "TrackTriggerBroadcaster", "TrackBendTrigger", "ObstacleBase", "ChinaTrainCarriageModel", "PipeFogCapFader",
+    "AnimateUVs", "Physics2dFloater", "Crack", "LoopAnimation", "MountainTallCentreStartRotation", "SkyQuad",
+    "TriggerCenterCamera", "ItemScreenDefault", "GrindComboPage", "GiftBoxGive", "GiftBoxPage", "GiftBoxRewardPage",
+    "GiftFriendRow", "GiftListTile", "GiftsSocialPage", "SceneTransposer", "TrackChildInfo", "TrackSplineWalker",
+    "AlignSpline", "AlignBonesToSpline", "DeformToSpline", "DeformToSplineReference", "Spline", "UIStyleManager",
+    "DoubleClick", "RazzleDazzle", "QWScrollView", "QWDragScrollView", "TableRefresher", "UIQWCenterOnClick",
+    "UISwipeMenuPanel", "UISwipeMenu", "UISwipeMenuDragScrollView", "NodeTween", "GlobalTweenPosition",
+    "TweenPositionTransformAnchor", "ResetAnimations", "TweenProgress", "TweenAlphaMaterial", "WheelMenu", "QWWindow",
+    "QWWindowManager", "DatabaseTempoaryHandle", "AnimationTrigger", "GrummTextureCompositeData", "TextureUsage",
+    "TextureReplacementData", "Note", "GenericMover", "GenericRotator", "RandomInitialRotation", "FollowSceneObject",
+    "CopyTransform", "GenericFlicker", "RandomEnable", "RandomFlash", "GarbageCollector", "PerformanceThreshold",
+    "PerformanceThresholdOld", "KeepOnLoad", "PlatformRequirement", "DisableError", "MeshBoundsExtender",
+    "ProxyTemplate", "Body2D", "StaticDataManager", "Slider", "ScrollBar",
+};
+
+TEST_F(ContentTest, EveryComponentIsPlacedOrMadeByCode)
+{
+    TreatEveryBundleAsShipped();
+    Boot();
+    LoadEveryTheme();
+
+    std::set<const Type*> placed;
+    const auto note = [&](const SceneObject& top) {
+        for (const Ref<Component>& component : top.GetComponentsInChildren<Component>(Inactive::Include))
+            for (const Type* type = &component->GetType(); type; type = type->Base())
+                placed.insert(type);
+    };
+    const std::unique_ptr<AssetSource> data = OpenFolder(host.files.DataFolder());
+    for (const std::string& file : data->List()) {
+        const auto bundle = file.starts_with("AssetBundles/") ? AssetBundle::Open(*data->Read(file)) : nullptr;
+        for (const Ref<Object>& asset : bundle ? bundle->LoadAll({}) : AssetBundle::Assets{Load(file)})
+            if (const Ref<SceneObject> top = asset.As<SceneObject>())
+                note(*top);
+    }
+    TakeErrors();
+
+    // A base is reached through whatever derives from it.
+    const auto isListed = [](std::string_view name) {
+        return kMadeByCode.contains(name) || kDeveloperTools.contains(name) || kNotYetPlaced.contains(name);
+    };
+    std::set<const Type*> reached = placed;
+    for (const Type* type : Type::All()) {
+        for (const Type* base = isListed(type->Name()) ? type : nullptr; base; base = base->Base())
+            reached.insert(base);
+    }
+    std::vector<std::string> unused, stale;
+    for (const Type* type : Type::All()) {
+        if (!type->IsA(Component::StaticType()))
+            continue;
+        const bool exempt = isListed(type->Name());
+        if (!reached.contains(type))
+            unused.emplace_back(type->Name());
+        if (placed.contains(type) && exempt)
+            stale.emplace_back(type->Name());
+    }
+    EXPECT_TRUE(unused.empty()) << "placed by no content: " << Join(unused, " ");
+    EXPECT_TRUE(stale.empty()) << "placed by content, so no longer to be listed: " << Join(stale, " ");
 }
 
 }  // namespace

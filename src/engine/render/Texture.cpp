@@ -223,6 +223,15 @@ bool Texture::BindOnDevice(bool wantsMipmaps)
     return wantsMipmaps;
 }
 
+void Texture::ReleaseFromDevice()
+{
+    m_OnDevice.Reset();
+    m_SizeOnDevice = glm::ivec2(0);
+    m_HasMipmaps = false;
+    if (!m_Encoded.empty())
+        std::vector<Color32>().swap(m_Image.pixels);
+}
+
 void Texture::UploadChangedRows()
 {
     // In bands, so that a large picture needs no second copy of itself.

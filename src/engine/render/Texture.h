@@ -49,6 +49,9 @@ public:
 
     // For the renderer: binds it, brought up to date. Answers whether it has the mip maps that were asked for.
     virtual bool BindOnDevice(bool wantsMipmaps);
+    // Frees the graphics device's copy, and a file's decoded pixels; the next draw brings them back.
+    void ReleaseFromDevice();
+    bool IsOnDevice() const { return m_OnDevice.Exists(); }
 
 protected:
     // A size without pixels in memory.

@@ -414,11 +414,17 @@ private:
     Curve m_SlowCurve;
     float m_TutorialSlowDownTime = 0;  // how long each hint of the tutorial slows the game, to give time to act
 
-    float m_JumpForce = 46;  // he rises at this less the gravity scale
+    // A jump's upward speed starts at the force less the gravity scale (m_Mass times m_Gravity, 32.9), and the force
+    // falls by the gravity scale times m_Drag each second. On flat ground, at 60 frames a second, 46 gives a jump 3.0 m
+    // high and 0.88 s long, which covers 15 m at the least speed (16 m/s) and 28 m at the greatest (30 m/s). The
+    // double jump's 50, with its hang time, gives 5.1 m and 1.33 s: 22 m and 41 m. ControlSettings's
+    // m_SwipeJumpForce, 30, is less than the gravity scale, so a lane change lifts him not at all. HandlingTest keeps
+    // these figures.
+    float m_JumpForce = 46;
     float m_DoubleJumpForce = 50;
     float m_Drag = 0.9f;
-    float m_DoubleJumpHangTime = 0.15f;
-    float m_JumpGraceTime = 0.15f;  // how long after running off an edge he can still jump
+    float m_DoubleJumpHangTime = 0.15f;  // he holds still at the top of a double jump
+    float m_JumpGraceTime = 0.15f;       // how long after running off an edge he can still jump
     float m_JumpCurveSampleFPS = 30;
     float m_CameraPushHeight = 3.2f;
     float m_TunnleHeight = 4;

@@ -21,7 +21,7 @@ struct ControlSettings {
 
     std::string m_ControlName;
     float m_LeanAngleMax = 30;
-    float m_SwipeJumpForce = 30;
+    float m_SwipeJumpForce = 30;  // the hop of a lane change; under the gravity scale (32.9), it lifts him not at all
     float m_CC_Distance = 0.25f;  // the least reach of the sweep for obstacles
     // The capsule that feels for the floor.
     float m_WalkableSphereRadius = 0.28f;

@@ -5,6 +5,9 @@
 #include "base/scene/Generic.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "presentation/characters/ModelBundles.h"
 #include "presentation/characters/TrolleyManager.h"
 
@@ -103,8 +106,11 @@ void TrolleyBase::OnTrollyMaterialComplete(const AssetBundleLoadedArgs& args)
         return;
     }
     m_Material = args.GetAsset<Material>();
-    if (m_Material)
+    if (m_Material) {
+        // Each load's material is told apart by when it came.
+        m_Material->SetName(fmt::format("{} {}", m_Material->Name(), Time::UnscaledNow()));
         m_Material->SetTexture("_Cube", TrolleyManager::Instance()->EnviromentCubemap());
+    }
     TrolleyTint(Color::White());
     m_Loaded = true;
     m_LoadedTrolleyName = m_CurrentTrolleyName;
@@ -114,12 +120,27 @@ void TrolleyBase::OnTrollyMaterialComplete(const AssetBundleLoadedArgs& args)
 
 void TrolleyBase::Unload()
 {
+    const Ref<TrolleyManager> manager = TrolleyManager::Instance();
+    if (manager && m_LoadedTrolleyName != manager->CurrentTrolleyName())
+        ReleaseAssets();
     for (Ref<Transform>* part : {&m_TrolleyHandleTransform, &m_TrolleyChassisTransform}) {
         if (const Ref<Transform> transform = std::exchange(*part, nullptr))
             Destroy(Ref(transform->GetObject()));
     }
     m_Wheels.clear();
-    m_Material = nullptr;
+}
+
+void TrolleyBase::ReleaseAssets()
+{
+    for (const Ref<MeshRenderer>& renderer : GetObject().GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
+        if (const Ref<Mesh> mesh = renderer->SharedMesh())
+            Destroy(Ref<Object>(mesh));
+    }
+    if (const Ref<Material> material = std::exchange(m_Material, nullptr)) {
+        if (const Ref<Texture> texture = material->MainTexture())
+            Destroy(Ref<Object>(texture));
+        Destroy(Ref<Object>(material));
+    }
 }
 
 // By now the name may be that of the next cart, which is still loading.

@@ -24,7 +24,7 @@ public:
     virtual void ChangeTrolley(std::string name, TrolleyCallback callback = {});
     void CreateTrolley();
     void DoCallback(bool success);
-    // Removes the model. Its assets last for as long as another cart shows them.
+    // Removes the model, and frees its meshes, texture and material unless it is the cart chosen for the run.
     virtual void Unload();
     // Releases the bundle. What is built stays.
     void UnloadTrolley_Invoke();
@@ -32,6 +32,7 @@ public:
     bool Loaded() const { return m_Loaded; }
     const std::string& LoadedTrolleyName() const { return m_LoadedTrolleyName; }
     float Progress() const;
+    const Ref<Material>& TrolleyMaterial() const { return m_Material; }
     void TrolleyTint(Color color);
 
     static void FollowTransform(const Ref<Transform>& object, const Ref<Transform>& bone);
@@ -52,6 +53,7 @@ private:
     void OnTrollyLoadComplete(const AssetBundleLoadedArgs& args);
     void InitTrolley();
     void AddRotationScripts();
+    void ReleaseAssets();
 
     std::string m_CurrentTrolleyName;  // asked for, until its bundle is released
     std::string m_LoadedTrolleyName;

@@ -72,16 +72,15 @@ void TrolleyGame::OnLateFrame()
 {
     if (!Loaded() || !m_TrolleyChassisTransform)
         return;
-    FollowBones();
-    HideWhileShrunk();
     UpdateWheels();
     UpdateFloor();
-
     const GrummController& hero = *GrummController::Instance();
     if (m_RotorBlades && hero.m_GrummAnimationTransform) {
         m_RotorBlades->GetTransform().SetPositionAndRotation(hero.m_GrummTransform->Position(),
                                                              hero.m_GrummAnimationTransform->Rotation());
     }
+    FollowBones();
+    HideWhileShrunk();
 }
 
 void TrolleyGame::FollowBones()

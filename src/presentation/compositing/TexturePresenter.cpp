@@ -73,6 +73,18 @@ void TexturePresenter::RemovePersistentTexture(const Ref<Texture>& texture)
     std::erase(persistentTextures, texture);
 }
 
+void TexturePresenter::UnloadTexture(const Ref<Texture>& texture)
+{
+    RemovePersistentTexture(texture);
+    if (texture)
+        texture->ReleaseFromDevice();
+}
+
+void TexturePresenter::UnloadAllPersistentTextures()
+{
+    UnloadTextures(TextureList(persistentTextures));
+}
+
 void TexturePresenter::UnloadTextures(const TextureList& textures)
 {
     for (const Ref<Texture>& texture : textures)

@@ -23,10 +23,10 @@ public:
 
     void AddPersistentTexture(const Ref<Texture>& texture);
     void RemovePersistentTexture(const Ref<Texture>& texture);
-    // These only let go: a texture that something still draws stays, and the rest go with the other unused assets.
-    void UnloadTexture(const Ref<Texture>& texture) { RemovePersistentTexture(texture); }
+    // Lets go of a texture and frees its memory on the graphics device; whatever draws it later uploads it again.
+    void UnloadTexture(const Ref<Texture>& texture);
     void UnloadTextures(const TextureList& textures);
-    void UnloadAllPersistentTextures() { persistentTextures.clear(); }
+    void UnloadAllPersistentTextures();
 
 private:
     void OnCreated() override;

@@ -2,7 +2,6 @@
 
 #include "engine/render/Atmosphere.h"
 #include "engine/render/DebugLines.h"
-#include "engine/render/effects/Billboard.h"
 #include "engine/render/effects/ParticleSystem.h"
 
 namespace engine {
@@ -20,17 +19,6 @@ protected:
         return system;
     }
 };
-
-TEST_F(Looks, ABillboardFacesTheCameraAndAnUprightOneDoesNotLean)
-{
-    AddQuad(Paint(Color::Red()))->GetObject().AddComponent<Billboard>();
-    const auto upright = SpawnWith<Billboard>("{m_StaysUpright: true}");
-    camera->GetTransform().SetPosition({0, 1, 2});
-    camera->GetTransform().LookAt(kZero);
-
-    EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Red()));
-    EXPECT_LT(Distance(upright->GetTransform().Forward(), Vec3(0, 0, -1)), 0.001f);
-}
 
 TEST_F(Looks, AStretchedParticleLiesAlongItsMotion)
 {

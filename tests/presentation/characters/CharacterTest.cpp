@@ -1,3 +1,7 @@
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "presentation/characters/CharacterHandlerGrumm.h"
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/characters/TrolleyGame.h"
@@ -111,6 +115,41 @@ TEST_F(CharacterTest, TokensUnlockWhatTheyReachAndAreNotSpent)
     EXPECT_TRUE(Profile().CheckPurchase("grummcharacter_knight_outfit"));
     EXPECT_EQ(Characters().GetNextTokenUnlock(eAvatar::Grumm)->Name, "grummcharacter_adventurer_outfit");
     EXPECT_EQ(Characters().GetCharacterTokens(), 10);
+}
+
+TEST_F(CharacterTest, AMenusCartFreesItsAssetsOnUnloadUnlessItIsTheRunsCart)
+{
+    Boot();
+    const auto loaded = [&](const std::string& name) {
+        const Ref<TrolleyBase> cart = TrolleyManager::Instance()->InitUITrolley(name);
+        EXPECT_TRUE(RunUntil([&] { return cart->Loaded(); })) << name;
+        return cart;
+    };
+    const auto assetsOf = [](const TrolleyBase& cart) {
+        std::vector<Ref<Object>> assets;
+        for (const Ref<MeshRenderer>& renderer : cart.GetObject().GetComponentsInChildren<MeshRenderer>())
+            assets.emplace_back(renderer->SharedMesh());
+        const Ref<Material> material = cart.TrolleyMaterial();
+        EXPECT_THAT(material->Name(), testing::MatchesRegex("trolley [0-9.]+"));
+        assets.insert(assets.end(), {Ref<Object>(material), Ref<Object>(material->MainTexture())});
+        std::erase(assets, nullptr);
+        return assets;
+    };
+    const auto unloaded = [&](TrolleyBase& cart, const std::vector<Ref<Object>>& assets) {
+        cart.Unload();
+        RunFrames();
+        return std::ranges::count_if(assets, [](const Ref<Object>& asset) { return bool(asset); });
+    };
+
+    const Ref<TrolleyBase> other = loaded("roadster_cart");
+    const std::vector<Ref<Object>> its = assetsOf(*other);
+    EXPECT_EQ(unloaded(*other, its), 0);
+    EXPECT_TRUE(assetsOf(*loaded("roadster_cart"))[0]) << "asked for again, it comes back whole";
+
+    const Ref<TrolleyBase> chosen = loaded(kCart);
+    const std::vector<Ref<Object>> kept = assetsOf(*chosen);
+    EXPECT_EQ(unloaded(*chosen, kept), std::ssize(kept));
+    EXPECT_TRUE(Cart().Loaded());
 }
 
 }  // namespace

@@ -98,5 +98,24 @@ TEST_F(CompositingTest, AReplacementLastsUntilItIsRestored)
     EXPECT_EQ(Resources::Load<Material>("Paint/Flat")->MainTexture()->Name(), "Red");
 }
 
+TEST_F(CompositingTest, UnloadingAPresentedTextureFreesItOnTheDeviceUntilItIsDrawnAgain)
+{
+    const auto presenter = SpawnWith<TexturePresenter>();
+    const TextureList textures = {Resources::Load<Texture>("Paint/Red"), Resources::Load<Texture>("Paint/Blue")};
+    presenter->Present(textures, true);
+    EXPECT_TRUE(textures[0]->IsOnDevice() && textures[1]->IsOnDevice());
+
+    presenter->UnloadTexture(textures[0]);
+    EXPECT_FALSE(textures[0]->IsOnDevice());
+    EXPECT_TRUE(textures[1]->IsOnDevice());
+    presenter->UnloadAllPersistentTextures();
+    EXPECT_FALSE(textures[1]->IsOnDevice());
+    presenter->UnloadAllPersistentTextures();  // with nothing held
+
+    presenter->Present(textures, false);
+    EXPECT_TRUE(textures[0]->IsOnDevice());
+    EXPECT_EQ(textures[0]->GetPixel(0, 0), Color::Red());
+}
+
 }  // namespace
 }  // namespace grumm

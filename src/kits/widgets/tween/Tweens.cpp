@@ -30,12 +30,6 @@ DESCRIBE(TweenScale)
     FIELD(m_From);
     FIELD(m_To);
 }
-DESCRIBE(TweenSize)
-{
-    FIELD(m_From);
-    FIELD(m_To);
-}
-
 float TweenAlpha::GetValue() const
 {
     const Ref<Element> element = Target();
@@ -76,16 +70,6 @@ void TweenPosition::SetValue(const Vec3& position)
         GetTransform().SetPosition(position);
     else
         GetTransform().SetLocalPosition(position);
-}
-
-Vec2 TweenSize::GetValue() const
-{
-    return GetComponent<Widget>()->Size();
-}
-
-void TweenSize::SetValue(const Vec2& size)
-{
-    GetComponent<Widget>()->SetSize(RoundToInt(size.x), RoundToInt(size.y));
 }
 
 }  // namespace kits

@@ -89,15 +89,4 @@ public:
     void SetValue(const Vec3& scale) override { GetTransform().SetLocalScale(scale); }
 };
 
-// Sizes the widget on its object: a tile that opens. A table that holds it needs laying out meanwhile.
-class TweenSize : public ValueTween<Vec2> {
-    TYPE(TweenSize, Tween);
-
-public:
-    TweenSize() : ValueTween(Vec2(100)) {}
-
-    Vec2 GetValue() const override;
-    void SetValue(const Vec2& size) override;
-};
-
 }  // namespace kits

@@ -32,10 +32,13 @@ void TrackObjectLayerView::OnCreated()
     DebugLines::Gizmos().Subscribe(this, &TrackObjectLayerView::OnDrawGizmos);
 }
 
+// The preview is built once and drawn each frame; only a refresh builds it anew.
 void TrackObjectLayerView::OnFrame()
 {
-    if (TrackLayer::IsAuthoring())
-        RefreshAll(true);
+    if (!TrackLayer::IsAuthoring())
+        return;
+    RefreshAll(false);
+    DrawVisualisation();
 }
 
 const Type* TrackObjectLayerView::GetExpectedModelType() const
@@ -185,6 +188,11 @@ bool TrackObjectLayerView::ShouldDrawGizmos() const
 void TrackObjectLayerView::RefreshVisualisation()
 {
     DestroyVisualisation();
+    DrawVisualisation();
+}
+
+void TrackObjectLayerView::DrawVisualisation()
+{
     const Ref<TrackLayer> layer = Layer();
     if (!layer || !layer->RefTrack() || !GetObject().IsActiveInHierarchy() || !IsConfigActive())
         return;

@@ -93,6 +93,7 @@ private:
     void OnDrawGizmos();
 
     const MeshVisualiser& VisualiserOf(const std::string& model);
+    void DrawVisualisation();
     void DestroyVisualisation();
 
     Ref<TrackObjectData> data;  // the first on or below its object, unless set
