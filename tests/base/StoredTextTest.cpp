@@ -100,8 +100,8 @@ TEST_F(JsonHelpers, BuilderWritesOneLine)
 TEST_F(JsonHelpers, EveryFloatReadsBackAsOne)
 {
     const std::pair<float, std::string> cases[] = {
-        {5, "5.0"},        {0.0001f, "0.0001"},  {123.4567f, "123.4567"}, {1234567, "1234567.0"},
-        {1e7f, "1.0E+07"}, {1.5e-5f, "1.5E-05"}, {-2e-9f, "-2.0E-09"},    {kInfinity, "0.0"},
+        {5, "5.0"},           {0.0001f, "0.0001"},    {123.4567f, "123.4567"}, {1234567, "1234567.0"},
+        {1e7f, "1.0E+07"},    {1.5e-5f, "1.5E-05"},   {-2e-9f, "-2.0E-09"},    {kInfinity, "0.0"},
         {100000, "100000.0"}, {37.0f / 3, "12.33333"}};
     JSONBuilder json;
     for (const auto& [value, text] : cases) {
@@ -153,8 +153,8 @@ TEST_F(JsonHelpers, ARecordIsSavedByItsDescriptionAndReadBackWhole)
     EXPECT_EQ(SaveRecord(partly).Dump(), R"({"Name":"old","Count":3,"Done":true,"Days":[]})");
 
     // Each refused as a whole, and the record left as it was.
-    const std::string_view refused[] = {R"({"Count":"7"})", R"({"Count":7,"Other":1})", R"({"Days":[1.5]})",
-                                        R"([1])", R"({"Done":1})", "not JSON"};
+    const std::string_view refused[] = {
+        R"({"Count":"7"})", R"({"Count":7,"Other":1})", R"({"Days":[1.5]})", R"([1])", R"({"Done":1})", "not JSON"};
     for (const std::string_view saved : refused) {
         Progress kept = progress;
         EXPECT_FALSE(LoadRecord(kept, Json::Parse(saved).value_or(Json()))) << saved;

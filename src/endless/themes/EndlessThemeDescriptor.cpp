@@ -1,7 +1,7 @@
 #include "endless/themes/EndlessThemeDescriptor.h"
 
-#include "endless/themes/EndlessThemePackage.h"
 #include "base/json/SavedRecord.h"
+#include "endless/themes/EndlessThemePackage.h"
 
 namespace grumm {
 

@@ -139,8 +139,8 @@ std::shared_ptr<Hunt> Hunt::CreateFromJSONObject(const Json& json, const RewardM
         const Reward* reward = rewards.Find(entry.Reward);
         if (!reward)
             continue;
-        auto& week = *hunt->m_Weeks.emplace_back(std::make_unique<HuntWeek>(
-            *hunt, *reward, FromEpoch(entry.StartDateUTC), FromEpoch(entry.EndDateUTC)));
+        auto& week = *hunt->m_Weeks.emplace_back(
+            std::make_unique<HuntWeek>(*hunt, *reward, FromEpoch(entry.StartDateUTC), FromEpoch(entry.EndDateUTC)));
         week.SetProgress(entry.Progress);
         week.SetRewardCollected(entry.RewardCollected);
         week.SetNotifiedOfStart(entry.NotifiedOfStart);

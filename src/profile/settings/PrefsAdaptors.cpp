@@ -73,7 +73,8 @@ void UserBasePrefsAdaptor::Save()
 
 void UserBasePrefsAdaptor::Set(std::string_view key, PrefValue value)
 {
-    const SettingValue setting = std::visit([](auto typed) { return SettingValue(std::move(typed)); }, std::move(value));
+    const SettingValue setting =
+        std::visit([](auto typed) { return SettingValue(std::move(typed)); }, std::move(value));
     if (m_WritesToCloud)
         UserBase::Instance()->SetSettingCloud(key, setting);
     else
