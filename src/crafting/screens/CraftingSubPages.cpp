@@ -268,7 +268,7 @@ Routine CraftingSubPage::Countdown()
         if (remaining.TotalSeconds() <= 0)
             break;
         if (m_SkipCostLabel)
-            m_SkipCostLabel->Set(std::to_string(StartedHours(remaining) * SkipGemsPerHour()), PriceRewardType::Gems);
+            m_SkipCostLabel->Set(LocaliseNumber(StartedHours(remaining) * SkipGemsPerHour()), PriceRewardType::Gems);
         const std::string text = manager.GetRemainingString(true);
         const size_t blank = text.find(' ');
         m_TimerValueLabel->SetText(blank == std::string::npos ? std::string() : text.substr(0, blank));

@@ -4,6 +4,7 @@
 #include "kits/widgets/display/Picture.h"
 #include "kits/widgets/display/Sprite.h"
 #include "kits/widgets/tween/Tweens.h"
+#include "services/localisation/LocalisationManager.h"
 
 namespace grumm {
 
@@ -32,7 +33,7 @@ void FriendChaserController::SetProgress(int ownValue)
 {
     const float share = m_Distance > 0 ? float(ownValue) / float(m_Distance) : 1;
     m_ProgressBar->SetFillAmount(Lerp(kLeastFill, 1.0f, share));
-    m_Score->SetText(std::to_string(std::max(m_Distance - ownValue, 0)));
+    m_Score->SetText(LocaliseNumber(std::max(m_Distance - ownValue, 0)));
 }
 
 }  // namespace grumm

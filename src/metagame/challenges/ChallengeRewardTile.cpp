@@ -5,6 +5,7 @@
 #include "metagame/challenges/ChallengeManager.h"
 #include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/accounts/ISocialNetwork.h"
+#include "services/localisation/LocalisationManager.h"
 #include "ui/screens/Message.h"
 
 namespace grumm {
@@ -30,7 +31,7 @@ void ChallengeRewardTile::Init(DataPack pack)
     const auto& reward = *m_DataPack.m_Reward;
     m_ChallengeName->SetText(m_DataPack.m_ChallengeName);
     m_ChallengeSummary->SetText(m_DataPack.m_ChallengeSummary);
-    m_ValueLabel->SetText(std::to_string(reward.m_RewardValue));
+    m_ValueLabel->SetText(LocaliseNumber(reward.m_RewardValue));
 
     static constexpr std::string_view kShareEndings[] = {
         " Gems from a Grumm Rumble Challenge!", " Coins from a Grumm Rumble Challenge!",

@@ -13,6 +13,7 @@
 #include "profile/user/User.h"
 #include "services/adverts/GrummAdverts.h"
 #include "services/config/GRR2GlobalConfig.h"
+#include "services/localisation/LocalisationManager.h"
 #include "services/metrics/MetricsManager.h"
 #include "store/discounts/DiscountManager.h"
 #include "ui/framework/ScreenFade.h"
@@ -103,7 +104,7 @@ void SaveMeScreen::ShowMenu_InvokeNextFrame()
 {
     m_GemsButton->SetActive(true);
     OfferVideo(HasVideoAllowance() && IsVideoAvailable());
-    GetTransform().FindDescendant("SaveMe Gems Cost")->GetComponent<Label>()->SetText(ToText(SaveMeCost));
+    GetTransform().FindDescendant("SaveMe Gems Cost")->GetComponent<Label>()->SetText(LocaliseNumber(SaveMeCost));
     m_BottomGrid->Reposition();
 
     m_TopTile->GetObject().SetActive(false);

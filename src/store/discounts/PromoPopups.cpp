@@ -171,7 +171,7 @@ void PromoPopup::ShowMenu()
             if (m_BuyButton)
                 m_BuyButton->SetActive(true);
             if (m_PriceLabel)
-                m_PriceLabel->SetText(std::to_string(coins ? coins->Coins : gems->Gems));
+                m_PriceLabel->SetText(LocaliseNumber(coins ? coins->Coins : gems->Gems));
             if (m_PriceIcon)
                 UI::Instance()->SetSprite(m_PriceIcon, coins ? "Icon_Graphic_Coin" : "Icon_Graphic_Gem");
         }

@@ -82,9 +82,9 @@ bool SalePopupBase::SetupFromBulletin(const std::shared_ptr<SalesBulletin>& sale
     const auto* coins = dynamic_cast<const StoreItems::CoinPackage*>(sale->OldCosts.front().get());
     const auto* gems = dynamic_cast<const StoreItems::GemPackage*>(sale->OldCosts.front().get());
     if (coins)
-        oldCostFound = std::to_string(coins->Coins);
+        oldCostFound = LocaliseNumber(coins->Coins);
     else if (gems)
-        oldCostFound = std::to_string(gems->Gems);
+        oldCostFound = LocaliseNumber(gems->Gems);
     if (m_OldPrice && (coins || gems))
         m_OldPrice->Set(oldCostFound, coins ? PriceRewardType::Coins : PriceRewardType::Gems);
     if (m_NameLabel)
@@ -94,12 +94,12 @@ bool SalePopupBase::SetupFromBulletin(const std::shared_ptr<SalesBulletin>& sale
     const StoreItems::StoreRewardPackage* first = item->Rewards.empty() ? nullptr : item->Rewards.front().get();
     if (const auto* coinReward = dynamic_cast<const StoreItems::CoinRewardPackage*>(first)) {
         if (m_QuantityLabel)
-            m_QuantityLabel->SetText(Format("x{0}", coinReward->Coins));
+            m_QuantityLabel->SetText("x" + LocaliseNumber(coinReward->Coins));
         if (m_PopupIcon)
             UI::Instance()->SetSprite(m_PopupIcon, "Icon_Graphic_Coin");
     } else if (const auto* gemReward = dynamic_cast<const StoreItems::GemRewardPackage*>(first)) {
         if (m_QuantityLabel)
-            m_QuantityLabel->SetText(Format("x{0}", gemReward->Gems));
+            m_QuantityLabel->SetText("x" + LocaliseNumber(gemReward->Gems));
         if (m_PopupIcon)
             UI::Instance()->SetSprite(m_PopupIcon, "Icon_Graphic_Gem");
     }

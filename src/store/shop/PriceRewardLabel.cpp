@@ -56,11 +56,11 @@ void PriceRewardLabel::SetFromItem(const StoreItemPtr& item)
     if (!item)
         Set(Localise("Free"), PriceRewardType::Other);
     else if (const auto* gems = GetPrice<GemPackage>(*item))
-        Set(ToText(gems->Gems), PriceRewardType::Gems);
+        Set(LocaliseNumber(gems->Gems), PriceRewardType::Gems);
     else if (const auto* coins = GetPrice<CoinPackage>(*item))
-        Set(ToText(coins->Coins), PriceRewardType::Coins);
+        Set(LocaliseNumber(coins->Coins), PriceRewardType::Coins);
     else if (const auto* tokens = GetPrice<TokenPackage>(*item))
-        Set(ToText(tokens->Tokens), PriceRewardType::Other, TokenIcon(*item));
+        Set(LocaliseNumber(tokens->Tokens), PriceRewardType::Other, TokenIcon(*item));
 }
 
 }  // namespace grumm

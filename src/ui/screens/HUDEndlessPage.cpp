@@ -41,7 +41,7 @@ int WrappingSum(int a, int b)
 void ShowNumber(std::string_view labelName, int number)
 {
     if (const Ref<Label> label = UIScreen::GetLabel(labelName))
-        label->SetText(std::to_string(number));
+        label->SetText(LocaliseNumber(number));
 }
 
 void Report(EObjectiveType objective, int amount)

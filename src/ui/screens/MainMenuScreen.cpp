@@ -262,7 +262,7 @@ void MainMenuScreen::ShowBalances() const
 void MainMenuScreen::ShowScore()
 {
     m_ScoreTitleTextMesh->SetText(Localise("HiScore"));
-    m_ScoreTextMesh->SetText(std::to_string(User::Instance()->BestScore()));
+    m_ScoreTextMesh->SetText(LocaliseNumber(User::Instance()->BestScore()));
     ScoreSign().SetActive(true);
 }
 

@@ -170,7 +170,7 @@ void UI::RefreshCurrencyValue(const Transform& root, std::string_view lPath, std
 
 std::string UI::CurrencyValue(std::string_view lValueName)
 {
-    return std::to_string(User::Instance()->GetInt(lValueName));
+    return LocaliseNumber(User::Instance()->GetInt(lValueName));
 }
 
 void UI::UpdateCurrencyUI(const Ref<Label>& lGemLabel, const Ref<Label>& lCoinLabel)

@@ -2,6 +2,7 @@
 
 #include "kits/widgets/display/Label.h"
 #include "profile/user/User.h"
+#include "services/localisation/LocalisationManager.h"
 #include "store/shop/ShopMain.h"
 
 namespace grumm {
@@ -19,7 +20,7 @@ DESCRIBE(CurrencyContainerBase)
 void CurrencyContainerBase::UpdateValues()
 {
     m_Shown = m_Start = m_Target = User::Instance()->GetInt(CurrencySetting());
-    const std::string text = ToText(m_Shown);
+    const std::string text = LocaliseNumber(m_Shown);
     if (m_PulseOnChange && m_PulseTween && text != m_coins->Text())
         m_PulseTween->Replay();
     m_coins->SetText(text);
@@ -45,7 +46,7 @@ void CurrencyContainerBase::CountUp()
     m_TimeLeft = std::max(m_TimeLeft - Time::Delta(), 0.0f);
     const float share = (CoinIncrementTime - m_TimeLeft) / CoinIncrementTime;
     m_Shown = m_TimeLeft > 0 ? TruncateToInt(Lerp(float(m_Start), float(m_Target), share)) : m_Target;
-    m_coins->SetText(ToText(m_Shown));
+    m_coins->SetText(LocaliseNumber(m_Shown));
 }
 
 DESCRIBE(CoinsContainer) {}

@@ -84,7 +84,7 @@ void MissionGroupDisplay::SkipMission(const MissionPtr& mission)
     m_SkippingMission = mission;
     Message::Instance()->DisplayYesNoMessage(
         Localise(LocalisationEnum::Missions_SkipMission),
-        Localise(LocalisationEnum::Missions_SkipMissionConfirm, mission->GetSkipCost()),
+        Localise(LocalisationEnum::Missions_SkipMissionConfirm, LocaliseNumber(mission->GetSkipCost())),
         {this, &MissionGroupDisplay::_ConfirmSkip});
 }
 

@@ -59,7 +59,7 @@ void LeaderboardTile::Init(Shared<LeaderboardEntry> entry, std::string_view posi
     const std::string& name = m_Data->User ? m_Data->User->DisplayName : std::string();
     m_PlayerName->SetText(name.empty() && isMe ? Localise("Me") : name);
     m_PlayerName->SetColor(textColour);
-    m_ResultLabel->SetText(std::to_string(m_Data->Score));
+    m_ResultLabel->SetText(LocaliseNumber(m_Data->Score));
     m_ResultLabel->SetColor(textColour);
     if (m_PlayerPos) {
         m_PlayerPos->SetText(position);
@@ -127,7 +127,7 @@ void RunCountLeaderboardTile::Init(const Shared<SocialUser>& user, int runs, int
         m_RunCountLabel->SetColor(rowTextColour);
     }
     if (m_ResultLabel)
-        m_ResultLabel->SetText(std::to_string(score));
+        m_ResultLabel->SetText(LocaliseNumber(score));
     if (m_PlayerPos) {
         m_PlayerPos->SetText(position);
         m_PlayerPos->SetColor(rowTextColour);

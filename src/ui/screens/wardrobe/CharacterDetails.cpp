@@ -65,7 +65,7 @@ bool SetOutfitCost(const Transform& button, int amount, std::string_view icon, b
         return false;
     }
     const Transform& price = *button.FindDescendant("PriceInfo");
-    SetButtonLable(price, isDiscounted ? "Label DiscountCost" : "Label Cost", std::to_string(amount));
+    SetButtonLable(price, isDiscounted ? "Label DiscountCost" : "Label Cost", LocaliseNumber(amount));
     SetButtonIcon(price, "Sprite Icon", icon);
     return true;
 }

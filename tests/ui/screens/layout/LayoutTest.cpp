@@ -1,16 +1,31 @@
+#include "TessNet/config/TessNetTime.h"
+#include "crafting/GrummCraftingManager.h"
+#include "crafting/screens/CraftingPage.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/core/Panel.h"
 #include "kits/widgets/core/WidgetRoot.h"
+#include "kits/widgets/display/Graphic.h"
 #include "kits/widgets/display/Label.h"
+#include "kits/widgets/display/Sprite.h"
 #include "kits/widgets/input/EventCamera.h"
+#include "kits/widgets/layout/Grid.h"
 #include "kits/widgets/scroll/ScrollView.h"
+#include "kits/widgets/tween/Tween.h"
+#include "kits/widgets/tween/Tweens.h"
+#include "metagame/missions/Mission.h"
+#include "metagame/missions/MissionGroup.h"
+#include "metagame/missions/MissionManager.h"
+#include "metagame/results/ScoreEndFlow.h"
 #include "services/localisation/LocalisationManager.h"
 #include "support/GameTest.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/Message.h"
+#include "ui/screens/UI.h"
+#include "ui/screens/toasts/ToastManager.h"
 
+#include <map>
 #include <set>
 
 namespace grumm {
@@ -51,14 +66,16 @@ bool Inside(const Rect& inner, const Rect& outer)
 }
 
 // The clipping panels above an element that do not scroll (a list's items may be scrolled out of sight), as windows.
-std::vector<Rect> ClipWindows(const Element& element, bool& inList)
+std::vector<Rect> ClipWindows(const Element& element, bool& inList, std::vector<Rect>* lists = nullptr)
 {
     std::vector<Rect> windows;
     for (Ref<Panel> panel = element.GetComponentInParents<Panel>(); panel;) {
         if (panel->HasWindow()) {
-            if (panel->GetComponent<ScrollView>() || panel->GetComponentInParents<ScrollView>())
+            if (panel->GetComponent<ScrollView>() || panel->GetComponentInParents<ScrollView>()) {
                 inList = true;
-            else if (const std::optional<Rect> rect = ScreenRect(*panel))
+                if (const std::optional<Rect> rect = ScreenRect(*panel); rect && lists)
+                    lists->push_back(*rect);
+            } else if (const std::optional<Rect> rect = ScreenRect(*panel))
                 windows.push_back(*rect);
         }
         const Ref<Transform> parent = panel->GetTransform().Parent();
@@ -70,8 +87,8 @@ std::vector<Rect> ClipWindows(const Element& element, bool& inList)
 // What a player can press: a button of which some part is reached by a press.
 bool IsReached(const Button& button, const Rect& rect)
 {
-    for (const Vec2 at : {Vec2(0.5f, 0.5f), Vec2(0.15f, 0.15f), Vec2(0.85f, 0.15f), Vec2(0.15f, 0.85f),
-                          Vec2(0.85f, 0.85f)}) {
+    for (const Vec2 at :
+         {Vec2(0.5f, 0.5f), Vec2(0.15f, 0.15f), Vec2(0.85f, 0.15f), Vec2(0.15f, 0.85f), Vec2(0.85f, 0.85f)}) {
         const Vec2 point = rect.Min() + rect.Size() * at;
         const Ref<SceneObject> hit = EventCamera::HitAt(point).object;
         if (hit && hit->GetTransform().IsChildOf(button.GetTransform()))
@@ -85,11 +102,69 @@ std::string Describe(const Rect& rect)
     return Format("[{0:f0}, {1:f0}, {2:f0}, {3:f0}]", rect.x, rect.y, rect.XMax(), rect.YMax());
 }
 
+// Where the glyphs of a label lie on the screen: its box less the room that the text leaves empty.
+Rect PrintedRect(const Label& label, const Rect& onScreen)
+{
+    const Rect box = label.LocalRect();
+    const Vec2 printed = glm::min(label.PrintedSize(), box.Size());
+    const Vec2 pivot = PivotOffset(label.GetPivot());
+    const float alignment = AlignmentFraction(label.Alignment(), pivot);
+    const Vec2 empty = box.Size() - printed;
+    const Vec2 from(empty.x * alignment, empty.y * pivot.y);
+    const Vec2 scale = onScreen.Size() / glm::max(box.Size(), Vec2(1));
+    return {onScreen.Min() + from * scale, printed * scale};
+}
+
+// Whether it, or what holds it, is still springing into place: it is measured once it rests.
+bool IsArriving(const Element& element)
+{
+    for (const Transform* each = &element.GetTransform(); each; each = each->Parent().Get())
+        for (const std::unique_ptr<Component>& component : each->GetObject().Components())
+            if (const auto* tween = dynamic_cast<const Tween*>(component.get());
+                tween && !dynamic_cast<const TweenAlpha*>(tween) && tween->IsActiveAndEnabled() &&
+                tween->GetStyle() == Tween::Style::Once)
+                return true;
+    return false;
+}
+
+int PanelDepth(const Element& element)
+{
+    const Ref<Panel> panel = element.GetComponentInParents<Panel>();
+    return panel ? panel->Depth() : 0;
+}
+
+// The depth of the topmost panel whose shade or backdrop hides all that lies in the panels under it.
+int DepthOfTopShade()
+{
+    int top = std::numeric_limits<int>::min();
+    for (const Ref<Graphic>& graphic : World::FindComponents<Graphic>()) {
+        if (!graphic->IsVisible() || graphic->GetColor().a < 0.3f)
+            continue;
+        const std::optional<Rect> rect = ScreenRect(*graphic);
+        if (rect && rect->width >= Screen::Width() - kSlack && rect->height >= Screen::Height() - kSlack)
+            top = std::max(top, PanelDepth(*graphic));
+    }
+    return top;
+}
+
 // The faults of what is shown now, one line each.
 std::vector<std::string> LayoutFaults()
 {
     std::vector<std::string> faults;
     const Rect window(Vec2(0), Vec2(Screen::Width(), Screen::Height()));
+    const int shadeDepth = DepthOfTopShade();
+
+    // What a player must read: a text, and the plate that carries it, a ribbon, a pill or a strip. Nothing else may lie
+    // over it, and a plate must be whole.
+    struct Readable {
+        Ref<Element> element;
+        Rect rect;
+        std::string where;
+        bool isPlate = false;
+        bool isButton = false;
+        std::string text;  // of a label
+    };
+    std::vector<Readable> readables;
 
     for (const Ref<Label>& label : World::FindComponents<Label>()) {
         if (!label->IsVisible() || Trim(label->Text()).empty())
@@ -100,39 +175,73 @@ std::vector<std::string> LayoutFaults()
         const std::string where = label->GetObject().Path() + " \"" + label->Text() + "\"";
         const TextLayout& layout = label->Layout();
         // In the units of the layout, which a window narrower than 9:16 shrinks as a whole.
-        const float drawn = layout.FontSize() * rect->height / std::max(label->LocalRect().height, 1.0f) /
-                            WidgetRoot::PixelsPerUnit();
+        const float drawn =
+            layout.FontSize() * rect->height / std::max(label->LocalRect().height, 1.0f) / WidgetRoot::PixelsPerUnit();
         if (drawn < kLeastShare * label->FontSize() - 0.01f || drawn < kLeastUnits - 0.01f)
             faults.push_back(Format("{0} is drawn at {1:f1}, from {2}", where, drawn, label->FontSize()));
         if (!layout.ShowsAll())
             faults.push_back(where + " loses some of its text");
         bool inList = false;
-        const std::vector<Rect> windows = ClipWindows(*label, inList);
-        if (inList)
+        std::vector<Rect> lists;
+        const std::vector<Rect> windows = ClipWindows(*label, inList, &lists);
+        // A list's items may be scrolled out of its window; those wholly in it are read.
+        if (inList) {
+            if (PanelDepth(*label) >= shadeDepth && !IsArriving(*label) &&
+                std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); }))
+                readables.push_back({label, PrintedRect(*label, *rect), where, false, false, label->Text()});
             continue;
+        }
         if (!Inside(*rect, window))
             faults.push_back(Format("{0} is cut by the window at {1}", where, Describe(*rect)));
         for (const Rect& clip : windows)
             if (!Inside(*rect, clip))
                 faults.push_back(Format("{0} is cut by its panel at {1}", where, Describe(*rect)));
+        if (PanelDepth(*label) < shadeDepth || IsArriving(*label))
+            continue;
+        readables.push_back({label, PrintedRect(*label, *rect), where, false, false, label->Text()});
+
+        const Ref<Transform> parent = label->GetTransform().Parent();
+        const Ref<Sprite> plate = parent ? parent->GetComponent<Sprite>() : Ref<Sprite>();
+        if (!plate || !plate->IsVisible() || plate->GetComponent<Button>())
+            continue;
+        const std::optional<Rect> plateRect = ScreenRect(*plate);
+        // A window's frame holds texts too, but is no plate.
+        if (!plateRect || plateRect->height > 3 * rect->height + 40 * WidgetRoot::PixelsPerUnit())
+            continue;
+        const std::string plateWhere = plate->GetObject().Path();
+        if (std::ranges::any_of(readables, [&](const Readable& each) { return each.element == plate; }))
+            continue;
+        if (!Inside(*plateRect, window))
+            faults.push_back(Format("{0} is cut by the window at {1}", plateWhere, Describe(*plateRect)));
+        for (const Rect& clip : windows)
+            if (!Inside(*plateRect, clip))
+                faults.push_back(Format("{0} is cut by its panel at {1}", plateWhere, Describe(*plateRect)));
+        readables.push_back({plate, *plateRect, plateWhere, true});
     }
 
     struct Pressable {
         Ref<Button> button;
         Rect rect;
     };
+    std::vector<Readable> covers = readables;
     std::vector<Pressable> pressables;
     for (const Ref<Button>& button : World::FindComponents<Button>()) {
         const Ref<Widget> widget = button->GetComponent<Widget>();
         if (!button->IsInteractable() || !widget || !widget->IsVisible())
             continue;
         bool inList = false;
-        ClipWindows(*widget, inList);
+        std::vector<Rect> lists;
+        ClipWindows(*widget, inList, &lists);
         const std::optional<Rect> rect = ScreenRect(*widget);
         // One that fills the window catches the touches that miss the rest, which lie over it.
         const bool isBackdrop = rect && rect->width * rect->height > 0.8f * Screen::Width() * Screen::Height();
-        if (!inList && rect && !isBackdrop && IsReached(*button, *rect))
+        if (!rect || isBackdrop || !IsReached(*button, *rect))
+            continue;
+        if (!inList)
             pressables.push_back({button, *rect});
+        if (PanelDepth(*widget) >= shadeDepth && !IsArriving(*widget) &&
+            std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); }))
+            covers.push_back({widget, *rect, button->GetObject().Path(), false, true});
     }
     for (size_t a = 0; a < pressables.size(); ++a)
         for (size_t b = a + 1; b < pressables.size(); ++b) {
@@ -142,6 +251,24 @@ std::vector<std::string> LayoutFaults()
                 continue;
             if (Overlaps(pressables[a].rect, pressables[b].rect))
                 faults.push_back(Format("{0} and {1} overlap", first.GetObject().Path(), second.GetObject().Path()));
+        }
+
+    // A button, a text or a plate over a text or a plate of another.
+    for (size_t a = 0; a < readables.size(); ++a)
+        for (size_t b = 0; b < covers.size(); ++b) {
+            if (b < readables.size() && b <= a)
+                continue;
+            const Transform& read = readables[a].element->GetTransform();
+            const Transform& over = covers[b].element->GetTransform();
+            // A window's close button may lie on the end of its ribbon.
+            if (read.IsChildOf(over) || over.IsChildOf(read) || (readables[a].isPlate && covers[b].isButton))
+                continue;
+            // A letter may be drawn over itself, as it is collected.
+            if (!readables[a].text.empty() && readables[a].text == covers[b].text)
+                continue;
+            if (Overlaps(readables[a].rect, covers[b].rect))
+                faults.push_back(Format("{0} and {1} cover each other at {2}", readables[a].where, covers[b].where,
+                                        Describe(IntersectionOf(readables[a].rect, covers[b].rect))));
         }
     return faults;
 }
@@ -155,6 +282,19 @@ struct Showing {
 
 std::vector<Showing> WaysToShow(const UIScreen& screen)
 {
+    // The score page shows the friends' scores, or the way to sign in, or why it has neither.
+    if (&screen == ScoreEndFlow::Instance().Get()) {
+        std::vector<Showing> ways;
+        for (const std::string_view group : {"FriendsStrip", "FriendsLogin", "FriendsError"})
+            ways.push_back({group, [group] {
+                                ScoreEndFlow::Instance()->ShowMenu();
+                                const Ref<Transform> friends =
+                                    ScoreEndFlow::Instance()->GetTransform().FindDescendant("Friends");
+                                for (Transform& each : friends->Children())
+                                    each.GetObject().SetActive(each.Name() == group);
+                            }});
+        return ways;
+    }
     if (&screen == Message::Instance().Get())
         return {{"a simple message",
                  [] { Message::Instance()->DisplaySimpleMessage(Localise("Error"), Localise("Disclaimer_Message")); }},
@@ -170,8 +310,33 @@ protected:
     {
         for (const std::string& fault : LayoutFaults())
             if (seen.insert(fault).second)
-                ADD_FAILURE() << GetParam() << " " << Screen::Width() << "x" << Screen::Height() << " " << what
-                              << ": " << fault;
+                ADD_FAILURE() << GetParam() << " " << Screen::Width() << "x" << Screen::Height() << " " << what << ": "
+                              << fault;
+    }
+
+    void CheckEveryWindow(std::string_view what, std::set<std::string>& seen)
+    {
+        for (const Display& display : kWindows) {
+            host.display = display;
+            RunFrames(2);
+            Check(what, seen);
+        }
+    }
+
+    // A craft under way, due in ten minutes, as the workshop saves it.
+    static void StartCraft()
+    {
+        GrummCraftingManager& manager = *GrummCraftingManager::Instance();
+        for (const auto& recipe : *manager.Recipes())
+            if (recipe->CraftingTimeSeconds > 0) {
+                const int64_t due = TessNetTime::ConvertToEpoch(TessNetTime::UtcNow(), true) + 600'000;
+                User::Instance()->SetSettingCloud(
+                    GrummCraftingManager::PENDING_KEY,
+                    Format(R"([{{"RecipeName":"{0}","Ingredients":null,"CompletesTimeStamp":{1}}}])",
+                           recipe->Identifier, due));
+                manager.ReloadPendingCraftables();
+                return;
+            }
     }
 };
 
@@ -215,6 +380,87 @@ TEST_P(LayoutTest, EveryScreenFitsEveryWindow)
         RunSeconds(0.3f);
         TakeErrors();
     }
+}
+
+// What the walk above cannot show by opening a screen: the menu with a craft under way and a free video, the
+// workshop's shop, and a run with its HUD, its hints, a toast and the pause menu.
+TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
+{
+    Prefs::SetString(LocalisationManager::kLanguageKey, GetParam());
+    Launch();
+    Profile().SetSettingCloud("TutorialComplete", true);
+    Boot();
+    RunSeconds(2);
+    std::set<std::string> seen;
+
+    // The counters write their numbers as the language does.
+    Profile().SetSettingCloud("Currency_Coins", 2500);
+    Profile().SetSettingCloud("Currency_Gems", 1200);
+    RunFrames(2);
+    const std::map<std::string_view, std::string_view> grouped = {
+        {"en", "2,500"}, {"de", "2.500"}, {"ru", "2 500"}, {"ja", "2,500"}};
+    EXPECT_EQ(World::Find("TopRightBar/Coins/Label Coins")->GetComponent<Label>()->Text(), grouped.at(GetParam()));
+
+    // The free video comes when an advert is ready, and the buttons beside it stay where they were.
+    const Ref<MainMenuScreen> menu = MainMenuScreen::Instance();
+    const Ref<Transform> right = menu->GetTransform().FindDescendant("RightButtons");
+    ASSERT_TRUE(right);
+    const Ref<SceneObject> video = &right->Find("WatchVideoButton")->GetObject();
+    host.display = kWindows[0];
+    RunFrames(2);
+    const auto places = [&] {
+        std::vector<Vec3> at;
+        for (const std::string_view name : {"HuntButton", "WorldsButton", "CraftingButton"})
+            at.push_back(right->Find(name)->Position());
+        return at;
+    };
+    StartCraft();
+    const Ref<SceneObject> timer = &right->Find("CraftingButton/Timer")->GetObject();
+    timer->SetActive(false);
+    timer->SetActive(true);
+    RunFrames(2);
+    const std::vector<Vec3> before = places();
+    video->SetActive(true);
+    right->GetComponent<Grid>()->RepositionLater();
+    RunFrames(3);
+    EXPECT_EQ(places(), before) << "the free video moves the buttons beside it";
+    EXPECT_TRUE(right->Find("CraftingButton/Timer/Pill")->GetObject().IsActiveInHierarchy());
+    CheckEveryWindow("MainMenu, crafting and a free video", seen);
+    video->SetActive(false);
+
+    CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Store);
+    RunSeconds(1);
+    CheckEveryWindow("the workshop's shop", seen);
+    CraftingPage::Instance()->HideMenu();
+    RunSeconds(0.5f);
+    TakeErrors();
+
+    host.display = kWindows[0];
+    RunSeconds(0.5f);
+    Strike(Key::Enter);
+    Await(State::Endless);
+    // The toasts that a run begins with come before the hints of the tutorial, not over them.
+    ToastManager::Instance()->ClearAllToasts();
+    RunUntil([] { return !ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 10);
+    CheckEveryWindow("the HUD", seen);
+    for (const std::string_view hint :
+         {"Tutorial_Left", "Tutorial_Right", "Tutorial_Jump", "Tutorial_Duck", "Tutorial_Slam", "Tutorial_End"}) {
+        UI::Instance()->TutorialDisplay(hint);
+        RunSeconds(0.4f);
+        CheckEveryWindow(Format("the hint {0}", hint), seen);
+        UI::Instance()->TutorialHide(hint);
+    }
+
+    // A mission's progress, as a run shows it.
+    const auto& groups = MissionManager::Instance()->GetActiveMissions();
+    ASSERT_FALSE(groups.empty());
+    groups.front().TopMission()->PushToast();
+    RunUntil([] { return ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 5);
+    RunSeconds(0.5f);
+    Strike(Key::Escape);
+    RunSeconds(0.6f);
+    CheckEveryWindow("the pause menu under a toast", seen);
+    TakeErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LayoutTest, testing::Values("en", "de", "ru", "ja"),
