@@ -173,8 +173,8 @@ const std::set<std::string_view> kNotYetPlaced = {
     "MissionTrigger", "PurchaseTutorialBackBlocker", "PurchaseTutorialIdentifier", "CameraCharacterOffset",
     "BigHeadMode", "LookAtGrumm", "LookAtGrummLate", "TrailVelocity", "AudioTrigger", "AudioPoolClipTrigger",
     "QWAchievementTrigger", "SeasonalPackPromoPopup", "StoreProductItem", "UnscaledTimeParticles",
-    "EndParticles", "RandomParticlePlay", "TrackParticlesSFXProxy", "TrackTintMaterialUpdater",
-    "TrackTriggerBroadcaster", "TrackBendTrigger", "ChinaTrainCarriageModel", "PipeFogCapFader",
+    "EndParticles", "RandomParticlePlay", "TrackTintMaterialUpdater",
+    "TrackBendTrigger", "ChinaTrainCarriageModel", "PipeFogCapFader",
     "AnimateUVs", "Physics2dFloater", "Crack", "LoopAnimation", "MountainTallCentreStartRotation", "SkyQuad",
     "TriggerCenterCamera", "ItemScreenDefault", "GrindComboPage", "GiftBoxGive", "GiftBoxPage", "GiftBoxRewardPage",
     "GiftFriendRow", "GiftListTile", "GiftsSocialPage", "SceneTransposer", "TrackChildInfo", "TrackSplineWalker",
@@ -183,9 +183,9 @@ const std::set<std::string_view> kNotYetPlaced = {
     "UISwipeMenuPanel", "UISwipeMenu", "UISwipeMenuDragScrollView", "NodeTween", "GlobalTweenPosition",
     "TweenPositionTransformAnchor", "ResetAnimations", "TweenProgress", "TweenAlphaMaterial", "WheelMenu", "QWWindow",
     "QWWindowManager", "DatabaseTempoaryHandle", "AnimationTrigger", "GrummTextureCompositeData", "TextureUsage",
-    "TextureReplacementData", "Note", "GenericMover", "GenericRotator", "RandomInitialRotation", "FollowSceneObject",
-    "CopyTransform", "GenericFlicker", "RandomEnable", "RandomFlash", "PerformanceThreshold",
-    "PerformanceThresholdOld", "KeepOnLoad", "PlatformRequirement", "DisableError", "MeshBoundsExtender",
+    "TextureReplacementData", "GenericMover", "RandomInitialRotation", "FollowSceneObject",
+    "CopyTransform", "GenericFlicker", "RandomEnable", "RandomFlash",
+    "KeepOnLoad", "PlatformRequirement", "DisableError", "MeshBoundsExtender",
     "Body2D", "StaticDataManager", "Slider", "ScrollBar",
 };
 
