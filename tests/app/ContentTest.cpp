@@ -188,7 +188,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "LookAtGrumm",
     "LookAtGrummLate",
     "TrailVelocity",
-    "AudioTrigger",
     "AudioPoolClipTrigger",
     "QWAchievementTrigger",
     "SeasonalPackPromoPopup",
