@@ -234,8 +234,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "TweenProgress",
     "TweenAlphaMaterial",
     "WheelMenu",
-    "QWWindow",
-    "QWWindowManager",
     "DatabaseTempoaryHandle",
     "AnimationTrigger",
     "GrummTextureCompositeData",
