@@ -152,6 +152,20 @@ const std::map<std::string_view, std::string_view> kDeveloperTools = {
     {"LayerDevelopmentHelper", "a developer's view of a layer or a composite, while authoring"},
     {"TrackLayerMetricVisualiser", "a developer's view of a layer or a composite, while authoring"},
     {"GrummTextureCompositeVisualiser", "a developer's view of a layer or a composite, while authoring"},
+    {"EndlessTransitionCriteria", "a fixed transition in a developer's start data for a run, which no state reads"},
+    {"GarbageCollector", "an optional collection every so many frames, tuned from the developer console"},
+    {"AlignSpline", "an authoring aid that fits splines and meshes to their neighbours, in the editor"},
+    {"AlignBonesToSpline", "an authoring aid that fits splines and meshes to their neighbours, in the editor"},
+    {"DeformToSpline", "an authoring aid that fits splines and meshes to their neighbours, in the editor"},
+    {"DeformToSplineReference", "an authoring aid that fits splines and meshes to their neighbours, in the editor"},
+    {"ProxyTemplate", "a marker that the authoring preview draws as the template it stands for"},
+};
+
+// Described, and by their own description used by nothing in the game.
+const std::map<std::string_view, std::string_view> kUsedByNothing = {
+    {"ObstacleBase", "a base whose one notice does nothing, and from which no obstacle derives"},
+    {"OneShotEffect", "an effect that ends its own object, which the checks of pooled objects and effects refuse: the game "
+                      "pools every effect"},
 };
 
 // Meant to be placed, on the screens and objects that their users name, and not placed yet: each is work to do, and
@@ -159,7 +173,6 @@ const std::map<std::string_view, std::string_view> kDeveloperTools = {
 const std::set<std::string_view> kNotYetPlaced = {
     "DragAndDropCraftingDisplay",
     "MineralRevealTile",
-    "EndlessTransitionCriteria",
     "LetterPickupBounce",
     "FollowObject",
     "FollowBone",
@@ -175,20 +188,15 @@ const std::set<std::string_view> kNotYetPlaced = {
     "LookAtGrumm",
     "LookAtGrummLate",
     "TrailVelocity",
-    "AudioTrigger",
     "AudioPoolClipTrigger",
     "QWAchievementTrigger",
     "SeasonalPackPromoPopup",
     "StoreProductItem",
-    "OneShotEffect",
     "UnscaledTimeParticles",
     "EndParticles",
     "RandomParticlePlay",
-    "TrackParticlesSFXProxy",
     "TrackTintMaterialUpdater",
-    "TrackTriggerBroadcaster",
     "TrackBendTrigger",
-    "ObstacleBase",
     "ChinaTrainCarriageModel",
     "PipeFogCapFader",
     "AnimateUVs",
@@ -197,7 +205,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "LoopAnimation",
     "MountainTallCentreStartRotation",
     "SkyQuad",
-    "TriggerCenterCamera",
     "ItemScreenDefault",
     "GrindComboPage",
     "GiftBoxGive",
@@ -209,10 +216,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "SceneTransposer",
     "TrackChildInfo",
     "TrackSplineWalker",
-    "AlignSpline",
-    "AlignBonesToSpline",
-    "DeformToSpline",
-    "DeformToSplineReference",
     "Spline",
     "UIStyleManager",
     "DoubleClick",
@@ -236,23 +239,16 @@ const std::set<std::string_view> kNotYetPlaced = {
     "GrummTextureCompositeData",
     "TextureUsage",
     "TextureReplacementData",
-    "Note",
     "GenericMover",
-    "GenericRotator",
-    "RandomInitialRotation",
     "FollowSceneObject",
     "CopyTransform",
     "GenericFlicker",
     "RandomEnable",
     "RandomFlash",
-    "GarbageCollector",
-    "PerformanceThreshold",
-    "PerformanceThresholdOld",
     "KeepOnLoad",
     "PlatformRequirement",
     "DisableError",
     "MeshBoundsExtender",
-    "ProxyTemplate",
     "Body2D",
     "StaticDataManager",
     "Slider",
@@ -282,7 +278,8 @@ TEST_F(ContentTest, EveryComponentIsPlacedOrMadeByCode)
 
     // A base is reached through whatever derives from it.
     const auto isListed = [](std::string_view name) {
-        return kMadeByCode.contains(name) || kDeveloperTools.contains(name) || kNotYetPlaced.contains(name);
+        return kMadeByCode.contains(name) || kDeveloperTools.contains(name) || kUsedByNothing.contains(name) ||
+               kNotYetPlaced.contains(name);
     };
     std::set<const Type*> reached = placed;
     for (const Type* type : Type::All()) {
