@@ -164,8 +164,9 @@ const std::map<std::string_view, std::string_view> kDeveloperTools = {
 // Described, and by their own description used by nothing in the game.
 const std::map<std::string_view, std::string_view> kUsedByNothing = {
     {"ObstacleBase", "a base whose one notice does nothing, and from which no obstacle derives"},
-    {"OneShotEffect", "an effect that ends its own object, which the checks of pooled objects and effects refuse: the game "
-                      "pools every effect"},
+    {"OneShotEffect",
+     "an effect that ends its own object, which the checks of pooled objects and effects refuse: the game "
+     "pools every effect"},
 };
 
 // Meant to be placed, on the screens and objects that their users name, and not placed yet: each is work to do, and
