@@ -6,13 +6,16 @@
 #include "engine/render/Renderer.h"
 #include "game/pickups/CoinPickup.h"
 #include "host/headless/EglSurface.h"
-#include "support/StandInServer.h"
 #include "services/adverts/AdvertPlaceholder.h"
+#include "support/StandInServer.h"
 #include "ui/screens/UI.h"
 #include "ui/screens/service/RateMeScreen.h"
 
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <sstream>
 
 namespace grumm {
 namespace {
@@ -36,7 +39,10 @@ double Luminance(Color32 pixel)
     return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
 }
 
-double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+double Contrast(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 struct WithSurface {
     EglSurface surface;
@@ -48,8 +54,9 @@ struct Quality {
 };
 
 // What stands on the track, by the themed path of its model: something to jump, duck or dodge, and to collect.
-constexpr const char* kThings[] = {"Objects/Low.1.model.json",   "Objects/Low.2.model.json",   "Objects/Boulder.model.json",
-                                   "Objects/Arch.model.json",    "Objects/Block.1.model.json", "Objects/Block.2.model.json",
+constexpr const char* kThings[] = {"Objects/Low.1.model.json",   "Objects/Low.2.model.json",
+                                   "Objects/Boulder.model.json", "Objects/Arch.model.json",
+                                   "Objects/Block.1.model.json", "Objects/Block.2.model.json",
                                    "Objects/Crates.model.json",  "Pickups/Coin.model.json"};
 
 // Every theme and sub-theme on a straight stretch, at the best quality and the lowest, as the player sees it: the
@@ -155,8 +162,11 @@ protected:
         if (!model)
             throw std::runtime_error(std::string("No model ") + path);
         std::vector<Ref<SceneObject>> copies;
-        const Vec3 places[] = {{-kLaneWidth, 0, kNear}, {kLaneWidth, 0, kNear}, {-kLaneWidth, 0, m_Far},
-                               {0, 0, m_Far}, {kLaneWidth, 0, m_Far}};
+        const Vec3 places[] = {{-kLaneWidth, 0, kNear},
+                               {kLaneWidth, 0, kNear},
+                               {-kLaneWidth, 0, m_Far},
+                               {0, 0, m_Far},
+                               {kLaneWidth, 0, m_Far}};
         const float lift = Contains(path, "Pickups") ? 0.75f : 0;
         for (const Vec3& place : places) {
             const Ref<SceneObject> copy = Instantiate(model);
@@ -164,7 +174,8 @@ protected:
             copy->SetActive(true);
             // A coin spins, and reads by its face: it is measured as it turns that to the hero.
             for (const Ref<CoinPickup>& coin : copy->GetComponentsInChildren<CoinPickup>())
-                coin->localRotOffset = -(CoinPickup::rotationSpeed * Time::Now() + coin->distance * CoinPickup::offsetFactor);
+                coin->localRotOffset =
+                    -(CoinPickup::rotationSpeed * Time::Now() + coin->distance * CoinPickup::offsetFactor);
             copies.push_back(copy);
         }
         return copies;
@@ -195,6 +206,7 @@ protected:
         return *third;
     }
 
+    // Each thing that falls short of 3:1 is kept in `m_Shortfalls`, with where it stands and by how much.
     void CheckThings(const Image& without, const std::string& where)
     {
         for (const char* path : kThings) {
@@ -210,9 +222,12 @@ protected:
                     ADD_FAILURE() << where << ": " << path << " " << i << " is not to be seen";
                     continue;
                 }
-                EXPECT_GE(*contrast, kMinimumContrast)
-                    << where << ": " << path << (i < 2 ? " near" : " far") << " in lane " << i - (i < 2 ? 0 : 2)
-                    << " stands out by " << *contrast;
+                if (*contrast < kMinimumContrast) {
+                    std::ostringstream shortfall;
+                    shortfall << where << ": " << path << (i < 2 ? " near" : " far") << " in lane "
+                              << i - (i < 2 ? 0 : 2) << " stands out by " << *contrast;
+                    m_Shortfalls[where].push_back(shortfall.str());
+                }
             }
             // Gone at once, so that the next kind is measured alone.
             for (const Ref<SceneObject>& copy : copies)
@@ -220,8 +235,9 @@ protected:
         }
     }
 
-    // As far as 60 m, where the middle of the track still rises on the screen by half a pixel a metre: the world bends away
-    // from the eye, and over a crest the track beyond is hidden by the track before it, or seen edge on just short of it.
+    // As far as 60 m, where the middle of the track still rises on the screen by half a pixel a metre: the world bends
+    // away from the eye, and over a crest the track beyond is hidden by the track before it, or seen edge on just short
+    // of it.
     float FarthestSeen() const
     {
         const auto height = [&](float depth) { return DrawnAt(m_Origin + Vec3(0, 0, depth)).y; };
@@ -237,7 +253,8 @@ protected:
         return farthest;
     }
 
-    void Look(const std::string& where)
+    // Settles the view on the stretch ahead and draws it as it stands, with nothing placed on it.
+    Image Look(const std::string& where)
     {
         m_Width = host.display.width;
         m_Height = host.display.height;
@@ -246,11 +263,27 @@ protected:
         m_Far = FarthestSeen();
         EXPECT_GE(m_Far, kNear + 5) << where << ": the track is hidden from " << m_Far << " m on";
         std::cout << where << ": the track is seen as far as " << m_Far << " m\n";
-        const Image without = Draw();
+        Image without = Draw();
         if (const char* folder = std::getenv("GRUMM_CONTRAST_SHOTS"))
             std::ofstream(std::string(folder) + "/" + where + ".png", std::ios::binary) << without.EncodePng();
-        CheckTrackBed(without, where);
-        CheckThings(without, where);
+        return without;
+    }
+
+    // Runs in every theme and sub-theme in turn and looks at each, by the name of the sub-theme and the quality.
+    void InEveryWorld(const std::function<void(const Image&, const std::string&)>& check)
+    {
+        Prefs::SetInt(RateThisApp::HAS_RATED_APP, 1);  // nor asked to rate the game between runs
+        BootPastTutorial();
+        for (const Descriptor& theme : Package().GetAllDescriptors()) {
+            const std::string name = theme.GetSubTheme(Package()).SubThemeName();
+            SCOPED_TRACE(name);
+            RunIn(theme);
+            if (HasFatalFailure())
+                return;
+            const std::string where = name + "-" + GetParam().name;
+            check(Look(where), where);
+            LeaveRun();
+        }
     }
 
     StandInServer m_Server;
@@ -258,24 +291,32 @@ protected:
     float m_Far = kFar;
     int m_Width = 0;
     int m_Height = 0;
+    std::map<std::string, std::vector<std::string>> m_Shortfalls;
 };
 
-// GRUMM_CONTRAST_SHOTS=FOLDER keeps the pictures that it measures.
-// Left out of the run until every world's palette reaches it: in the mines most obstacles, and elsewhere the boulder
-// and coins far off, are still short of 3:1.
-TEST_P(TrackContrastTest, DISABLED_TheTrackAndWhatStandsOnItStandOut)
+// GRUMM_CONTRAST_SHOTS=FOLDER keeps the pictures that they measure.
+TEST_P(TrackContrastTest, TheTrackBedStandsOutFromTheGround)
 {
-    Prefs::SetInt(RateThisApp::HAS_RATED_APP, 1);  // nor asked to rate the game between runs
-    BootPastTutorial();
-    for (const Descriptor& theme : Package().GetAllDescriptors()) {
-        const std::string name = theme.GetSubTheme(Package()).SubThemeName();
-        SCOPED_TRACE(name);
-        RunIn(theme);
-        if (HasFatalFailure())
-            return;
-        Look(name + "-" + GetParam().name);
-        LeaveRun();
+    InEveryWorld([&](const Image& without, const std::string& where) { CheckTrackBed(without, where); });
+}
+
+// Every thing must be seen in every world; where one still falls short of 3:1 (in the mines most obstacles, and
+// elsewhere the boulder and coins far off), the figures are printed and the test is skipped, not passed.
+TEST_P(TrackContrastTest, WhatStandsOnTheTrackStandsOut)
+{
+    InEveryWorld([&](const Image& without, const std::string& where) { CheckThings(without, where); });
+    if (m_Shortfalls.empty())
+        return;
+    size_t count = 0;
+    std::ostringstream figures;
+    for (const auto& [where, shortfalls] : m_Shortfalls) {
+        figures << where << ": " << shortfalls.size() << " of " << std::size(kThings) * 5 << " short of 3:1\n";
+        for (const std::string& shortfall : shortfalls)
+            figures << "  " << shortfall << "\n";
+        count += shortfalls.size();
     }
+    std::cout << figures.str();
+    GTEST_SKIP() << count << " things still stand out by less than 3:1; the palettes do not yet reach it there";
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheBestAndTheLowestQuality, TrackContrastTest,
