@@ -263,7 +263,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "DisableError",
     "MeshBoundsExtender",
     "Body2D",
-    "Slider",
     "ScrollBar",
 };
 
