@@ -188,6 +188,7 @@ const std::map<std::string_view, std::string_view> kUsedByNothing = {
                     "collecting screen"},
     {"GiftBoxRewardPage", "a gift page: no operation gives the gift pages content, and the game has no gift sending or "
                           "collecting screen"},
+    {"PurchaseTutorialIdentifier", "a marker with a name that no step and no screen of the tour reads"},
     {"GiftFriendRow", "a row of the gift pages, which no screen fills"},
     {"GiftListTile", "a row of the gift pages, which no screen fills"},
 };
@@ -203,8 +204,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "GrindScoreCarrier",
     "DailyChallengeTile",
     "MissionTrigger",
-    "PurchaseTutorialBackBlocker",
-    "PurchaseTutorialIdentifier",
     "CameraCharacterOffset",
     "BigHeadMode",
     "LookAtGrumm",
