@@ -189,6 +189,10 @@ const std::map<std::string_view, std::string_view> kUsedByNothing = {
     {"GiftBoxRewardPage", "a gift page: no operation gives the gift pages content, and the game has no gift sending or "
                           "collecting screen"},
     {"PurchaseTutorialIdentifier", "a marker with a name that no step and no screen of the tour reads"},
+    {"MissionTrigger", "a trigger volume that reports an objective: every objective is reported by the play that earns "
+                       "it, so a placed one would count its objective twice, or a start boost that was never used"},
+    {"QWAchievementTrigger", "a trigger volume that reports an achievement: every achievement is reported where it is "
+                             "earned, and the one that nothing earns stays unearned"},
     {"GiftFriendRow", "a row of the gift pages, which no screen fills"},
     {"GiftListTile", "a row of the gift pages, which no screen fills"},
 };
@@ -203,14 +207,12 @@ const std::set<std::string_view> kNotYetPlaced = {
     "LaneChaserManager",
     "GrindScoreCarrier",
     "DailyChallengeTile",
-    "MissionTrigger",
     "CameraCharacterOffset",
     "BigHeadMode",
     "LookAtGrumm",
     "LookAtGrummLate",
     "TrailVelocity",
     "AudioPoolClipTrigger",
-    "QWAchievementTrigger",
     "SeasonalPackPromoPopup",
     "UnscaledTimeParticles",
     "EndParticles",
