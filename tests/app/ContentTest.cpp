@@ -193,6 +193,11 @@ const std::map<std::string_view, std::string_view> kUsedByNothing = {
                        "it, so a placed one would count its objective twice, or a start boost that was never used"},
     {"QWAchievementTrigger", "a trigger volume that reports an achievement: every achievement is reported where it is "
                              "earned, and the one that nothing earns stays unearned"},
+    {"DailyChallengeTile",
+     "a day tile of a calendar strip, kept with the challenge reward screens, which no screen shows"},
+    {"ItemScreenDefault",
+     "a ready-made item screen for one authored item; each item screen of the game chooses the item "
+     "it shows"},
     {"GiftFriendRow", "a row of the gift pages, which no screen fills"},
     {"GiftListTile", "a row of the gift pages, which no screen fills"},
 };
@@ -206,7 +211,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "LaneChaser",
     "LaneChaserManager",
     "GrindScoreCarrier",
-    "DailyChallengeTile",
     "CameraCharacterOffset",
     "BigHeadMode",
     "LookAtGrumm",
@@ -227,7 +231,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "LoopAnimation",
     "MountainTallCentreStartRotation",
     "SkyQuad",
-    "ItemScreenDefault",
     "SceneTransposer",
     "TrackChildInfo",
     "TrackSplineWalker",
