@@ -40,6 +40,8 @@ constexpr float kLeastShare = 0.6f;
 constexpr float kLeastUnits = 14 / 1.2f;
 // Edges that touch are not an overlap, nor an outline's pixel beyond the window.
 constexpr float kSlack = 2;
+// The sprites of the bars that carry what a player reads.
+const std::set<std::string, std::less<>> kBars = {"Plank", "Pill", "Inset"};
 
 // Where an element lies on the screen, in pixels, y up; empty when no camera draws it.
 std::optional<Rect> ScreenRect(const Element& element)
@@ -163,6 +165,7 @@ std::vector<std::string> LayoutFaults()
         bool isPlate = false;
         bool isButton = false;
         std::string text;  // of a label
+        bool isBar = false;
     };
     std::vector<Readable> readables;
 
@@ -219,6 +222,25 @@ std::vector<std::string> LayoutFaults()
         readables.push_back({plate, *plateRect, plateWhere, true});
     }
 
+    // A bar that a player reads, though it holds no text of its own, with the pictures it shows, which may stand out of
+    // it: the chest at the end of the score's bar. What lies wholly on it is what it carries.
+    for (const Ref<Sprite>& bar : World::FindComponents<Sprite>()) {
+        if (!bar->IsVisible() || bar->GetComponent<Button>() || !kBars.contains(bar->SpriteName()) ||
+            std::ranges::any_of(readables, [&](const Readable& each) { return each.element == bar; }))
+            continue;
+        bool inList = false;
+        ClipWindows(*bar, inList);
+        std::optional<Rect> rect = ScreenRect(*bar);
+        if (inList || !rect || PanelDepth(*bar) < shadeDepth || IsArriving(*bar) ||
+            rect->width * rect->height > 0.5f * Screen::Width() * Screen::Height())
+            continue;
+        for (const Ref<Sprite>& picture : bar->GetComponentsInChildren<Sprite>())
+            if (picture->IsVisible() && picture->SpriteName().starts_with("Icon_"))
+                if (const std::optional<Rect> at = ScreenRect(*picture))
+                    rect = UnionOf(*rect, *at);
+        readables.push_back({bar, *rect, bar->GetObject().Path(), true, false, {}, true});
+    }
+
     struct Pressable {
         Ref<Button> button;
         Rect rect;
@@ -265,6 +287,9 @@ std::vector<std::string> LayoutFaults()
                 continue;
             // A letter may be drawn over itself, as it is collected.
             if (!readables[a].text.empty() && readables[a].text == covers[b].text)
+                continue;
+            if ((readables[a].isBar && Inside(covers[b].rect, readables[a].rect)) ||
+                (covers[b].isBar && Inside(readables[a].rect, covers[b].rect)))
                 continue;
             if (Overlaps(readables[a].rect, covers[b].rect))
                 faults.push_back(Format("{0} and {1} cover each other at {2}", readables[a].where, covers[b].where,
