@@ -166,6 +166,10 @@ std::vector<std::string> LayoutFaults()
         bool isButton = false;
         std::string text;  // of a label
         bool isBar = false;
+        // The list that it lies in, and whether it is scrolled into sight: what lies out of sight meets only its
+        // neighbours in the list, beside which it comes into sight.
+        const ScrollView* list = nullptr;
+        bool inSight = true;
     };
     std::vector<Readable> readables;
 
@@ -189,9 +193,10 @@ std::vector<std::string> LayoutFaults()
         const std::vector<Rect> windows = ClipWindows(*label, inList, &lists);
         // A list's items may be scrolled out of its window; those wholly in it are read.
         if (inList) {
-            if (PanelDepth(*label) >= shadeDepth && !IsArriving(*label) &&
-                std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); }))
-                readables.push_back({label, PrintedRect(*label, *rect), where, false, false, label->Text()});
+            if (PanelDepth(*label) >= shadeDepth && !IsArriving(*label))
+                readables.push_back({label, PrintedRect(*label, *rect), where, false, false, label->Text(), false,
+                                     label->GetComponentInParents<ScrollView>().Get(),
+                                     std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); })});
             continue;
         }
         if (!Inside(*rect, window))
@@ -257,13 +262,17 @@ std::vector<std::string> LayoutFaults()
         const std::optional<Rect> rect = ScreenRect(*widget);
         // One that fills the window catches the touches that miss the rest, which lie over it.
         const bool isBackdrop = rect && rect->width * rect->height > 0.8f * Screen::Width() * Screen::Height();
-        if (!rect || isBackdrop || !IsReached(*button, *rect))
+        if (!rect || isBackdrop)
+            continue;
+        // One of a list that is scrolled out of its sight is reached once it comes in.
+        const bool inSight = std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); });
+        if (inSight && !IsReached(*button, *rect))
             continue;
         if (!inList)
             pressables.push_back({button, *rect});
-        if (PanelDepth(*widget) >= shadeDepth && !IsArriving(*widget) &&
-            std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); }))
-            covers.push_back({widget, *rect, button->GetObject().Path(), false, true});
+        if (PanelDepth(*widget) >= shadeDepth && !IsArriving(*widget))
+            covers.push_back({widget, *rect, button->GetObject().Path(), false, true, {}, false,
+                              widget->GetComponentInParents<ScrollView>().Get(), inSight});
     }
     for (size_t a = 0; a < pressables.size(); ++a)
         for (size_t b = a + 1; b < pressables.size(); ++b) {
@@ -284,6 +293,8 @@ std::vector<std::string> LayoutFaults()
             const Transform& over = covers[b].element->GetTransform();
             // A window's close button may lie on the end of its ribbon.
             if (read.IsChildOf(over) || over.IsChildOf(read) || (readables[a].isPlate && covers[b].isButton))
+                continue;
+            if ((!readables[a].inSight || !covers[b].inSight) && readables[a].list != covers[b].list)
                 continue;
             // A letter may be drawn over itself, as it is collected.
             if (!readables[a].text.empty() && readables[a].text == covers[b].text)
