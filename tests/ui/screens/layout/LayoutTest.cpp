@@ -19,7 +19,10 @@
 #include "metagame/missions/Mission.h"
 #include "metagame/missions/MissionGroup.h"
 #include "metagame/missions/MissionManager.h"
+#include "game/hero/GrummController.h"
+#include "metagame/results/GoalsEndScreen.h"
 #include "metagame/results/ScoreEndFlow.h"
+#include "ui/screens/DeathCutsceneScreen.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/UI.h"
@@ -40,8 +43,8 @@ constexpr float kLeastShare = 0.6f;
 constexpr float kLeastUnits = 14 / 1.2f;
 // Edges that touch are not an overlap, nor an outline's pixel beyond the window.
 constexpr float kSlack = 2;
-// The sprites of the bars that carry what a player reads.
-const std::set<std::string, std::less<>> kBars = {"Plank", "Pill", "Inset"};
+// The sprites of the bars and cards that carry what a player reads.
+const std::set<std::string, std::less<>> kBars = {"Plank", "Pill", "Inset", "Card"};
 
 // Where an element lies on the screen, in pixels, y up; empty when no camera draws it.
 std::optional<Rect> ScreenRect(const Element& element)
@@ -493,9 +496,30 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     groups.front().TopMission()->PushToast();
     RunUntil([] { return ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 5);
     RunSeconds(0.5f);
+    CheckEveryWindow("the HUD under a toast", seen);
     Strike(Key::Escape);
     RunSeconds(0.6f);
     CheckEveryWindow("the pause menu under a toast", seen);
+
+    // The pages that end the run, with the hero standing on them, each once it has come in.
+    Strike(Key::Escape);
+    RunSeconds(4);
+    Await(State::Endless);
+    GrummController::Instance()->RunEnd();
+    GrummController::Instance()->EndGame();
+    UI::Instance()->SetupEndGameFlow();
+    const std::pair<std::string_view, Ref<UIScreen>> pages[] = {{"the death cutscene", DeathCutsceneScreen::Instance()},
+                                                                {"the missions' page", GoalsEndScreen::Instance()},
+                                                                {"the score page", ScoreEndFlow::Instance()}};
+    for (const auto& [what, page] : pages) {
+        // The missions' page comes only when a mission has moved.
+        if (!RunUntil([&] { return UIScreen::TopScreen().Get() == page.Get(); }, 15) &&
+            page.Get() == GoalsEndScreen::Instance().Get())
+            continue;
+        ASSERT_EQ(UIScreen::TopScreen().Get(), page.Get()) << what << " does not come";
+        RunSeconds(what == "the death cutscene" ? 0.3f : 3);
+        CheckEveryWindow(what, seen);
+    }
     TakeErrors();
 }
 
