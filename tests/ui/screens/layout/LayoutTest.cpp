@@ -180,7 +180,8 @@ std::vector<std::string> LayoutFaults()
         if (!label->IsVisible() || Trim(label->Text()).empty())
             continue;
         const std::optional<Rect> rect = ScreenRect(*label);
-        if (!rect || rect->width <= 0)
+        // What lies wholly beyond the window is put away, as the power-ups' row slides out of it.
+        if (!rect || rect->width <= 0 || !Overlaps(*rect, window))
             continue;
         const std::string where = label->GetObject().Path() + " \"" + label->Text() + "\"";
         const TextLayout& layout = label->Layout();
@@ -489,6 +490,14 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
         CheckEveryWindow(Format("the hint {0}", hint), seen);
         UI::Instance()->TutorialHide(hint);
     }
+
+    // A progress toast writes its numbers as the language does.
+    ToastManager::Instance()->QueueToast(
+        ToastMessageData::CreateMessage(Localise("Missions"), {}, {}, nullptr, {}, 2500, 1200));
+    RunUntil([] { return ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 5);
+    EXPECT_EQ(World::Find("Toaster/Slide/Progress/Count")->GetComponent<Label>()->Text(),
+              Format("{0}/{1}", LocaliseNumber(1200), grouped.at(GetParam())));
+    RunUntil([] { return !ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 10);
 
     // A mission's progress, as a run shows it.
     const auto& groups = MissionManager::Instance()->GetActiveMissions();
