@@ -133,9 +133,12 @@ const std::map<std::string_view, std::string_view> kMadeByCode = {
     {"AnalyticsManager", "the services, on an object of their own when first asked for"},
     {"ADMReceiver", "the services, on an object of their own when first asked for"},
     {"DatabasePlayerView", "the services, on an object of their own when first asked for"},
-    {"SpringMover", "the code that uses it: a list that springs back, a physics query that is recorded, a class that a loaded file names but the game lacks"},
-    {"CapsuleCastQuery", "the code that uses it: a list that springs back, a physics query that is recorded, a class that a loaded file names but the game lacks"},
-    {"MissingBehaviour", "the code that uses it: a list that springs back, a physics query that is recorded, a class that a loaded file names but the game lacks"},
+    {"SpringMover", "the code that uses it: a list that springs back, a physics query that is recorded, a class that a "
+                    "loaded file names but the game lacks"},
+    {"CapsuleCastQuery", "the code that uses it: a list that springs back, a physics query that is recorded, a class "
+                         "that a loaded file names but the game lacks"},
+    {"MissingBehaviour", "the code that uses it: a list that springs back, a physics query that is recorded, a class "
+                         "that a loaded file names but the game lacks"},
 };
 
 const std::map<std::string_view, std::string_view> kDeveloperTools = {
@@ -149,30 +152,108 @@ const std::map<std::string_view, std::string_view> kDeveloperTools = {
     {"LayerDevelopmentHelper", "a developer's view of a layer or a composite, while authoring"},
     {"TrackLayerMetricVisualiser", "a developer's view of a layer or a composite, while authoring"},
     {"GrummTextureCompositeVisualiser", "a developer's view of a layer or a composite, while authoring"},
+    {"EndlessTransitionCriteria", "a fixed transition in a developer's start data for a run, which no state reads"},
+    {"GarbageCollector", "an optional collection every so many frames, tuned from the developer console"},
+    {"AlignSpline", "an authoring aid that fits splines and meshes to their neighbours, in the editor"},
+    {"AlignBonesToSpline", "an authoring aid that fits splines and meshes to their neighbours, in the editor"},
+    {"DeformToSpline", "an authoring aid that fits splines and meshes to their neighbours, in the editor"},
+    {"DeformToSplineReference", "an authoring aid that fits splines and meshes to their neighbours, in the editor"},
+    {"ProxyTemplate", "a marker that the authoring preview draws as the template it stands for"},
+};
+
+// Described, and by their own description used by nothing in the game.
+const std::map<std::string_view, std::string_view> kUsedByNothing = {
+    {"ObstacleBase", "a base whose one notice does nothing, and from which no obstacle derives"},
+    {"OneShotEffect",
+     "an effect that ends its own object, which the checks of pooled objects and effects refuse: the game "
+     "pools every effect"},
 };
 
 // Meant to be placed, on the screens and objects that their users name, and not placed yet: each is work to do, and
 // the list only shrinks.
 const std::set<std::string_view> kNotYetPlaced = {
-    "DragAndDropCraftingDisplay", "MineralRevealTile", "EndlessTransitionCriteria", "LetterPickupBounce",
-    "FollowObject", "FollowBone", "LaneChaser", "LaneChaserManager", "GrindScoreCarrier", "DailyChallengeTile",
-    "MissionTrigger", "PurchaseTutorialBackBlocker", "PurchaseTutorialIdentifier", "CameraCharacterOffset",
-    "BigHeadMode", "LookAtGrumm", "LookAtGrummLate", "TrailVelocity", "AudioTrigger", "AudioPoolClipTrigger",
-    "QWAchievementTrigger", "SeasonalPackPromoPopup", "StoreProductItem", "OneShotEffect", "UnscaledTimeParticles",
-    "EndParticles", "RandomParticlePlay", "TrackParticlesSFXProxy", "TrackTintMaterialUpdater",
-    "TrackTriggerBroadcaster", "TrackBendTrigger", "ObstacleBase", "ChinaTrainCarriageModel", "PipeFogCapFader",
-    "AnimateUVs", "Physics2dFloater", "Crack", "LoopAnimation", "MountainTallCentreStartRotation", "SkyQuad",
-    "TriggerCenterCamera", "ItemScreenDefault", "GrindComboPage", "GiftBoxGive", "GiftBoxPage", "GiftBoxRewardPage",
-    "GiftFriendRow", "GiftListTile", "GiftsSocialPage", "SceneTransposer", "TrackChildInfo", "TrackSplineWalker",
-    "AlignSpline", "AlignBonesToSpline", "DeformToSpline", "DeformToSplineReference", "Spline", "UIStyleManager",
-    "DoubleClick", "RazzleDazzle", "QWScrollView", "QWDragScrollView", "TableRefresher", "UIQWCenterOnClick",
-    "UISwipeMenuPanel", "UISwipeMenu", "UISwipeMenuDragScrollView", "NodeTween", "GlobalTweenPosition",
-    "TweenPositionTransformAnchor", "ResetAnimations", "TweenProgress", "TweenAlphaMaterial", "WheelMenu", "QWWindow",
-    "QWWindowManager", "DatabaseTempoaryHandle", "AnimationTrigger", "GrummTextureCompositeData", "TextureUsage",
-    "TextureReplacementData", "Note", "GenericMover", "GenericRotator", "RandomInitialRotation", "FollowSceneObject",
-    "CopyTransform", "GenericFlicker", "RandomEnable", "RandomFlash", "GarbageCollector", "PerformanceThreshold",
-    "PerformanceThresholdOld", "KeepOnLoad", "PlatformRequirement", "DisableError", "MeshBoundsExtender",
-    "ProxyTemplate", "Body2D", "StaticDataManager", "Slider", "ScrollBar",
+    "DragAndDropCraftingDisplay",
+    "MineralRevealTile",
+    "LetterPickupBounce",
+    "FollowObject",
+    "FollowBone",
+    "LaneChaser",
+    "LaneChaserManager",
+    "GrindScoreCarrier",
+    "DailyChallengeTile",
+    "MissionTrigger",
+    "PurchaseTutorialBackBlocker",
+    "PurchaseTutorialIdentifier",
+    "CameraCharacterOffset",
+    "BigHeadMode",
+    "LookAtGrumm",
+    "LookAtGrummLate",
+    "TrailVelocity",
+    "AudioPoolClipTrigger",
+    "QWAchievementTrigger",
+    "SeasonalPackPromoPopup",
+    "StoreProductItem",
+    "UnscaledTimeParticles",
+    "EndParticles",
+    "RandomParticlePlay",
+    "TrackTintMaterialUpdater",
+    "TrackBendTrigger",
+    "ChinaTrainCarriageModel",
+    "PipeFogCapFader",
+    "AnimateUVs",
+    "Physics2dFloater",
+    "Crack",
+    "LoopAnimation",
+    "MountainTallCentreStartRotation",
+    "SkyQuad",
+    "ItemScreenDefault",
+    "GrindComboPage",
+    "GiftBoxGive",
+    "GiftBoxPage",
+    "GiftBoxRewardPage",
+    "GiftFriendRow",
+    "GiftListTile",
+    "GiftsSocialPage",
+    "SceneTransposer",
+    "TrackChildInfo",
+    "TrackSplineWalker",
+    "Spline",
+    "UIStyleManager",
+    "DoubleClick",
+    "RazzleDazzle",
+    "QWScrollView",
+    "QWDragScrollView",
+    "TableRefresher",
+    "UIQWCenterOnClick",
+    "UISwipeMenuPanel",
+    "UISwipeMenu",
+    "UISwipeMenuDragScrollView",
+    "NodeTween",
+    "GlobalTweenPosition",
+    "TweenPositionTransformAnchor",
+    "ResetAnimations",
+    "TweenProgress",
+    "TweenAlphaMaterial",
+    "WheelMenu",
+    "DatabaseTempoaryHandle",
+    "AnimationTrigger",
+    "GrummTextureCompositeData",
+    "TextureUsage",
+    "TextureReplacementData",
+    "GenericMover",
+    "FollowSceneObject",
+    "CopyTransform",
+    "GenericFlicker",
+    "RandomEnable",
+    "RandomFlash",
+    "KeepOnLoad",
+    "PlatformRequirement",
+    "DisableError",
+    "MeshBoundsExtender",
+    "Body2D",
+    "StaticDataManager",
+    "Slider",
+    "ScrollBar",
 };
 
 TEST_F(ContentTest, EveryComponentIsPlacedOrMadeByCode)
@@ -198,7 +279,8 @@ TEST_F(ContentTest, EveryComponentIsPlacedOrMadeByCode)
 
     // A base is reached through whatever derives from it.
     const auto isListed = [](std::string_view name) {
-        return kMadeByCode.contains(name) || kDeveloperTools.contains(name) || kNotYetPlaced.contains(name);
+        return kMadeByCode.contains(name) || kDeveloperTools.contains(name) || kUsedByNothing.contains(name) ||
+               kNotYetPlaced.contains(name);
     };
     std::set<const Type*> reached = placed;
     for (const Type* type : Type::All()) {

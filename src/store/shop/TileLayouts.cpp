@@ -181,8 +181,8 @@ void NonExpandableLayout::SetupSingleButton(std::string_view name, std::string_v
     ShowSingleButton(Caption::Earn, item);
     const bool isDice = buttonSprite == "Icon_Graphic_MysteryBox_green";
     if (m_PriceRewardLabel)
-        m_PriceRewardLabel->Set(LocaliseNumber(buttonValue), isDice ? PriceRewardType::GreenDice : PriceRewardType::Other,
-                                buttonSprite);
+        m_PriceRewardLabel->Set(LocaliseNumber(buttonValue),
+                                isDice ? PriceRewardType::GreenDice : PriceRewardType::Other, buttonSprite);
 }
 
 void NonExpandableLayout::SetupDoubleButton(std::string_view name, std::string_view description,
