@@ -37,7 +37,7 @@ void GrummController::UpdateCollisionObsticle()
     Physics::CapsuleCastAll(inWorld(m_CC_RootTransform),
                             inWorld(m_DuckingState ? m_CC_DuckTransform : m_CC_StandTransform), m_CC_Radius, kForward,
                             std::max(CurrentVelocityDelta(), Controls().m_CC_Distance), kForwardLayers, m_ForwardHits);
-    CollisionsSystem(m_ForwardHits, GameLayers::Track);
+    CollisionsSystem(m_ForwardHits, LayerNumber(GameLayers::Track));
 }
 
 void GrummController::HandleColliderEnter(const Ref<Collider>& collider)
@@ -45,7 +45,7 @@ void GrummController::HandleColliderEnter(const Ref<Collider>& collider)
     if (!collider || m_State == eState::Stopped || m_State == eState::Damaged)
         return;
 
-    switch (collider->GetObject().Layer()) {
+    switch (GameLayers(collider->GetObject().Layer())) {
     case GameLayers::ObstacleTrigger: ObstacleHit(collider->GetObject().Tag(), collider); break;
     case GameLayers::Obstacle: MeetSolid(collider); break;
     case GameLayers::Triggers: TriggeEffect(collider); break;
