@@ -3,6 +3,7 @@
 #include "base/json/JSONDictHelper.h"
 #include "base/json/JSONPresentationFormatter.h"
 #include "base/json/JsonConversions.h"
+#include "base/json/SavedRecord.h"
 #include "base/prefs/DefaultPrefsAdaptor.h"
 #include "base/random/MinMaxRangeInt.h"
 #include "support/WorldTest.h"
@@ -99,8 +100,9 @@ TEST_F(JsonHelpers, BuilderWritesOneLine)
 TEST_F(JsonHelpers, EveryFloatReadsBackAsOne)
 {
     const std::pair<float, std::string> cases[] = {
-        {5, "5.0"},        {0.0001f, "0.0001"},  {123.4567f, "123.4567"}, {1234567, "1234567.0"},
-        {1e7f, "1.0E+07"}, {1.5e-5f, "1.5E-05"}, {-2e-9f, "-2.0E-09"},    {kInfinity, "0.0"}};
+        {5, "5.0"},           {0.0001f, "0.0001"},    {123.4567f, "123.4567"}, {1234567, "1234567.0"},
+        {1e7f, "1.0E+07"},    {1.5e-5f, "1.5E-05"},   {-2e-9f, "-2.0E-09"},    {kInfinity, "0.0"},
+        {100000, "100000.0"}, {37.0f / 3, "12.33333"}};
     JSONBuilder json;
     for (const auto& [value, text] : cases) {
         json.Clear();
@@ -110,7 +112,56 @@ TEST_F(JsonHelpers, EveryFloatReadsBackAsOne)
         EXPECT_EQ(json.ToString(), "{\"f\":" + text + "}");
         double readBack = 0;
         EXPECT_TRUE(DictionaryUtils::TryGetValue(Json::Parse(json.ToString()).value(), "f", readBack));
+        // A float that a description shows is written the same way.
+        json.Clear();
+        json.BeginObject();
+        json.AppendScalar("f", InspectField(value));
+        json.EndObject();
+        EXPECT_EQ(json.ToString(), "{\"f\":" + text + "}");
     }
+}
+
+struct Progress {
+    RECORD(Progress);
+    std::string Name;
+    int Count = 0;
+    bool Done = false;
+    std::vector<int64_t> Days;
+};
+
+DESCRIBE(Progress)
+{
+    FIELD(Name);
+    FIELD(Count);
+    FIELD(Done);
+    FIELD(Days);
+}
+
+TEST_F(JsonHelpers, ARecordIsSavedByItsDescriptionAndReadBackWhole)
+{
+    const Progress progress{"week \"1\"", 7, true, {1803859200000}};
+    const std::string text = SaveRecord(progress).Dump();
+    EXPECT_EQ(text, R"({"Name":"week \"1\"","Count":7,"Done":true,"Days":[1803859200000]})");
+    const std::optional<Progress> read = LoadRecord<Progress>(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(SaveRecord(*read).Dump(), text);
+
+    constexpr std::string_view kSome[] = {"Done", "Name"};
+    EXPECT_EQ(SaveRecord(progress, kSome).Dump(), R"({"Done":true,"Name":"week \"1\""})");
+    Progress partly{"old", 3, false, {}};
+    EXPECT_TRUE(LoadRecord(partly, Json::Parse(R"({"Done":true})").value(), kSome));
+    EXPECT_EQ(SaveRecord(partly).Dump(), R"({"Name":"old","Count":3,"Done":true,"Days":[]})");
+
+    // Each refused as a whole, and the record left as it was.
+    const std::string_view refused[] = {
+        R"({"Count":"7"})", R"({"Count":7,"Other":1})", R"({"Days":[1.5]})", R"([1])", R"({"Done":1})", "not JSON"};
+    for (const std::string_view saved : refused) {
+        Progress kept = progress;
+        EXPECT_FALSE(LoadRecord(kept, Json::Parse(saved).value_or(Json()))) << saved;
+        EXPECT_EQ(SaveRecord(kept).Dump(), SaveRecord(progress).Dump()) << saved;
+    }
+    Progress some = progress;
+    EXPECT_FALSE(LoadRecord(some, Json::Parse(R"({"Count":1})").value(), kSome));
 }
 
 TEST_F(JsonHelpers, FormatterBreaksLinesOnlyOutsideStrings)

@@ -6,8 +6,8 @@
 #include "engine/core/Strings.h"
 #include "game/GameController.h"
 #include "game/pickups/PickupManager.h"
-#include "kits/widgets/display/Label.h"
 #include "kits/widgets/core/Panel.h"
+#include "kits/widgets/display/Label.h"
 #include "sim/Driver.h"
 #include "ui/framework/UIBase.h"
 

@@ -97,6 +97,20 @@ void JSONBuilder::AppendValue(std::string_view key, const Vec3& value)
     AppendMember(key, Format("[{0},{1},{2}]", FloatText(value.x), FloatText(value.y), FloatText(value.z)));
 }
 
+void JSONBuilder::AppendScalar(std::string_view key, const Json& value)
+{
+    if (value.IsBool())
+        AppendValue(key, value.AsBool());
+    else if (value.IsInteger())
+        AppendValue(key, static_cast<int>(value.AsInteger()));
+    else if (value.IsNumber())
+        AppendValue(key, static_cast<float>(value.AsNumber()));
+    else if (value.IsString())
+        AppendValue(key, std::string_view(value.AsString()));
+    else
+        throw std::invalid_argument(Format("JSONBuilder: {0} is no plain value", value.KindName()));
+}
+
 void JSONBuilder::BeginArray(std::string_view key)
 {
     BeginValue();

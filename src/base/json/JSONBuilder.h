@@ -31,6 +31,9 @@ public:
     // Always has a decimal point, so that it reads back as a float. What is not finite is written as 0.0.
     void AppendValue(std::string_view key, float value);
     void AppendValue(std::string_view key, const Vec3& value);
+    // A truth value, a whole number as an int, any other number as a float, or a text; another kind throws
+    // std::invalid_argument.
+    void AppendScalar(std::string_view key, const Json& value);
 
     void BeginArray(std::string_view key);
     void EndArray();

@@ -26,65 +26,41 @@ void DefaultPrefsAdaptor::Save()
     Prefs::Save();
 }
 
-void DefaultPrefsAdaptor::SetString(std::string_view key, std::string_view value)
+void DefaultPrefsAdaptor::Set(std::string_view key, PrefValue value)
 {
-    Prefs::SetString(key, value);
+    std::visit(
+        [&]<class T>(const T& typed) {
+            if constexpr (std::is_same_v<T, std::string>)
+                Prefs::SetString(key, typed);
+            else if constexpr (std::is_same_v<T, int>)
+                Prefs::SetInt(key, typed);
+            else if constexpr (std::is_same_v<T, float>)
+                Prefs::SetFloat(key, typed);
+            else
+                Prefs::SetString(key, ToText(typed));
+        },
+        value);
 }
 
-std::string DefaultPrefsAdaptor::GetString(std::string_view key, std::string_view defaultValue)
-{
-    return Prefs::GetString(key, defaultValue);
-}
-
-void DefaultPrefsAdaptor::SetInt(std::string_view key, int value)
-{
-    Prefs::SetInt(key, value);
-}
-
-int DefaultPrefsAdaptor::GetInt(std::string_view key, int defaultValue)
-{
-    return Prefs::GetInt(key, defaultValue);
-}
-
-void DefaultPrefsAdaptor::SetFloat(std::string_view key, float value)
-{
-    Prefs::SetFloat(key, value);
-}
-
-float DefaultPrefsAdaptor::GetFloat(std::string_view key, float defaultValue)
-{
-    return Prefs::GetFloat(key, defaultValue);
-}
-
-void DefaultPrefsAdaptor::SetDouble(std::string_view key, double value)
-{
-    SetString(key, ToText(value));
-}
-
-double DefaultPrefsAdaptor::GetDouble(std::string_view key, double defaultValue)
+PrefValue DefaultPrefsAdaptor::Get(std::string_view key, PrefValue defaultValue)
 {
     constexpr std::string_view kGroupSeparator = ",";
-    return ParseDouble(Replace(GetString(key), kGroupSeparator, "")).value_or(defaultValue);
-}
-
-void DefaultPrefsAdaptor::SetLong(std::string_view key, std::int64_t value)
-{
-    SetString(key, ToText(value));
-}
-
-std::int64_t DefaultPrefsAdaptor::GetLong(std::string_view key, std::int64_t defaultValue)
-{
-    return ParseLong(GetString(key)).value_or(defaultValue);
-}
-
-void DefaultPrefsAdaptor::SetBool(std::string_view key, bool value)
-{
-    SetString(key, ToText(value));
-}
-
-bool DefaultPrefsAdaptor::GetBool(std::string_view key, bool defaultValue)
-{
-    return ParseBool(GetString(key)).value_or(defaultValue);
+    return std::visit(
+        [&]<class T>(const T& fallback) -> PrefValue {
+            if constexpr (std::is_same_v<T, std::string>)
+                return Prefs::GetString(key, fallback);
+            else if constexpr (std::is_same_v<T, int>)
+                return Prefs::GetInt(key, fallback);
+            else if constexpr (std::is_same_v<T, float>)
+                return Prefs::GetFloat(key, fallback);
+            else if constexpr (std::is_same_v<T, double>)
+                return ParseDouble(Replace(Prefs::GetString(key), kGroupSeparator, "")).value_or(fallback);
+            else if constexpr (std::is_same_v<T, std::int64_t>)
+                return ParseLong(Prefs::GetString(key)).value_or(fallback);
+            else
+                return ParseBool(Prefs::GetString(key)).value_or(fallback);
+        },
+        defaultValue);
 }
 
 }  // namespace grumm

@@ -13,18 +13,8 @@ public:
     void DeleteAll() override;
     void Save() override;
 
-    void SetString(std::string_view key, std::string_view value) override;
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) override;
-    void SetInt(std::string_view key, int value) override;
-    int GetInt(std::string_view key, int defaultValue = 0) override;
-    void SetFloat(std::string_view key, float value) override;
-    float GetFloat(std::string_view key, float defaultValue = 0) override;
-    void SetDouble(std::string_view key, double value) override;
-    double GetDouble(std::string_view key, double defaultValue = 0) override;
-    void SetLong(std::string_view key, std::int64_t value) override;
-    std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0) override;
-    void SetBool(std::string_view key, bool value) override;
-    bool GetBool(std::string_view key, bool defaultValue = false) override;
+    void Set(std::string_view key, PrefValue value) override;
+    PrefValue Get(std::string_view key, PrefValue defaultValue) override;
 };
 
 }  // namespace grumm

@@ -1,7 +1,7 @@
 #include "endless/themes/EndlessThemeDescriptor.h"
 
+#include "base/json/SavedRecord.h"
 #include "endless/themes/EndlessThemePackage.h"
-#include "engine/core/Json.h"
 
 namespace grumm {
 
@@ -82,25 +82,15 @@ bool EndlessThemeDescriptor::IsValidForThemePackage(const EndlessThemePackage& p
 
 std::string EndlessThemeDescriptor::ToJson() const
 {
-    return Json::Object({{"_isTransition", _isTransition},
-                         {"_themeIndex", _themeIndex},
-                         {"_subThemeIndex", _subThemeIndex},
-                         {"_isAltTheme", _isAltTheme}})
-        .Dump();
+    return SaveRecord(*this).Dump();
 }
 
 std::optional<EndlessThemeDescriptor> EndlessThemeDescriptor::FromJson(std::string_view text)
 {
-    const Json json = Json::Parse(text).value_or(Json());
-    if (!json.IsObject() || !json["_isTransition"].IsBool() || !json["_themeIndex"].IsInteger() ||
-        !json["_subThemeIndex"].IsInteger() || !json["_isAltTheme"].IsBool())
+    const Json saved = Json::Parse(text).value_or(Json());
+    if (saved.Size() != StaticType().Fields().size())
         return std::nullopt;
-
-    EndlessThemeDescriptor read =
-        CreateTheme(static_cast<int>(json["_themeIndex"].AsInteger()),
-                    static_cast<int>(json["_subThemeIndex"].AsInteger()), json["_isAltTheme"].AsBool());
-    read._isTransition = json["_isTransition"].AsBool();
-    return read;
+    return LoadRecord<EndlessThemeDescriptor>(text);
 }
 
 std::string EndlessThemeDescriptor::ToString(EndlessThemePackage& package) const

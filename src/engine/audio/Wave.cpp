@@ -94,7 +94,8 @@ Sound Wave::Streamed(std::function<std::optional<std::string>(size_t offset, siz
     Wave headers = *this;
     headers.m_Bytes.clear();
     headers.m_Bytes.shrink_to_fit();
-    auto file = std::make_shared<SoundFile>(SoundFile{std::move(read), std::make_shared<const Wave>(std::move(headers))});
+    auto file =
+        std::make_shared<SoundFile>(SoundFile{std::move(read), std::make_shared<const Wave>(std::move(headers))});
     return {{}, m_Channels, m_SampleRate, std::move(file), FrameCount()};
 }
 

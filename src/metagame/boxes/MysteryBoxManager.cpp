@@ -224,7 +224,8 @@ void MysteryBoxManager::RewardDailyVideoAd()
         const int gems = GameController::Instance()->dailyVideoGemRewards;
         User::Instance()->IncrementSettingCloud(kGems.setting, gems);
         Message::Instance()->DisplaySimpleMessage(
-            Localise("Congratulations"), Localise("ItemAwardedGeneric", LocaliseNumber(gems), Localise(gems == 1 ? "Gem" : "Gems")));
+            Localise("Congratulations"),
+            Localise("ItemAwardedGeneric", LocaliseNumber(gems), Localise(gems == 1 ? "Gem" : "Gems")));
     } else {
         MysteryBoxRewardsPage& page = *MysteryBoxRewardsPage::Instance();
         page.AddPendingMysteryBoxPrize(page.m_MysteryBoxRequest_VideoAd.AddRandomPrize());

@@ -46,9 +46,11 @@ std::optional<RewardLook> LookOf(const StoreItem& item)
 {
     const StoreRewardPackage* reward = item.Rewards.empty() ? nullptr : item.Rewards.front().get();
     if (const auto* gems = dynamic_cast<const GemRewardPackage*>(reward))
-        return {{HeapSprite("gems", kGemHeaps, gems->Gems), Localise("FacebookReward_kRewardGems", LocaliseNumber(gems->Gems))}};
+        return {{HeapSprite("gems", kGemHeaps, gems->Gems),
+                 Localise("FacebookReward_kRewardGems", LocaliseNumber(gems->Gems))}};
     if (const auto* coins = dynamic_cast<const CoinRewardPackage*>(reward))
-        return {{HeapSprite("coins", kCoinHeaps, coins->Coins), Localise("FacebookReward_kRewardCoins", LocaliseNumber(coins->Coins))}};
+        return {{HeapSprite("coins", kCoinHeaps, coins->Coins),
+                 Localise("FacebookReward_kRewardCoins", LocaliseNumber(coins->Coins))}};
     if (const auto* starts = dynamic_cast<const BoostStartRewardPackage*>(reward))
         return {{"Icon_Graphic_BoostStart", Localise("FacebookReward_kRewardBoostStart", starts->Count)}};
     if (const auto* boosts = dynamic_cast<const ScoreMultiplierBooster*>(reward))

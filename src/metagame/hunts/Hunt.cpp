@@ -1,5 +1,6 @@
 #include "metagame/hunts/Hunt.h"
 
+#include "base/json/SavedRecord.h"
 #include "engine/math/Random.h"
 
 namespace grumm {
@@ -32,16 +33,37 @@ const Reward* ReplacementReward(const RewardMap& rewards)
     return &(rewards.begin() + index)->second;
 }
 
-int64_t IntegerOr(const Json& object, std::string_view key, int64_t fallback)
+// What the profile keeps of a week: its prize by name, its progress, and its dates in epoch milliseconds.
+struct SavedWeek {
+    RECORD(SavedWeek);
+    std::string Reward;
+    int Progress = 0;
+    bool RewardCollected = false;
+    bool NotifiedOfStart = false;
+    int64_t StartDateUTC = 0;
+    int64_t EndDateUTC = 0;
+};
+
+struct SavedHunt {
+    RECORD(SavedHunt);
+    std::string Name;
+    std::vector<SavedWeek> Weeks;
+};
+
+DESCRIBE(SavedWeek)
 {
-    const Json* value = object.Find(key);
-    return value && value->IsInteger() ? value->AsInteger() : fallback;
+    FIELD(Reward);
+    FIELD(Progress);
+    FIELD(RewardCollected);
+    FIELD(NotifiedOfStart);
+    FIELD(StartDateUTC);
+    FIELD(EndDateUTC);
 }
 
-bool FlagOr(const Json& object, std::string_view key, bool fallback)
+DESCRIBE(SavedHunt)
 {
-    const Json* value = object.Find(key);
-    return value && value->IsBool() ? value->AsBool() : fallback;
+    FIELD(Name);
+    FIELD(Weeks);
 }
 
 }  // namespace
@@ -109,29 +131,26 @@ std::shared_ptr<Hunt> Hunt::Create(const HuntServerData& data, const RewardMap& 
 
 std::shared_ptr<Hunt> Hunt::CreateFromJSONObject(const Json& json, const RewardMap& rewards)
 {
-    const Json* name = json.Find("Name");
-    std::shared_ptr<Hunt> hunt(new Hunt(name && name->IsString() ? name->AsString() : std::string()));
-    const Json* weeks = json.Find("Weeks");
-    const size_t saved = weeks && weeks->IsArray() ? weeks->Size() : 0;
-    for (size_t index = 0; index < saved; ++index) {
-        const Json& entry = (*weeks)[index];
-        const Json* identifier = entry.Find("Reward");
-        const Reward* reward = identifier && identifier->IsString() ? rewards.Find(identifier->AsString()) : nullptr;
+    SavedHunt saved;
+    if (!LoadRecord(saved, json))
+        return nullptr;
+    std::shared_ptr<Hunt> hunt(new Hunt(saved.Name));
+    for (const SavedWeek& entry : saved.Weeks) {
+        const Reward* reward = rewards.Find(entry.Reward);
         if (!reward)
             continue;
         auto& week = *hunt->m_Weeks.emplace_back(
-            std::make_unique<HuntWeek>(*hunt, *reward, FromEpoch(IntegerOr(entry, "StartDateUTC", 0)),
-                                       FromEpoch(IntegerOr(entry, "EndDateUTC", 0))));
-        week.SetProgress(int(IntegerOr(entry, "Progress", 0)));
-        week.SetRewardCollected(FlagOr(entry, "RewardCollected", false));
-        week.SetNotifiedOfStart(FlagOr(entry, "NotifiedOfStart", false));
+            std::make_unique<HuntWeek>(*hunt, *reward, FromEpoch(entry.StartDateUTC), FromEpoch(entry.EndDateUTC)));
+        week.SetProgress(entry.Progress);
+        week.SetRewardCollected(entry.RewardCollected);
+        week.SetNotifiedOfStart(entry.NotifiedOfStart);
         week.ClearSavePending();
         const int target = reward->TargetTokens;
         week.SetProgress(week.RewardCollected() ? target : std::min(week.Progress(), target));
     }
     if (hunt->m_Weeks.empty()) {
         Log::Error(Format("[WeeklyHunt] Ignored all:{0} weeks from JSON. Probably because prizes aren't known anymore.",
-                          saved));
+                          saved.Weeks.size()));
         return nullptr;
     }
     return hunt;
@@ -139,18 +158,15 @@ std::shared_ptr<Hunt> Hunt::CreateFromJSONObject(const Json& json, const RewardM
 
 Json Hunt::ToJSONObject(bool markAsSaved)
 {
-    Json weeks = Json::Array();
+    SavedHunt saved{m_Name, {}};
     for (const auto& week : m_Weeks) {
-        weeks.Append(Json::Object({{"Reward", week->GetReward().Identifier},
-                                   {"Progress", week->Progress()},
-                                   {"RewardCollected", week->RewardCollected()},
-                                   {"NotifiedOfStart", week->NotifiedOfStart()},
-                                   {"StartDateUTC", week->StartDateUTC().ToEpochMilliseconds()},
-                                   {"EndDateUTC", week->EndDateUTC().ToEpochMilliseconds()}}));
+        saved.Weeks.push_back({week->GetReward().Identifier, week->Progress(), week->RewardCollected(),
+                               week->NotifiedOfStart(), week->StartDateUTC().ToEpochMilliseconds(),
+                               week->EndDateUTC().ToEpochMilliseconds()});
         if (markAsSaved)
             week->ClearSavePending();
     }
-    return Json::Object({{"Name", m_Name}, {"Weeks", std::move(weeks)}});
+    return SaveRecord(saved);
 }
 
 HuntWeek* Hunt::GetActiveWeek() const

@@ -98,7 +98,8 @@ public:
     // from 2016 on. A missing prize is replaced by one of the others; without prizes, or with nothing to replace one,
     // the error is logged and there is no hunt.
     static std::shared_ptr<Hunt> Create(const HuntServerData& data, const RewardMap& rewards, bool infiniteStart);
-    // Weeks whose reward is no longer known are dropped; null when none is left.
+    // Weeks whose reward is no longer known are dropped; null when none is left, or when the save does not suit a
+    // hunt as a whole.
     static std::shared_ptr<Hunt> CreateFromJSONObject(const Json& json, const RewardMap& rewards);
     Json ToJSONObject(bool markAsSaved);
 

@@ -1,7 +1,7 @@
 #include "metagame/missions/Mission.h"
 
 #include "base/json/JSONBuilder.h"
-#include "base/json/JSONDictHelper.h"
+#include "base/json/SavedRecord.h"
 #include "metagame/missions/MissionManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/screens/toasts/ToastManager.h"
@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kNoIcon = "close symbol";
 constexpr int kLevelsPerTarget = 5;
+// What a mission group keeps of each of its missions, in this order; the rest comes from the pool.
+constexpr std::string_view kSavedFields[] = {"m_Name", "m_Counter", "m_Complete", "m_MissionType"};
 
 struct Look {
     std::string_view textId;
@@ -220,20 +222,16 @@ void Mission::PushToast()
 
 void Mission::ParametersToJSON(JSONBuilder& builder) const
 {
+    const Json saved = SaveRecord(*this, kSavedFields);
     builder.BeginObject();
-    builder.AppendValue("m_Name", m_Name);
-    builder.AppendValue("m_Counter", m_Counter);
-    builder.AppendValue("m_Complete", m_Complete);
-    builder.AppendValue("m_MissionType", EnumName(m_MissionType));
+    for (const auto& [name, value] : saved.AsObject())
+        builder.AppendScalar(name, value);
     builder.EndObject();
 }
 
 void Mission::RestoreFromJSON(const Json& saved)
 {
-    JSONDictHelper::SafeTryGet(saved, "m_Counter", m_Counter);
-    JSONDictHelper::SafeTryGet(saved, "m_Complete", m_Complete);
-    if (std::string type; JSONDictHelper::SafeTryGet(saved, "m_MissionType", type))
-        m_MissionType = ParseEnum<EMissionType>(type).value_or(m_MissionType);
+    LoadRecord(*this, saved, kSavedFields);
 }
 
 }  // namespace grumm

@@ -53,6 +53,7 @@ public:
     void PushToast();
 
     std::shared_ptr<Mission> Clone() const { return std::make_shared<Mission>(*this); }
+    // Its name and progress. A save that does not suit them as a whole is ignored.
     void ParametersToJSON(JSONBuilder& builder) const;
     void RestoreFromJSON(const Json& saved);
 

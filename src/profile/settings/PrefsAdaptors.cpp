@@ -10,7 +10,7 @@ namespace grumm {
 namespace {
 
 template <class T>
-T Read(std::string_view key, T defaultValue)
+T ReadSetting(std::string_view key, T defaultValue)
 {
     const Ref<UserBase> user = UserBase::Instance();
     T value{};
@@ -50,15 +50,6 @@ std::vector<uint8_t> ProfilePrefsAdaptor::GetByteArray(std::string_view key, uin
     return bytes ? std::vector<uint8_t>(bytes->begin(), bytes->end()) : std::vector(defaultLength, defaultByte);
 }
 
-template <class T>
-void UserBasePrefsAdaptor::Set(std::string_view key, T value)
-{
-    if (m_WritesToCloud)
-        UserBase::Instance()->SetSettingCloud(key, std::move(value));
-    else
-        UserBase::Instance()->SetSetting(key, std::move(value));
-}
-
 bool UserBasePrefsAdaptor::HasKey(std::string_view key)
 {
     const Ref<UserBase> user = UserBase::Instance();
@@ -80,64 +71,20 @@ void UserBasePrefsAdaptor::Save()
     UserBase::Instance()->TrySaveChanges(ForceSave);
 }
 
-void UserBasePrefsAdaptor::SetString(std::string_view key, std::string_view value)
+void UserBasePrefsAdaptor::Set(std::string_view key, PrefValue value)
 {
-    Set(key, std::string(value));
+    const SettingValue setting =
+        std::visit([](auto typed) { return SettingValue(std::move(typed)); }, std::move(value));
+    if (m_WritesToCloud)
+        UserBase::Instance()->SetSettingCloud(key, setting);
+    else
+        UserBase::Instance()->SetSetting(key, setting);
 }
 
-std::string UserBasePrefsAdaptor::GetString(std::string_view key, std::string_view defaultValue)
+PrefValue UserBasePrefsAdaptor::Get(std::string_view key, PrefValue defaultValue)
 {
-    return Read(key, std::string(defaultValue));
-}
-
-void UserBasePrefsAdaptor::SetInt(std::string_view key, int value)
-{
-    Set(key, value);
-}
-
-int UserBasePrefsAdaptor::GetInt(std::string_view key, int defaultValue)
-{
-    return Read(key, defaultValue);
-}
-
-void UserBasePrefsAdaptor::SetFloat(std::string_view key, float value)
-{
-    Set(key, value);
-}
-
-float UserBasePrefsAdaptor::GetFloat(std::string_view key, float defaultValue)
-{
-    return Read(key, defaultValue);
-}
-
-void UserBasePrefsAdaptor::SetDouble(std::string_view key, double value)
-{
-    Set(key, value);
-}
-
-double UserBasePrefsAdaptor::GetDouble(std::string_view key, double defaultValue)
-{
-    return Read(key, defaultValue);
-}
-
-void UserBasePrefsAdaptor::SetLong(std::string_view key, int64_t value)
-{
-    Set(key, value);
-}
-
-int64_t UserBasePrefsAdaptor::GetLong(std::string_view key, int64_t defaultValue)
-{
-    return Read(key, defaultValue);
-}
-
-void UserBasePrefsAdaptor::SetBool(std::string_view key, bool value)
-{
-    Set(key, value);
-}
-
-bool UserBasePrefsAdaptor::GetBool(std::string_view key, bool defaultValue)
-{
-    return Read(key, defaultValue);
+    return std::visit([&](auto fallback) -> PrefValue { return ReadSetting(key, std::move(fallback)); },
+                      std::move(defaultValue));
 }
 
 }  // namespace grumm

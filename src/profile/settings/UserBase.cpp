@@ -33,29 +33,12 @@ DataType TypeOf(const SettingValue& value)
                       value);
 }
 
-template <class T>
-T ReadFrom(IPrefsAdaptor& prefs, std::string_view key, T fallback)
-{
-    if constexpr (std::is_same_v<T, int>)
-        return prefs.GetInt(key, fallback);
-    else if constexpr (std::is_same_v<T, int64_t>)
-        return prefs.GetLong(key, fallback);
-    else if constexpr (std::is_same_v<T, bool>)
-        return prefs.GetBool(key, fallback);
-    else if constexpr (std::is_same_v<T, float>)
-        return prefs.GetFloat(key, fallback);
-    else if constexpr (std::is_same_v<T, double>)
-        return prefs.GetDouble(key, fallback);
-    else
-        return prefs.GetString(key, fallback);
-}
-
 // An adaptor answers with the fallback for what it cannot read, so two different fallbacks give that away.
 template <class T>
 std::optional<T> ReadIntact(IPrefsAdaptor& prefs, std::string_view key)
 {
-    T value = ReadFrom(prefs, key, T{});
-    if (value == T{} && ReadFrom(prefs, key, T{1}) != T{})
+    T value = prefs.Read(key, T{});
+    if (value == T{} && prefs.Read(key, T{1}) != T{})
         return std::nullopt;
     return value;
 }

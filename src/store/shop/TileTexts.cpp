@@ -89,7 +89,8 @@ std::string Bonus(const StoreItem& item)
         else if (const auto* extra = dynamic_cast<GenericRewardPackage*>(reward.get()))
             bonus = extra->Count;
     }
-    return total > 0 && bonus > 0 ? Localise("StoreBonus", LocaliseNumber(total - bonus), LocaliseNumber(bonus)) : std::string();
+    return total > 0 && bonus > 0 ? Localise("StoreBonus", LocaliseNumber(total - bonus), LocaliseNumber(bonus))
+                                  : std::string();
 }
 
 std::string RegularDescription(const StoreItem& item)

@@ -110,6 +110,31 @@ TEST_F(Crashes, AReviveRunsOnFromWhatBrokeWithThePickupsThatHeHad)
     EXPECT_EQ(hero->GrummState(), Running);
 }
 
+// The shipped obstacles that a crash breaks without taking away, met at points across a frame's travel: a revive runs
+// on through them, although his shorter sweep at the slow speed of a revive may miss one for a frame.
+class ReviveAt : public Crashes, public testing::WithParamInterface<std::tuple<std::string_view, int>> {};
+
+TEST_P(ReviveAt, RunsOnThroughTheShippedObstacleThatWasHit)
+{
+    const auto [name, eighths] = GetParam();
+    const float gap = 3 + eighths * hero->CurrentVelocityDelta() / 8;
+    const Ref<SceneObject> obstacle =
+        Instantiate(Resources::Load<SceneObject>(fmt::format("Core/Objects/{}.collision", name)),
+                    Position() * Vec3(1, 0, 1) + Vec3(0, 0, gap), kNoRotation);
+    const float past = obstacle->GetTransform().Position().z + 1;
+    RunTo(past);
+    ASSERT_EQ(hero->GrummState(), Damaged);
+
+    SaveMeScreen::Instance()->HideMenu();
+    hero->SaveMeResumeGame();
+    RunUntil([&] { return Position().z > past || hero->GrummState() != Running; });
+    EXPECT_EQ(hero->GrummState(), Running);
+    EXPECT_GT(Position().z, past);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crossings, ReviveAt,
+                         testing::Combine(testing::Values("Barrier", "Arch", "Low", "Boulder"), testing::Range(0, 8)));
+
 TEST_F(Crashes, AReviveFliesHimOverWhatDidNotBreakAndTheFlightCounts)
 {
     RunInto("ObstacleIndestructable");

@@ -1,3 +1,6 @@
+#include "TessNet/config/TessNetTime.h"
+#include "crafting/GrummCraftingManager.h"
+#include "crafting/screens/CraftingPage.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "kits/widgets/controls/Button.h"
@@ -11,15 +14,12 @@
 #include "kits/widgets/scroll/ScrollView.h"
 #include "kits/widgets/tween/Tween.h"
 #include "kits/widgets/tween/Tweens.h"
-#include "services/localisation/LocalisationManager.h"
-#include "support/GameTest.h"
-#include "TessNet/config/TessNetTime.h"
-#include "crafting/GrummCraftingManager.h"
-#include "crafting/screens/CraftingPage.h"
 #include "metagame/missions/Mission.h"
 #include "metagame/missions/MissionGroup.h"
 #include "metagame/missions/MissionManager.h"
 #include "metagame/results/ScoreEndFlow.h"
+#include "services/localisation/LocalisationManager.h"
+#include "support/GameTest.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/UI.h"
@@ -87,8 +87,8 @@ std::vector<Rect> ClipWindows(const Element& element, bool& inList, std::vector<
 // What a player can press: a button of which some part is reached by a press.
 bool IsReached(const Button& button, const Rect& rect)
 {
-    for (const Vec2 at : {Vec2(0.5f, 0.5f), Vec2(0.15f, 0.15f), Vec2(0.85f, 0.15f), Vec2(0.15f, 0.85f),
-                          Vec2(0.85f, 0.85f)}) {
+    for (const Vec2 at :
+         {Vec2(0.5f, 0.5f), Vec2(0.15f, 0.15f), Vec2(0.85f, 0.15f), Vec2(0.15f, 0.85f), Vec2(0.85f, 0.85f)}) {
         const Vec2 point = rect.Min() + rect.Size() * at;
         const Ref<SceneObject> hit = EventCamera::HitAt(point).object;
         if (hit && hit->GetTransform().IsChildOf(button.GetTransform()))
@@ -175,8 +175,8 @@ std::vector<std::string> LayoutFaults()
         const std::string where = label->GetObject().Path() + " \"" + label->Text() + "\"";
         const TextLayout& layout = label->Layout();
         // In the units of the layout, which a window narrower than 9:16 shrinks as a whole.
-        const float drawn = layout.FontSize() * rect->height / std::max(label->LocalRect().height, 1.0f) /
-                            WidgetRoot::PixelsPerUnit();
+        const float drawn =
+            layout.FontSize() * rect->height / std::max(label->LocalRect().height, 1.0f) / WidgetRoot::PixelsPerUnit();
         if (drawn < kLeastShare * label->FontSize() - 0.01f || drawn < kLeastUnits - 0.01f)
             faults.push_back(Format("{0} is drawn at {1:f1}, from {2}", where, drawn, label->FontSize()));
         if (!layout.ShowsAll())
@@ -288,8 +288,8 @@ std::vector<Showing> WaysToShow(const UIScreen& screen)
         for (const std::string_view group : {"FriendsStrip", "FriendsLogin", "FriendsError"})
             ways.push_back({group, [group] {
                                 ScoreEndFlow::Instance()->ShowMenu();
-                                const Ref<Transform> friends = ScoreEndFlow::Instance()->GetTransform().FindDescendant(
-                                    "Friends");
+                                const Ref<Transform> friends =
+                                    ScoreEndFlow::Instance()->GetTransform().FindDescendant("Friends");
                                 for (Transform& each : friends->Children())
                                     each.GetObject().SetActive(each.Name() == group);
                             }});
@@ -310,8 +310,8 @@ protected:
     {
         for (const std::string& fault : LayoutFaults())
             if (seen.insert(fault).second)
-                ADD_FAILURE() << GetParam() << " " << Screen::Width() << "x" << Screen::Height() << " " << what
-                              << ": " << fault;
+                ADD_FAILURE() << GetParam() << " " << Screen::Width() << "x" << Screen::Height() << " " << what << ": "
+                              << fault;
     }
 
     void CheckEveryWindow(std::string_view what, std::set<std::string>& seen)

@@ -1,0 +1,136 @@
+#include "Sim.h"
+#include "endless/themes/EndlessThemeDescriptor.h"
+#include "host/headless/HeadlessHost.h"
+#include "host/shared/Folders.h"
+#include "host/shared/SqliteStore.h"
+#include "metagame/hunts/Hunt.h"
+#include "metagame/missions/MissionManager.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace grumm::sim {
+namespace {
+
+// records/before.json holds the device store that records.play left, as an earlier build of the game wrote it. The
+// store's copy of the server's catalogue is left out: it is a download, not the player's.
+const Json& Earlier()
+{
+    static const Json fixture =
+        Json::Parse(SimTest::ReadFile(fs::path(SAVES_SCRIPTS) / "records" / "before.json")).value_or(Json());
+    return fixture;
+}
+
+// The text that the earlier build stored under `key`, and the same text read as a save.
+struct Stored {
+    std::string text;
+    Json saved;
+};
+
+Stored StoredUnder(std::string_view key)
+{
+    EXPECT_TRUE(Earlier().IsObject());
+    const Json& value = Earlier()[key];
+    EXPECT_TRUE(value.IsString()) << key;
+    const std::string text = value.IsString() ? value.AsString() : std::string();
+    return {text, Json::Parse(text).value_or(Json())};
+}
+
+// Each record that the earlier build saved is read by this one, holds the values saved, and is written again to the
+// byte.
+class SavedRecordsTest : public GameTest {
+protected:
+    static MissionManager& Manager() { return *MissionManager::Instance(); }
+};
+
+TEST_F(SavedRecordsTest, MissionGroupsReadAndWriteAsAnEarlierBuildDid)
+{
+    constexpr std::string_view kGroups[] = {"MissionGroup_0", "MissionGroup_1", "MissionGroup_2"};
+    Launch();
+    Profile().SetSettingCloud("TutorialComplete", true);
+    Profile().SetSettingCloud("MissionLevel", int(Earlier()["MissionLevel"].AsInteger()));
+    for (const std::string_view key : kGroups)
+        Profile().SetSettingCloud(key, StoredUnder(key).text);
+    Boot();
+    Manager().SaveActiveMissionGroups(true);
+    for (size_t index = 0; index < std::size(kGroups); ++index) {
+        const std::string_view key = kGroups[index];
+        const Stored stored = StoredUnder(key);
+        const Json& slot = stored.saved["m_missions"][0];
+        const Mission& mission = *Manager().GetActiveMissions().at(index).TopMission();
+        EXPECT_EQ(mission.m_Name, slot["m_Name"].AsString()) << key;
+        EXPECT_EQ(mission.CurrentCounter(), float(slot["m_Counter"].AsNumber())) << key;
+        EXPECT_EQ(EnumName(mission.m_MissionType), slot["m_MissionType"].AsString()) << key;
+        EXPECT_EQ(Profile().GetString(key), stored.text) << key;
+    }
+}
+
+TEST_F(SavedRecordsTest, TheHuntReadsAndWritesAsAnEarlierBuildDid)
+{
+    const Stored stored = StoredUnder("WeeklyHunt.ActiveHunt.v2");
+    RewardMap rewards;
+    for (const Json& week : stored.saved["Weeks"].AsArray()) {
+        const std::string& name = week["Reward"].AsString();
+        rewards.try_emplace(name, RewardServerData{name, 35, "Coins", "", 250});
+    }
+    const auto hunt = Hunt::CreateFromJSONObject(stored.saved, rewards);
+    ASSERT_TRUE(hunt);
+    EXPECT_EQ(hunt->Name(), stored.saved["Name"].AsString());
+    ASSERT_EQ(hunt->NumWeeks(), int(stored.saved["Weeks"].Size()));
+    for (int index = 0; index < hunt->NumWeeks(); ++index) {
+        const HuntWeek& week = hunt->GetWeek(index);
+        const Json& saved = stored.saved["Weeks"][size_t(index)];
+        EXPECT_EQ(week.GetReward().Identifier, saved["Reward"].AsString()) << index;
+        EXPECT_EQ(week.Progress(), saved["Progress"].AsInteger()) << index;
+        EXPECT_EQ(week.RewardCollected(), saved["RewardCollected"].AsBool()) << index;
+        EXPECT_EQ(week.NotifiedOfStart(), saved["NotifiedOfStart"].AsBool()) << index;
+        EXPECT_EQ(week.StartDateUTC().ToEpochMilliseconds(), saved["StartDateUTC"].AsInteger()) << index;
+        EXPECT_EQ(week.EndDateUTC().ToEpochMilliseconds(), saved["EndDateUTC"].AsInteger()) << index;
+    }
+    EXPECT_EQ(hunt->ToJSONObject(false).Dump(), stored.text);
+}
+
+TEST_F(SavedRecordsTest, TheRunsThemeReadsAndWritesAsAnEarlierBuildDid)
+{
+    const Stored stored = StoredUnder("Endless.EndlessState.currentTheme.v2");
+    const auto theme = EndlessThemeDescriptor::FromJson(stored.text);
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(theme->IsTransition(), stored.saved["_isTransition"].AsBool());
+    EXPECT_EQ(theme->ThemeIndex(), stored.saved["_themeIndex"].AsInteger());
+    EXPECT_EQ(theme->SubThemeIndex(), stored.saved["_subThemeIndex"].AsInteger());
+    EXPECT_EQ(theme->IsAltTheme(), stored.saved["_isAltTheme"].AsBool());
+    EXPECT_EQ(theme->ToJson(), stored.text);
+}
+
+struct RecordsTest : SimTest {};
+
+// The whole of an earlier build's store plays on: nothing in it is refused, and nothing throws.
+TEST_F(RecordsTest, ASaveOfAnEarlierBuildPlaysOn)
+{
+    const fs::path home = folder / "earlier";
+    {
+        const HeadlessHost host;
+        SqliteStore store((home / "save").string());
+        for (const auto& [key, value] : Earlier().AsObject()) {
+            if (value.IsInteger())
+                store.Set(key, int(value.AsInteger()));
+            else if (value.IsNumber())
+                store.Set(key, float(value.AsNumber()));
+            else
+                store.Set(key, value.AsString());
+        }
+        ASSERT_TRUE(store.Save());
+    }
+    const Outcome played = Play("records-after.play", home);
+    ASSERT_EQ(played.status, 0) << played.output;
+    EXPECT_EQ(ThrownLines(home), "");
+    const std::string log = ReadFile(Folders::Under(home).LogFilePath());
+    EXPECT_THAT(log, testing::AllOf(testing::HasSubstr("Popped mission from pool"),
+                                    testing::Not(testing::HasSubstr("is refused"))));
+}
+
+}  // namespace
+}  // namespace grumm::sim
