@@ -152,43 +152,77 @@ const std::map<std::string_view, std::string_view> kDeveloperTools = {
     {"LayerDevelopmentHelper", "a developer's view of a layer or a composite, while authoring"},
     {"TrackLayerMetricVisualiser", "a developer's view of a layer or a composite, while authoring"},
     {"GrummTextureCompositeVisualiser", "a developer's view of a layer or a composite, while authoring"},
+    {"EndlessTransitionCriteria", "a fixed transition in a developer's start data for a run, which no state reads"},
+    {"GarbageCollector", "an optional collection every so many frames, tuned from the developer console"},
+    {"AlignSpline", "an authoring aid that fits splines and meshes to their neighbours, in the editor"},
+    {"AlignBonesToSpline", "an authoring aid that fits splines and meshes to their neighbours, in the editor"},
+    {"DeformToSpline", "an authoring aid that fits splines and meshes to their neighbours, in the editor"},
+    {"DeformToSplineReference", "an authoring aid that fits splines and meshes to their neighbours, in the editor"},
+    {"ProxyTemplate", "a marker that the authoring preview draws as the template it stands for"},
+    {"DatabaseTempoaryHandle",
+     "an authoring handle that keeps a theme's separator database in view; nothing in the game "
+     "reads it"},
+};
+
+// Described, and by their own description used by nothing in the game.
+const std::map<std::string_view, std::string_view> kUsedByNothing = {
+    {"ObstacleBase", "a base whose one notice does nothing, and from which no obstacle derives"},
+    {"OneShotEffect",
+     "an effect that ends its own object, which the checks of pooled objects and effects refuse: the game "
+     "pools every effect"},
+    {"StaticDataManager",
+     "a second keeper of a static-data document, which works only where a scene holds it; the game's "
+     "static data comes through the configuration and its static-data requests"},
+    {"StoreProductItem",
+     "a product widget that only the screen placing it would set up, and no screen of the shop does"},
+    {"GrindComboPage", "an empty page, with a list of objects and no behaviour, that no screen holds"},
+    {"MineralRevealTile", "a layout record without operations; the mineral reveal pop-up lays out its own labels"},
+    {"DragAndDropCraftingDisplay",
+     "a generic display that takes drops onto its ingredient tiles; the bench is a display "
+     "of its own and takes the inventory's drops itself"},
+    {"GiftsSocialPage", "a gift page: no operation gives the gift pages content, and the game has no gift sending or "
+                        "collecting screen"},
+    {"GiftBoxGive", "a gift page: no operation gives the gift pages content, and the game has no gift sending or "
+                    "collecting screen"},
+    {"GiftBoxPage", "a gift page: no operation gives the gift pages content, and the game has no gift sending or "
+                    "collecting screen"},
+    {"GiftBoxRewardPage", "a gift page: no operation gives the gift pages content, and the game has no gift sending or "
+                          "collecting screen"},
+    {"PurchaseTutorialIdentifier", "a marker with a name that no step and no screen of the tour reads"},
+    {"MissionTrigger", "a trigger volume that reports an objective: every objective is reported by the play that earns "
+                       "it, so a placed one would count its objective twice, or a start boost that was never used"},
+    {"QWAchievementTrigger", "a trigger volume that reports an achievement: every achievement is reported where it is "
+                             "earned, and the one that nothing earns stays unearned"},
+    {"DailyChallengeTile",
+     "a day tile of a calendar strip, kept with the challenge reward screens, which no screen shows"},
+    {"ItemScreenDefault",
+     "a ready-made item screen for one authored item; each item screen of the game chooses the item "
+     "it shows"},
+    {"GiftFriendRow", "a row of the gift pages, which no screen fills"},
+    {"GiftListTile", "a row of the gift pages, which no screen fills"},
 };
 
 // Meant to be placed, on the screens and objects that their users name, and not placed yet: each is work to do, and
 // the list only shrinks.
 const std::set<std::string_view> kNotYetPlaced = {
-    "DragAndDropCraftingDisplay",
-    "MineralRevealTile",
-    "EndlessTransitionCriteria",
     "LetterPickupBounce",
     "FollowObject",
     "FollowBone",
     "LaneChaser",
     "LaneChaserManager",
     "GrindScoreCarrier",
-    "DailyChallengeTile",
-    "MissionTrigger",
-    "PurchaseTutorialBackBlocker",
-    "PurchaseTutorialIdentifier",
     "CameraCharacterOffset",
     "BigHeadMode",
     "LookAtGrumm",
     "LookAtGrummLate",
     "TrailVelocity",
-    "AudioTrigger",
     "AudioPoolClipTrigger",
-    "QWAchievementTrigger",
     "SeasonalPackPromoPopup",
-    "StoreProductItem",
-    "OneShotEffect",
     "UnscaledTimeParticles",
     "EndParticles",
     "RandomParticlePlay",
-    "TrackParticlesSFXProxy",
     "TrackTintMaterialUpdater",
-    "TrackTriggerBroadcaster",
     "TrackBendTrigger",
-    "ObstacleBase",
     "ChinaTrainCarriageModel",
     "PipeFogCapFader",
     "AnimateUVs",
@@ -197,22 +231,9 @@ const std::set<std::string_view> kNotYetPlaced = {
     "LoopAnimation",
     "MountainTallCentreStartRotation",
     "SkyQuad",
-    "TriggerCenterCamera",
-    "ItemScreenDefault",
-    "GrindComboPage",
-    "GiftBoxGive",
-    "GiftBoxPage",
-    "GiftBoxRewardPage",
-    "GiftFriendRow",
-    "GiftListTile",
-    "GiftsSocialPage",
     "SceneTransposer",
     "TrackChildInfo",
     "TrackSplineWalker",
-    "AlignSpline",
-    "AlignBonesToSpline",
-    "DeformToSpline",
-    "DeformToSplineReference",
     "Spline",
     "UIStyleManager",
     "DoubleClick",
@@ -231,33 +252,21 @@ const std::set<std::string_view> kNotYetPlaced = {
     "TweenProgress",
     "TweenAlphaMaterial",
     "WheelMenu",
-    "QWWindow",
-    "QWWindowManager",
-    "DatabaseTempoaryHandle",
     "AnimationTrigger",
     "GrummTextureCompositeData",
     "TextureUsage",
     "TextureReplacementData",
-    "Note",
     "GenericMover",
-    "GenericRotator",
-    "RandomInitialRotation",
     "FollowSceneObject",
     "CopyTransform",
     "GenericFlicker",
     "RandomEnable",
     "RandomFlash",
-    "GarbageCollector",
-    "PerformanceThreshold",
-    "PerformanceThresholdOld",
     "KeepOnLoad",
     "PlatformRequirement",
     "DisableError",
     "MeshBoundsExtender",
-    "ProxyTemplate",
     "Body2D",
-    "StaticDataManager",
-    "Slider",
     "ScrollBar",
 };
 
@@ -284,7 +293,8 @@ TEST_F(ContentTest, EveryComponentIsPlacedOrMadeByCode)
 
     // A base is reached through whatever derives from it.
     const auto isListed = [](std::string_view name) {
-        return kMadeByCode.contains(name) || kDeveloperTools.contains(name) || kNotYetPlaced.contains(name);
+        return kMadeByCode.contains(name) || kDeveloperTools.contains(name) || kUsedByNothing.contains(name) ||
+               kNotYetPlaced.contains(name);
     };
     std::set<const Type*> reached = placed;
     for (const Type* type : Type::All()) {

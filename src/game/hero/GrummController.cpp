@@ -110,6 +110,7 @@ void GrummController::BeginStopped()
     m_CurrentVelocity = 0;
     m_DuckingState = false;
     m_SlammingState = false;
+    m_RevivedAt = nullptr;
     MovementAudioStop();
     EffectsManager::Instance()->StopCurretZoneParticles();
     SwipeInterpreter::Instance()->SetSwipeActive(false);

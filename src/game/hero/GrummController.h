@@ -300,6 +300,8 @@ private:
     void Break(const Ref<Collider>& collider);
     void Crash(std::string_view tag, const Ref<Collider>& collider);
     void ReportDeath(std::string_view tag) const;
+    void RunOnThroughWhatWasHit();
+    void ForgetWhatWasHitOncePast();
 
     // Triggers.
     void TriggeEffect(const Ref<Collider>& trigger);
@@ -524,6 +526,10 @@ private:
     Ref<Collider> m_DamageCollider;
     Ref<ColliderMeta> m_DamageCollisionMeta;
     bool m_SaveMeRespawn = false;  // a revive has to fly him out
+    // What he crashed into, when a revive runs on in place: it was judged then, and he passes through it. His sweep
+    // is shorter at the slow speed of a revive, and may not reach it for a frame, which is no leaving it.
+    Ref<Collider> m_RevivedAt;
+    float m_RevivedAtEnd = 0;  // the world z of its far side
 
     Vec3 m_RespawnPoint{-1};
     float m_RespawnDistanceUnscaled = -1;

@@ -37,15 +37,16 @@ void GrummController::UpdateCollisionObsticle()
     Physics::CapsuleCastAll(inWorld(m_CC_RootTransform),
                             inWorld(m_DuckingState ? m_CC_DuckTransform : m_CC_StandTransform), m_CC_Radius, kForward,
                             std::max(CurrentVelocityDelta(), Controls().m_CC_Distance), kForwardLayers, m_ForwardHits);
-    CollisionsSystem(m_ForwardHits, GameLayers::Track);
+    ForgetWhatWasHitOncePast();
+    CollisionsSystem(m_ForwardHits, LayerNumber(GameLayers::Track));
 }
 
 void GrummController::HandleColliderEnter(const Ref<Collider>& collider)
 {
-    if (!collider || m_State == eState::Stopped || m_State == eState::Damaged)
+    if (!collider || m_State == eState::Stopped || m_State == eState::Damaged || collider == m_RevivedAt)
         return;
 
-    switch (collider->GetObject().Layer()) {
+    switch (GameLayers(collider->GetObject().Layer())) {
     case GameLayers::ObstacleTrigger: ObstacleHit(collider->GetObject().Tag(), collider); break;
     case GameLayers::Obstacle: MeetSolid(collider); break;
     case GameLayers::Triggers: TriggeEffect(collider); break;
@@ -174,6 +175,19 @@ void GrummController::Crash(std::string_view tag, const Ref<Collider>& collider)
     m_DamageCollisionMeta = collider->GetComponentInParents<ColliderMeta>();
     ReportDeath(tag);
     SetState(eState::Damaged);
+}
+
+void GrummController::RunOnThroughWhatWasHit()
+{
+    m_RevivedAt = m_SaveMeRespawn ? nullptr : m_DamageCollider;
+    if (m_RevivedAt)
+        m_RevivedAtEnd = m_RevivedAt->WorldBounds().Max().z;
+}
+
+void GrummController::ForgetWhatWasHitOncePast()
+{
+    if (m_RevivedAt && m_GrummTransform->Position().z > m_RevivedAtEnd)
+        m_RevivedAt = nullptr;
 }
 
 void GrummController::ReportDeath(std::string_view tag) const

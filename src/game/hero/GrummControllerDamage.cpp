@@ -180,6 +180,7 @@ void GrummController::SaveMeResumeGame()
     UpdateDriving();
     HUDEndlessPage::Instance()->ShowMenu();
     PickupManager::Instance()->PausePickups(false);
+    RunOnThroughWhatWasHit();
 
     SetState(m_SaveMeRespawn ? eState::Respawn : eState::Running);
     if (!m_SaveMeRespawn)

@@ -214,6 +214,7 @@ void GrummController::TakeSideSwipe(std::string_view animation)
         m_CancelLaneChange = true;
         CompleteLaneSwitch();
         m_SaveMeRespawn = false;
+        m_DamageCollider = nullptr;
         m_DamageCollisionMeta = nullptr;
         SetState(eState::Damaged);
     }

@@ -55,7 +55,7 @@ class Crashes : public RunTest {
 protected:
     void RunInto(std::string_view tag, std::string_view name = "Rock")
     {
-        const Ref<SceneObject> obstacle = Put(tag, {0, 0, 2}, {2.4f, 25, 1}, GameLayers::Obstacle, name);
+        const Ref<SceneObject> obstacle = Put(tag, {0, 0, 2}, {2.4f, 25, 1}, LayerNumber(GameLayers::Obstacle), name);
         const Ref<CollisionEventBroadcaster> relay = obstacle->GetComponent<CollisionEventBroadcaster>();
         relay->TriggerBreak.Subscribe(relay.Get(), [this](const Ref<Collider>&) { messages += "break "; });
         relay->TriggerSmash.Subscribe(relay.Get(), [this](const Ref<Collider>&) { messages += "smash "; });
@@ -110,6 +110,31 @@ TEST_F(Crashes, AReviveRunsOnFromWhatBrokeWithThePickupsThatHeHad)
     EXPECT_EQ(hero->GrummState(), Running);
 }
 
+// The shipped obstacles that a crash breaks without taking away, met at points across a frame's travel: a revive runs
+// on through them, although his shorter sweep at the slow speed of a revive may miss one for a frame.
+class ReviveAt : public Crashes, public testing::WithParamInterface<std::tuple<std::string_view, int>> {};
+
+TEST_P(ReviveAt, RunsOnThroughTheShippedObstacleThatWasHit)
+{
+    const auto [name, eighths] = GetParam();
+    const float gap = 3 + eighths * hero->CurrentVelocityDelta() / 8;
+    const Ref<SceneObject> obstacle =
+        Instantiate(Resources::Load<SceneObject>(fmt::format("Core/Objects/{}.collision", name)),
+                    Position() * Vec3(1, 0, 1) + Vec3(0, 0, gap), kNoRotation);
+    const float past = obstacle->GetTransform().Position().z + 1;
+    RunTo(past);
+    ASSERT_EQ(hero->GrummState(), Damaged);
+
+    SaveMeScreen::Instance()->HideMenu();
+    hero->SaveMeResumeGame();
+    RunUntil([&] { return Position().z > past || hero->GrummState() != Running; });
+    EXPECT_EQ(hero->GrummState(), Running);
+    EXPECT_GT(Position().z, past);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crossings, ReviveAt,
+                         testing::Combine(testing::Values("Barrier", "Arch", "Low", "Boulder"), testing::Range(0, 8)));
+
 TEST_F(Crashes, AReviveFliesHimOverWhatDidNotBreakAndTheFlightCounts)
 {
     RunInto("ObstacleIndestructable");
@@ -132,7 +157,7 @@ TEST_F(Crashes, AReviveInATunnelRunsOnInPlace)
 
 TEST_F(Crashes, HeSteersAgainAfterACrashThatCutAKnockersPushShort)
 {
-    Put("Trigger_Knocker", {0, 0, 1.999f}, {2, 5, 0.1f}, GameLayers::Triggers, "KnockLeft");
+    Put("Trigger_Knocker", {0, 0, 1.999f}, {2, 5, 0.1f}, LayerNumber(GameLayers::Triggers), "KnockLeft");
     RunInto("ObstacleBreakable");
     ASSERT_EQ(hero->GrummState(), Damaged);
     SaveMeScreen::Instance()->HideMenu();
@@ -151,7 +176,7 @@ TEST_F(Crashes, InTheTutorialHeIsPutBackInstead)
     EXPECT_EQ(hero->GrummState(), Running);
     EXPECT_LT(Position().z, z);
 
-    Put("Trigger_Tutorial", {0, 0, 1}, {20, 20, 0.1f}, GameLayers::Triggers, "Tutorial_End(Clone)");
+    Put("Trigger_Tutorial", {0, 0, 1}, {20, 20, 0.1f}, LayerNumber(GameLayers::Triggers), "Tutorial_End(Clone)");
     Run(0.2f);
     EXPECT_TRUE(Game().tutorialComplete());
     EXPECT_LT(hero->Distance(), 4);
@@ -161,7 +186,7 @@ TEST_F(Crashes, InTheTutorialHeIsPutBackInstead)
 TEST_F(Crashes, ATutorialHintSlowsTheGameForAWhile)
 {
     Game().SetTutorialComplete(false);
-    Put("Trigger_Tutorial", {0, 0, 1}, {20, 20, 0.1f}, GameLayers::Triggers, "Tutorial_Jump(Clone)");
+    Put("Trigger_Tutorial", {0, 0, 1}, {20, 20, 0.1f}, LayerNumber(GameLayers::Triggers), "Tutorial_Jump(Clone)");
     Run(0.5f);
     EXPECT_LT(Time::Scale(), 0.5f);
     const float slowed = Position().z;
@@ -172,7 +197,7 @@ TEST_F(Crashes, ATutorialHintSlowsTheGameForAWhile)
     Run(hero->SlowDownTime() + 0.1f);
     EXPECT_EQ(Time::Scale(), 1);
 
-    Put("Trigger_Tutorial", {0, 0, 1}, {20, 20, 0.1f}, GameLayers::Triggers, "Tutorial_End(Clone)");
+    Put("Trigger_Tutorial", {0, 0, 1}, {20, 20, 0.1f}, LayerNumber(GameLayers::Triggers), "Tutorial_End(Clone)");
     Run(0.5f);
     EXPECT_TRUE(Game().tutorialComplete());
     EXPECT_EQ(Time::Scale(), 1);

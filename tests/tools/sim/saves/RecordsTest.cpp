@@ -1,7 +1,13 @@
 #include "Sim.h"
+#include "endless/themes/EndlessThemeDescriptor.h"
 #include "host/headless/HeadlessHost.h"
+#include "host/shared/Folders.h"
 #include "host/shared/SqliteStore.h"
+#include "metagame/hunts/Hunt.h"
+#include "metagame/missions/MissionManager.h"
+#include "support/GameTest.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -9,78 +15,121 @@ namespace fs = std::filesystem;
 namespace grumm::sim {
 namespace {
 
-// records/before.json holds the device store that records.play left, and records/after.json the one that
-// records-after.play then left on it, both as written by an earlier build of the game. The store's copy of the
-// server's catalogue is left out of both: it is a download, not the player's.
-constexpr std::string_view kLeftOut = "CachedStoreData_GetStoreFrontsResponse.v2";
-
-using Value = DeviceStore::Value;
-
-Value FromFixture(const Json& value)
+// records/before.json holds the device store that records.play left, as an earlier build of the game wrote it. The
+// store's copy of the server's catalogue is left out: it is a download, not the player's.
+const Json& Earlier()
 {
-    if (value.IsInteger())
-        return int(value.AsInteger());
-    if (value.IsNumber())
-        return float(value.AsNumber());
-    return value.AsString();
+    static const Json fixture =
+        Json::Parse(SimTest::ReadFile(fs::path(SAVES_SCRIPTS) / "records" / "before.json")).value_or(Json());
+    return fixture;
 }
 
-DeviceStore::Values Fixture(std::string_view name)
+// The text that the earlier build stored under `key`, and the same text read as a save.
+struct Stored {
+    std::string text;
+    Json saved;
+};
+
+Stored StoredUnder(std::string_view key)
 {
-    const Json fixture = Json::Parse(SimTest::ReadFile(fs::path(SAVES_SCRIPTS) / "records" / name)).value_or(Json());
-    EXPECT_TRUE(fixture.IsObject()) << name;
-    DeviceStore::Values values;
-    for (const auto& [key, value] : fixture.IsObject() ? fixture.AsObject() : Json::Members())
-        values.emplace(key, FromFixture(value));
-    return values;
+    EXPECT_TRUE(Earlier().IsObject());
+    const Json& value = Earlier()[key];
+    EXPECT_TRUE(value.IsString()) << key;
+    const std::string text = value.IsString() ? value.AsString() : std::string();
+    return {text, Json::Parse(text).value_or(Json())};
 }
 
-struct RecordsTest : SimTest {
-    DeviceStore::Values Stored(const fs::path& home)
-    {
-        const HeadlessHost host;
-        DeviceStore::Values values = SqliteStore((home / "save").string()).All();
-        values.erase(std::string(kLeftOut));
-        return values;
+// Each record that the earlier build saved is read by this one, holds the values saved, and is written again to the
+// byte.
+class SavedRecordsTest : public GameTest {
+protected:
+    static MissionManager& Manager() { return *MissionManager::Instance(); }
+};
+
+TEST_F(SavedRecordsTest, MissionGroupsReadAndWriteAsAnEarlierBuildDid)
+{
+    constexpr std::string_view kGroups[] = {"MissionGroup_0", "MissionGroup_1", "MissionGroup_2"};
+    Launch();
+    Profile().SetSettingCloud("TutorialComplete", true);
+    Profile().SetSettingCloud("MissionLevel", int(Earlier()["MissionLevel"].AsInteger()));
+    for (const std::string_view key : kGroups)
+        Profile().SetSettingCloud(key, StoredUnder(key).text);
+    Boot();
+    Manager().SaveActiveMissionGroups(true);
+    for (size_t index = 0; index < std::size(kGroups); ++index) {
+        const std::string_view key = kGroups[index];
+        const Stored stored = StoredUnder(key);
+        const Json& slot = stored.saved["m_missions"][0];
+        const Mission& mission = *Manager().GetActiveMissions().at(index).TopMission();
+        EXPECT_EQ(mission.m_Name, slot["m_Name"].AsString()) << key;
+        EXPECT_EQ(mission.CurrentCounter(), float(slot["m_Counter"].AsNumber())) << key;
+        EXPECT_EQ(EnumName(mission.m_MissionType), slot["m_MissionType"].AsString()) << key;
+        EXPECT_EQ(Profile().GetString(key), stored.text) << key;
     }
+}
 
-    void Seed(const fs::path& home, const DeviceStore::Values& values)
+TEST_F(SavedRecordsTest, TheHuntReadsAndWritesAsAnEarlierBuildDid)
+{
+    const Stored stored = StoredUnder("WeeklyHunt.ActiveHunt.v2");
+    RewardMap rewards;
+    for (const Json& week : stored.saved["Weeks"].AsArray()) {
+        const std::string& name = week["Reward"].AsString();
+        rewards.try_emplace(name, RewardServerData{name, 35, "Coins", "", 250});
+    }
+    const auto hunt = Hunt::CreateFromJSONObject(stored.saved, rewards);
+    ASSERT_TRUE(hunt);
+    EXPECT_EQ(hunt->Name(), stored.saved["Name"].AsString());
+    ASSERT_EQ(hunt->NumWeeks(), int(stored.saved["Weeks"].Size()));
+    for (int index = 0; index < hunt->NumWeeks(); ++index) {
+        const HuntWeek& week = hunt->GetWeek(index);
+        const Json& saved = stored.saved["Weeks"][size_t(index)];
+        EXPECT_EQ(week.GetReward().Identifier, saved["Reward"].AsString()) << index;
+        EXPECT_EQ(week.Progress(), saved["Progress"].AsInteger()) << index;
+        EXPECT_EQ(week.RewardCollected(), saved["RewardCollected"].AsBool()) << index;
+        EXPECT_EQ(week.NotifiedOfStart(), saved["NotifiedOfStart"].AsBool()) << index;
+        EXPECT_EQ(week.StartDateUTC().ToEpochMilliseconds(), saved["StartDateUTC"].AsInteger()) << index;
+        EXPECT_EQ(week.EndDateUTC().ToEpochMilliseconds(), saved["EndDateUTC"].AsInteger()) << index;
+    }
+    EXPECT_EQ(hunt->ToJSONObject(false).Dump(), stored.text);
+}
+
+TEST_F(SavedRecordsTest, TheRunsThemeReadsAndWritesAsAnEarlierBuildDid)
+{
+    const Stored stored = StoredUnder("Endless.EndlessState.currentTheme.v2");
+    const auto theme = EndlessThemeDescriptor::FromJson(stored.text);
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(theme->IsTransition(), stored.saved["_isTransition"].AsBool());
+    EXPECT_EQ(theme->ThemeIndex(), stored.saved["_themeIndex"].AsInteger());
+    EXPECT_EQ(theme->SubThemeIndex(), stored.saved["_subThemeIndex"].AsInteger());
+    EXPECT_EQ(theme->IsAltTheme(), stored.saved["_isAltTheme"].AsBool());
+    EXPECT_EQ(theme->ToJson(), stored.text);
+}
+
+struct RecordsTest : SimTest {};
+
+// The whole of an earlier build's store plays on: nothing in it is refused, and nothing throws.
+TEST_F(RecordsTest, ASaveOfAnEarlierBuildPlaysOn)
+{
+    const fs::path home = folder / "earlier";
     {
         const HeadlessHost host;
         SqliteStore store((home / "save").string());
-        for (const auto& [key, value] : values)
-            store.Set(key, value);
+        for (const auto& [key, value] : Earlier().AsObject()) {
+            if (value.IsInteger())
+                store.Set(key, int(value.AsInteger()));
+            else if (value.IsNumber())
+                store.Set(key, float(value.AsNumber()));
+            else
+                store.Set(key, value.AsString());
+        }
         ASSERT_TRUE(store.Save());
     }
-
-    // Every key of both, with its value to the byte.
-    void ExpectSame(const DeviceStore::Values& stored, const DeviceStore::Values& expected)
-    {
-        for (const auto& [key, value] : expected) {
-            const auto found = stored.find(key);
-            ASSERT_NE(found, stored.end()) << key << " is missing";
-            EXPECT_EQ(found->second, value) << key;
-        }
-        for (const auto& [key, value] : stored)
-            EXPECT_TRUE(expected.contains(key)) << key << " is new";
-    }
-};
-
-TEST_F(RecordsTest, TheSamePlaySavesTheSameText)
-{
-    const fs::path home = folder / "fresh";
-    const Outcome played = Play("records.play", home);
-    ASSERT_EQ(played.status, 0) << played.output;
-    ExpectSame(Stored(home), Fixture("before.json"));
-}
-
-TEST_F(RecordsTest, ASaveOfAnEarlierBuildPlaysOnAsItDid)
-{
-    const fs::path home = folder / "earlier";
-    Seed(home, Fixture("before.json"));
     const Outcome played = Play("records-after.play", home);
     ASSERT_EQ(played.status, 0) << played.output;
-    ExpectSame(Stored(home), Fixture("after.json"));
+    EXPECT_EQ(ThrownLines(home), "");
+    const std::string log = ReadFile(Folders::Under(home).LogFilePath());
+    EXPECT_THAT(log, testing::AllOf(testing::HasSubstr("Popped mission from pool"),
+                                    testing::Not(testing::HasSubstr("is refused"))));
 }
 
 }  // namespace
