@@ -300,8 +300,9 @@ TEST_P(TrackContrastTest, TheTrackBedStandsOutFromTheGround)
     InEveryWorld([&](const Image& without, const std::string& where) { CheckTrackBed(without, where); });
 }
 
-// Every thing must be seen in every world; where one still falls short of 3:1 (in the mines most obstacles, and
-// elsewhere the boulder and coins far off), the figures are printed and the test is skipped, not passed.
+// Every thing must be seen in every world; where one still falls short of 3:1 (in the mines the crag, the hurdle, the
+// crates and coins against the cave's glow and the pale bed, elsewhere the crag near and a few far off between 2.3 and
+// 3), the figures are printed and the test is skipped, not passed.
 TEST_P(TrackContrastTest, WhatStandsOnTheTrackStandsOut)
 {
     InEveryWorld([&](const Image& without, const std::string& where) { CheckThings(without, where); });
