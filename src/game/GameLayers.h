@@ -6,26 +6,13 @@ namespace grumm {
 
 // The game's object layers, the one list of them. Content names them (`layer: Obstacle`, `m_CullingMask: [GUI]`), and
 // the packer writes their numbers.
-ENUM(GameLayers,
-     Default = 0,
-     GUI = 5,
+ENUM(GameLayers, Default = 0, GUI = 5,
      ObstacleTrigger = 8,  // hit volumes
      Tap = 9,
      Track = 10,     // ramps
      Obstacle = 11,  // solid or rideable
-     Collectable = 12,
-     Morwen = 13,
-     Triggers = 14,
-     LaneChaser = 15,
-     RespawnZones = 17,
-     TextureCompositing = 18,
-     Cutscene = 19,
-     Grumm = 20,
-     GrummCollect = 21,
-     ShadowCast = 23,
-     ShadowReceive = 24,
-     Seasonal = 25,
-     UIFore = 26,
+     Collectable = 12, Morwen = 13, Triggers = 14, LaneChaser = 15, RespawnZones = 17, TextureCompositing = 18,
+     Cutscene = 19, Grumm = 20, GrummCollect = 21, ShadowCast = 23, ShadowReceive = 24, Seasonal = 25, UIFore = 26,
      Avatar = 30);
 
 // The layer's number, as SceneObject::Layer gives it.

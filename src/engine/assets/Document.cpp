@@ -5,8 +5,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/math/MathFields.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
 

@@ -27,7 +27,8 @@ protected:
 
     bool Send(std::string_view marker)
     {
-        return manager->NewBasher(Put("None", kZero, kOne, LayerNumber(GameLayers::Tap), marker)->GetComponent<Collider>());
+        return manager->NewBasher(
+            Put("None", kZero, kOne, LayerNumber(GameLayers::Tap), marker)->GetComponent<Collider>());
     }
     Ref<LaneChaser> Chaser() const { return manager->GetComponentInChildren<LaneChaser>(); }
     float Lead() const { return Chaser()->GetTransform().Position().z - Position().z; }

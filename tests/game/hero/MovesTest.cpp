@@ -16,7 +16,8 @@ protected:
     float PutTrain()
     {
         const float slope = std::atan2(kRoof, 8.0f) * kRadToDeg;
-        Transform& ramp = Put("ObstaclePlatform", {0, 0, 0}, {2.4f, 0.01f, 8.42f}, LayerNumber(GameLayers::Track))->GetTransform();
+        Transform& ramp =
+            Put("ObstaclePlatform", {0, 0, 0}, {2.4f, 0.01f, 8.42f}, LayerNumber(GameLayers::Track))->GetTransform();
         ramp.SetPositionAndRotation({0, kRoof / 2, Position().z + 9}, FromEuler(-slope, 0, 0));
         Put(kSolid, {0, 0, 13}, {2.4f, kRoof, 9});
         Put(kSolid, {0, 0, 22}, {2.4f, kRoof, 9});

@@ -72,9 +72,11 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "GrummController.m_JumpForce: expected a number, not 'high'"},
         {"an unknown class", hero, "      GrummController:", "      GrumController:",
          "there is no class 'GrumController'; did you mean 'GrummController'?"},
-        {"a misspelt layer", hero, "layer: Grumm", "layer: Grum", "layer: expected a layer, a number from 0 to 31 or "
+        {"a misspelt layer", hero, "layer: Grumm", "layer: Grum",
+         "layer: expected a layer, a number from 0 to 31 or "
          "one of Default, GUI, ObstacleTrigger, Tap, Track, Obstacle, Collectable, Morwen, Triggers, LaneChaser, "
-         "RespawnZones, TextureCompositing, Cutscene, Grumm, GrummCollect, ShadowCast, ShadowReceive, Seasonal, UIFore, "
+         "RespawnZones, TextureCompositing, Cutscene, Grumm, GrummCollect, ShadowCast, ShadowReceive, Seasonal, "
+         "UIFore, "
          "Avatar, not 'Grum'; did you mean 'Grumm'?"},
         {"a layer out of range", "LayerPairs.yaml", "[Grumm, Seasonal]", "[Grumm, 32]",
          "LayerPairs.m_Pairs[1][1]: expected a layer"},

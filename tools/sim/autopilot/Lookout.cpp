@@ -17,7 +17,8 @@ Obstacle::Kind KindOf(const SceneObject& object)
         return Obstacle::Kind::Ramp;
     if (object.Tag() == ColliderTags::kNoKill)
         return Obstacle::Kind::Bush;
-    const bool carries = object.Layer() == LayerNumber(GameLayers::Obstacle) && ColliderTags::CanBeStoodOn(object.Tag());
+    const bool carries =
+        object.Layer() == LayerNumber(GameLayers::Obstacle) && ColliderTags::CanBeStoodOn(object.Tag());
     return carries ? Obstacle::Kind::Solid : Obstacle::Kind::Wall;
 }
 
