@@ -108,7 +108,7 @@ void NeedMoreCurrencyPopup::Describe(ECurrencyType type, int shortfall)
     const Currency& currency = CurrencyOf(type);
     m_CurrencyType = type;
     m_title->SetText(Localise("Need_More_Title", Localise(currency.textId)));
-    m_msg->SetText(Localise("Need_More_Msg", Localise(currency.textId), shortfall));
+    m_msg->SetText(Localise("Need_More_Msg", Localise(currency.textId), LocaliseNumber(shortfall)));
     UI::Instance()->SetSprite(m_dialogIcon, currency.icon);
     if (m_EarnLabel)
         m_EarnLabel->SetText(Localise(currency.earnTextId));
