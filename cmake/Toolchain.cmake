@@ -45,7 +45,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # These settings let one checkout use what another compiled, precompiled header included.
+    # These settings let one checkout use what another compiled, precompiled header included. The headers' times stay
+    # checked: in depend mode the headers are hashed after the compile, so without that check a header that a merge or
+    # checkout rewrote meanwhile is stored as the new text with the object compiled from the old one, and every checkout
+    # then links that object against a different layout of its classes.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()

@@ -31,6 +31,8 @@ constexpr int kMaterialsWarmedAFrame = 4;
 // A start that has waited this long for the network goes on without it, so that the menu comes whatever the network
 // does; the manifest's own deadline is shorter.
 constexpr float kStartDeadlineSeconds = 12;
+// The worlds that the start downloads are given up at this, so that a bundle that trickles holds the menu no longer.
+constexpr float kStartDownloadDeadlineSeconds = 18;
 
 Routine DetectPerformance()
 {
@@ -135,7 +137,7 @@ Routine GameController::LoadAll()
     co_yield Wait::Frame();
 
     if (!ThemeManager::Instance()->GetThemesToDownload().empty() && IsInternetReachable() && !StartWentOffline(start)) {
-        Routine download = DownloadThemesOperation(false);
+        Routine download = DownloadThemesOperation(false, {}, start + kStartDownloadDeadlineSeconds);
         co_yield download;
     }
     ThemeManager::Instance()->LogBundleStates();

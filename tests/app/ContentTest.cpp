@@ -159,39 +159,65 @@ const std::map<std::string_view, std::string_view> kDeveloperTools = {
     {"DeformToSpline", "an authoring aid that fits splines and meshes to their neighbours, in the editor"},
     {"DeformToSplineReference", "an authoring aid that fits splines and meshes to their neighbours, in the editor"},
     {"ProxyTemplate", "a marker that the authoring preview draws as the template it stands for"},
+    {"DatabaseTempoaryHandle",
+     "an authoring handle that keeps a theme's separator database in view; nothing in the game "
+     "reads it"},
 };
 
 // Described, and by their own description used by nothing in the game.
 const std::map<std::string_view, std::string_view> kUsedByNothing = {
     {"ObstacleBase", "a base whose one notice does nothing, and from which no obstacle derives"},
-    {"OneShotEffect", "an effect that ends its own object, which the checks of pooled objects and effects refuse: the game "
-                      "pools every effect"},
+    {"OneShotEffect",
+     "an effect that ends its own object, which the checks of pooled objects and effects refuse: the game "
+     "pools every effect"},
+    {"StaticDataManager",
+     "a second keeper of a static-data document, which works only where a scene holds it; the game's "
+     "static data comes through the configuration and its static-data requests"},
+    {"StoreProductItem",
+     "a product widget that only the screen placing it would set up, and no screen of the shop does"},
+    {"GrindComboPage", "an empty page, with a list of objects and no behaviour, that no screen holds"},
+    {"MineralRevealTile", "a layout record without operations; the mineral reveal pop-up lays out its own labels"},
+    {"DragAndDropCraftingDisplay",
+     "a generic display that takes drops onto its ingredient tiles; the bench is a display "
+     "of its own and takes the inventory's drops itself"},
+    {"GiftsSocialPage", "a gift page: no operation gives the gift pages content, and the game has no gift sending or "
+                        "collecting screen"},
+    {"GiftBoxGive", "a gift page: no operation gives the gift pages content, and the game has no gift sending or "
+                    "collecting screen"},
+    {"GiftBoxPage", "a gift page: no operation gives the gift pages content, and the game has no gift sending or "
+                    "collecting screen"},
+    {"GiftBoxRewardPage", "a gift page: no operation gives the gift pages content, and the game has no gift sending or "
+                          "collecting screen"},
+    {"PurchaseTutorialIdentifier", "a marker with a name that no step and no screen of the tour reads"},
+    {"MissionTrigger", "a trigger volume that reports an objective: every objective is reported by the play that earns "
+                       "it, so a placed one would count its objective twice, or a start boost that was never used"},
+    {"QWAchievementTrigger", "a trigger volume that reports an achievement: every achievement is reported where it is "
+                             "earned, and the one that nothing earns stays unearned"},
+    {"DailyChallengeTile",
+     "a day tile of a calendar strip, kept with the challenge reward screens, which no screen shows"},
+    {"ItemScreenDefault",
+     "a ready-made item screen for one authored item; each item screen of the game chooses the item "
+     "it shows"},
+    {"GiftFriendRow", "a row of the gift pages, which no screen fills"},
+    {"GiftListTile", "a row of the gift pages, which no screen fills"},
 };
 
 // Meant to be placed, on the screens and objects that their users name, and not placed yet: each is work to do, and
 // the list only shrinks.
 const std::set<std::string_view> kNotYetPlaced = {
-    "DragAndDropCraftingDisplay",
-    "MineralRevealTile",
     "LetterPickupBounce",
     "FollowObject",
     "FollowBone",
     "LaneChaser",
     "LaneChaserManager",
     "GrindScoreCarrier",
-    "DailyChallengeTile",
-    "MissionTrigger",
-    "PurchaseTutorialBackBlocker",
-    "PurchaseTutorialIdentifier",
     "CameraCharacterOffset",
     "BigHeadMode",
     "LookAtGrumm",
     "LookAtGrummLate",
     "TrailVelocity",
     "AudioPoolClipTrigger",
-    "QWAchievementTrigger",
     "SeasonalPackPromoPopup",
-    "StoreProductItem",
     "UnscaledTimeParticles",
     "EndParticles",
     "RandomParticlePlay",
@@ -205,14 +231,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "LoopAnimation",
     "MountainTallCentreStartRotation",
     "SkyQuad",
-    "ItemScreenDefault",
-    "GrindComboPage",
-    "GiftBoxGive",
-    "GiftBoxPage",
-    "GiftBoxRewardPage",
-    "GiftFriendRow",
-    "GiftListTile",
-    "GiftsSocialPage",
     "SceneTransposer",
     "TrackChildInfo",
     "TrackSplineWalker",
@@ -234,7 +252,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "TweenProgress",
     "TweenAlphaMaterial",
     "WheelMenu",
-    "DatabaseTempoaryHandle",
     "AnimationTrigger",
     "GrummTextureCompositeData",
     "TextureUsage",
@@ -250,8 +267,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "DisableError",
     "MeshBoundsExtender",
     "Body2D",
-    "StaticDataManager",
-    "Slider",
     "ScrollBar",
 };
 

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Asset.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layer.h"
 
 #include <fmt/format.h>
 
@@ -51,7 +52,9 @@ int main(int argc, char** argv)
     Json classes = Json::Array();
     for (const Type* type : types)
         classes.Append(Describe(*type));
-    const std::string text = Json::Object({{"classes", std::move(classes)}}).Dump(1) + "\n";
+    // An object's layer is no field, but is written as one of type Layer.
+    const Json about = Json::Object({{"classes", std::move(classes)}, {"layer", ShapeOf<Layer>()}});
+    const std::string text = about.Dump(1) + "\n";
     if (Read(argv[1]) == text)
         return 0;
     std::ofstream(argv[1], std::ios::binary) << text;

@@ -24,14 +24,15 @@ void Skip(Job&, const std::string&) {}
 
 void ConvertData(Job& job, const Document& document)
 {
-    CheckDocument(job, document.m_Name, document.m_Body);
-    job.Emit(document.m_Name + ".json", ToJson(document.m_Body));
+    Node body = document.m_Body;
+    CheckDocument(job, document.m_Name, body);
+    job.Emit(document.m_Name + ".json", ToJson(body));
 }
 
 template <Node (*build)(Job&, const Node&)>
 void ConvertTemplate(Job& job, const Document& document)
 {
-    const Node built = build(job, document.m_Body);
+    Node built = build(job, document.m_Body);
     CheckDocument(job, document.m_Name, built);
     job.Emit(document.m_Name + ".json", ToJson(built));
 }

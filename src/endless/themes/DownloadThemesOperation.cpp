@@ -21,7 +21,7 @@ Routine TellOfFailure()
 
 }  // namespace
 
-Routine DownloadThemesOperation(bool hideMenuOnComplete, Callback<> onComplete)
+Routine DownloadThemesOperation(bool hideMenuOnComplete, Callback<> onComplete, float deadline)
 {
     co_yield Wait::Frame();
     const Ref<DownloadScreen> screen = DownloadScreen::Instance();
@@ -33,7 +33,16 @@ Routine DownloadThemesOperation(bool hideMenuOnComplete, Callback<> onComplete)
     Signal failed;
     const ProgressReport showProgress = [screen](float done) { screen->SetLoadingProgress(done); };
     Routine download = ThemeManager::Instance()->DownloadThemes(showProgress, failed.Raiser());
-    co_yield download;
+    // Stepped by hand, so that a download still under way at the deadline is given up as a failed one.
+    for (bool isLate = false; download.Step();) {
+        if (!isLate && Time::UnscaledNow() > deadline) {
+            isLate = true;
+            Log::Info("The start has waited too long for the new worlds, and goes on without them");
+            ThemeManager::Instance()->GiveUpDownload();
+            failed.Raiser()();
+        }
+        co_yield download.Current();
+    }
     if (failed.WasRaised()) {
         Routine message = TellOfFailure();
         co_yield message;

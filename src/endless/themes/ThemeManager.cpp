@@ -311,6 +311,11 @@ void ThemeManager::SkipDownload()
     m_SkipDownloadPending = true;
 }
 
+void ThemeManager::GiveUpDownload()
+{
+    m_SkipDownloadPending = true;
+}
+
 void ThemeManager::LogBundleStates() const
 {
     std::string whole, loaded, cached, missing;

@@ -73,6 +73,8 @@ public:
     // One after the other. The first failure ends it, and so does a skip.
     Routine DownloadThemes(ProgressReport onProgress, Callback<> onError);
     void SkipDownload();
+    // Ends the download under way as a skip does, for the game's own reasons.
+    void GiveUpDownload();
 
     void LogBundleStates() const;
     static void Log(std::string_view message);

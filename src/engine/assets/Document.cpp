@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/MathFields.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
 
@@ -123,7 +124,7 @@ private:
         object.SetTag(Read(source, "tag", object.Tag()));
         object.SetActive(Read(source, "active", object.IsActiveSelf()));
         if (source.Contains("layer"))
-            SetLayerBelow(object, Read(source, "layer", 0));
+            SetLayerBelow(object, Read(source, "layer", Layer()));
     }
 
     template <class T>

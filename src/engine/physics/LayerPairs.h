@@ -1,19 +1,21 @@
 #pragma once
 
 #include "engine/core/Asset.h"
+#include "engine/scene/Layer.h"
 
 #include <array>
 
 namespace engine {
 
-// The resource "LayerPairs": the layers whose colliders tell each other when they meet, as `m_Pairs: [[20, 14]]`.
+// The resource "LayerPairs": the layers whose colliders tell each other when they meet, as `m_Pairs: [[20, 14]]`, or
+// by the layers' names.
 // Those not listed never do. Casts pay it no heed.
 class LayerPairs : public Asset {
     TYPE(LayerPairs, Asset);
 
 public:
-    static constexpr int kLayerCount = 32;
-    using Pair = std::array<int, 2>;
+    static constexpr int kLayerCount = Layer::kCount;
+    using Pair = std::array<Layer, 2>;
 
     // The table in force: an empty one when there is no such resource.
     static LayerPairs& Current();

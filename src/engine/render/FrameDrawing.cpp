@@ -178,10 +178,12 @@ void FrameDrawing::WarmUp()
 
 void FrameDrawing::WarmUpOverFrames(int materialsAFrame)
 {
+    // Meshes go to the device when they are first drawn, a copy of under a millisecond for all of a run's; readied
+    // here, the run's would lie on the device as well as in memory behind a menu that draws none of them.
     m_ToWarmUp.clear();
     for (Asset* asset : Asset::All()) {
-        if (Cast<Material>(asset) || Cast<Mesh>(asset))
-            m_ToWarmUp.emplace_back(asset, asset->GetHandle());
+        if (Material* material = Cast<Material>(asset))
+            m_ToWarmUp.emplace_back(material, material->GetHandle());
     }
     std::ranges::reverse(m_ToWarmUp);
     m_WarmUpsAFrame = std::max(materialsAFrame, 1);
@@ -189,21 +191,11 @@ void FrameDrawing::WarmUpOverFrames(int materialsAFrame)
 
 void FrameDrawing::WarmUpSome()
 {
-    constexpr int kMeshesAMaterial = 8;  // a mesh goes up much faster than a shader is made
     Scratch<Material*> materials;
-    int meshes = 0;
-    while (!m_ToWarmUp.empty() && std::ssize(materials) < m_WarmUpsAFrame &&
-           meshes < kMeshesAMaterial * m_WarmUpsAFrame) {
-        const auto [asset, handle] = m_ToWarmUp.back();
-        m_ToWarmUp.pop_back();
-        if (!handle.IsAlive())
-            continue;
-        if (Material* material = Cast<Material>(asset)) {
+    while (!m_ToWarmUp.empty() && std::ssize(materials) < m_WarmUpsAFrame) {
+        if (const auto [material, handle] = m_ToWarmUp.back(); handle.IsAlive())
             materials.push_back(material);
-        } else if (Mesh* mesh = Cast<Mesh>(asset)) {
-            mesh->OnDevice();
-            ++meshes;
-        }
+        m_ToWarmUp.pop_back();
     }
     if (!materials.empty())
         WarmUp(materials);

@@ -57,7 +57,7 @@ private:
     // While the frame is drawn: the depth of the highest camera that covers the screen.
     std::optional<float> m_CoverDepth;
     // The last first. Not Refs, which would keep them from being released.
-    std::vector<std::pair<Asset*, Handle>> m_ToWarmUp;  // materials and meshes
+    std::vector<std::pair<Material*, Handle>> m_ToWarmUp;
     int m_WarmUpsAFrame = 0;
 };
 

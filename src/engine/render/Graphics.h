@@ -33,8 +33,8 @@ public:
     // Readies the shaders of all loaded materials, and their textures and all meshes, so that play need not stop for
     // it.
     static void WarmUp();
-    // As WarmUp, but after the frames to come have been drawn, a few materials and meshes after each, so that a screen
-    // can be shown first.
+    // As WarmUp, but for the shaders only, after the frames to come have been drawn, a few materials after each, so
+    // that a screen can be shown first. Meshes go to the device when first drawn.
     static void WarmUpOverFrames(int materialsAFrame);
 
     // While set, frames do all but draw to the screen: for a driver that wants only a picture now and then.

@@ -3,25 +3,27 @@
 namespace engine {
 namespace {
 
-uint32_t BitsOfList(const Json& layers)
+uint32_t BitsOfList(const Json& layers, Loader& loader)
 {
     uint32_t bits = 0;
-    for (const Json& layer : layers.AsArray()) {
-        if (layer.AsInteger() < 0 || layer.AsInteger() > 31)
-            throw ContentError("expected layers from 0 to 31");
-        bits |= LayerMask::Of(static_cast<int>(layer.AsInteger()));
-    }
+    for (const Json& layer : layers.AsArray())
+        bits |= LayerMask::Of(LoadValue<Layer>(layer, loader));
     return bits;
 }
 
 }  // namespace
 
-void FieldTraits<LayerMask>::Load(LayerMask& mask, const Json& source, Loader&)
+void FieldTraits<LayerMask>::Load(LayerMask& mask, const Json& source, Loader& loader)
 {
     if (source.IsInteger())
         mask = static_cast<uint32_t>(source.AsInteger());
     else
-        mask = source.IsObject() ? ~BitsOfList(source["except"]) : BitsOfList(source);
+        mask = source.IsObject() ? ~BitsOfList(source["except"], loader) : BitsOfList(source, loader);
+}
+
+Json FieldTraits<LayerMask>::Shape()
+{
+    return Json::Object({{"layers", FieldTraits<Layer>::Shape()["layer"]}});
 }
 
 }  // namespace engine

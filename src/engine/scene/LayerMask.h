@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Fields.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
 
@@ -17,11 +17,13 @@ struct LayerMask {
     constexpr operator uint32_t() const { return bits; }
 };
 
-// Authored as a list of layers, as {except: [layers]}, or as its bits in one number.
+// Authored as a list of layers, as {except: [layers]}, or as its bits in one number. Its shape is
+// {"layers": {name: number}}, with the names of Layer.
 template <>
 struct FieldTraits<LayerMask> {
     static void Load(LayerMask& mask, const Json& source, Loader& loader);
     static Json Inspect(LayerMask mask) { return mask.bits; }
+    static Json Shape();
 };
 
 }  // namespace engine

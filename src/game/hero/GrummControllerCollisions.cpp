@@ -38,7 +38,7 @@ void GrummController::UpdateCollisionObsticle()
                             inWorld(m_DuckingState ? m_CC_DuckTransform : m_CC_StandTransform), m_CC_Radius, kForward,
                             std::max(CurrentVelocityDelta(), Controls().m_CC_Distance), kForwardLayers, m_ForwardHits);
     ForgetWhatWasHitOncePast();
-    CollisionsSystem(m_ForwardHits, GameLayers::Track);
+    CollisionsSystem(m_ForwardHits, LayerNumber(GameLayers::Track));
 }
 
 void GrummController::HandleColliderEnter(const Ref<Collider>& collider)
@@ -46,7 +46,7 @@ void GrummController::HandleColliderEnter(const Ref<Collider>& collider)
     if (!collider || m_State == eState::Stopped || m_State == eState::Damaged || collider == m_RevivedAt)
         return;
 
-    switch (collider->GetObject().Layer()) {
+    switch (GameLayers(collider->GetObject().Layer())) {
     case GameLayers::ObstacleTrigger: ObstacleHit(collider->GetObject().Tag(), collider); break;
     case GameLayers::Obstacle: MeetSolid(collider); break;
     case GameLayers::Triggers: TriggeEffect(collider); break;

@@ -135,7 +135,7 @@ void GrummController::StandOnFloor(const RaycastHit* floor)
         PitchTowards(0);
     else if (m_AnimationPrefix == eAnimationPrefix::Trolley)
         PitchTowards(DeltaAngle(0, floor->collider->GetTransform().LocalEulerAngles().x));
-    if (floor && floor->collider->GetObject().Layer() != GameLayers::Track)
+    if (floor && floor->collider->GetObject().Layer() != LayerNumber(GameLayers::Track))
         KeepInTouch(floor->collider);
 
     const bool isRising = m_JumpVelocity > m_GravityScale;

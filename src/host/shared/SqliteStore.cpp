@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <deque>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -102,6 +104,80 @@ std::optional<std::string> Between(std::string_view from, const std::optional<st
         carry = sum % 2;
     }
     return middle > low && middle < high ? std::optional(middle) : std::nullopt;
+}
+
+std::optional<std::string> ReadWhole(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+bool WriteWhole(const std::string& path, std::string_view bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    return file.write(bytes.data(), std::streamsize(bytes.size())) && file.flush();
+}
+
+// The first page of a file that holds nothing but the store's table, in pages of that size.
+std::optional<std::string> FirstPageOfAFreshFile(size_t pageSize)
+{
+    sqlite3* connection = nullptr;
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closing(
+        sqlite3_open(":memory:", &connection) == SQLITE_OK ? connection : nullptr, &sqlite3_close);
+    if (!closing)
+        return std::nullopt;
+    const std::string make = "PRAGMA page_size = " + std::to_string(pageSize) +
+                             "; CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+    if (sqlite3_exec(connection, make.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(sqlite3_serialize(connection, "main", &size, 0),
+                                                                        &sqlite3_free);
+    if (!bytes || size_t(size) < pageSize)
+        return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(bytes.get()), pageSize);
+}
+
+// The store's table is the first that its file was given, so that its rows begin on page 2 whatever else is
+// damaged. A copy of a damaged file whose first page is made afresh, and which ends with its last whole page, lets them
+// be sought past a damaged header or table of tables, or the end of a file that was cut short. Gives the copy's path.
+std::optional<std::string> MendedCopy(const std::string& path)
+{
+    constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+    constexpr size_t kUsualPageSize = 4096;
+    std::optional<std::string> bytes = ReadWhole(path);
+    if (!bytes || bytes->empty())
+        return std::nullopt;
+    size_t pageSize = kUsualPageSize;
+    if (bytes->size() >= 100 && bytes->starts_with(kMagic)) {
+        const size_t stated = uint8_t((*bytes)[16]) << 8 | uint8_t((*bytes)[17]);
+        const size_t size = stated == 1 ? 65536 : stated;
+        if (size >= 512 && size <= 65536 && (size & (size - 1)) == 0)
+            pageSize = size;
+    }
+    std::optional<std::string> first = FirstPageOfAFreshFile(pageSize);
+    if (!first)
+        return std::nullopt;
+    // A page that was cut short is dropped whole: zeroes in place of its missing bytes could read as other values.
+    bytes->resize(bytes->size() / pageSize * pageSize);
+    if (bytes->empty())
+        return std::nullopt;
+    const uint32_t pages = uint32_t(bytes->size() / pageSize);
+    for (int byte = 0; byte < 4; ++byte)
+        (*first)[28 + byte] = char(pages >> (24 - 8 * byte));
+    const std::string mended = path + ".mended";
+    // The journal's newer pages, the first page among them, are laid over the copy as over the file.
+    const std::optional<std::string> journal = ReadWhole(path + "-wal");
+    if (journal && !journal->empty())
+        (*first)[18] = (*first)[19] = 2;
+    bytes->replace(0, pageSize, *first);
+    std::remove((mended + "-wal").c_str());
+    std::remove((mended + "-shm").c_str());
+    if (!WriteWhole(mended, *bytes) || (journal && !journal->empty() && !WriteWhole(mended + "-wal", *journal)))
+        return std::nullopt;
+    return mended;
 }
 
 }  // namespace
@@ -325,6 +401,8 @@ void SqliteStore::Load()
             if (error.MeansDamage()) {
                 Values kept = database ? database->Salvage() : Values();
                 database.reset();
+                if (kept.empty())
+                    kept = SalvageMendedCopy();
                 return SetAside(std::move(kept));
             }
             reason = error.what();
@@ -333,6 +411,21 @@ void SqliteStore::Load()
         }
     }
     ReportError("The save file " + m_Path + " cannot be read (" + reason + "). It is left as it is.");
+}
+
+SqliteStore::Values SqliteStore::SalvageMendedCopy() const
+{
+    const std::optional<std::string> mended = MendedCopy(m_Path);
+    Values kept;
+    if (mended) {
+        try {
+            kept = Database(*mended, "mode=rw").Salvage();
+        } catch (const SqlError&) {
+        }
+    }
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::remove((m_Path + ".mended" + suffix).c_str());
+    return kept;
 }
 
 void SqliteStore::SetAside(Values kept)

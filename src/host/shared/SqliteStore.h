@@ -25,6 +25,8 @@ private:
 
     void LockFolder(const std::string& folder);
     void Load();
+    // What still reads of a copy of the damaged file with its first page made afresh, up to its last whole page.
+    Values SalvageMendedCopy() const;
     void SetAside(Values kept);
     std::unique_ptr<Database> OpenForWriting() const;
 

@@ -233,7 +233,7 @@ void MysteryBoxRewardsPage::MysteryBoxUpdate()
 void MysteryBoxRewardsPage::ShowAmount(int amount)
 {
     const std::string name = LocalisationManager::Instance()->GetLocalisationPlural(CurrentPrize()->Id(), amount);
-    m_RewardLabel->SetText(Format(m_MysteryBoxType, amount, name));
+    m_RewardLabel->SetText(Format(m_MysteryBoxType, LocaliseNumber(amount), name));
 }
 
 void MysteryBoxRewardsPage::MysteryBoxTapToContinue()

@@ -99,7 +99,7 @@ void ChallengeRewardScreen::ShowTotals() const
                                                   {"ManagedLabel RewardTotal Boosts", m_BoostTotal}};
     for (const auto& [name, total] : totals) {
         if (const Ref<Label> label = UIScreen::GetLabel(name))
-            label->SetText(std::to_string(total));
+            label->SetText(LocaliseNumber(total));
     }
 }
 

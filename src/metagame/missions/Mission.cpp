@@ -115,7 +115,7 @@ std::string Mission::GetMissionText()
     if (look && m_MissionLength == EMissionLength::k_oneSession)
         id += "OneRun";
     const bool namesPickup = m_ObjectiveType == EObjectiveType::k_collectSpeficicPickup;
-    return Localise(id, GetScaledTarget(), namesPickup ? Localise(EnumName(m_Param2)) : std::string());
+    return Localise(id, LocaliseNumber(GetScaledTarget()), namesPickup ? Localise(EnumName(m_Param2)) : std::string());
 }
 
 std::string_view Mission::GetSpriteName() const

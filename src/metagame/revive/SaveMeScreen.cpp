@@ -32,7 +32,10 @@ constexpr float kVideoFadeSeconds = 0.5f;
 bool IsVideoAvailable()
 {
     const Ref<GrummAdverts> adverts = GrummAdverts::Instance();
-    return adverts && adverts->IsAdSectorAvailable(GrummAdverts::AdSector::SAVE_ME);
+    // A sector is available wherever adverts may play; an advert must also be ready, or the button would only bring
+    // the offer back.
+    return adverts && adverts->IsAdSectorAvailable(GrummAdverts::AdSector::SAVE_ME) &&
+           adverts->HasAdvertReady(GrummAdverts::AdSector::SAVE_ME);
 }
 
 void FadeForVideo(bool toWhite)

@@ -4,6 +4,7 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
 #include "kits/widgets/layout/Table.h"
+#include "services/localisation/LocalisationManager.h"
 #include "store/StoreItemExtensions.h"
 #include "store/shop/OptionalParts.h"
 #include "store/shop/ShopMain.h"
@@ -73,7 +74,7 @@ void ExpandableLayout::SetCost(PriceRewardType kind, int cost, std::string_view 
 {
     Show(m_Cost, cost >= 0);
     if (m_Cost && cost >= 0)
-        m_Cost->Set(ToText(cost), kind, spriteName);
+        m_Cost->Set(LocaliseNumber(cost), kind, spriteName);
 }
 
 void ExpandableLayout::SetUpgradeLevel(bool visible, int level)
@@ -180,8 +181,8 @@ void NonExpandableLayout::SetupSingleButton(std::string_view name, std::string_v
     ShowSingleButton(Caption::Earn, item);
     const bool isDice = buttonSprite == "Icon_Graphic_MysteryBox_green";
     if (m_PriceRewardLabel)
-        m_PriceRewardLabel->Set(ToText(buttonValue), isDice ? PriceRewardType::GreenDice : PriceRewardType::Other,
-                                buttonSprite);
+        m_PriceRewardLabel->Set(LocaliseNumber(buttonValue),
+                                isDice ? PriceRewardType::GreenDice : PriceRewardType::Other, buttonSprite);
 }
 
 void NonExpandableLayout::SetupDoubleButton(std::string_view name, std::string_view description,
@@ -259,7 +260,7 @@ DESCRIBE(StretchingLayout)
 
 void StretchingLayout::Setup(const StoreItemPtr& item, std::string_view name, std::string_view description, int count)
 {
-    Write(m_CountLabel, ToText(count));
+    Write(m_CountLabel, LocaliseNumber(count));
     Show(m_CountLabel, count > 0);
     Write(m_NameLabel, name);
     Write(m_DescriptionLabel, description);

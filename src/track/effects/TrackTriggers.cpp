@@ -33,7 +33,7 @@ void TrackTriggerBase::RunValidation()
 
 void TrackTriggerBase::ExpectTriggerLayer(const std::string& message) const
 {
-    if (GetObject().Layer() != GameLayers::Triggers)
+    if (GetObject().Layer() != LayerNumber(GameLayers::Triggers))
         throw ValidationException(message, GetObject());
 }
 

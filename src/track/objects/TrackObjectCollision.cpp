@@ -62,7 +62,7 @@ void TrackObjectCollision::RunValidation()
 {
     CheckColliders(
         [](const Collider& collider) {
-            return collider.GetObject().Layer() != GameLayers::Triggers &&
+            return collider.GetObject().Layer() != LayerNumber(GameLayers::Triggers) &&
                    !TrackSystemHelper::FindFirstColliderMetaData(collider);
         },
         "Expected all colliders to have a ColliderMeta component on themselves or an ancestor (such as the collision's "

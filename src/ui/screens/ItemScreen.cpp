@@ -60,7 +60,7 @@ void ItemScreen::Place(SceneObject& model, Vec2 focalPosition, float height, flo
 {
     const Ref<Camera> camera = CutsceneManager::Instance()->CutsceneCamera();
     Transform& pose = model.GetTransform();
-    Generic::ForceLayer(model, GameLayers::Cutscene);
+    Generic::ForceLayer(model, LayerNumber(GameLayers::Cutscene));
     Generic::ObjectAttach(model, camera);
     CharacterManager::Instance()->SetupDisplayWindow(focalPosition, pose);
     camera->SetDepth(static_cast<float>(m_CameraDepth));

@@ -1,4 +1,5 @@
 #include "engine/assets/Scenes.h"
+#include "engine/render/Camera.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -55,6 +56,10 @@ DESCRIBE(Chest::Lid) { FIELD(swing); FIELD(size); }
 DESCRIBE(Chest) { FIELD(m_Lid); FIELD(m_Prizes); FIELD(m_Paint); FIELD(m_Next); FIELD(m_OnTap); METHOD(Open); }
 // clang-format on
 
+// The names that a game gives its layers.
+ENUM(Layers, Ground = 3, Water = 4);
+[[maybe_unused]] const bool kLayersNamed = Layer::Name<Layers>();
+
 class DocumentTest : public WorldTest {
 protected:
     DocumentTest()
@@ -104,6 +109,16 @@ TEST_F(DocumentTest, ATemplateIsLaidOverTheOneItStartsFrom)
     EXPECT_EQ(object->GetTransform().Child(1).GetObject().Layer(), 11);
 }
 
+// Unpacked data may name a layer; the packer writes numbers.
+TEST_F(DocumentTest, ALayerIsANumberOrTheNameThatTheGameGivesIt)
+{
+    const Ref<SceneObject> object = Spawn("{layer: Water, children: {Below: {layer: 3}}}");
+    EXPECT_EQ(object->Layer(), 4);
+    EXPECT_EQ(object->GetTransform().Child(0).GetObject().Layer(), 3);
+    EXPECT_EQ(SpawnWith<Camera>("{m_CullingMask: {except: [Water, 0]}}")->CullingMask().bits, ~0b10001u);
+    EXPECT_EQ(SpawnWith<Camera>("{m_CullingMask: [Ground, 5]}")->CullingMask().bits, 0b101000u);
+}
+
 // A mistake costs its own object, component or field: the rest of the document loads, and one error line names the
 // file and the place.
 TEST_F(DocumentTest, AMistakeCostsOnlyItsPlaceAndNamesIt)
@@ -117,6 +132,8 @@ TEST_F(DocumentTest, AMistakeCostsOnlyItsPlaceAndNamesIt)
         {"components: {Chest: {m_Next: Nobody}}", "Bad (Chest): m_Next: there is no object \"Nobody\""},
         {"components: {Chest: {m_OnTap: Shut}}", "Bad (Chest): m_OnTap: nothing here or above has a method \"Shut\""},
         {"from: Bad", "Bad: a template cannot begin from itself"},
+        {"layer: Lava", "Bad: layer: expected a layer: a number from 0 to 31, or the name of one"},
+        {"layer: 32", "Bad: layer: expected a layer: a number from 0 to 31, or the name of one"},
     };
     for (const auto& [yaml, message] : cases) {
         SCOPED_TRACE(yaml);

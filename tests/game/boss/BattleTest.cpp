@@ -94,7 +94,7 @@ protected:
         const Vec3 at = Hero().GetGrummCollisionFront() + kForward * 3.0f;
         Spawn(fmt::format("{{tag: ObstacleBreakable, layer: {}, position: [{}, 1, {}], components: {{BoxCollider: "
                           "{{m_Size: [2, 2, 1]}}, CollisionEventBroadcaster: {{}}}}}}",
-                          GameLayers::Obstacle, Hero().CurrentLane(), at.z),
+                          LayerNumber(GameLayers::Obstacle), Hero().CurrentLane(), at.z),
               "Block");
         ASSERT_TRUE(RunUntil([] { return Hero().GrummState() == GrummController::eState::Damaged; }, 3));
         // What breaks is gone once he runs on.

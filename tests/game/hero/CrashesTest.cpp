@@ -55,7 +55,7 @@ class Crashes : public RunTest {
 protected:
     void RunInto(std::string_view tag, std::string_view name = "Rock")
     {
-        const Ref<SceneObject> obstacle = Put(tag, {0, 0, 2}, {2.4f, 25, 1}, GameLayers::Obstacle, name);
+        const Ref<SceneObject> obstacle = Put(tag, {0, 0, 2}, {2.4f, 25, 1}, LayerNumber(GameLayers::Obstacle), name);
         const Ref<CollisionEventBroadcaster> relay = obstacle->GetComponent<CollisionEventBroadcaster>();
         relay->TriggerBreak.Subscribe(relay.Get(), [this](const Ref<Collider>&) { messages += "break "; });
         relay->TriggerSmash.Subscribe(relay.Get(), [this](const Ref<Collider>&) { messages += "smash "; });
@@ -157,7 +157,7 @@ TEST_F(Crashes, AReviveInATunnelRunsOnInPlace)
 
 TEST_F(Crashes, HeSteersAgainAfterACrashThatCutAKnockersPushShort)
 {
-    Put("Trigger_Knocker", {0, 0, 1.999f}, {2, 5, 0.1f}, GameLayers::Triggers, "KnockLeft");
+    Put("Trigger_Knocker", {0, 0, 1.999f}, {2, 5, 0.1f}, LayerNumber(GameLayers::Triggers), "KnockLeft");
     RunInto("ObstacleBreakable");
     ASSERT_EQ(hero->GrummState(), Damaged);
     SaveMeScreen::Instance()->HideMenu();
@@ -176,7 +176,7 @@ TEST_F(Crashes, InTheTutorialHeIsPutBackInstead)
     EXPECT_EQ(hero->GrummState(), Running);
     EXPECT_LT(Position().z, z);
 
-    Put("Trigger_Tutorial", {0, 0, 1}, {20, 20, 0.1f}, GameLayers::Triggers, "Tutorial_End(Clone)");
+    Put("Trigger_Tutorial", {0, 0, 1}, {20, 20, 0.1f}, LayerNumber(GameLayers::Triggers), "Tutorial_End(Clone)");
     Run(0.2f);
     EXPECT_TRUE(Game().tutorialComplete());
     EXPECT_LT(hero->Distance(), 4);
@@ -186,7 +186,7 @@ TEST_F(Crashes, InTheTutorialHeIsPutBackInstead)
 TEST_F(Crashes, ATutorialHintSlowsTheGameForAWhile)
 {
     Game().SetTutorialComplete(false);
-    Put("Trigger_Tutorial", {0, 0, 1}, {20, 20, 0.1f}, GameLayers::Triggers, "Tutorial_Jump(Clone)");
+    Put("Trigger_Tutorial", {0, 0, 1}, {20, 20, 0.1f}, LayerNumber(GameLayers::Triggers), "Tutorial_Jump(Clone)");
     Run(0.5f);
     EXPECT_LT(Time::Scale(), 0.5f);
     const float slowed = Position().z;
@@ -197,7 +197,7 @@ TEST_F(Crashes, ATutorialHintSlowsTheGameForAWhile)
     Run(hero->SlowDownTime() + 0.1f);
     EXPECT_EQ(Time::Scale(), 1);
 
-    Put("Trigger_Tutorial", {0, 0, 1}, {20, 20, 0.1f}, GameLayers::Triggers, "Tutorial_End(Clone)");
+    Put("Trigger_Tutorial", {0, 0, 1}, {20, 20, 0.1f}, LayerNumber(GameLayers::Triggers), "Tutorial_End(Clone)");
     Run(0.5f);
     EXPECT_TRUE(Game().tutorialComplete());
     EXPECT_EQ(Time::Scale(), 1);

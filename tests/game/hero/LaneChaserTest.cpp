@@ -27,7 +27,8 @@ protected:
 
     bool Send(std::string_view marker)
     {
-        return manager->NewBasher(Put("None", kZero, kOne, GameLayers::Tap, marker)->GetComponent<Collider>());
+        return manager->NewBasher(
+            Put("None", kZero, kOne, LayerNumber(GameLayers::Tap), marker)->GetComponent<Collider>());
     }
     Ref<LaneChaser> Chaser() const { return manager->GetComponentInChildren<LaneChaser>(); }
     float Lead() const { return Chaser()->GetTransform().Position().z - Position().z; }
@@ -45,7 +46,7 @@ TEST_F(LaneChasers, OneInTheHerosLaneWaitsUntilHeLeavesItAndGoesAtTheEndMarker)
     Run(1);
     EXPECT_NEAR(Lead(), 0, 0.01);
 
-    Put("None", {0, 0, 5}, kOne, GameLayers::LaneChaser, "End");
+    Put("None", {0, 0, 5}, kOne, LayerNumber(GameLayers::LaneChaser), "End");
     Run(2.5f);
     EXPECT_FALSE(Chaser());
     EXPECT_TRUE(Send("Start"));

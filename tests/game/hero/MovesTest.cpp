@@ -16,7 +16,8 @@ protected:
     float PutTrain()
     {
         const float slope = std::atan2(kRoof, 8.0f) * kRadToDeg;
-        Transform& ramp = Put("ObstaclePlatform", {0, 0, 0}, {2.4f, 0.01f, 8.42f}, GameLayers::Track)->GetTransform();
+        Transform& ramp =
+            Put("ObstaclePlatform", {0, 0, 0}, {2.4f, 0.01f, 8.42f}, LayerNumber(GameLayers::Track))->GetTransform();
         ramp.SetPositionAndRotation({0, kRoof / 2, Position().z + 9}, FromEuler(-slope, 0, 0));
         Put(kSolid, {0, 0, 13}, {2.4f, kRoof, 9});
         Put(kSolid, {0, 0, 22}, {2.4f, kRoof, 9});
@@ -47,7 +48,7 @@ TEST_F(Moves, AClosedLaneRefusesHimAndAKnockerDoesNotLeaveHimStuckThere)
 {
     Put("ObstacleLaneClosed", {-2.5f, 0, -5}, {1, 30, 100});
     Swipe(kLeft);
-    Put("Trigger_Knocker", {0, 0, 2}, {2, 5, 0.1f}, GameLayers::Triggers, "KnockLeft");
+    Put("Trigger_Knocker", {0, 0, 2}, {2, 5, 0.1f}, LayerNumber(GameLayers::Triggers), "KnockLeft");
     Run(0.5f);
     EXPECT_EQ(Position().x, 0);
     EXPECT_FALSE(hero->IsVulnerable());
@@ -55,7 +56,7 @@ TEST_F(Moves, AClosedLaneRefusesHimAndAKnockerDoesNotLeaveHimStuckThere)
     Swipe(kRight);
     Run(0.3f);
     EXPECT_EQ(Position().x, 3);
-    Put("Trigger_Knocker", {3, 0, 2}, {2, 5, 0.1f}, GameLayers::Triggers, "KnockLeft");
+    Put("Trigger_Knocker", {3, 0, 2}, {2, 5, 0.1f}, LayerNumber(GameLayers::Triggers), "KnockLeft");
     Run(0.5f);
     EXPECT_EQ(Position().x, 0);
 }
@@ -123,7 +124,7 @@ TEST_F(Moves, HeCanStillJumpJustAfterRunningOffARoof)
 TEST_F(Moves, ATunnelKeepsAHighJumpUnderItsRoofUntilItsExit)
 {
     const auto topOfJumpAfter = [this](std::string_view gate) {
-        Put("Trigger_TallTunnel", {0, 0, 2}, {2, 5, 0.1f}, GameLayers::Triggers, gate);
+        Put("Trigger_TallTunnel", {0, 0, 2}, {2, 5, 0.1f}, LayerNumber(GameLayers::Triggers), gate);
         Run(0.3f);
         Swipe(kUp);
         float top = 0;

@@ -47,7 +47,7 @@ protected:
     }
 
     // A box whose near lower edge has its middle at `foot`, with z counted from the hero.
-    Ref<SceneObject> Put(std::string_view tag, Vec3 foot, Vec3 size, int layer = GameLayers::Obstacle,
+    Ref<SceneObject> Put(std::string_view tag, Vec3 foot, Vec3 size, int layer = LayerNumber(GameLayers::Obstacle),
                          std::string_view name = "Obstacle")
     {
         const Vec3 center = foot + Vec3(0, size.y / 2, Position().z + size.z / 2);

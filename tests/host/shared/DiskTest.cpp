@@ -235,25 +235,34 @@ TEST_F(DiskTest, OfADamagedStoreEveryKeyThatStillReadsIsKept)
 
     struct Case {
         std::string name;
-        size_t page, at;
-        int mostLost;  // a page's rows, and the row above it that leads to them
+        size_t page, at;                    // 512 bytes damaged there, unless the page is 0
+        int mostLost;                       // a page's rows, and the row above it that leads to them
+        size_t length = std::string::npos;  // where the file is cut off
     };
+    const size_t lastLeaf = leaves.back();
     const Case cases[] = {
         {"512 bytes amid a page of rows", leaves[1], 1024, whole.Cells(leaves[1]) + 1},
         {"the head of a page of rows", leaves[2], 0, whole.Cells(leaves[2]) + 1},
         {"the first link of a long value", overflow, 0, 1},
+        // The first page holds no rows, only the file's header and the table of tables.
+        {"the file's header", 1, 0, 0},
+        {"the table of tables", 1, whole.size - 512, 0},
+        // The last page of rows is cut in half, and what follows it is gone: a long value's links at most.
+        {"the end of the file", 0, 0, whole.Cells(lastLeaf) + 2, (lastLeaf - 1) * whole.size + whole.size / 2},
     };
     for (const Case& damage : cases) {
         logged.clear();
         Pages damaged = whole;
-        damaged.Damage(damage.page, damage.at, 512);
+        if (damage.page != 0)
+            damaged.Damage(damage.page, damage.at, 512);
+        damaged.bytes.resize(std::min(damage.length, damaged.bytes.size()));
         files.Write(storeFile, damaged.bytes);
         fs::remove(storeFile + ".damaged");
 
         const DeviceStore::Values kept = Saved();
         for (const auto& [key, value] : kept)
             EXPECT_TRUE(values.at(key) == value) << damage.name << ": " << key;
-        EXPECT_LT(kept.size(), values.size()) << damage.name;
+        EXPECT_LE(kept.size(), values.size()) << damage.name;
         EXPECT_GE(int(kept.size()), int(values.size()) - damage.mostLost) << damage.name;
         EXPECT_THAT(logged,
                     ElementsAre(HasSubstr(fmt::format("The {} settings that still read are kept", kept.size()))))

@@ -145,26 +145,32 @@ TEST_F(PointerTest, APropertyOfACopyReadsTheCopysValue)
 {
     const auto gauge = Show(R"(
 components: {Gauge: {m_Reading: {call: GetValue, on: Bar}}}
-children: {Bar: {components: {Slider: {m_Value: 0.25}}}})")
+children: {Bar: {components: {ProgressBar: {m_Value: 0.25}}}})")
                            ->GetComponent<Gauge>();
-    gauge->GetComponentInChildren<Slider>()->SetValue(0.75f);
+    gauge->GetComponentInChildren<ProgressBar>()->SetValue(0.75f);
     EXPECT_EQ(gauge->m_Reading.Get<float>(), 0.75f);
 }
 
-TEST_F(PointerTest, ASliderFollowsThePointer)
+TEST_F(PointerTest, AScrollBarsHandleFollowsThePointerFromWhereItIsHeld)
 {
-    const auto slider = Show(R"(
-components: {Widget: {m_Size: [200, 20]}, BoxCollider2D: {}, Slider: {m_Foreground: Level, m_Thumb: Knob}}
-children:
-  Level: {components: {Solid: {m_Size: [200, 20]}}}
-  Knob: {components: {Widget: {}}})")
-                            ->GetComponent<Slider>();
-    Press({-50, 0});
-    EXPECT_NEAR(slider->GetValue(), 0.25, 0.001);
-    EXPECT_THAT(PlaceOf("Knob"), IsAt(-50, 0));
-    EXPECT_THAT(Get<Widget>("Level")->Geometry().bounds.Max(), IsAt(-50, 10));
-    MoveTo({150, 90});
-    EXPECT_EQ(slider->GetValue(), 1);
+    const auto bar = Show(R"(
+components: {Widget: {m_Size: [200, 20]}, BoxCollider2D: {}, ScrollBar: {m_Foreground: Handle, m_BarSize: 0.5}}
+children: {Handle: {components: {Solid: {m_Size: [200, 20]}}}})")
+                         ->GetComponent<ScrollBar>();
+    const auto handle = [&] { return Get<Widget>("Handle")->Geometry().bounds; };
+    EXPECT_THAT(handle().Min(), IsAt(0, -10));
+    Press({50, 0});
+    MoveTo({-50, 0});
+    EXPECT_EQ(bar->GetValue(), 0);
+    EXPECT_THAT(handle().Max(), IsAt(0, 10));
+    MoveTo({0, 90});
+    EXPECT_NEAR(bar->GetValue(), 0.5, 0.001);
+    Release();
+
+    // Pressed beside the handle, it is held by its middle, as far as the track allows.
+    Press({90, 0});
+    EXPECT_EQ(bar->GetValue(), 1);
+    EXPECT_THAT(handle().Max(), IsAt(100, 10));
 }
 
 }  // namespace

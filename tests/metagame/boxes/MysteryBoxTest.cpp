@@ -233,7 +233,7 @@ TEST_F(MysteryBox, AnItemScreenGrowsACartInAndTakesItAway)
     RunSeconds(1.5f);
     const Ref<TrolleyBase> cart = CutsceneManager::Instance()->CutsceneCamera()->GetComponentInChildren<TrolleyBase>();
     EXPECT_EQ(cart->GetTransform().LocalScale(), Vec3(1));
-    EXPECT_EQ(cart->GetComponentInChildren<MeshRenderer>()->GetObject().Layer(), GameLayers::Cutscene);
+    EXPECT_EQ(cart->GetComponentInChildren<MeshRenderer>()->GetObject().Layer(), LayerNumber(GameLayers::Cutscene));
     screen->HideMenu();
     RunFrames();
     EXPECT_FALSE(cart);

@@ -107,6 +107,12 @@ TEST_F(Shop, AnOrdinaryCurrencyPackHasANameAndAPrice)
     EXPECT_EQ(normal.FindDescendant("Amount")->GetComponent<Label>()->Text(), "4");
 }
 
+TEST_F(Shop, ABoostsPriceHasItsThousandsGrouped)
+{
+    Open(ETabs::Boosts);
+    EXPECT_EQ(Tile("Boosts_1004")->GetTransform().FindDescendant("Amount")->GetComponent<Label>()->Text(), "2,000");
+}
+
 // Boosts and upgrades are priced in coins or gems; any other price, or none, is not shown as coins.
 TEST_F(Shop, ABoostPricedInNeitherCoinsNorGemsShowsNoPrice)
 {

@@ -62,6 +62,7 @@ protected:
 TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
 {
     ASSERT_THAT(Repack().m_Errors, testing::IsEmpty());
+    EXPECT_EQ(ReadFile(s_Folder / "data/LayerPairs.json"), R"({"type":"LayerPairs","m_Pairs":[[20,0],[20,25]]})");
 
     const char* hero = "Scenes/_Main/Hero.yaml";
     const Slip slips[] = {
@@ -71,6 +72,16 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "GrummController.m_JumpForce: expected a number, not 'high'"},
         {"an unknown class", hero, "      GrummController:", "      GrumController:",
          "there is no class 'GrumController'; did you mean 'GrummController'?"},
+        {"a misspelt layer", hero, "layer: Grumm", "layer: Grum",
+         "layer: expected a layer, a number from 0 to 31 or "
+         "one of Default, GUI, ObstacleTrigger, Tap, Track, Obstacle, Collectable, Morwen, Triggers, LaneChaser, "
+         "RespawnZones, TextureCompositing, Cutscene, Grumm, GrummCollect, ShadowCast, ShadowReceive, Seasonal, "
+         "UIFore, "
+         "Avatar, not 'Grum'; did you mean 'Grumm'?"},
+        {"a layer out of range", "LayerPairs.yaml", "[Grumm, Seasonal]", "[Grumm, 32]",
+         "LayerPairs.m_Pairs[1][1]: expected a layer"},
+        {"a misspelt layer of a mask", "Scenes/_Main/Stage/Camera.yaml", "except: [GUI,", "except: [Gui,",
+         "Camera.m_CullingMask[0]: expected a layer"},
         {"a misspelt clip", hero, "Core/Audio/Hero/Duck", "Core/Audio/Hero/Duk",
          "there is no asset 'Core/Audio/Hero/Duk'; did you mean 'Core/Audio/Hero/Duck'?"},
         {"a misspelt shape", hero, "Core/Models/Characters/DizzyStars", "Core/Models/Characters/DizzyStar",

@@ -59,9 +59,8 @@ TEST_P(WidgetSample, IsWorkedByTapsAndDrags)
     EXPECT_THAT(Picked(), testing::StartsWith("Копай"));
     EXPECT_NEAR(ValueOf("Bar"), 1, 0.01);
     EXPECT_THROW(Play({"tap English"}), ScriptError);
-    Play({"tap Last", "drag Meter Picked"});
+    Play({"tap Last"});
     EXPECT_EQ(Picked(), "The end");
-    EXPECT_NEAR(ValueOf("Meter"), 0.5, 0.01);
 
     Play({"tap Again", "wait 1", "tap Thai", "tap English"});
     EXPECT_THAT(Picked(), testing::StartsWith("Dig deep"));

@@ -36,7 +36,7 @@ children: {Blur: {components: {Label: {}}}, Loop: {active: false, components: {A
         for (; counter->IsCounting(); RunFrames())
             shown.insert(Get<Label>("Blur")->Text());
         EXPECT_EQ(shown.size(), size_t(steps)) << to;
-        EXPECT_EQ(Get<Label>("Top")->Text(), ToText(to));
+        EXPECT_EQ(Get<Label>("Top")->Text(), LocaliseNumber(to));
         EXPECT_EQ(calls, 1);
     }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace pack {
 namespace {
@@ -51,7 +52,16 @@ class Checker {
 public:
     Checker(Job& job, const Classes& classes, const std::string& name) : m_Job(job), m_Classes(classes), m_Name(name) {}
 
-    void Document(const Node& body)
+    // The checks read the document as it stands; a layer given by its name is then written as its number.
+    void Document(Node& body)
+    {
+        Body(body);
+        for (const auto& [node, number] : m_LayerNumbers)
+            const_cast<Node*>(node)->Become(Node::Scalar(number, false, node->Where()));
+    }
+
+private:
+    void Body(const Node& body)
     {
         if (!body.IsMap())
             return;
@@ -65,7 +75,6 @@ public:
         }
     }
 
-private:
     Place At(const Node& node) const { return node.Where().m_File ? node.Where() : m_Job.Where(); }
 
     [[noreturn]] void Fail(const Node& node, const std::string& message) const { throw SourceError(At(node), message); }
@@ -100,7 +109,7 @@ private:
         if (const Node& active = object["active"])
             Check(Shape("bool"), {}, active, "active");
         if (const Node& layer = object["layer"])
-            Check(Shape("integer"), {}, layer, "layer");
+            CheckLayer(m_Classes.LayerShape().Required("layer"), layer, "layer");
         for (const Node& component : object["components"].Entries()) {
             const Place key = component.KeyWhere().m_File ? component.KeyWhere() : At(component);
             const Classes::Class& type = ClassNamed(Node::Scalar(WithoutNumber(component.Key()), true, key));
@@ -154,6 +163,10 @@ private:
             return CheckSimple(shape.Text(), names, value, what);
         if (const Node& inner = shape["optional"])
             return value ? Check(inner, names, value, what) : void();
+        if (const Node& layers = shape["layer"])
+            return CheckLayer(layers, value, what);
+        if (const Node& layers = shape["layers"])
+            return CheckLayerMask(layers, value, what);
         if (const Node& enumeration = shape["enum"])
             return CheckEnum(enumeration, shape["flags"].BoolOr(false), value, what);
         if (const Node& asset = shape["asset"]) {
@@ -239,6 +252,40 @@ private:
         }
     }
 
+    // A number from 0 to 31, or one of the names that the game gives its layers.
+    void CheckLayer(const Node& names, const Node& value, const std::string& what)
+    {
+        if (IsNumber(value) && value.Number() >= 0 && value.Number() < 32 && value.Number() == int(value.Number()))
+            return;
+        if (const Node* number = value.IsScalar() ? names.Find(value.Text()) : nullptr) {
+            m_LayerNumbers.emplace_back(&value, number->Text());
+            return;
+        }
+        std::vector<std::string> known;
+        for (const Node& name : names.Entries())
+            known.push_back(name.Key());
+        std::string listed;
+        for (const std::string& name : known)
+            listed += ", " + name;
+        Fail(value, fmt::format("{}: expected a layer, a number from 0 to 31{}{}, not {}{}", what,
+                                known.empty() ? "" : " or one of", listed.empty() ? "" : listed.substr(1), Shown(value),
+                                value.IsScalar() ? Suggest(value.Text(), known) : ""));
+    }
+
+    // Its bits in one number, a list of layers, or {except: [layers]}.
+    void CheckLayerMask(const Node& names, const Node& value, const std::string& what)
+    {
+        if (IsNumber(value))
+            return;
+        if (value.IsMap())
+            value.AllowOnly("except");
+        const Node& layers = value.IsMap() ? value["except"] : value;
+        if (!layers.IsList())
+            Fail(value, what + ": expected a list of layers, or {except: [layers]}, not " + Shown(value));
+        for (size_t i = 0; i < layers.Items().size(); ++i)
+            CheckLayer(names, layers.Items()[i], fmt::format("{}[{}]", what, i));
+    }
+
     // A plain struct's fields are given with its shape where it first appears, and its name alone inside itself.
     const Classes::Class* Struct(const Node& shape)
     {
@@ -275,11 +322,12 @@ private:
     const Classes& m_Classes;
     const std::string& m_Name;
     std::map<std::string, Classes::Class> m_Structs;
+    std::vector<std::pair<const Node*, std::string>> m_LayerNumbers;  // each within the document being checked
 };
 
 }  // namespace
 
-void CheckDocument(Job& job, const std::string& name, const Node& body)
+void CheckDocument(Job& job, const std::string& name, Node& body)
 {
     if (const Classes* classes = job.GetClasses())
         Checker(job, *classes, name).Document(body);

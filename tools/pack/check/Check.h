@@ -8,7 +8,7 @@ namespace pack {
 // objects, the classes of components and data assets, their fields and the types of the values. Fails at the first
 // mistake, with a nearby name where one is likely meant. The names it uses of other sources (assets, themed paths,
 // layers, text ids and sprites) become references of the job, which the packer looks for once everything is packed.
-// Does nothing when the job has no class descriptions.
-void CheckDocument(Job& job, const std::string& name, const Node& body);
+// A layer written by its name becomes its number. Does nothing when the job has no class descriptions.
+void CheckDocument(Job& job, const std::string& name, Node& body);
 
 }  // namespace pack

@@ -23,6 +23,7 @@ std::shared_ptr<const Classes> Classes::Load(const Path& file)
     const Node root = ParseYaml(*text, file.string());
     auto classes = std::make_shared<Classes>();
     classes->m_File = file;
+    classes->m_LayerShape = root.Required("layer");
     std::map<std::string, std::string> bases;
     for (const Node& about : root.Required("classes").Items()) {
         const std::string& name = about.Required("name").Text();

@@ -31,6 +31,8 @@ public:
     static std::shared_ptr<const Classes> Load(const Path& file);
 
     const Path& File() const { return m_File; }
+    // The shape of an object's "layer": {"layer": {name: number}}, with the names that the game gives its layers.
+    const Node& LayerShape() const { return m_LayerShape; }
     // By its name or qualified name, as the game finds a class. Null when there is none, or when two share the name.
     const Class* Find(std::string_view name) const;
     // The names that a misspelt one might have meant.
@@ -38,6 +40,7 @@ public:
 
 private:
     Path m_File;
+    Node m_LayerShape;
     std::map<std::string, Class, std::less<>> m_ByName;
     std::map<std::string, const Class*, std::less<>> m_ByQualifiedName;
     std::map<std::string, int, std::less<>> m_Uses;  // how many classes bear each short name

@@ -10,8 +10,9 @@ using namespace build;
 constexpr float kUsualReach = 2;
 constexpr size_t kMostCarriages = 20;
 constexpr int kMostCoins = 127;
-constexpr int kTriggerLayer = 14;
-constexpr int kRespawnLayer = 17;
+// Layers by the game's names, which the checks write as numbers.
+constexpr const char* kTriggerLayer = "Triggers";
+constexpr const char* kRespawnLayer = "RespawnZones";
 
 Node PathOf(const Node& stem, const char* ending)
 {

@@ -8,7 +8,7 @@ namespace {
 using namespace build;
 
 constexpr int kCurveGranularity = 4;
-constexpr int kObstacleLayer = 11;
+constexpr const char* kObstacleLayer = "Obstacle";  // by the game's name, which the checks write as its number
 constexpr float kWallHeight = 60;
 constexpr float kWallThickness = 3;
 // In place of a lane's number.

@@ -13,11 +13,12 @@ constexpr float kMaxDrift = 3;  // more than this is a pooled collider that was 
 
 Obstacle::Kind KindOf(const SceneObject& object)
 {
-    if (object.Layer() == GameLayers::Track)
+    if (object.Layer() == LayerNumber(GameLayers::Track))
         return Obstacle::Kind::Ramp;
     if (object.Tag() == ColliderTags::kNoKill)
         return Obstacle::Kind::Bush;
-    const bool carries = object.Layer() == GameLayers::Obstacle && ColliderTags::CanBeStoodOn(object.Tag());
+    const bool carries =
+        object.Layer() == LayerNumber(GameLayers::Obstacle) && ColliderTags::CanBeStoodOn(object.Tag());
     return carries ? Obstacle::Kind::Solid : Obstacle::Kind::Wall;
 }
 

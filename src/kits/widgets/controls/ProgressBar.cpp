@@ -94,20 +94,6 @@ float ProgressBar::Directed(float fraction) const
     return m_Direction == Direction::RightToLeft || m_Direction == Direction::TopToBottom ? 1 - fraction : fraction;
 }
 
-DESCRIBE(Slider) {}
-
-void Slider::OnPress(bool isDown)
-{
-    if (isDown)
-        OnDrag(Vec2(0));
-}
-
-void Slider::OnDrag(Vec2)
-{
-    if (const std::optional<float> fraction = PointerFraction())
-        SetValue(*fraction);
-}
-
 DESCRIBE(ScrollBar)
 {
     FIELD(m_BarSize);

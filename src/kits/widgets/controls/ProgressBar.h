@@ -51,18 +51,10 @@ private:
     Handlers m_OnChange;
 };
 
-// A bar that the player can set by pressing and dragging, once its object has a touch box.
-class Slider : public ProgressBar, public PointerListener {
-    TYPE(Slider, ProgressBar);
-
-protected:
-    void OnPress(bool isDown) override;
-    void OnDrag(Vec2) override;
-};
-
-// A slider whose foreground is a handle that travels along the track.
-class ScrollBar : public Slider {
-    TYPE(ScrollBar, Slider);
+// A bar whose foreground is a handle that travels along the track, and which the player can set by pressing and
+// dragging once its object has a touch box.
+class ScrollBar : public ProgressBar, public PointerListener {
+    TYPE(ScrollBar, ProgressBar);
 
 public:
     // The handle's share of the track.

@@ -4,6 +4,7 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
 #include "kits/widgets/layout/Grid.h"
+#include "services/localisation/LocalisationManager.h"
 #include "ui/screens/UI.h"
 #include "ui/widgets/progress/ClippedProgressBar.h"
 
@@ -96,7 +97,7 @@ void MissionCard::ShowProgress(bool showComplete)
 {
     const int target = m_Mission->GetScaledTarget();
     const float counter = showComplete ? static_cast<float>(target) : m_Mission->CurrentCounter();
-    m_ProgressLabel->SetText(Format("{0}/{1}", FloorToInt(counter), target));
+    m_ProgressLabel->SetText(Format("{0}/{1}", LocaliseNumber(FloorToInt(counter)), LocaliseNumber(target)));
     m_ProgressBar->SetValue(counter / static_cast<float>(target));
 }
 

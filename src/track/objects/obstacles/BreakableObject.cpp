@@ -15,7 +15,8 @@ bool CanBeBroken(const Ref<Collider>& collider)
 {
     const SceneObject& object = collider->GetObject();
     const bool hasTag = object.Tag() == "ObstacleBreakable" || object.Tag() == "ObstacleNoKill";
-    return object.Layer() == GameLayers::Triggers || (hasTag && object.Layer() == GameLayers::Obstacle);
+    return object.Layer() == LayerNumber(GameLayers::Triggers) ||
+           (hasTag && object.Layer() == LayerNumber(GameLayers::Obstacle));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ Ref<TriggerObjectData> CreateTrigger(std::string tag, std::string name = {},
                                      Vec3 size = TriggerObjectData::kDefaultTriggerSize)
 {
     const Ref<TriggerObjectData> trigger = SceneObject::Create("Trigger")->AddComponent<TriggerObjectData>();
-    trigger->layer = GameLayers::Triggers;
+    trigger->layer = LayerNumber(GameLayers::Triggers);
     trigger->tag = std::move(tag);
     trigger->triggerName = std::move(name);
     trigger->size = size;
@@ -74,7 +74,7 @@ DESCRIBE(RespawnTriggerData) {}
 Ref<RespawnTriggerData> RespawnTriggerData::CreateRespawnZone()
 {
     const Ref<RespawnTriggerData> zone = SceneObject::Create("Respawn")->AddComponent<RespawnTriggerData>();
-    zone->layer = GameLayers::RespawnZones;
+    zone->layer = LayerNumber(GameLayers::RespawnZones);
     zone->tag = "Respawn";
     return zone;
 }

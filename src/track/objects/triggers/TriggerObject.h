@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Layer.h"
 #include "track/objects/TrackViewBase.h"
 
 namespace grumm {
@@ -23,7 +24,7 @@ public:
     void MirrorAboutSpline() override;
 
     Vec3 size = kDefaultTriggerSize;
-    int layer = 0;
+    Layer layer = 0;
     std::string triggerName;
     std::string tag;
 };

@@ -4,6 +4,7 @@
 #include "kits/widgets/display/Picture.h"
 #include "kits/widgets/display/Sprite.h"
 #include "kits/widgets/tween/Tweens.h"
+#include "services/localisation/LocalisationManager.h"
 #include "ui/screens/UI.h"
 #include "ui/widgets/progress/ClippedProgressBar.h"
 
@@ -65,7 +66,7 @@ void Toaster::SetProgress()
 {
     p_progressMessage->SetText(_activeData.message);
     SetIcon(p_progressIcon);
-    p_progressText->SetText(Format("{0}/{1}", _activeData.amount, _activeData.total));
+    p_progressText->SetText(Format("{0}/{1}", LocaliseNumber(_activeData.amount), LocaliseNumber(_activeData.total)));
     p_progressBar->SetValue(float(_activeData.amount) / float(_activeData.total));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "kits/widgets/display/Label.h"
+#include "services/localisation/LocalisationManager.h"
 
 namespace grumm {
 namespace {
@@ -43,7 +44,7 @@ void BlurCounter::CountUp(int fromValue, int toValue, float overTime, Callback<>
 
 void BlurCounter::ShowValue(int value)
 {
-    m_PrimaryLabel->SetText(ToText(value));
+    m_PrimaryLabel->SetText(LocaliseNumber(value));
     SetBlurred(false);
 }
 
@@ -72,7 +73,7 @@ Routine BlurCounter::Count()
     const float pause = m_OverTime / steps;
     for (int64_t value = m_FromValue; value < m_ToValue;) {
         value = std::min<int64_t>(value + increment, m_ToValue);
-        m_PrimaryLabel->SetText(ToText(value));
+        m_PrimaryLabel->SetText(LocaliseNumber(value));
         for (const Ref<Label>& blur : m_BlurLabels)
             blur->SetText(m_PrimaryLabel->Text());
         co_yield Wait::Seconds(pause);

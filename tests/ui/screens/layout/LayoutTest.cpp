@@ -3,6 +3,7 @@
 #include "crafting/screens/CraftingPage.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "game/hero/GrummController.h"
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/core/Panel.h"
 #include "kits/widgets/core/WidgetRoot.h"
@@ -17,9 +18,11 @@
 #include "metagame/missions/Mission.h"
 #include "metagame/missions/MissionGroup.h"
 #include "metagame/missions/MissionManager.h"
+#include "metagame/results/GoalsEndScreen.h"
 #include "metagame/results/ScoreEndFlow.h"
 #include "services/localisation/LocalisationManager.h"
 #include "support/GameTest.h"
+#include "ui/screens/DeathCutsceneScreen.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/UI.h"
@@ -40,6 +43,8 @@ constexpr float kLeastShare = 0.6f;
 constexpr float kLeastUnits = 14 / 1.2f;
 // Edges that touch are not an overlap, nor an outline's pixel beyond the window.
 constexpr float kSlack = 2;
+// The sprites of the bars and cards that carry what a player reads.
+const std::set<std::string, std::less<>> kBars = {"Plank", "Pill", "Inset", "Card"};
 
 // Where an element lies on the screen, in pixels, y up; empty when no camera draws it.
 std::optional<Rect> ScreenRect(const Element& element)
@@ -163,6 +168,11 @@ std::vector<std::string> LayoutFaults()
         bool isPlate = false;
         bool isButton = false;
         std::string text;  // of a label
+        bool isBar = false;
+        // The list that it lies in, and whether it is scrolled into sight: what lies out of sight meets only its
+        // neighbours in the list, beside which it comes into sight.
+        const ScrollView* list = nullptr;
+        bool inSight = true;
     };
     std::vector<Readable> readables;
 
@@ -170,7 +180,8 @@ std::vector<std::string> LayoutFaults()
         if (!label->IsVisible() || Trim(label->Text()).empty())
             continue;
         const std::optional<Rect> rect = ScreenRect(*label);
-        if (!rect || rect->width <= 0)
+        // What lies wholly beyond the window is put away, as the power-ups' row slides out of it.
+        if (!rect || rect->width <= 0 || !Overlaps(*rect, window))
             continue;
         const std::string where = label->GetObject().Path() + " \"" + label->Text() + "\"";
         const TextLayout& layout = label->Layout();
@@ -186,9 +197,11 @@ std::vector<std::string> LayoutFaults()
         const std::vector<Rect> windows = ClipWindows(*label, inList, &lists);
         // A list's items may be scrolled out of its window; those wholly in it are read.
         if (inList) {
-            if (PanelDepth(*label) >= shadeDepth && !IsArriving(*label) &&
-                std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); }))
-                readables.push_back({label, PrintedRect(*label, *rect), where, false, false, label->Text()});
+            if (PanelDepth(*label) >= shadeDepth && !IsArriving(*label))
+                readables.push_back(
+                    {label, PrintedRect(*label, *rect), where, false, false, label->Text(), false,
+                     label->GetComponentInParents<ScrollView>().Get(),
+                     std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); })});
             continue;
         }
         if (!Inside(*rect, window))
@@ -219,6 +232,25 @@ std::vector<std::string> LayoutFaults()
         readables.push_back({plate, *plateRect, plateWhere, true});
     }
 
+    // A bar that a player reads, though it holds no text of its own, with the pictures it shows, which may stand out of
+    // it: the chest at the end of the score's bar. What lies wholly on it is what it carries.
+    for (const Ref<Sprite>& bar : World::FindComponents<Sprite>()) {
+        if (!bar->IsVisible() || bar->GetComponent<Button>() || !kBars.contains(bar->SpriteName()) ||
+            std::ranges::any_of(readables, [&](const Readable& each) { return each.element == bar; }))
+            continue;
+        bool inList = false;
+        ClipWindows(*bar, inList);
+        std::optional<Rect> rect = ScreenRect(*bar);
+        if (inList || !rect || PanelDepth(*bar) < shadeDepth || IsArriving(*bar) ||
+            rect->width * rect->height > 0.5f * Screen::Width() * Screen::Height())
+            continue;
+        for (const Ref<Sprite>& picture : bar->GetComponentsInChildren<Sprite>())
+            if (picture->IsVisible() && picture->SpriteName().starts_with("Icon_"))
+                if (const std::optional<Rect> at = ScreenRect(*picture))
+                    rect = UnionOf(*rect, *at);
+        readables.push_back({bar, *rect, bar->GetObject().Path(), true, false, {}, true});
+    }
+
     struct Pressable {
         Ref<Button> button;
         Rect rect;
@@ -235,13 +267,24 @@ std::vector<std::string> LayoutFaults()
         const std::optional<Rect> rect = ScreenRect(*widget);
         // One that fills the window catches the touches that miss the rest, which lie over it.
         const bool isBackdrop = rect && rect->width * rect->height > 0.8f * Screen::Width() * Screen::Height();
-        if (!rect || isBackdrop || !IsReached(*button, *rect))
+        if (!rect || isBackdrop)
+            continue;
+        // One of a list that is scrolled out of its sight is reached once it comes in.
+        const bool inSight = std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); });
+        if (inSight && !IsReached(*button, *rect))
             continue;
         if (!inList)
             pressables.push_back({button, *rect});
-        if (PanelDepth(*widget) >= shadeDepth && !IsArriving(*widget) &&
-            std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); }))
-            covers.push_back({widget, *rect, button->GetObject().Path(), false, true});
+        if (PanelDepth(*widget) >= shadeDepth && !IsArriving(*widget))
+            covers.push_back({widget,
+                              *rect,
+                              button->GetObject().Path(),
+                              false,
+                              true,
+                              {},
+                              false,
+                              widget->GetComponentInParents<ScrollView>().Get(),
+                              inSight});
     }
     for (size_t a = 0; a < pressables.size(); ++a)
         for (size_t b = a + 1; b < pressables.size(); ++b) {
@@ -263,8 +306,13 @@ std::vector<std::string> LayoutFaults()
             // A window's close button may lie on the end of its ribbon.
             if (read.IsChildOf(over) || over.IsChildOf(read) || (readables[a].isPlate && covers[b].isButton))
                 continue;
+            if ((!readables[a].inSight || !covers[b].inSight) && readables[a].list != covers[b].list)
+                continue;
             // A letter may be drawn over itself, as it is collected.
             if (!readables[a].text.empty() && readables[a].text == covers[b].text)
+                continue;
+            if ((readables[a].isBar && Inside(covers[b].rect, readables[a].rect)) ||
+                (covers[b].isBar && Inside(readables[a].rect, covers[b].rect)))
                 continue;
             if (Overlaps(readables[a].rect, covers[b].rect))
                 faults.push_back(Format("{0} and {1} cover each other at {2}", readables[a].where, covers[b].where,
@@ -451,15 +499,44 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
         UI::Instance()->TutorialHide(hint);
     }
 
+    // A progress toast writes its numbers as the language does.
+    ToastManager::Instance()->QueueToast(
+        ToastMessageData::CreateMessage(Localise("Missions"), {}, {}, nullptr, {}, 2500, 1200));
+    RunUntil([] { return ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 5);
+    EXPECT_EQ(World::Find("Toaster/Slide/Progress/Count")->GetComponent<Label>()->Text(),
+              Format("{0}/{1}", LocaliseNumber(1200), grouped.at(GetParam())));
+    RunUntil([] { return !ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 10);
+
     // A mission's progress, as a run shows it.
     const auto& groups = MissionManager::Instance()->GetActiveMissions();
     ASSERT_FALSE(groups.empty());
     groups.front().TopMission()->PushToast();
     RunUntil([] { return ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 5);
     RunSeconds(0.5f);
+    CheckEveryWindow("the HUD under a toast", seen);
     Strike(Key::Escape);
     RunSeconds(0.6f);
     CheckEveryWindow("the pause menu under a toast", seen);
+
+    // The pages that end the run, with the hero standing on them, each once it has come in.
+    Strike(Key::Escape);
+    RunSeconds(4);
+    Await(State::Endless);
+    GrummController::Instance()->RunEnd();
+    GrummController::Instance()->EndGame();
+    UI::Instance()->SetupEndGameFlow();
+    const std::pair<std::string_view, Ref<UIScreen>> pages[] = {{"the death cutscene", DeathCutsceneScreen::Instance()},
+                                                                {"the missions' page", GoalsEndScreen::Instance()},
+                                                                {"the score page", ScoreEndFlow::Instance()}};
+    for (const auto& [what, page] : pages) {
+        // The missions' page comes only when a mission has moved.
+        if (!RunUntil([&] { return UIScreen::TopScreen().Get() == page.Get(); }, 15) &&
+            page.Get() == GoalsEndScreen::Instance().Get())
+            continue;
+        ASSERT_EQ(UIScreen::TopScreen().Get(), page.Get()) << what << " does not come";
+        RunSeconds(what == "the death cutscene" ? 0.3f : 3);
+        CheckEveryWindow(what, seen);
+    }
     TakeErrors();
 }
 
