@@ -98,9 +98,9 @@ void HuntWeekTile::SetWeek(HuntWeek& week, int weekIndex)
     }
     if (const std::optional<RewardUIData> looks = WeeklyHuntMgr::Instance()->GetRewardUIData(reward)) {
         const bool single = reward.Amount == 1;
-        SetText(tile.m_RewardName,
-                single ? Localise("Hunt_RewardName_Singular", Localise(looks->LocalisedNameSingular))
-                       : Localise("Hunt_RewardName_Plural", reward.Amount, Localise(looks->LocalisedNamePlural)));
+        SetText(tile.m_RewardName, single ? Localise("Hunt_RewardName_Singular", Localise(looks->LocalisedNameSingular))
+                                          : Localise("Hunt_RewardName_Plural", LocaliseNumber(reward.Amount),
+                                                     Localise(looks->LocalisedNamePlural)));
         if (tile.m_RewardSprite)
             UI::Instance()->SetSprite(tile.m_RewardSprite,
                                       single ? looks->SpriteNameSingle : looks->SpriteNameMultiple);

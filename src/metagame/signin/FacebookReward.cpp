@@ -146,7 +146,8 @@ void FacebookReward::FillStoreItemRow(Transform& row, const StoreItem& item, std
 
 void FacebookReward::FillRow(Transform& row, const FacebookSigninRewards& reward, std::string_view suffix) const
 {
-    SetDescription(row, Localise(TextIdWithSuffix(FacebookRewardName(reward), suffix), reward.quantity));
+    SetDescription(row,
+                   Localise(TextIdWithSuffix(FacebookRewardName(reward), suffix), LocaliseNumber(reward.quantity)));
     const Ref<Transform> sprite = row.Find("Item/Sprite");
     const size_t index = size_t(reward.rewardType);
     if (sprite && index < m_SpriteNames.size())

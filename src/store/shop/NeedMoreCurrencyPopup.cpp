@@ -81,6 +81,7 @@ DESCRIBE(NeedMoreCurrencyPopup)
     FIELD(m_ProductTileTemplate);
     FIELD(m_ProductTileAnchor);
     FIELD(m_BuyNowButton);
+    FIELD(m_ToShopButton);
     METHOD(Purchase);
     METHOD(ShowStore_Callback);
 }
@@ -108,7 +109,7 @@ void NeedMoreCurrencyPopup::Describe(ECurrencyType type, int shortfall)
     const Currency& currency = CurrencyOf(type);
     m_CurrencyType = type;
     m_title->SetText(Localise("Need_More_Title", Localise(currency.textId)));
-    m_msg->SetText(Localise("Need_More_Msg", Localise(currency.textId), shortfall));
+    m_msg->SetText(Localise("Need_More_Msg", Localise(currency.textId), LocaliseNumber(shortfall)));
     UI::Instance()->SetSprite(m_dialogIcon, currency.icon);
     if (m_EarnLabel)
         m_EarnLabel->SetText(Localise(currency.earnTextId));
@@ -119,7 +120,15 @@ void NeedMoreCurrencyPopup::Offer(const StoreItemPtr& pack)
     Generic::DestroyChildren(m_ProductTileAnchor);
     if (m_EarnLabel)
         m_EarnLabel->GetObject().SetActive(!pack);
-    m_BuyNowButton->SetActive(pack && !pack->IsDiscounted);
+    const bool buyable = pack && !pack->IsDiscounted;
+    m_BuyNowButton->SetActive(buyable);
+    if (m_ToShopButton) {
+        Vec3 at = m_ToShopButton->LocalPosition();
+        if (!m_ToShopBesideX)
+            m_ToShopBesideX = at.x;
+        at.x = buyable ? *m_ToShopBesideX : 0;
+        m_ToShopButton->SetLocalPosition(at);
+    }
     m_ProductTileInstance = pack ? Instantiate(m_ProductTileTemplate, m_ProductTileAnchor) : nullptr;
     if (pack)
         m_ProductTileInstance->Init(pack, "Currency", {this, &NeedMoreCurrencyPopup::OnPurchaseSuccess});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "store/StoreManagerBase.h"
 #include "ui/framework/UISingletonScreen.h"
 
@@ -39,6 +41,8 @@ private:
     Ref<StoreItemTile> m_ProductTileTemplate;
     Ref<Transform> m_ProductTileAnchor;
     Ref<SceneObject> m_BuyNowButton;
+    Ref<Transform> m_ToShopButton;         // beside the buy button, or alone in the middle
+    std::optional<float> m_ToShopBesideX;  // its authored place
 
     ECurrencyType m_CurrencyType = ECurrencyType::Coins;
     Ref<StoreItemTile> m_ProductTileInstance;

@@ -85,6 +85,18 @@ TEST_F(Shop, TheOfferedPackIsTheSmallestVisibleOneAboveTheShortfall)
     EXPECT_EQ(OfferFor(1000), "");
 }
 
+// With no pack to buy, the way to the shop stands alone in the middle; with one, beside the buy button again.
+TEST_F(Shop, TheWayToTheShopIsCentredWhenItIsTheOnlyButton)
+{
+    const Transform& toShop = *NeedMoreCurrencyPopup::Instance()->GetTransform().FindDescendant("ToShop");
+    OfferFor(999);
+    const float beside = toShop.LocalPosition().x;
+    EXPECT_LT(beside, 0);
+    StoreManager::Instance()->GetStoreFront("Currency")->Items.clear();
+    OfferFor(1000);
+    EXPECT_EQ(toShop.LocalPosition().x, 0);
+}
+
 TEST_F(Shop, AnOrdinaryCurrencyPackHasANameAndAPrice)
 {
     OfferFor(999);
