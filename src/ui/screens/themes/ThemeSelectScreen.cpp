@@ -6,6 +6,7 @@
 #include "endless/themes/DownloadThemesOperation.h"
 #include "endless/themes/GameThemePackage.h"
 #include "endless/themes/ThemeManager.h"
+#include "engine/net/WebRequest.h"
 #include "game/GameController.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/layout/Table.h"
@@ -82,10 +83,12 @@ void ThemeSelectScreen::RebuildMenu()
     m_Table->GetComponent<QWGrid>()->ResetPosition();
 }
 
+// Without a server a download could only end in its failure message, so none is offered.
 void ThemeSelectScreen::OfferDownload(size_t missingCount)
 {
-    m_DownloadAllRoot->SetActive(missingCount > 0);
-    if (missingCount > 0)
+    const bool offered = missingCount > 0 && IsInternetReachable();
+    m_DownloadAllRoot->SetActive(offered);
+    if (offered)
         m_DownloadAllLabel->SetText(missingCount == 1 ? Localise(LocalisationEnum::Download1World)
                                                       : Localise(LocalisationEnum::DownloadXWorlds, missingCount));
 }
