@@ -91,7 +91,7 @@ TEST_F(SignIn, TheUpsellListsTheGiftAndEmptiesWhenHidden)
     EXPECT_TRUE(upsell->ReadyToDisplayMessage());
     upsell->ShowMenu();
     RunFrames(2);
-    EXPECT_EQ(Descriptions(Rows("FacebookUpsellPopup")), (std::vector<std::string>{"2500 Coins", "Head Start x2"}));
+    EXPECT_EQ(Descriptions(Rows("FacebookUpsellPopup")), (std::vector<std::string>{"2,500 Coins", "Head Start x2"}));
     upsell->HideMenu();
     RunFrames(1);
     EXPECT_EQ(Rows("FacebookUpsellPopup").ChildCount(), 0);
