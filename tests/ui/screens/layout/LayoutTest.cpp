@@ -362,6 +362,16 @@ protected:
                               << fault;
     }
 
+    // The game of a player past the tutorial, in the language under test, settled on its menu.
+    void BootInTheLanguage()
+    {
+        Prefs::SetString(LocalisationManager::kLanguageKey, GetParam());
+        Launch();
+        Profile().SetSettingCloud("TutorialComplete", true);
+        Boot();
+        RunSeconds(2);
+    }
+
     void CheckEveryWindow(std::string_view what, std::set<std::string>& seen)
     {
         for (const Display& display : kWindows) {
@@ -390,21 +400,10 @@ protected:
 
 TEST_P(LayoutTest, EveryScreenFitsEveryWindow)
 {
-    Prefs::SetString(LocalisationManager::kLanguageKey, GetParam());
-    Launch();
-    Profile().SetSettingCloud("TutorialComplete", true);
-    Boot();
-    RunSeconds(2);
+    BootInTheLanguage();
 
     std::set<std::string> seen;
-    const auto checkEveryWindow = [&](std::string_view what) {
-        for (const Display& display : kWindows) {
-            host.display = display;
-            RunFrames(2);
-            Check(what, seen);
-        }
-    };
-    checkEveryWindow("MainMenu");
+    CheckEveryWindow("MainMenu", seen);
     for (const Ref<UIScreen>& screen : World::FindComponents<UIScreen>(Inactive::Include)) {
         if (screen.Get() == MainMenuScreen::Instance().Get())
             continue;
@@ -413,7 +412,7 @@ TEST_P(LayoutTest, EveryScreenFitsEveryWindow)
             try {
                 way.show();
                 RunSeconds(0.6f);
-                checkEveryWindow(name);
+                CheckEveryWindow(name, seen);
             } catch (const std::exception& error) {
                 // The crafted token's pop-up is shown only with its token, and its layout is that of the reveal.
                 if (!Contains(name, "CraftedTokenPopup"))
@@ -434,11 +433,7 @@ TEST_P(LayoutTest, EveryScreenFitsEveryWindow)
 // workshop's shop, and a run with its HUD, its hints, a toast and the pause menu.
 TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
 {
-    Prefs::SetString(LocalisationManager::kLanguageKey, GetParam());
-    Launch();
-    Profile().SetSettingCloud("TutorialComplete", true);
-    Boot();
-    RunSeconds(2);
+    BootInTheLanguage();
     std::set<std::string> seen;
 
     // The counters write their numbers as the language does.
