@@ -200,6 +200,8 @@ const std::map<std::string_view, std::string_view> kUsedByNothing = {
      "it shows"},
     {"GiftFriendRow", "a row of the gift pages, which no screen fills"},
     {"GiftListTile", "a row of the gift pages, which no screen fills"},
+    {"GrummTextureCompositeData", "the layers of a character texture to composite: no code of the game queues a "
+                                  "compositing job, so a placed one would never be composited"},
 };
 
 // Meant to be placed, on the screens and objects that their users name, and not placed yet: each is work to do, and
@@ -218,7 +220,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "TrailVelocity",
     "SeasonalPackPromoPopup",
     "UnscaledTimeParticles",
-    "ChinaTrainCarriageModel",
     "Physics2dFloater",
     "SkyQuad",
     "SceneTransposer",
@@ -242,9 +243,7 @@ const std::set<std::string_view> kNotYetPlaced = {
     "TweenProgress",
     "TweenAlphaMaterial",
     "WheelMenu",
-    "GrummTextureCompositeData",
     "TextureUsage",
-    "TextureReplacementData",
     "CopyTransform",
     "KeepOnLoad",
     "PlatformRequirement",
