@@ -202,6 +202,8 @@ const std::map<std::string_view, std::string_view> kUsedByNothing = {
     {"GiftListTile", "a row of the gift pages, which no screen fills"},
     {"GrummTextureCompositeData", "the layers of a character texture to composite: no code of the game queues a "
                                   "compositing job, so a placed one would never be composited"},
+    {"Spline", "a standalone spline: nothing in the game reads its points or positions; the track's splines are its "
+               "references' own"},
 };
 
 // Meant to be placed, on the screens and objects that their users name, and not placed yet: each is work to do, and
@@ -224,7 +226,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "SceneTransposer",
     "TrackChildInfo",
     "TrackSplineWalker",
-    "Spline",
     "UIStyleManager",
     "DoubleClick",
     "RazzleDazzle",
