@@ -224,7 +224,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "UnscaledTimeParticles",
     "Physics2dFloater",
     "SceneTransposer",
-    "TrackChildInfo",
     "TrackSplineWalker",
     "UIStyleManager",
     "DoubleClick",
