@@ -235,7 +235,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "TrackChildInfo",
     "TrackSplineWalker",
     "Spline",
-    "UIStyleManager",
     "DoubleClick",
     "RazzleDazzle",
     "QWScrollView",
