@@ -245,7 +245,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "UISwipeMenu",
     "UISwipeMenuDragScrollView",
     "NodeTween",
-    "GlobalTweenPosition",
     "TweenPositionTransformAnchor",
     "ResetAnimations",
     "TweenProgress",
