@@ -237,8 +237,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "Spline",
     "DoubleClick",
     "RazzleDazzle",
-    "QWScrollView",
-    "QWDragScrollView",
     "UISwipeMenuPanel",
     "UISwipeMenu",
     "UISwipeMenuDragScrollView",
@@ -262,7 +260,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "DisableError",
     "MeshBoundsExtender",
     "Body2D",
-    "ScrollBar",
 };
 
 TEST_F(ContentTest, EveryComponentIsPlacedOrMadeByCode)
