@@ -236,7 +236,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "TrackSplineWalker",
     "Spline",
     "DoubleClick",
-    "RazzleDazzle",
     "UISwipeMenuPanel",
     "UISwipeMenu",
     "UISwipeMenuDragScrollView",
