@@ -242,7 +242,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "NodeTween",
     "ResetAnimations",
     "TweenProgress",
-    "TweenAlphaMaterial",
     "WheelMenu",
     "AnimationTrigger",
     "GrummTextureCompositeData",
