@@ -241,7 +241,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "UISwipeMenuDragScrollView",
     "NodeTween",
     "ResetAnimations",
-    "TweenProgress",
     "WheelMenu",
     "AnimationTrigger",
     "GrummTextureCompositeData",
