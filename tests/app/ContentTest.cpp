@@ -198,6 +198,8 @@ const std::map<std::string_view, std::string_view> kUsedByNothing = {
     {"ItemScreenDefault",
      "a ready-made item screen for one authored item; each item screen of the game chooses the item "
      "it shows"},
+    {"GrindScoreCarrier", "a thrown score label, for a grind score that the game does not keep: where carriers are "
+                          "created is not settled"},
     {"GiftFriendRow", "a row of the gift pages, which no screen fills"},
     {"GiftListTile", "a row of the gift pages, which no screen fills"},
 };
@@ -210,12 +212,10 @@ const std::set<std::string_view> kNotYetPlaced = {
     "FollowBone",
     "LaneChaser",
     "LaneChaserManager",
-    "GrindScoreCarrier",
     "CameraCharacterOffset",
     "BigHeadMode",
     "LookAtGrumm",
     "LookAtGrummLate",
-    "TrailVelocity",
     "AudioPoolClipTrigger",
     "SeasonalPackPromoPopup",
     "UnscaledTimeParticles",
