@@ -214,8 +214,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "LaneChaserManager",
     "CameraCharacterOffset",
     "BigHeadMode",
-    "LookAtGrumm",
-    "LookAtGrummLate",
     "AudioPoolClipTrigger",
     "SeasonalPackPromoPopup",
     "UnscaledTimeParticles",
