@@ -209,7 +209,6 @@ const std::map<std::string_view, std::string_view> kUsedByNothing = {
 const std::set<std::string_view> kNotYetPlaced = {
     "LetterPickupBounce",
     "FollowObject",
-    "FollowBone",
     "LaneChaser",
     "LaneChaserManager",
     "CameraCharacterOffset",
