@@ -223,7 +223,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "ChinaTrainCarriageModel",
     "PipeFogCapFader",
     "AnimateUVs",
-    "Physics2dFloater",
     "Crack",
     "LoopAnimation",
     "MountainTallCentreStartRotation",
@@ -263,7 +262,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "PlatformRequirement",
     "DisableError",
     "MeshBoundsExtender",
-    "Body2D",
     "ScrollBar",
 };
 
