@@ -214,7 +214,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "CameraCharacterOffset",
     "BigHeadMode",
     "AudioPoolClipTrigger",
-    "SeasonalPackPromoPopup",
     "UnscaledTimeParticles",
     "EndParticles",
     "RandomParticlePlay",
