@@ -514,6 +514,11 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     RunUntil([] { return ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 5);
     EXPECT_EQ(World::Find("Toaster/Slide/Progress/Count")->GetComponent<Label>()->Text(),
               Format("{0}/{1}", LocaliseNumber(1200), grouped.at(GetParam())));
+    // The missions' first toasts come as the tutorial's last hint shows, and lie clear of it.
+    UI::Instance()->TutorialDisplay("Tutorial_End");
+    RunSeconds(0.4f);
+    CheckEveryWindow("the tutorial's last hint under a toast", seen);
+    UI::Instance()->TutorialHide("Tutorial_End");
     RunUntil([] { return !ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 10);
 
     // A mission's progress, as a run shows it.
