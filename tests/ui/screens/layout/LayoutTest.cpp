@@ -20,6 +20,7 @@
 #include "metagame/missions/MissionManager.h"
 #include "metagame/results/GoalsEndScreen.h"
 #include "metagame/results/ScoreEndFlow.h"
+#include "metagame/revive/SaveMeGemsPopup.h"
 #include "services/localisation/LocalisationManager.h"
 #include "support/GameTest.h"
 #include "ui/screens/DeathCutsceneScreen.h"
@@ -375,6 +376,16 @@ std::vector<Showing> WaysToShow(const UIScreen& screen)
                  [] { Message::Instance()->DisplaySimpleMessage(Localise("Error"), Localise("Disclaimer_Message")); }},
                 {"a question",
                  [] { Message::Instance()->DisplayYesNoMessage(Localise("AreYouSure"), Localise("Error_NoCoins")); }}};
+    // The revive's gem pop-up says how to earn gems in place of a pack that cannot be paid.
+    if (const auto* gems = dynamic_cast<const SaveMeGemsPopup*>(&screen); gems && gems->Name() == "SaveMeGemsPopup")
+        return {{"", [&screen] { const_cast<UIScreen&>(screen).ShowMenu(); }},
+                {"a pack out of reach", [&screen] {
+                     auto& popup = static_cast<SaveMeGemsPopup&>(const_cast<UIScreen&>(screen));
+                     popup.HideMenu();
+                     User::Instance()->SetSettingCloud("Currency_Coins", 0);
+                     User::Instance()->SetSettingCloud("Currency_Gems", 0);
+                     popup.ShowMenu(1, nullptr, {}, nullptr);
+                 }}};
     return {{"", [&screen] { const_cast<UIScreen&>(screen).ShowMenu(); }}};
 }
 
