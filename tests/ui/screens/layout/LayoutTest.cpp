@@ -12,7 +12,7 @@
 #include "kits/widgets/display/Sprite.h"
 #include "kits/widgets/input/EventCamera.h"
 #include "kits/widgets/layout/Grid.h"
-#include "kits/widgets/scroll/ScrollView.h"
+#include "kits/widgets/scroll/ScrollCore.h"
 #include "kits/widgets/tween/Tween.h"
 #include "kits/widgets/tween/Tweens.h"
 #include "metagame/missions/Mission.h"
@@ -84,7 +84,7 @@ std::vector<Rect> ClipWindows(const Element& element, bool& inList, std::vector<
     std::vector<Rect> windows;
     for (Ref<Panel> panel = element.GetComponentInParents<Panel>(); panel;) {
         if (panel->HasWindow()) {
-            if (panel->GetComponent<ScrollView>() || panel->GetComponentInParents<ScrollView>()) {
+            if (panel->GetComponent<ScrollCore>() || panel->GetComponentInParents<ScrollCore>()) {
                 inList = true;
                 if (const std::optional<Rect> rect = ScreenRect(*panel); rect && lists)
                     lists->push_back(*rect);
@@ -188,7 +188,7 @@ std::vector<std::string> LayoutFaults()
         bool isBar = false;
         // The list that it lies in, and whether it is scrolled into sight: what lies out of sight meets only its
         // neighbours in the list, beside which it comes into sight.
-        const ScrollView* list = nullptr;
+        const ScrollCore* list = nullptr;
         bool inSight = true;
         // Where a label draws, with its outline and shadow: no other button may touch that, or a caption seems to
         // name the button that it touches, nor another label of its screen, or the two read as one.
@@ -220,7 +220,7 @@ std::vector<std::string> LayoutFaults()
         if (inList) {
             if (PanelDepth(*label) >= shadeDepth && !IsArriving(*label))
                 readables.push_back({label, PrintedRect(*label, *rect), where, false, false, label->Text(), false,
-                                     label->GetComponentInParents<ScrollView>().Get(),
+                                     label->GetComponentInParents<ScrollCore>().Get(),
                                      std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); }),
                                      InkRect(*label, *rect), label->GetComponentInParents<UIScreen>().Get()});
             continue;
@@ -305,7 +305,7 @@ std::vector<std::string> LayoutFaults()
                               true,
                               {},
                               false,
-                              widget->GetComponentInParents<ScrollView>().Get(),
+                              widget->GetComponentInParents<ScrollCore>().Get(),
                               inSight});
     }
     for (size_t a = 0; a < pressables.size(); ++a)
