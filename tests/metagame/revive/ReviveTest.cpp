@@ -77,6 +77,7 @@ TEST_F(Revive, APackMustExceedTheShortfallAndBuyingItRevives)
     offer->SaveMeCost = 4;
     offer->SaveMeWithGems();
     const Ref<SaveMeGemsPopup> popup = Popup();
+    EXPECT_FALSE(InPopup("Earn").IsActiveInHierarchy());
     popup->Purchase();
     popup->Purchase();
 
@@ -87,14 +88,16 @@ TEST_F(Revive, APackMustExceedTheShortfallAndBuyingItRevives)
     EXPECT_TRUE(RunUntil([] { return Time::Scale() == 1; }));
 }
 
-TEST_F(Revive, ThePopupHoldsTheCountdownAndAPackThatCannotBePaidChangesNothing)
+TEST_F(Revive, ThePopupHoldsTheCountdownAndAPackThatCannotBePaidIsNotOffered)
 {
     CrashWith(0, 10);
     offer->SaveMeWithGems();
     RunFrames();
     offer->SaveMeWithGems();
+    // Gems are bought with coins, and ten buy no pack: the pop-up says how to earn gems in its place.
+    EXPECT_TRUE(InPopup("Shortfall").IsActiveInHierarchy() && InPopup("Earn").IsActiveInHierarchy());
+    EXPECT_FALSE(InPopup("Buy").IsActiveInHierarchy() || InPopup("Pack").GetTransform().ChildCount() > 0);
     Popup()->Purchase();
-    Strike(Key::Escape);  // the pop-up that says coins are lacking
     RunSeconds(10);
     ASSERT_TRUE(Popup());
     EXPECT_EQ(Gems(), 0);
