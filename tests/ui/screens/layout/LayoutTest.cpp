@@ -1,6 +1,7 @@
 #include "TessNet/config/TessNetTime.h"
 #include "crafting/GrummCraftingManager.h"
 #include "crafting/screens/CraftingPage.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "game/hero/GrummController.h"
@@ -520,6 +521,9 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     RunSeconds(0.5f);
     Strike(Key::Enter);
     Await(State::Endless);
+    // The world stands still while the run's screens are laid out, or a hero with no hand on him would meet an
+    // obstacle; what the screens show moves in unscaled time.
+    Time::SetScale(0);
     // The toasts that a run begins with come before the hints of the tutorial, not over them.
     ToastManager::Instance()->ClearAllToasts();
     RunUntil([] { return !ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 10);
@@ -560,6 +564,7 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     Strike(Key::Escape);
     RunSeconds(4);
     Await(State::Endless);
+    Time::SetScale(1);
     GrummController::Instance()->RunEnd();
     GrummController::Instance()->EndGame();
     UI::Instance()->SetupEndGameFlow();
