@@ -1,8 +1,11 @@
 #include "game/hero/GrummController.h"
+#include "kits/widgets/core/Panel.h"
 #include "metagame/revive/GemTutorial.h"
 #include "metagame/revive/SaveMeScreen.h"
 #include "store/StoreManager.h"
 #include "support/GameTest.h"
+#include "ui/framework/UIScreen.h"
+#include "ui/screens/toasts/ToastManager.h"
 
 namespace grumm {
 namespace {
@@ -125,6 +128,21 @@ TEST_F(Revive, AFailedVideoBringsTheOfferBackWithAFullCountdown)
     offer->SaveMeWithVideo();
     RunSeconds(1.2f);
     EXPECT_FALSE(offer->IsScreenActive());
+}
+
+// A toast waits while the offer counts down, so that it never hides the bar or the price, and shows once he runs again.
+TEST_F(Revive, AToastWaitsUntilTheOfferHasGone)
+{
+    Profile().SetSettingCloud("Currency_Gems", 20);
+    Crash();
+    const auto toastShown = [] { return UIScreen::GetPanel("ToastMessage")->GetObject().IsActiveInHierarchy(); };
+    ToastManager::Instance()->QueueToast(ToastMessageData::CreateMessage("Jump", "Icon_Graphic_Jump", {}, nullptr, {}));
+    RunSeconds(2);
+    EXPECT_FALSE(toastShown());
+    ASSERT_TRUE(offer->IsScreenActive());
+    offer->SaveMeWithGems();
+    EXPECT_TRUE(RunUntil([] { return GrummController::Instance()->GameRunning(); }));
+    EXPECT_TRUE(RunUntil(toastShown, 5));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "kits/widgets/display/Sprite.h"
 #include "kits/widgets/input/EventCamera.h"
 #include "kits/widgets/layout/Grid.h"
-#include "kits/widgets/scroll/ScrollView.h"
+#include "kits/widgets/scroll/ScrollCore.h"
 #include "kits/widgets/tween/Tween.h"
 #include "kits/widgets/tween/Tweens.h"
 #include "metagame/missions/Mission.h"
@@ -76,7 +76,7 @@ std::vector<Rect> ClipWindows(const Element& element, bool& inList, std::vector<
     std::vector<Rect> windows;
     for (Ref<Panel> panel = element.GetComponentInParents<Panel>(); panel;) {
         if (panel->HasWindow()) {
-            if (panel->GetComponent<ScrollView>() || panel->GetComponentInParents<ScrollView>()) {
+            if (panel->GetComponent<ScrollCore>() || panel->GetComponentInParents<ScrollCore>()) {
                 inList = true;
                 if (const std::optional<Rect> rect = ScreenRect(*panel); rect && lists)
                     lists->push_back(*rect);
@@ -180,7 +180,7 @@ std::vector<std::string> LayoutFaults()
         bool isBar = false;
         // The list that it lies in, and whether it is scrolled into sight: what lies out of sight meets only its
         // neighbours in the list, beside which it comes into sight.
-        const ScrollView* list = nullptr;
+        const ScrollCore* list = nullptr;
         bool inSight = true;
         // Where a label draws, with its outline and shadow: no other button may touch that, or a caption seems to
         // name the button that it touches.
@@ -211,7 +211,7 @@ std::vector<std::string> LayoutFaults()
         if (inList) {
             if (PanelDepth(*label) >= shadeDepth && !IsArriving(*label))
                 readables.push_back({label, PrintedRect(*label, *rect), where, false, false, label->Text(), false,
-                                     label->GetComponentInParents<ScrollView>().Get(),
+                                     label->GetComponentInParents<ScrollCore>().Get(),
                                      std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); }),
                                      InkRect(*label, *rect)});
             continue;
@@ -296,7 +296,7 @@ std::vector<std::string> LayoutFaults()
                               true,
                               {},
                               false,
-                              widget->GetComponentInParents<ScrollView>().Get(),
+                              widget->GetComponentInParents<ScrollCore>().Get(),
                               inSight});
     }
     for (size_t a = 0; a < pressables.size(); ++a)
@@ -514,6 +514,11 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     RunUntil([] { return ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 5);
     EXPECT_EQ(World::Find("Toaster/Slide/Progress/Count")->GetComponent<Label>()->Text(),
               Format("{0}/{1}", LocaliseNumber(1200), grouped.at(GetParam())));
+    // The missions' first toasts come as the tutorial's last hint shows, and lie clear of it.
+    UI::Instance()->TutorialDisplay("Tutorial_End");
+    RunSeconds(0.4f);
+    CheckEveryWindow("the tutorial's last hint under a toast", seen);
+    UI::Instance()->TutorialHide("Tutorial_End");
     RunUntil([] { return !ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 10);
 
     // A mission's progress, as a run shows it.
