@@ -154,7 +154,8 @@ TEST_F(JsonHelpers, ARecordIsSavedByItsDescriptionAndReadBackWhole)
 
     // Each refused as a whole, and the record left as it was.
     const std::string_view refused[] = {
-        R"({"Count":"7"})", R"({"Count":7,"Other":1})", R"({"Days":[1.5]})", R"([1])", R"({"Done":1})", "not JSON"};
+        R"({"Count":"7"})", R"({"Count":7,"Other":1})", R"({"Days":[1.5]})", R"([1])", R"({"Done":1})", R"({"Name":5})",
+        "not JSON"};
     for (const std::string_view saved : refused) {
         Progress kept = progress;
         EXPECT_FALSE(LoadRecord(kept, Json::Parse(saved).value_or(Json()))) << saved;
@@ -162,6 +163,22 @@ TEST_F(JsonHelpers, ARecordIsSavedByItsDescriptionAndReadBackWhole)
     }
     Progress some = progress;
     EXPECT_FALSE(LoadRecord(some, Json::Parse(R"({"Count":1})").value(), kSome));
+}
+
+TEST_F(JsonHelpers, ASavedListMayLoseOnlyItsDamagedElements)
+{
+    constexpr auto kLeaveOut = DamagedElements::LeaveOut;
+    Progress read;
+    EXPECT_TRUE(LoadRecord(read, Json::Parse(R"({"Name":"w","Days":[1,"2",3.5,null,4]})").value(), {}, kLeaveOut));
+    EXPECT_EQ(SaveRecord(read).Dump(), R"({"Name":"w","Count":0,"Done":false,"Days":[1,4]})");
+    EXPECT_TRUE(Logged("Of a saved Progress, Days 1 is left out: \"2\""));
+
+    // What is not a list of them, or a damaged value beside the list, still refuses the whole.
+    for (const std::string_view saved : {R"({"Days":7})", R"({"Name":5,"Days":[1]})", R"({"Days":[1],"Other":1})"}) {
+        Progress kept = read;
+        EXPECT_FALSE(LoadRecord(kept, Json::Parse(saved).value(), {}, kLeaveOut)) << saved;
+        EXPECT_EQ(kept.Days, read.Days) << saved;
+    }
 }
 
 TEST_F(JsonHelpers, FormatterBreaksLinesOnlyOutsideStrings)

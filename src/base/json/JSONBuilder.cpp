@@ -111,6 +111,25 @@ void JSONBuilder::AppendScalar(std::string_view key, const Json& value)
         throw std::invalid_argument(Format("JSONBuilder: {0} is no plain value", value.KindName()));
 }
 
+void JSONBuilder::AppendMembers(const Json& members)
+{
+    for (const auto& [key, value] : members.AsObject()) {
+        if (!value.IsArray()) {
+            AppendScalar(key, value);
+            continue;
+        }
+        BeginArray(key);
+        for (const Json& element : value.AsArray()) {
+            BeginArrayElement();
+            BeginObject();
+            AppendMembers(element);
+            EndObject();
+            EndArrayElement();
+        }
+        EndArray();
+    }
+}
+
 void JSONBuilder::BeginArray(std::string_view key)
 {
     BeginValue();

@@ -34,6 +34,8 @@ public:
     // A truth value, a whole number as an int, any other number as a float, or a text; another kind throws
     // std::invalid_argument.
     void AppendScalar(std::string_view key, const Json& value);
+    // Each member of the map `members` by AppendScalar, but for a list of maps, which becomes an array of objects.
+    void AppendMembers(const Json& members);
 
     void BeginArray(std::string_view key);
     void EndArray();

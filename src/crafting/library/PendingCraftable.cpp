@@ -1,61 +1,53 @@
 #include "crafting/library/PendingCraftable.h"
 
+#include "base/json/SavedRecord.h"
+
 namespace Quillwort::Crafting {
 
 using engine::Json;
+using grumm::DamagedElements;
 
-namespace {
-
-std::string TextOf(const Json& value)
+DESCRIBE(PendingCraftableInstance)
 {
-    return value.IsString() ? value.AsString() : std::string();
+    FIELD(CraftableName);
+    FIELD(Quantity);
 }
 
-std::vector<PendingCraftableInstance> DeserializeStacks(const Json& saved)
+DESCRIBE(PendingCraftable)
 {
-    std::vector<PendingCraftableInstance> stacks;
-    for (const Json& element : saved.AsArray()) {
-        if (auto stack = PendingCraftableInstance::Deserialize(element))
-            stacks.push_back(std::move(*stack));
-    }
-    return stacks;
+    FIELD(RecipeName);
+    FIELD(Ingredients);
+    FIELD(CompletesTimeStamp);
 }
-
-}  // namespace
 
 std::optional<PendingCraftableInstance> PendingCraftableInstance::Deserialize(const Json& saved)
 {
-    if (!saved.IsObject() || !saved["Quantity"].IsInteger())
+    PendingCraftableInstance stack;
+    if (!saved.Contains("Quantity") || !grumm::LoadRecord(stack, saved))
         return std::nullopt;
-    return PendingCraftableInstance{TextOf(saved["CraftableName"]), static_cast<int>(saved["Quantity"].AsInteger())};
+    return stack;
 }
 
 Json PendingCraftableInstance::Serialize() const
 {
-    return Json::Object({{"CraftableName", CraftableName}, {"Quantity", Quantity}});
+    return grumm::SaveRecord(*this);
 }
 
 std::optional<PendingCraftable> PendingCraftable::Deserialize(const Json& saved)
 {
-    if (!saved.IsObject() || !saved["CompletesTimeStamp"].IsInteger())
-        return std::nullopt;
-    PendingCraftable craft{TextOf(saved["RecipeName"]), std::nullopt, saved["CompletesTimeStamp"].AsInteger()};
-    if (const Json& stacks = saved["Ingredients"]; stacks.IsArray())
-        craft.Ingredients = DeserializeStacks(stacks);
-    else if (!stacks.IsNull())
+    PendingCraftable craft;
+    if (!saved.Contains("CompletesTimeStamp") || !grumm::LoadRecord(craft, saved, {}, DamagedElements::LeaveOut))
         return std::nullopt;
     return craft;
 }
 
+// A craft without its list is saved with an empty one.
 Json PendingCraftable::Serialize() const
 {
-    Json stacks = Json::Array();
-    if (Ingredients) {
-        for (const PendingCraftableInstance& stack : *Ingredients)
-            stacks.Append(stack.Serialize());
-    }
-    return Json::Object(
-        {{"RecipeName", RecipeName}, {"Ingredients", std::move(stacks)}, {"CompletesTimeStamp", CompletesTimeStamp}});
+    PendingCraftable saved = *this;
+    if (!saved.Ingredients)
+        saved.Ingredients.emplace();
+    return grumm::SaveRecord(saved);
 }
 
 }  // namespace Quillwort::Crafting

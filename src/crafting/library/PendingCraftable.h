@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "engine/core/Type.h"
 
 namespace Quillwort::Crafting {
 
 // A stack that was offered for a pending craft, as it is saved.
 struct PendingCraftableInstance {
-    // Nothing for a damaged record.
+    RECORD(PendingCraftableInstance);
+    // Nothing for a damaged record, or one without its quantity.
     static std::optional<PendingCraftableInstance> Deserialize(const engine::Json& saved);
     engine::Json Serialize() const;
 
@@ -16,7 +18,9 @@ struct PendingCraftableInstance {
 
 // A timed craft whose rewards have not been collected yet.
 struct PendingCraftable {
-    // Nothing for a damaged entry. A damaged record among its ingredients is only left out.
+    RECORD(PendingCraftable);
+    // Nothing for a damaged entry, or one without its completion time. A damaged record among its ingredients is only
+    // left out.
     static std::optional<PendingCraftable> Deserialize(const engine::Json& saved);
     engine::Json Serialize() const;
 

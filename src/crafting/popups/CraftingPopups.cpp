@@ -1,5 +1,6 @@
 #include "crafting/popups/CraftingPopups.h"
 
+#include "base/json/SavedRecord.h"
 #include "base/scene/Generic.h"
 #include "crafting/GrummCraftingManager.h"
 #include "crafting/GrummCraftingRecipe.h"
@@ -170,13 +171,8 @@ void NewRecipeAvailable::OnCloudDataDownloaded()
 void NewRecipeAvailable::LoadData()
 {
     m_PlayerData = {};
-    const std::optional<Json> data = Json::Parse(User::Instance()->GetString(kPrefsKey));
-    const Json* seen = data ? data->Find("SeenRecipes") : nullptr;
-    if (!seen || !seen->IsArray())
-        return;
-    for (const Json& identifier : seen->AsArray())
-        if (identifier.IsString())
-            m_PlayerData.SeenRecipes.push_back(identifier.AsString());
+    if (const std::string saved = User::Instance()->GetString(kPrefsKey); !saved.empty())
+        LoadRecord(m_PlayerData, Json::Parse(saved).value_or(Json()), {}, DamagedElements::LeaveOut);
 }
 
 void NewRecipeAvailable::MarkSeen(const GrummCraftingRecipe& recipe)
@@ -184,10 +180,7 @@ void NewRecipeAvailable::MarkSeen(const GrummCraftingRecipe& recipe)
     std::vector<std::string>& seen = m_PlayerData.SeenRecipes;
     if (std::ranges::find(seen, recipe.Identifier) == seen.end())
         seen.push_back(recipe.Identifier);
-    Json list = Json::Array();
-    for (const std::string& identifier : seen)
-        list.Append(identifier);
-    User::Instance()->SetSettingCloud(kPrefsKey, Json::Object({{"SeenRecipes", std::move(list)}}).Dump());
+    User::Instance()->SetSettingCloud(kPrefsKey, SaveRecord(m_PlayerData).Dump());
 }
 
 void NewRecipeAvailable::MessageSetup(const MessageData& message)

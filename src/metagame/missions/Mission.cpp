@@ -220,12 +220,15 @@ void Mission::PushToast()
         GetMissionText(), std::string(GetSpriteName()), {}, nullptr, {}, GetScaledTarget(), TruncateToInt(m_Counter)));
 }
 
+Json Mission::SavedParameters() const
+{
+    return SaveRecord(*this, kSavedFields);
+}
+
 void Mission::ParametersToJSON(JSONBuilder& builder) const
 {
-    const Json saved = SaveRecord(*this, kSavedFields);
     builder.BeginObject();
-    for (const auto& [name, value] : saved.AsObject())
-        builder.AppendScalar(name, value);
+    builder.AppendMembers(SavedParameters());
     builder.EndObject();
 }
 

@@ -54,6 +54,7 @@ public:
 
     std::shared_ptr<Mission> Clone() const { return std::make_shared<Mission>(*this); }
     // Its name and progress. A save that does not suit them as a whole is ignored.
+    Json SavedParameters() const;
     void ParametersToJSON(JSONBuilder& builder) const;
     void RestoreFromJSON(const Json& saved);
 

@@ -1,15 +1,26 @@
 #include "metagame/missions/MissionGroup.h"
 
 #include "base/json/JSONBuilder.h"
+#include "base/json/SavedRecord.h"
 #include "metagame/missions/MissionManager.h"
 
 namespace grumm {
 
 namespace {
 
-std::string TextAt(const Json& map, std::string_view key)
+// A group as the profile keeps it: the version of the form, its name, and what each mission keeps of itself.
+struct SavedGroup {
+    RECORD(SavedGroup);
+    int kVersion = MissionGroup::kVersion;
+    std::string m_debugName;
+    std::vector<Json> m_missions;
+};
+
+DESCRIBE(SavedGroup)
 {
-    return map[key].IsString() ? map[key].AsString() : std::string();
+    FIELD(kVersion);
+    FIELD(m_debugName);
+    FIELD(m_missions);
 }
 
 }  // namespace
@@ -55,34 +66,30 @@ void MissionGroup::ResetSessionProgress()
 
 void MissionGroup::ToJSON(JSONBuilder& builder) const
 {
-    builder.BeginObject();
-    builder.AppendValue("kVersion", kVersion);
-    builder.AppendValue("m_debugName", m_debugName);
-    builder.BeginArray("m_missions");
+    SavedGroup saved{kVersion, m_debugName, {}};
     for (const MissionPtr& mission : m_missions) {
-        if (!mission)
-            continue;
-        builder.BeginArrayElement();
-        mission->ParametersToJSON(builder);
-        builder.EndArrayElement();
+        if (mission)
+            saved.m_missions.push_back(mission->SavedParameters());
     }
-    builder.EndArray();
+    builder.BeginObject();
+    builder.AppendMembers(SaveRecord(saved));
     builder.EndObject();
 }
 
 bool MissionGroup::FromJSON(std::string_view text, MissionManager& manager)
 {
-    const Json saved = Json::Parse(text).value_or(Json());
-    const Json& slots = saved["m_missions"];
-    if (!slots.IsArray() || slots.Size() == 0)
+    SavedGroup saved;
+    if (text.empty() || !LoadRecord(saved, Json::Parse(text).value_or(Json())) || saved.m_missions.empty())
         return false;
 
     // The builder escapes nothing, so a name that needs it would spoil the next save.
-    m_debugName = TextAt(saved, "m_debugName");
+    m_debugName = std::move(saved.m_debugName);
     std::erase_if(m_debugName, [](unsigned char c) { return c == '"' || c == '\\' || c < ' '; });
     m_missions.clear();
-    for (const Json& slot : slots.AsArray()) {
-        if (const MissionPtr& mission = m_missions.emplace_back(manager.GetMissionFromPool(TextAt(slot, "m_Name"))))
+    for (const Json& slot : saved.m_missions) {
+        const Json* name = slot.Find("m_Name");
+        if (const MissionPtr& mission =
+                m_missions.emplace_back(manager.GetMissionFromPool(name && name->IsString() ? name->AsString() : "")))
             mission->RestoreFromJSON(slot);
     }
     return true;

@@ -1,5 +1,6 @@
 #include "store/discounts/DiscountManager.h"
 
+#include "base/json/SavedRecord.h"
 #include "engine/core/Strings.h"
 #include "game/GameController.h"
 #include "profile/user/User.h"
@@ -20,6 +21,17 @@ DESCRIBE(DiscountManager)
     METHOD(TestRandomABSelection);
     METHOD(DebugForceChangeABGroup);
     METHOD(ClearPreferences);
+}
+
+DESCRIBE(DiscountManager::SelectedABTests)
+{
+    FIELD(PromotionName);
+    FIELD(TestIndex);
+}
+
+DESCRIBE(DiscountManager::DiscountPrefsData)
+{
+    FIELD(SelectedABTests);
 }
 
 namespace {
@@ -334,29 +346,15 @@ void DiscountManager::SavePreferences(bool force)
 {
     if (!m_PrefsData.IsDirty && !force)
         return;
-    Json list = Json::Array();
-    for (const DiscountManager::SelectedABTests& entry : m_PrefsData.SelectedABTests)
-        list.Append(Json::Object({{"PromotionName", entry.PromotionName}, {"TestIndex", int64_t(entry.TestIndex)}}));
-    User::Instance()->SetSetting(kPrefsKey, Json::Object({{"SelectedABTests", std::move(list)}}).Dump());
+    User::Instance()->SetSetting(kPrefsKey, SaveRecord(m_PrefsData).Dump());
     m_PrefsData.IsDirty = false;
 }
 
 void DiscountManager::LoadPreferences()
 {
     m_PrefsData = {};
-    const std::string text = User::Instance()->GetString(kPrefsKey);
-    const std::optional<Json> parsed = text.empty() ? std::nullopt : Json::Parse(text);
-    const Json* list = parsed && parsed->IsObject() ? parsed->Find("SelectedABTests") : nullptr;
-    if (!list || !list->IsArray())
-        return;
-    for (const Json& entry : list->AsArray()) {
-        try {
-            m_PrefsData.SelectedABTests.push_back(
-                {SaleJson::String(entry, "PromotionName"), SaleJson::Integer(entry, "TestIndex")});
-        } catch (const std::exception& fault) {
-            Log::Warning(Format("[DiscountMgr] A remembered group was left out: {0}", fault.what()));
-        }
-    }
+    if (const std::string saved = User::Instance()->GetString(kPrefsKey); !saved.empty())
+        LoadRecord(m_PrefsData, Json::Parse(saved).value_or(Json()), {}, DamagedElements::LeaveOut);
 }
 
 void DiscountManager::OnCreated()

@@ -80,14 +80,16 @@ class DiscountManager : public SingletonComponent<DiscountManager> {
 
 public:
     struct SelectedABTests {
+        RECORD(SelectedABTests);
         std::string PromotionName;
         int TestIndex = 0;
     };
     // The groups drawn for the latest promotions, oldest first, saved in "DiscountMgr.Data".
     struct DiscountPrefsData {
+        RECORD(DiscountPrefsData);
         static constexpr size_t kMaxHistory = 5;
         std::vector<DiscountManager::SelectedABTests> SelectedABTests;
-        bool IsDirty = false;
+        bool IsDirty = false;  // not saved
     };
 
     static constexpr std::string_view kPrefsKey = "DiscountMgr.Data";

@@ -202,10 +202,15 @@ TEST_F(CraftingTest, DamagedCraftsAreSkippedAndTheRestCollected)
              {"RecipeName":"Slow"}, {"RecipeName":"Slow","CompletesTimeStamp":"soon"},
              {"RecipeName":"Slow","CompletesTimeStamp":1,"Ingredients":3},
              {"RecipeName":"Slow","CompletesTimeStamp":4,"Ingredients":null},
-             {"RecipeName":"Slow","CompletesTimeStamp":3,"Ingredients":[null,{"CraftableName":"Blue"}]},
+             {"RecipeName":"Slow","CompletesTimeStamp":3,
+              "Ingredients":[null,{"CraftableName":"Blue"},{"CraftableName":"Blue","Quantity":2},{"Quantity":"2"}]},
              {"RecipeName":"Retired","CompletesTimeStamp":2}])");
     ASSERT_EQ(Pending().size(), 4u);
     EXPECT_EQ(Pending()[0]->RecipeName, "Retired");
+    ASSERT_TRUE(Pending()[1]->Ingredients);
+    ASSERT_EQ(Pending()[1]->Ingredients->size(), 1u) << "only the whole stack is kept";
+    EXPECT_EQ(Pending()[1]->Ingredients->front().Quantity, 2);
+    EXPECT_FALSE(Pending()[2]->Ingredients);
     manager->CollectPendingCraftables();
     EXPECT_EQ(Held(wand), 2);
 

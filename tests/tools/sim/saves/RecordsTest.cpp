@@ -1,10 +1,14 @@
 #include "Sim.h"
+#include "crafting/GrummCraftingManager.h"
+#include "crafting/GrummCraftingRecipe.h"
+#include "crafting/popups/CraftingPopups.h"
 #include "endless/themes/EndlessThemeDescriptor.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/shared/Folders.h"
 #include "host/shared/SqliteStore.h"
 #include "metagame/hunts/Hunt.h"
 #include "metagame/missions/MissionManager.h"
+#include "store/discounts/DiscountManager.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -15,8 +19,9 @@ namespace fs = std::filesystem;
 namespace grumm::sim {
 namespace {
 
-// records/before.json holds the device store that records.play left, as an earlier build of the game wrote it. The
-// store's copy of the server's catalogue is left out: it is a download, not the player's.
+// records/before.json holds the device store that records.play left, as an earlier build of the game wrote it, with
+// the records that the play does not reach (a craft under way, the recipes told of, the sale groups drawn) as that
+// build's code wrote them. The store's copy of the server's catalogue is left out: it is a download, not the player's.
 const Json& Earlier()
 {
     static const Json fixture =
@@ -103,6 +108,59 @@ TEST_F(SavedRecordsTest, TheRunsThemeReadsAndWritesAsAnEarlierBuildDid)
     EXPECT_EQ(theme->SubThemeIndex(), stored.saved["_subThemeIndex"].AsInteger());
     EXPECT_EQ(theme->IsAltTheme(), stored.saved["_isAltTheme"].AsBool());
     EXPECT_EQ(theme->ToJson(), stored.text);
+}
+
+TEST_F(SavedRecordsTest, PendingCraftsReadAndWriteAsAnEarlierBuildDid)
+{
+    using Quillwort::Crafting::PendingCraftable;
+    const Stored stored = StoredUnder("Crafting_PendingCraftables");
+    ASSERT_GT(stored.saved.Size(), 0u);
+    Json again = Json::Array();
+    for (const Json& saved : stored.saved.AsArray()) {
+        const std::optional<PendingCraftable> craft = PendingCraftable::Deserialize(saved);
+        ASSERT_TRUE(craft) << saved.Dump();
+        EXPECT_EQ(craft->RecipeName, saved["RecipeName"].AsString());
+        EXPECT_EQ(craft->CompletesTimeStamp, saved["CompletesTimeStamp"].AsInteger());
+        ASSERT_TRUE(craft->Ingredients);
+        ASSERT_EQ(craft->Ingredients->size(), saved["Ingredients"].Size());
+        for (size_t index = 0; index < craft->Ingredients->size(); ++index) {
+            EXPECT_EQ((*craft->Ingredients)[index].CraftableName,
+                      saved["Ingredients"][index]["CraftableName"].AsString());
+            EXPECT_EQ((*craft->Ingredients)[index].Quantity, saved["Ingredients"][index]["Quantity"].AsInteger());
+        }
+        again.Append(craft->Serialize());
+    }
+    EXPECT_EQ(again.Dump(), stored.text);
+}
+
+TEST_F(SavedRecordsTest, TheRecipesToldOfAndTheSaleGroupsReadAndWriteAsAnEarlierBuildDid)
+{
+    const Stored seen = StoredUnder(NewRecipeAvailable::kPrefsKey);
+    const Stored groups = StoredUnder(DiscountManager::kPrefsKey);
+    Launch();
+    Profile().SetSettingCloud(NewRecipeAvailable::kPrefsKey, seen.text);
+    Profile().SetSetting(DiscountManager::kPrefsKey, groups.text);
+    Boot();
+
+    NewRecipeAvailable& notice = *NewRecipeAvailable::Instance();
+    std::vector<std::string> identifiers;
+    for (const Json& identifier : seen.saved["SeenRecipes"].AsArray())
+        identifiers.push_back(identifier.AsString());
+    EXPECT_EQ(notice.Data().SeenRecipes, identifiers);
+    // Telling again of a recipe already told of writes the list again, as it stands.
+    const auto recipe = GrummCraftingManager::Instance()->Recipes()->FindRecipeByName(identifiers.front());
+    ASSERT_TRUE(recipe && recipe->Recipe);
+    notice.MessageSetup({.messageData = recipe->Recipe.As<GrummCraftingRecipe>()});
+    notice.ShowMenu();
+    RunFrames(2);
+    notice.HideMenu();
+    EXPECT_EQ(Profile().GetString(NewRecipeAvailable::kPrefsKey), seen.text);
+
+    DiscountManager& discounts = *DiscountManager::Instance();
+    for (const Json& group : groups.saved["SelectedABTests"].AsArray())
+        EXPECT_EQ(discounts.FindTestIndex(group["PromotionName"].AsString()), group["TestIndex"].AsInteger());
+    discounts.SavePreferences(true);
+    EXPECT_EQ(Profile().GetString(DiscountManager::kPrefsKey), groups.text);
 }
 
 struct RecordsTest : SimTest {};
