@@ -100,6 +100,15 @@ void StoreManager::Purchase(StoreItemPtr item, PurchaseHandler onSuccess)
     OnStoreItemPurchased.Raise(item);
 }
 
+bool StoreManager::CanPay(const StoreItem& item)
+{
+    if (const CoinPackage* coins = GetPrice<CoinPackage>(item))
+        return User::Instance()->GetInt(kCoins) >= coins->Coins;
+    if (const GemPackage* gems = GetPrice<GemPackage>(item))
+        return User::Instance()->GetInt(kGems) >= gems->Gems;
+    return false;
+}
+
 bool StoreManager::Pay(const StoreItemPtr& item, const PurchaseHandler& onSuccess)
 {
     const CoinPackage* coins = GetPrice<CoinPackage>(*item);

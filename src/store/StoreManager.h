@@ -30,6 +30,8 @@ public:
     // All happens inside the call. With too little money nothing changes, and the player is offered more; the purchase
     // is tried again from there. An item that is not priced in coins or gems is not bought.
     void Purchase(StoreItemPtr item, PurchaseHandler onSuccess = {});
+    // Whether the player has the coins or gems that the item costs; an item priced otherwise cannot be paid.
+    static bool CanPay(const StoreItem& item);
     // Gives the item without a price.
     void ProcessItemRewards(const StoreItemPtr& item) { Grant(*item, nullptr); }
     // Records the item, and those that it refers to, unless they are consumable.

@@ -96,27 +96,38 @@ TEST_F(Languages, EveryCharacterOfATableHasAGlyph)
     }
 }
 
-TEST_F(Languages, TheChooserOffersEveryTableAndEnglishForTheRest)
+// The chooser offers the languages that have their own texts, and no other. A choice stored before, of one without a
+// table, is shown in English.
+TEST_F(Languages, TheChooserOffersEveryTableAndNoOther)
 {
     const std::map<std::string, Table> translations = Translations();
-    const auto& offered = LanguagePopup::_allLanguages;
+    std::vector<std::string_view> tables;
+    for (const std::string_view code : LanguagePopup::_allLanguages)
+        if (code == "en" || translations.contains(std::string(code)))
+            tables.push_back(code);
     for (const auto& [code, table] : translations)
-        EXPECT_NE(std::ranges::find(offered, code), offered.end()) << code << " has a table but is not offered";
+        EXPECT_NE(std::ranges::find(tables, code), tables.end()) << code << " has a table but is not in the list";
+    EXPECT_EQ(LanguagePopup::OfferedLanguages(), tables);
 
     const Table english = Load("en").value();
-    for (const std::string code : offered) {
+    std::vector<std::string> stored(LanguagePopup::_allLanguages.begin(), LanguagePopup::_allLanguages.end());
+    stored.push_back("xx");
+    for (const std::string& code : stored) {
         SCOPED_TRACE(code);
-        EXPECT_TRUE(ParseEnum<LanguageEnum>(code).has_value());
-        EXPECT_TRUE(english.contains("Language_" + code));
+        EXPECT_TRUE(english.contains("Language_" + code) || code == "xx");
 
         Restart();
         Prefs::SetString(LocalisationManager::kLanguageKey, code);
         const auto manager = SpawnWith<LocalisationManager>();
         manager->Init();
         const bool hasTable = translations.contains(code) || code == "en";
+        EXPECT_EQ(LocalisationManager::HasTable(code), hasTable);
         EXPECT_EQ(manager->CurrentLanguage(), hasTable ? code : "en");
         const Table& shown = hasTable && code != "en" ? translations.at(code) : english;
         EXPECT_EQ(Localise(LocalisationEnum::Play), shown.at("Play"));
+        if (!hasTable) {
+            EXPECT_EQ(LocaliseNumber(2500), "2,500");
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "kits/widgets/display/Sprite.h"
 #include "profile/user/User.h"
 #include "ui/widgets/FancyLabel.h"
+#include "ui/widgets/tweens/PositionDrivers.h"
 
 namespace grumm {
 namespace {

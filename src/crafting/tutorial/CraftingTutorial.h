@@ -14,6 +14,7 @@ class FancyLabel;
 class GrummCraftableTile;
 class GrummCraftingTable;
 class GrummInventoryDisplay;
+class TweenPositionTransformAnchor;
 
 // Walks a first-time player through one whole craft on the bench: a welcome, a free ingredient, a drag onto the bench,
 // the craft button, the wait and the collection. It moves from stage to stage on named messages from the bench, its
@@ -127,7 +128,7 @@ private:
     Ref<SceneObject> m_ResetButton;
     int m_TutorialCraftTime = 10;
     Ref<Sprite> m_SlidingFinger;
-    Ref<Transform> m_SlidingFingerHelper;
+    Ref<TweenPositionTransformAnchor> m_SlidingFingerHelper;  // starts the finger's slide on the tile
     Curve m_ButtonHighlightBounce;
 
     bool m_Started = false;

@@ -9,6 +9,7 @@
 #include "kits/widgets/display/Sprite.h"
 #include "kits/widgets/tween/Tweens.h"
 #include "ui/widgets/FancyLabel.h"
+#include "ui/widgets/tweens/PositionDrivers.h"
 
 namespace grumm {
 namespace {
@@ -108,7 +109,7 @@ void CraftingTutorial::ShowFinger(const Ref<SceneObject>& origin)
         return;
     m_SlidingFinger->GetObject().SetActive(true);
     if (m_SlidingFingerHelper)
-        m_SlidingFingerHelper->SetPosition(origin->GetTransform().Position());
+        m_SlidingFingerHelper->SetTarget(origin->GetTransform());
     for (const Ref<Tween>& tween : m_SlidingFinger->GetComponentsInChildren<Tween>())
         tween->Replay();
 }

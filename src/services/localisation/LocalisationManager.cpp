@@ -131,6 +131,11 @@ void LocalisationManager::Init()
     OnInitialised.Raise();
 }
 
+bool LocalisationManager::HasTable(std::string_view code)
+{
+    return !code.empty() && Resources::Store().Contains(code);
+}
+
 void LocalisationManager::FindLanguage()
 {
     if (m_EditorOverride)

@@ -59,6 +59,8 @@ public:
 
     // Chooses the language and loads it, or the fallback language when it has no table.
     void Init();
+    // Whether the game ships a table of that language's texts.
+    static bool HasTable(std::string_view code);
     // Calls the load callback, also when there is no such table; but does nothing for the one that is loaded.
     void LoadLocalisation(std::string code);
     void PurgeLocalisation() { m_TextList.reset(); }

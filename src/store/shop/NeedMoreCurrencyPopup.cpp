@@ -7,6 +7,7 @@
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/metrics/MetricsManager.h"
+#include "store/StoreManager.h"
 #include "store/shop/ShopMain.h"
 #include "store/shop/StoreItemTile.h"
 #include "ui/screens/UI.h"
@@ -89,7 +90,10 @@ DESCRIBE(NeedMoreCurrencyPopup)
 void NeedMoreCurrencyPopup::DisplayPanel(ECurrencyType type, int required, Callback<> retry)
 {
     const int shortfall = required - User::Instance()->GetInt(CurrencyOf(type).setting);
-    const Pack pack = BestPack(type, shortfall);
+    Pack pack = BestPack(type, shortfall);
+    // Coins buy gems and gems buy coins: a pack that cannot be paid either would only lead to the next offer.
+    if (pack.item && !StoreManager::CanPay(*pack.item))
+        pack = {};
     _retryPurchaseCallback = pack.amount > shortfall ? std::move(retry) : nullptr;
     Describe(type, shortfall);
     Offer(pack.item);

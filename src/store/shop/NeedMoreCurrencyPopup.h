@@ -18,9 +18,11 @@ class NeedMoreCurrencyPopup : public UISingletonScreen<NeedMoreCurrencyPopup> {
 public:
     std::string_view ScreenName() const override { return Name(); }
     // `retry` comes once the pack is bought. When no pack is enough, the largest is offered and nothing is retried.
+    // When the player cannot pay for that pack either, none is offered, but how to earn what is lacking, and the way
+    // to the shop.
     void DisplayPanel(ECurrencyType type, int required, Callback<> retry = {});
-    // When a pack that was offered for a shortfall cannot be paid either: no further pack, but how to earn what is
-    // lacking, and the way to the shop.
+    // When a pack that another pop-up offered cannot be paid: no further pack, but how to earn what is lacking, and
+    // the way to the shop.
     void DisplayOutOfReach(ECurrencyType type, int required);
     void ShowMenu() override;
     void HideMenu() override;

@@ -64,6 +64,28 @@ TEST_F(TextTest, ALabelFollowsItsTextAtOnceOrShrinksItToFit)
     EXPECT_THAT(label->PrintedSize().x, testing::AllOf(testing::Gt(85), testing::Le(100)));
 }
 
+// What a label draws, its outline and shadow with it, lies within its ink, which grows by them beyond the text.
+TEST_F(TextTest, ALabelsInkHoldsItsOutlineAndShadow)
+{
+    for (const std::string_view effect : {"None", "Outline", "OutlineAndShadow"}) {
+        SCOPED_TRACE(effect);
+        const auto label = Show(Format("components: {{Label: {{m_Text: Digg, m_FontSize: 40, m_Size: [200, 80], "
+                                       "m_Effect: {0}, m_EffectSize: 0.2}}}}",
+                                       effect))
+                               ->GetComponent<Label>();
+        const Rect ink = label->InkRect();
+        const Rect drawn = label->Geometry().bounds;
+        EXPECT_GE(drawn.x, ink.x - 0.5f);
+        EXPECT_GE(drawn.y, ink.y - 0.5f);
+        EXPECT_LE(drawn.XMax(), ink.XMax() + 0.5f);
+        EXPECT_LE(drawn.YMax(), ink.YMax() + 0.5f);
+        const float outline = effect == "None" ? 0 : 8;
+        const float drop = effect == "OutlineAndShadow" ? 0.65f * 8 : 0;
+        EXPECT_FLOAT_EQ(ink.height, label->PrintedSize().y + 2 * outline + drop);
+        EXPECT_FLOAT_EQ(ink.Center().x, label->LocalRect().Center().x);
+    }
+}
+
 TEST_F(TextTest, MarkupFadesALetterWithItsOutline)
 {
     const auto label =

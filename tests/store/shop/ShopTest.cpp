@@ -1,5 +1,6 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
+#include "services/localisation/LocalisationManager.h"
 #include "store/shop/NeedMoreCurrencyPopup.h"
 #include "store/shop/ShopMain.h"
 #include "store/shop/StoreItemTile.h"
@@ -32,8 +33,11 @@ protected:
 
     static StoreItem& Item(std::string_view name) { return *StoreManager::Instance()->GetStoreItem(name); }
 
-    static std::string OfferFor(int coins)
+    // The pack offered to a player with no coins, who has the gems to pay for any.
+    static std::string OfferFor(int coins, int gems = 100000)
     {
+        Profile().SetSettingCloud("Currency_Coins", 0);
+        Profile().SetSettingCloud("Currency_Gems", gems);
         NeedMoreCurrencyPopup::Instance()->DisplayPanel(ECurrencyType::Coins, coins);
         const Ref<StoreItemTile> tile = NeedMoreCurrencyPopup::Instance()->GetComponentInChildren<StoreItemTile>();
         return tile ? std::string(tile->Item()->Name) : std::string();
@@ -83,6 +87,23 @@ TEST_F(Shop, TheOfferedPackIsTheSmallestVisibleOneAboveTheShortfall)
     EXPECT_EQ(OfferFor(1000), "coinspack3");
     StoreManager::Instance()->GetStoreFront("Currency")->Items.clear();
     EXPECT_EQ(OfferFor(1000), "");
+}
+
+// A pack that the player cannot pay for either is not offered: the pop-up says how to earn what is lacking.
+TEST_F(Shop, APackThatCannotBePaidIsNotOffered)
+{
+    const Transform& popup = NeedMoreCurrencyPopup::Instance()->GetTransform();
+    const auto earns = [&] { return popup.FindDescendant("Earn")->GetObject().IsActiveSelf(); };
+    // The smallest pack of coins costs 4 gems.
+    EXPECT_EQ(OfferFor(999, 4), "coinspack1");
+    EXPECT_FALSE(earns());
+    EXPECT_EQ(OfferFor(999, 3), "");
+    EXPECT_TRUE(earns());
+    EXPECT_FALSE(popup.FindDescendant("BuyNow")->GetObject().IsActiveSelf());
+    EXPECT_EQ(popup.FindDescendant("Earn")->GetComponent<Label>()->Text(), Localise("Need_More_Earn_Coins"));
+    // When no pack covers the shortfall, the largest is offered only if it can be paid.
+    EXPECT_EQ(OfferFor(99999), "coinspack5");
+    EXPECT_EQ(OfferFor(99999, 3), "");
 }
 
 // With no pack to buy, the way to the shop stands alone in the middle; with one, beside the buy button again.

@@ -71,6 +71,21 @@ void Label::Build(WidgetGeometry& geometry)
     AddCoat(geometry, {0, Vec2(0), false});
 }
 
+Rect Label::InkRect() const
+{
+    const TextLayout& layout = Layout();
+    const Rect box = LocalRect();
+    const Vec2 pivot = PivotOffset(GetPivot());
+    const Vec2 printed = glm::min(layout.Size(), box.Size());
+    const Vec2 empty = box.Size() - printed;
+    Rect ink(box.Min() + Vec2(empty.x * AlignmentFraction(m_Alignment, pivot), empty.y * pivot.y), printed);
+    const bool hasOutline = m_Effect == Effect::Outline || m_Effect == Effect::OutlineAndShadow;
+    const bool hasShadow = m_Effect == Effect::Shadow || m_Effect == Effect::OutlineAndShadow;
+    const float outline = hasOutline ? m_EffectSize * layout.FontSize() : 0;
+    const float drop = hasShadow ? kShadowDrop * m_EffectSize * layout.FontSize() : 0;
+    return {ink.Min() - Vec2(outline, outline + drop), ink.Size() + Vec2(2 * outline, 2 * outline + drop)};
+}
+
 void Label::AddCoat(WidgetGeometry& geometry, const Coat& coat) const
 {
     const TextLayout& layout = Layout();

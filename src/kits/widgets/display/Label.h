@@ -34,6 +34,9 @@ public:
 
     // The room that the text really takes.
     Vec2 PrintedSize() const { return Layout().Size(); }
+    // Where the text is drawn in the label's own space, with its outline around it and its shadow beneath: what must
+    // stay clear of its neighbours.
+    Rect InkRect() const;
     const TextLayout& Layout() const;
 
     void MarkChanged() override;

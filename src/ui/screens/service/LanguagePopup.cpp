@@ -18,18 +18,28 @@ DESCRIBE(LanguagePopup)
     METHOD(ChooseLanguage);
 }
 
+std::vector<std::string_view> LanguagePopup::OfferedLanguages()
+{
+    std::vector<std::string_view> offered;
+    for (const std::string_view code : _allLanguages)
+        if (LocalisationManager::HasTable(code))
+            offered.push_back(code);
+    return offered;
+}
+
 void LanguagePopup::ShowMenu_InvokeNextFrame()
 {
     Generic::DestroyChildren(m_table);
-    for (auto code = _allLanguages.rbegin(); code != _allLanguages.rend(); ++code) {
+    const std::vector<std::string_view> offered = OfferedLanguages();
+    for (auto code = offered.rbegin(); code != offered.rend(); ++code) {
         const Ref<SceneObject> row = Instantiate(m_RowTemplate, m_table->GetTransform());
-        row->SetName(*code);
+        row->SetName(std::string(*code));
         row->GetTransform().SetSiblingIndex(0);  // so the list reads in the order of the codes
         row->SetActive(true);
         if (const Ref<Label> label = row->GetComponentInChildren<Label>())
             label->SetText(Localise(Format("Language_{0}", *code)));
         if (const Ref<Button> button = row->GetComponentInChildren<Button>()) {
-            const std::string chosen = *code;
+            const std::string chosen(*code);
             button->OnClicked().Set(this, [this, chosen] { ChooseLanguage(chosen); });
         }
     }

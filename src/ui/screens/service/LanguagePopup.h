@@ -14,6 +14,9 @@ public:
     static constexpr std::array _allLanguages{"en", "us",    "fr", "it", "de", "es", "no", "sv", "fi",   "da",
                                               "pt", "pt_br", "ru", "ja", "tr", "th", "pl", "vi", "zh_cn"};
 
+    // Those of the list whose texts the game has: any other would be shown in English under its own name.
+    static std::vector<std::string_view> OfferedLanguages();
+
     std::string_view ScreenName() const override { return "Language"; }
     void ChooseLanguage(std::string code);
 

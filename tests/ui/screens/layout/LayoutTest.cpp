@@ -12,7 +12,7 @@
 #include "kits/widgets/display/Sprite.h"
 #include "kits/widgets/input/EventCamera.h"
 #include "kits/widgets/layout/Grid.h"
-#include "kits/widgets/scroll/ScrollView.h"
+#include "kits/widgets/scroll/ScrollCore.h"
 #include "kits/widgets/tween/Tween.h"
 #include "kits/widgets/tween/Tweens.h"
 #include "metagame/missions/Mission.h"
@@ -76,7 +76,7 @@ std::vector<Rect> ClipWindows(const Element& element, bool& inList, std::vector<
     std::vector<Rect> windows;
     for (Ref<Panel> panel = element.GetComponentInParents<Panel>(); panel;) {
         if (panel->HasWindow()) {
-            if (panel->GetComponent<ScrollView>() || panel->GetComponentInParents<ScrollView>()) {
+            if (panel->GetComponent<ScrollCore>() || panel->GetComponentInParents<ScrollCore>()) {
                 inList = true;
                 if (const std::optional<Rect> rect = ScreenRect(*panel); rect && lists)
                     lists->push_back(*rect);
@@ -118,6 +118,15 @@ Rect PrintedRect(const Label& label, const Rect& onScreen)
     const Vec2 from(empty.x * alignment, empty.y * pivot.y);
     const Vec2 scale = onScreen.Size() / glm::max(box.Size(), Vec2(1));
     return {onScreen.Min() + from * scale, printed * scale};
+}
+
+// Where a label draws on the screen: its glyphs, with their outline and shadow.
+Rect InkRect(const Label& label, const Rect& onScreen)
+{
+    const Rect box = label.LocalRect();
+    const Rect ink = label.InkRect();
+    const Vec2 scale = onScreen.Size() / glm::max(box.Size(), Vec2(1));
+    return {onScreen.Min() + (ink.Min() - box.Min()) * scale, ink.Size() * scale};
 }
 
 // Whether it, or what holds it, is still springing into place: it is measured once it rests.
@@ -171,8 +180,11 @@ std::vector<std::string> LayoutFaults()
         bool isBar = false;
         // The list that it lies in, and whether it is scrolled into sight: what lies out of sight meets only its
         // neighbours in the list, beside which it comes into sight.
-        const ScrollView* list = nullptr;
+        const ScrollCore* list = nullptr;
         bool inSight = true;
+        // Where a label draws, with its outline and shadow: no other button may touch that, or a caption seems to
+        // name the button that it touches.
+        std::optional<Rect> ink;
     };
     std::vector<Readable> readables;
 
@@ -198,10 +210,10 @@ std::vector<std::string> LayoutFaults()
         // A list's items may be scrolled out of its window; those wholly in it are read.
         if (inList) {
             if (PanelDepth(*label) >= shadeDepth && !IsArriving(*label))
-                readables.push_back(
-                    {label, PrintedRect(*label, *rect), where, false, false, label->Text(), false,
-                     label->GetComponentInParents<ScrollView>().Get(),
-                     std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); })});
+                readables.push_back({label, PrintedRect(*label, *rect), where, false, false, label->Text(), false,
+                                     label->GetComponentInParents<ScrollCore>().Get(),
+                                     std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); }),
+                                     InkRect(*label, *rect)});
             continue;
         }
         if (!Inside(*rect, window))
@@ -211,7 +223,8 @@ std::vector<std::string> LayoutFaults()
                 faults.push_back(Format("{0} is cut by its panel at {1}", where, Describe(*rect)));
         if (PanelDepth(*label) < shadeDepth || IsArriving(*label))
             continue;
-        readables.push_back({label, PrintedRect(*label, *rect), where, false, false, label->Text()});
+        readables.push_back({label, PrintedRect(*label, *rect), where, false, false, label->Text(), false, nullptr,
+                             true, InkRect(*label, *rect)});
 
         const Ref<Transform> parent = label->GetTransform().Parent();
         const Ref<Sprite> plate = parent ? parent->GetComponent<Sprite>() : Ref<Sprite>();
@@ -283,7 +296,7 @@ std::vector<std::string> LayoutFaults()
                               true,
                               {},
                               false,
-                              widget->GetComponentInParents<ScrollView>().Get(),
+                              widget->GetComponentInParents<ScrollCore>().Get(),
                               inSight});
     }
     for (size_t a = 0; a < pressables.size(); ++a)
@@ -314,9 +327,10 @@ std::vector<std::string> LayoutFaults()
             if ((readables[a].isBar && Inside(covers[b].rect, readables[a].rect)) ||
                 (covers[b].isBar && Inside(readables[a].rect, covers[b].rect)))
                 continue;
-            if (Overlaps(readables[a].rect, covers[b].rect))
+            const Rect& drawn = covers[b].isButton && readables[a].ink ? *readables[a].ink : readables[a].rect;
+            if (Overlaps(drawn, covers[b].rect))
                 faults.push_back(Format("{0} and {1} cover each other at {2}", readables[a].where, covers[b].where,
-                                        Describe(IntersectionOf(readables[a].rect, covers[b].rect))));
+                                        Describe(IntersectionOf(drawn, covers[b].rect))));
         }
     return faults;
 }
