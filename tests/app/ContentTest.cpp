@@ -198,6 +198,8 @@ const std::map<std::string_view, std::string_view> kUsedByNothing = {
     {"ItemScreenDefault",
      "a ready-made item screen for one authored item; each item screen of the game chooses the item "
      "it shows"},
+    {"GrindScoreCarrier", "a thrown score label, for a grind score that the game does not keep: where carriers are "
+                          "created is not settled"},
     {"GiftFriendRow", "a row of the gift pages, which no screen fills"},
     {"GiftListTile", "a row of the gift pages, which no screen fills"},
     {"GrummTextureCompositeData", "the layers of a character texture to composite: no code of the game queues a "
@@ -211,18 +213,11 @@ const std::map<std::string_view, std::string_view> kUsedByNothing = {
 const std::set<std::string_view> kNotYetPlaced = {
     "LetterPickupBounce",
     "FollowObject",
-    "FollowBone",
     "LaneChaser",
     "LaneChaserManager",
-    "GrindScoreCarrier",
     "CameraCharacterOffset",
     "BigHeadMode",
-    "LookAtGrumm",
-    "LookAtGrummLate",
-    "TrailVelocity",
-    "SeasonalPackPromoPopup",
     "UnscaledTimeParticles",
-    "Physics2dFloater",
     "SceneTransposer",
     "TrackSplineWalker",
     "DoubleClick",
@@ -237,7 +232,6 @@ const std::set<std::string_view> kNotYetPlaced = {
     "KeepOnLoad",
     "PlatformRequirement",
     "MeshBoundsExtender",
-    "Body2D",
 };
 
 TEST_F(ContentTest, EveryComponentIsPlacedOrMadeByCode)

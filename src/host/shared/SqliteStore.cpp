@@ -285,6 +285,11 @@ private:
         {
             bool damaged = false;
             for (std::optional<std::string> key; (key = Find(after, stretch.from, damaged)) && Holds(stretch, *key);) {
+                // A damaged page can answer out of order; walking on from there would go round for ever.
+                if (*key < stretch.from) {
+                    damaged = true;
+                    break;
+                }
                 Read(*key);
                 stretch.from = *key + '\0';
             }
@@ -294,6 +299,10 @@ private:
                        stretch.below ? Find(before, *stretch.below, damaged) : Find(last, std::nullopt, damaged)) {
                 if (*key < stretch.from)
                     return false;
+                if (stretch.below && *key >= *stretch.below) {
+                    damaged = true;
+                    break;
+                }
                 Read(*key);
                 stretch.below = *key;
             }
@@ -309,7 +318,8 @@ private:
         std::optional<std::string> Find(Statement& find, const std::optional<std::string>& bound, bool& damaged)
         {
             damaged = false;
-            ++lookups;
+            if (++lookups > kMostLookups)
+                return std::nullopt;
             try {
                 if (bound ? find.Run(std::string_view(*bound)) : find.Run())
                     return find.Text(0);

@@ -51,6 +51,9 @@ DESCRIBE(SaveMeGemsPopup)
     FIELD(descriptionTwo);
     FIELD(countdown);
     FIELD(m_BuyButton);
+    FIELD(m_ShortfallLabel);
+    FIELD(m_EarnLabel);
+    FIELD(m_ToShopButton);
     METHOD(Purchase);
     METHOD(ShowStore_Callback);
 }
@@ -112,11 +115,36 @@ void SaveMeGemsPopup::ChoosePack()
 void SaveMeGemsPopup::DisplayPack()
 {
     Generic::DestroyChildren(m_ProductTileAnchor);
-    m_BuyButton->SetActive(_storeItem && !_storeItem->IsDiscounted);
-    if (!_storeItem)
+    m_ProductTileInstance = nullptr;
+    // Gems are bought with coins: a pack that the player cannot pay for would only lead to an offer of coins.
+    const bool outOfReach = _storeItem && !StoreManager::CanPay(*_storeItem);
+    const bool buyable = _storeItem && !_storeItem->IsDiscounted && !outOfReach;
+    m_BuyButton->SetActive(buyable);
+    if (m_ToShopButton) {
+        Vec3 at = m_ToShopButton->LocalPosition();
+        if (!m_ToShopBesideX)
+            m_ToShopBesideX = at.x;
+        at.x = buyable ? *m_ToShopBesideX : 0;
+        m_ToShopButton->SetLocalPosition(at);
+    }
+    DisplayOutOfReach(outOfReach);
+    if (!_storeItem || outOfReach)
         return;
     m_ProductTileInstance = Instantiate(m_ProductTileTemplate, m_ProductTileAnchor);
     m_ProductTileInstance->Init(_storeItem, "Currency", {this, &SaveMeGemsPopup::Instance_PurchaseComplete});
+}
+
+void SaveMeGemsPopup::DisplayOutOfReach(bool outOfReach)
+{
+    if (m_ShortfallLabel) {
+        m_ShortfallLabel->GetObject().SetActive(outOfReach);
+        const int shortfall = _required - User::Instance()->GetInt("Currency_Gems");
+        m_ShortfallLabel->SetText(Localise("Need_More_Msg", Localise("Gems"), LocaliseNumber(shortfall)));
+    }
+    if (m_EarnLabel) {
+        m_EarnLabel->GetObject().SetActive(outOfReach);
+        m_EarnLabel->SetText(Localise("Need_More_Earn_Gems"));
+    }
 }
 
 void SaveMeGemsPopup::ShowMenu()
@@ -174,7 +202,7 @@ void SaveMeGemsPopup::HideMenu()
 
 void SaveMeGemsPopup::Purchase()
 {
-    if (IsScreenActive() && _storeItem)
+    if (IsScreenActive() && m_ProductTileInstance)
         m_ProductTileInstance->BuyButtonPressed();
 }
 

@@ -9,7 +9,8 @@ class ReviveSale;
 class StoreItemTile;
 
 // Stops time and offers the smallest gem pack that more than covers what a revive lacks. There are two: one for every
-// day, and one for a revive sale.
+// day, and one for a revive sale. A pack that the player cannot pay for either is not offered: the pop-up says what
+// he lacks and how to earn it, with the way to the shop.
 class SaveMeGemsPopup : public UIScreen {
     TYPE(SaveMeGemsPopup, UIScreen);
 
@@ -44,6 +45,7 @@ private:
     void OnFrame() override;
     void ChoosePack();
     void DisplayPack();
+    void DisplayOutOfReach(bool outOfReach);
     void Describe();
     void SetLines(std::string_view first, std::string_view second);
     void Instance_PurchaseComplete(const StoreItemPtr& item);
@@ -56,6 +58,10 @@ private:
     Ref<Label> descriptionTwo;
     Ref<Label> countdown;
     Ref<SceneObject> m_BuyButton;
+    Ref<Label> m_ShortfallLabel;  // with the next, in place of a pack that cannot be paid
+    Ref<Label> m_EarnLabel;
+    Ref<Transform> m_ToShopButton;         // beside the buy button, or alone in the middle
+    std::optional<float> m_ToShopBesideX;  // its authored place
 
     Ref<StoreItemTile> m_ProductTileInstance;
     StoreItemPtr _storeItem;  // it stays chosen until another qualifies

@@ -67,11 +67,14 @@ void LocalGameService::ShowAchievements()
                                               Localise("GameService_Progress", won, begun));
 }
 
+// Each board goes by its localised name ("GameService_" and its id), never by the id the service knows it by.
 void LocalGameService::ShowLeaderboards()
 {
     std::string lines = UserName();
     for (const auto& [id, score] : m_BestScores)
-        lines += Format("\n{0}: {1}", id, score);
+        lines += Format("\n{0}: {1}", Localise("GameService_" + id), LocaliseNumber(score));
+    if (m_BestScores.empty())
+        lines += "\n" + Localise("Leaderboards_NoResults");
     Message::Instance()->DisplaySimpleMessage(Localise("GameService_Leaderboards"), lines);
 }
 

@@ -1,8 +1,11 @@
 #include "game/hero/GrummController.h"
+#include "kits/widgets/core/Panel.h"
 #include "metagame/revive/GemTutorial.h"
 #include "metagame/revive/SaveMeScreen.h"
 #include "store/StoreManager.h"
 #include "support/GameTest.h"
+#include "ui/framework/UIScreen.h"
+#include "ui/screens/toasts/ToastManager.h"
 
 namespace grumm {
 namespace {
@@ -74,6 +77,7 @@ TEST_F(Revive, APackMustExceedTheShortfallAndBuyingItRevives)
     offer->SaveMeCost = 4;
     offer->SaveMeWithGems();
     const Ref<SaveMeGemsPopup> popup = Popup();
+    EXPECT_FALSE(InPopup("Earn").IsActiveInHierarchy());
     popup->Purchase();
     popup->Purchase();
 
@@ -84,14 +88,16 @@ TEST_F(Revive, APackMustExceedTheShortfallAndBuyingItRevives)
     EXPECT_TRUE(RunUntil([] { return Time::Scale() == 1; }));
 }
 
-TEST_F(Revive, ThePopupHoldsTheCountdownAndAPackThatCannotBePaidChangesNothing)
+TEST_F(Revive, ThePopupHoldsTheCountdownAndAPackThatCannotBePaidIsNotOffered)
 {
     CrashWith(0, 10);
     offer->SaveMeWithGems();
     RunFrames();
     offer->SaveMeWithGems();
+    // Gems are bought with coins, and ten buy no pack: the pop-up says how to earn gems in its place.
+    EXPECT_TRUE(InPopup("Shortfall").IsActiveInHierarchy() && InPopup("Earn").IsActiveInHierarchy());
+    EXPECT_FALSE(InPopup("Buy").IsActiveInHierarchy() || InPopup("Pack").GetTransform().ChildCount() > 0);
     Popup()->Purchase();
-    Strike(Key::Escape);  // the pop-up that says coins are lacking
     RunSeconds(10);
     ASSERT_TRUE(Popup());
     EXPECT_EQ(Gems(), 0);
@@ -125,6 +131,21 @@ TEST_F(Revive, AFailedVideoBringsTheOfferBackWithAFullCountdown)
     offer->SaveMeWithVideo();
     RunSeconds(1.2f);
     EXPECT_FALSE(offer->IsScreenActive());
+}
+
+// A toast waits while the offer counts down, so that it never hides the bar or the price, and shows once he runs again.
+TEST_F(Revive, AToastWaitsUntilTheOfferHasGone)
+{
+    Profile().SetSettingCloud("Currency_Gems", 20);
+    Crash();
+    const auto toastShown = [] { return UIScreen::GetPanel("ToastMessage")->GetObject().IsActiveInHierarchy(); };
+    ToastManager::Instance()->QueueToast(ToastMessageData::CreateMessage("Jump", "Icon_Graphic_Jump", {}, nullptr, {}));
+    RunSeconds(2);
+    EXPECT_FALSE(toastShown());
+    ASSERT_TRUE(offer->IsScreenActive());
+    offer->SaveMeWithGems();
+    EXPECT_TRUE(RunUntil([] { return GrummController::Instance()->GameRunning(); }));
+    EXPECT_TRUE(RunUntil(toastShown, 5));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "engine/physics/Collider.h"
+#include "kits/widgets/display/Label.h"
 #include "services/achievements/LocalGameService.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/achievements/QWAchievementTrigger.h"
 #include "services/achievements/SocialAPITest.h"
+#include "services/localisation/LocalisationManager.h"
 #include "support/GameTest.h"
+#include "ui/screens/Message.h"
 #include "ui/screens/UI.h"
 
 namespace grumm {
@@ -111,6 +114,35 @@ TEST_F(Achievements, TheTestPanelShowsItsChildrenOnlyToASignedInPlayer)
     ASSERT_TRUE(Manager().SignIn());
     RunFrames(2);
     EXPECT_TRUE(shown());
+}
+
+// The stand-in's board names each board as the player reads it, with the number in the language's form, and says so
+// when nothing has been scored yet, rather than showing the player's name alone.
+TEST_F(Achievements, TheStandInBoardNamesItsBoardsAndSaysWhenItIsEmpty)
+{
+    struct SignedIn : LocalGameService {
+        InstallState Availability() const override { return InstallState::SUCCESS; }
+    } service;
+    service.Authenticate({});
+    const auto shown = [&] {
+        service.ShowLeaderboards();
+        RunFrames(2);
+        EXPECT_EQ(UIScreen::TopScreen().Get(), Message::Instance().Get());
+        const std::string text(UIScreen::GetLabel("ManagedLabel MessageMessage")->Text());
+        Strike(Key::Escape);
+        RunFrames(2);
+        return text;
+    };
+    EXPECT_THAT(shown(), HasSubstr(Localise("Leaderboards_NoResults")));
+
+    service.ReportScore("best-score", 12500, {});
+    service.ReportScore("best-distance", 840, {});
+    const std::string board = shown();
+    EXPECT_THAT(board, HasSubstr(Localise("GameService_best-score") + ": " + LocaliseNumber(12500)));
+    EXPECT_THAT(board, HasSubstr(Localise("GameService_best-distance") + ": 840"));
+    EXPECT_THAT(board, testing::Not(HasSubstr("best-score")));
+    EXPECT_THAT(board, testing::Not(HasSubstr(Localise("Leaderboards_NoResults"))));
+    EXPECT_EQ(LocaliseNumber(12500), "12,500");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "game/pickups/widgets/CurrencyContainer.h"
+#include "kits/widgets/core/Panel.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
 #include "services/localisation/LocalisationManager.h"
@@ -104,6 +106,24 @@ TEST_F(Shop, APackThatCannotBePaidIsNotOffered)
     // When no pack covers the shortfall, the largest is offered only if it can be paid.
     EXPECT_EQ(OfferFor(99999), "coinspack5");
     EXPECT_EQ(OfferFor(99999, 3), "");
+}
+
+// Over the shop, the pop-up's shade dims the shop's counters with the rest, as every pop-up does; it adds no bright
+// counters of its own over the shop's list.
+TEST_F(Shop, TheCountersLieUnderTheShadeOfThePopupForAShortfall)
+{
+    Open(ETabs::Boosts);
+    OfferFor(999);
+    RunFrames(2);
+    const int shade = NeedMoreCurrencyPopup::Instance()->GetComponent<Panel>()->Depth();
+    int shown = 0;
+    for (const Ref<CurrencyContainerBase>& counter : World::FindComponents<CurrencyContainerBase>()) {
+        if (!counter->GetObject().IsActiveInHierarchy())
+            continue;
+        ++shown;
+        EXPECT_LT(counter->GetComponentInParents<Panel>()->Depth(), shade) << counter->GetObject().Path();
+    }
+    EXPECT_GE(shown, 2) << "the shop's coins and gems";
 }
 
 // With no pack to buy, the way to the shop stands alone in the middle; with one, beside the buy button again.

@@ -21,9 +21,9 @@ Vec2 Physics2dFloater::RotateVector2(float radians, Vec2 direction)
 void Physics2dFloater::ResetVelocity()
 {
     m_RigidBody = GetComponent<Body2D>();
-    m_ForwardSpeed = Random::Range(m_ForwardSpeedMin, m_ForwardSpeedMax);
-    m_RigidBody->SetVelocity(RotateVector2(Random::Range(-kPi, kPi), {m_ForwardSpeed, 0}));
-    m_TwistTimeOffset = Random::Range(-kPi, kPi);
+    m_ForwardSpeed = m_Random.Range(m_ForwardSpeedMin, m_ForwardSpeedMax);
+    m_RigidBody->SetVelocity(RotateVector2(m_Random.Range(-kPi, kPi), {m_ForwardSpeed, 0}));
+    m_TwistTimeOffset = m_Random.Range(-kPi, kPi);
 }
 
 void Physics2dFloater::OnPhysicsStep()

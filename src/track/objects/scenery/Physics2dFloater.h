@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Body2D.h"
 
 namespace grumm {
@@ -26,6 +27,8 @@ private:
     Ref<Body2D> m_RigidBody;
     float m_ForwardSpeed = 0;
     float m_TwistTimeOffset = 0;
+    // Its own, so that scenery that drifts leaves the draws of the game's play as they were.
+    RandomSource m_Random;
     Vec2 m_LastStep{0};
     Vec2 m_LastPos{0};
 };

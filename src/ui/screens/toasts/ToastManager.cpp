@@ -3,6 +3,7 @@
 #include "game/GameController.h"
 #include "kits/widgets/core/Panel.h"
 #include "kits/widgets/tween/Tween.h"
+#include "metagame/revive/SaveMeScreen.h"
 #include "ui/screens/PauseMenu.h"
 #include "ui/screens/toasts/Toaster.h"
 
@@ -11,12 +12,15 @@ namespace {
 
 constexpr float kLeastStateAge = 1;
 
+// The offer to revive counts down from a few seconds, and a toast would lie over its bar and its price.
 bool IsTimeForToast()
 {
     using enum GameController::State;
     const GameController& game = *GameController::Instance();
     const Ref<PauseMenu> pause = PauseMenu::Instance();
-    return !game.isLoading && !(pause && pause->IsScreenActive()) && game.gameStateAge >= kLeastStateAge &&
+    const Ref<SaveMeScreen> revive = SaveMeScreen::Instance();
+    return !game.isLoading && !(pause && pause->IsScreenActive()) && !(revive && revive->IsScreenActive()) &&
+           game.gameStateAge >= kLeastStateAge &&
            (game.state() == MainMenu || game.state() == Endless || game.state() == Result);
 }
 

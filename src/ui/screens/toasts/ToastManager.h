@@ -10,8 +10,8 @@ namespace grumm {
 
 class Toaster;
 
-// Shows queued toasts one at a time: in the main menu, in a run and over the results, but not while the game loads or
-// is paused.
+// Shows queued toasts one at a time: in the main menu, in a run and over the results, but not while the game loads, is
+// paused or offers a revive.
 class ToastManager : public SingletonComponent<ToastManager> {
     TYPE(ToastManager, SingletonComponent<ToastManager>);
 

@@ -20,6 +20,7 @@
 #include "metagame/missions/MissionManager.h"
 #include "metagame/results/GoalsEndScreen.h"
 #include "metagame/results/ScoreEndFlow.h"
+#include "metagame/revive/SaveMeGemsPopup.h"
 #include "services/localisation/LocalisationManager.h"
 #include "support/GameTest.h"
 #include "ui/screens/DeathCutsceneScreen.h"
@@ -62,6 +63,13 @@ bool Overlaps(const Rect& a, const Rect& b)
 {
     const Rect both = IntersectionOf(a, b);
     return both.width > kSlack && both.height > kSlack;
+}
+
+// Whether two rectangles share their centre, within the slack of an edge.
+bool IsOnePlace(const Rect& a, const Rect& b)
+{
+    const Vec2 apart = glm::abs(a.Center() - b.Center());
+    return apart.x <= kSlack && apart.y <= kSlack;
 }
 
 bool Inside(const Rect& inner, const Rect& outer)
@@ -183,8 +191,9 @@ std::vector<std::string> LayoutFaults()
         const ScrollCore* list = nullptr;
         bool inSight = true;
         // Where a label draws, with its outline and shadow: no other button may touch that, or a caption seems to
-        // name the button that it touches.
+        // name the button that it touches, nor another label of its screen, or the two read as one.
         std::optional<Rect> ink;
+        const UIScreen* screen = nullptr;
     };
     std::vector<Readable> readables;
 
@@ -213,7 +222,7 @@ std::vector<std::string> LayoutFaults()
                 readables.push_back({label, PrintedRect(*label, *rect), where, false, false, label->Text(), false,
                                      label->GetComponentInParents<ScrollCore>().Get(),
                                      std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); }),
-                                     InkRect(*label, *rect)});
+                                     InkRect(*label, *rect), label->GetComponentInParents<UIScreen>().Get()});
             continue;
         }
         if (!Inside(*rect, window))
@@ -224,7 +233,7 @@ std::vector<std::string> LayoutFaults()
         if (PanelDepth(*label) < shadeDepth || IsArriving(*label))
             continue;
         readables.push_back({label, PrintedRect(*label, *rect), where, false, false, label->Text(), false, nullptr,
-                             true, InkRect(*label, *rect)});
+                             true, InkRect(*label, *rect), label->GetComponentInParents<UIScreen>().Get()});
 
         const Ref<Transform> parent = label->GetTransform().Parent();
         const Ref<Sprite> plate = parent ? parent->GetComponent<Sprite>() : Ref<Sprite>();
@@ -321,16 +330,21 @@ std::vector<std::string> LayoutFaults()
                 continue;
             if ((!readables[a].inSight || !covers[b].inSight) && readables[a].list != covers[b].list)
                 continue;
-            // A letter may be drawn over itself, as it is collected.
-            if (!readables[a].text.empty() && readables[a].text == covers[b].text)
+            // One text drawn twice in one place is one text: a shadow copy, or a letter drawn over itself as it is
+            // collected.
+            if (!readables[a].text.empty() && readables[a].text == covers[b].text &&
+                IsOnePlace(readables[a].rect, covers[b].rect))
                 continue;
             if ((readables[a].isBar && Inside(covers[b].rect, readables[a].rect)) ||
                 (covers[b].isBar && Inside(readables[a].rect, covers[b].rect)))
                 continue;
-            const Rect& drawn = covers[b].isButton && readables[a].ink ? *readables[a].ink : readables[a].rect;
-            if (Overlaps(drawn, covers[b].rect))
+            const bool labelsOfOneScreen = readables[a].ink && covers[b].ink && readables[a].screen == covers[b].screen;
+            const Rect& drawn =
+                (covers[b].isButton || labelsOfOneScreen) && readables[a].ink ? *readables[a].ink : readables[a].rect;
+            const Rect& other = labelsOfOneScreen ? *covers[b].ink : covers[b].rect;
+            if (Overlaps(drawn, other))
                 faults.push_back(Format("{0} and {1} cover each other at {2}", readables[a].where, covers[b].where,
-                                        Describe(IntersectionOf(drawn, covers[b].rect))));
+                                        Describe(IntersectionOf(drawn, other))));
         }
     return faults;
 }
@@ -362,6 +376,16 @@ std::vector<Showing> WaysToShow(const UIScreen& screen)
                  [] { Message::Instance()->DisplaySimpleMessage(Localise("Error"), Localise("Disclaimer_Message")); }},
                 {"a question",
                  [] { Message::Instance()->DisplayYesNoMessage(Localise("AreYouSure"), Localise("Error_NoCoins")); }}};
+    // The revive's gem pop-up says how to earn gems in place of a pack that cannot be paid.
+    if (const auto* gems = dynamic_cast<const SaveMeGemsPopup*>(&screen); gems && gems->Name() == "SaveMeGemsPopup")
+        return {{"", [&screen] { const_cast<UIScreen&>(screen).ShowMenu(); }},
+                {"a pack out of reach", [&screen] {
+                     auto& popup = static_cast<SaveMeGemsPopup&>(const_cast<UIScreen&>(screen));
+                     popup.HideMenu();
+                     User::Instance()->SetSettingCloud("Currency_Coins", 0);
+                     User::Instance()->SetSettingCloud("Currency_Gems", 0);
+                     popup.ShowMenu(1, nullptr, {}, nullptr);
+                 }}};
     return {{"", [&screen] { const_cast<UIScreen&>(screen).ShowMenu(); }}};
 }
 
@@ -514,6 +538,11 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     RunUntil([] { return ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 5);
     EXPECT_EQ(World::Find("Toaster/Slide/Progress/Count")->GetComponent<Label>()->Text(),
               Format("{0}/{1}", LocaliseNumber(1200), grouped.at(GetParam())));
+    // The missions' first toasts come as the tutorial's last hint shows, and lie clear of it.
+    UI::Instance()->TutorialDisplay("Tutorial_End");
+    RunSeconds(0.4f);
+    CheckEveryWindow("the tutorial's last hint under a toast", seen);
+    UI::Instance()->TutorialHide("Tutorial_End");
     RunUntil([] { return !ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 10);
 
     // A mission's progress, as a run shows it.
