@@ -116,7 +116,7 @@ DrawList::Item& DrawList::Add(Mesh* mesh, int subMesh, Material& material, const
 
 void DrawList::AddMesh(Mesh& mesh, int subMesh, Material& material, const Mat4& localToWorld, Vec3 center, Color32 tint)
 {
-    if (material.GetShader() == Shader::Sky && mesh.Data().colors.empty())
+    if (material.GetShader() == Shader::Sky && !mesh.HasColors())
         AddSky(material);
     else
         Add(&mesh, subMesh, material, localToWorld, center).instance.tint = tint;

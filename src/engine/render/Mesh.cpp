@@ -15,11 +15,35 @@ Mesh::Mesh(MeshData shape) : m_Shape(std::move(shape)) {}
 
 Mesh::~Mesh() = default;
 
+const MeshData& Mesh::Data() const
+{
+    m_IsRead = true;
+    BringBack();
+    return m_Shape;
+}
+
 MeshData& Mesh::Edit()
 {
+    m_IsRead = true;
+    BringBack();
     ++m_Version;
     m_Bounds.reset();
     return m_Shape;
+}
+
+int Mesh::VertexCount() const
+{
+    return m_IsOnDeviceOnly ? m_Counts.vertices : static_cast<int>(m_Shape.positions.size());
+}
+
+int Mesh::SubMeshCount() const
+{
+    return m_IsOnDeviceOnly ? m_Counts.subMeshes : static_cast<int>(m_Shape.subMeshes.size());
+}
+
+bool Mesh::HasColors() const
+{
+    return m_IsOnDeviceOnly ? m_Counts.hasColors : !m_Shape.colors.empty();
 }
 
 const Bounds& Mesh::GetBounds() const
@@ -33,9 +57,34 @@ gl::MeshBuffers& Mesh::OnDevice()
 {
     if (!m_OnDevice)
         m_OnDevice = std::make_unique<gl::MeshBuffers>();
-    if (std::exchange(m_VersionOnDevice, m_Version) != m_Version && !m_OnDevice->Upload(m_Shape))
-        Log::Error("The mesh has a triangle with a vertex that it lacks", this);
+    if (std::exchange(m_VersionOnDevice, m_Version) != m_Version) {
+        if (!m_OnDevice->Upload(m_Shape))
+            Log::Error("The mesh has a triangle with a vertex that it lacks", this);
+        else if (!m_IsRead)
+            LeaveOnDevice();
+    }
     return *m_OnDevice;
+}
+
+// The bind poses stay, for the renderers read them every frame, and so do the bones and weights, which the device has
+// only roughly; the bounds are worked out while they still can be.
+void Mesh::LeaveOnDevice()
+{
+    GetBounds();
+    m_Counts = {.vertices = VertexCount(),
+                .subMeshes = SubMeshCount(),
+                .hasNormals = !m_Shape.normals.empty(),
+                .hasUvs = !m_Shape.uvs.empty(),
+                .hasColors = HasColors()};
+    m_Shape = MeshData{.skin = std::move(m_Shape.skin), .bindPoses = std::move(m_Shape.bindPoses)};
+    m_IsOnDeviceOnly = true;
+}
+
+void Mesh::BringBack() const
+{
+    if (!std::exchange(m_IsOnDeviceOnly, false))
+        return;
+    m_OnDevice->Download(m_Shape, m_Counts.hasNormals, m_Counts.hasUvs, m_Counts.hasColors);
 }
 
 }  // namespace engine

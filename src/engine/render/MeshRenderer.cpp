@@ -48,7 +48,7 @@ void MeshRenderer::Submit(DrawList& list)
 
 bool SkinnedMeshRenderer::IsSkinned() const
 {
-    return SharedMesh() && !m_Bones.empty() && !SharedMesh()->Data().bindPoses.empty();
+    return SharedMesh() && !m_Bones.empty() && !SharedMesh()->BindPoses().empty();
 }
 
 const Transform& SkinnedMeshRenderer::BoneAt(size_t index) const
@@ -63,7 +63,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const
     if (!IsSkinned())
         return MeshRenderer::WorldBounds();
     const Mesh& mesh = *SharedMesh();
-    const std::vector<Mat4>& bindPoses = mesh.Data().bindPoses;
+    const std::vector<Mat4>& bindPoses = mesh.BindPoses();
     const auto movedBy = [&](size_t bone) {
         return mesh.GetBounds().Transformed(BoneAt(bone).LocalToWorld() * bindPoses[bone]);
     };
@@ -78,7 +78,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list)
     if (!IsSkinned())
         return MeshRenderer::Submit(list);
     Mesh& mesh = *SharedMesh();
-    const std::vector<Mat4>& bindPoses = mesh.Data().bindPoses;
+    const std::vector<Mat4>& bindPoses = mesh.BindPoses();
     list.BeginSkeleton();
     for (size_t i = 0; i < std::min(bindPoses.size(), kMaxBones); ++i)
         list.AddBone(BoneAt(i).LocalToWorld(), bindPoses[i]);

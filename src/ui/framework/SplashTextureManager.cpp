@@ -23,6 +23,9 @@ void TextureResourceManager::ReturnTexture()
     if (m_ReferenceCount > 0)
         return;
     // A full-screen picture is megabytes on the graphics device, and a screen may hide long before the next release.
+    // The device's copy goes at once, so that it is not held beside all that the uncovered screen first draws.
+    if (m_Texture)
+        m_Texture->ReleaseFromDevice();
     Destroy(std::exchange(m_Texture, nullptr));
 }
 

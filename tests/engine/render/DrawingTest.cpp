@@ -264,6 +264,56 @@ TEST_F(Drawing, AMeshWithABadIndexCostsOneErrorLine)
     ExpectErrors({"a vertex that it lacks"});
 }
 
+// Once drawn, a mesh that nobody reads lies only on the device; read or edited, it is whole again, channel for channel.
+TEST_F(Drawing, AMeshLeftOnTheDeviceIsReadBackWholeAndKeptOnceSomeoneReadsIt)
+{
+    MeshData shape = MeshData::Sphere(4);
+    shape.uvs.assign(shape.positions.size(), Vec2(0.25f, 0.75f));
+    shape.subMeshes.push_back({0, 2, 1});
+    const MeshData uncoloured = shape;
+    shape.colors.assign(shape.positions.size(), Color32{255, 20, 30, 255});
+    const Bounds bounds = shape.CalculateBounds();
+
+    for (const MeshData& original : {shape, uncoloured}) {
+        quad = CreateAsset<Mesh>(original);
+        AddQuad(Paint(Color::Red()));
+        EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Red()));
+        ASSERT_TRUE(quad->IsOnDeviceOnly());
+        EXPECT_EQ(quad->VertexCount(), int(original.positions.size()));
+        EXPECT_EQ(quad->SubMeshCount(), 2);
+        EXPECT_EQ(quad->HasColors(), !original.colors.empty());
+        EXPECT_EQ(quad->GetBounds().center, bounds.center);
+
+        const MeshData& back = quad->Data();
+        EXPECT_FALSE(quad->IsOnDeviceOnly());
+        EXPECT_EQ(back.positions, original.positions);
+        EXPECT_EQ(back.normals, original.normals);
+        EXPECT_EQ(back.uvs, original.uvs);
+        EXPECT_EQ(back.colors, original.colors);
+        EXPECT_TRUE(back.skin.empty());
+        EXPECT_EQ(back.subMeshes, original.subMeshes);
+
+        // Read once, it is kept through later uploads.
+        quad->Edit().positions[0] = Vec3(0, 0, -0.5f);
+        EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Red()));
+        EXPECT_FALSE(quad->IsOnDeviceOnly());
+        EXPECT_EQ(quad->Data().positions[0], Vec3(0, 0, -0.5f));
+    }
+
+    // A skinned one keeps its bones and weights in memory, which the device has only roughly.
+    MeshData skinned = MeshData::Quad();
+    skinned.skin.assign(skinned.positions.size(), {.bones = {0, 1, 0, 0}, .weights = {0.3f, 0.7f, 0, 0}});
+    skinned.bindPoses = {Mat4(1), Mat4(1)};
+    quad = CreateAsset<Mesh>(skinned);
+    AddQuad(Paint(Color::Red()));
+    EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Red()));
+    EXPECT_TRUE(quad->IsOnDeviceOnly());
+    EXPECT_EQ(quad->BindPoses().size(), 2u);
+    EXPECT_EQ(quad->Data().positions, skinned.positions);
+    ASSERT_EQ(quad->Data().skin.size(), skinned.skin.size());
+    EXPECT_EQ(quad->Data().skin[0].weights, skinned.skin[0].weights);
+}
+
 // The device has the picture, so only its file stays in memory; yet its pixels can still be read and changed.
 TEST_F(Drawing, APictureFromAFileCanBeReadAndChangedAfterItIsDrawn)
 {

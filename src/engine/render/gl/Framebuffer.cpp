@@ -41,12 +41,15 @@ void Framebuffer::AddDepth()
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, previous);
 }
 
+// Cleared on the device, where a picture of nothing in memory would cost as much again for a moment.
 void Framebuffer::AttachTexture()
 {
-    const Image clear(Size().x, Size().y);
     BindAsTexture();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size().x, Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size().x, Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture.Get(), 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Framebuffer::AttachBuffer(Name<Kind::Renderbuffer>& buffer, unsigned attachment, unsigned format)

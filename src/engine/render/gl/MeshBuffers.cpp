@@ -1,8 +1,11 @@
 #include "engine/render/gl/MeshBuffers.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scratch.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Attributes.h"
+
+#include <cstring>
 
 namespace engine::gl {
 namespace {
@@ -35,6 +38,26 @@ Vertex VertexAt(const MeshData& data, size_t index)
             Color(skin.weights)};
 }
 
+// A buffer's first `count` items, copied out of the device.
+template <class T>
+std::vector<T> ReadBack(GLuint buffer, size_t count)
+{
+    std::vector<T> items(count);
+    if (count == 0)
+        return items;
+    // Bound where no vertex layout or draw looks, so that the bindings of either stay as they were.
+    glBindBuffer(GL_COPY_READ_BUFFER, buffer);
+    const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, 0, GLsizeiptr(count * sizeof(T)), GL_MAP_READ_BIT);
+    if (mapped) {
+        std::memcpy(items.data(), mapped, count * sizeof(T));
+        glUnmapBuffer(GL_COPY_READ_BUFFER);
+    } else {
+        Log::Error("The graphics device did not give a mesh back");
+    }
+    glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    return items;
+}
+
 }  // namespace
 
 bool MeshBuffers::Upload(const MeshData& data)
@@ -52,6 +75,7 @@ void MeshBuffers::UploadVertices(const MeshData& data, unsigned usage)
     Scratch<Vertex> vertices;
     for (size_t i = 0; i < data.positions.size(); ++i)
         vertices.push_back(VertexAt(data, i));
+    m_VertexCount = vertices.size();
     Fill<Vertex>(GL_ARRAY_BUFFER, m_Vertices.Get(), vertices, usage);
     PointAt(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     PointAt(kNormal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
@@ -74,6 +98,28 @@ bool MeshBuffers::UploadIndices(const MeshData& data, unsigned usage)
     }
     Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, m_Indices.Get(), all, usage);
     return isSound;
+}
+
+void MeshBuffers::Download(MeshData& data, bool hasNormals, bool hasUvs, bool hasColors)
+{
+    const std::vector<Vertex> vertices = ReadBack<Vertex>(m_Vertices.Get(), m_VertexCount);
+    const auto channel = [&](auto member, bool isWanted) {
+        std::vector<std::remove_cvref_t<decltype(vertices[0].*member)>> values;
+        if (isWanted)
+            std::ranges::transform(vertices, std::back_inserter(values),
+                                   [&](const Vertex& vertex) { return vertex.*member; });
+        return values;
+    };
+    data.positions = channel(&Vertex::position, true);
+    data.normals = channel(&Vertex::normal, hasNormals);
+    data.uvs = channel(&Vertex::uv, hasUvs);
+    data.colors = channel(&Vertex::color, hasColors);
+
+    const size_t indexCount = m_SubMeshes.empty() ? 0 : m_SubMeshes.back().first + m_SubMeshes.back().count;
+    const std::vector<uint32_t> indices = ReadBack<uint32_t>(m_Indices.Get(), indexCount);
+    data.subMeshes.clear();
+    for (const DrawList::Range& range : m_SubMeshes)
+        data.subMeshes.emplace_back(indices.begin() + range.first, indices.begin() + range.first + range.count);
 }
 
 void MeshBuffers::Bind(unsigned instanceBuffer, size_t firstInstance)

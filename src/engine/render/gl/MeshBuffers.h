@@ -10,6 +10,9 @@ class MeshBuffers {
 public:
     // False when an index lies beyond the vertices; nothing is drawn of such a sub-mesh.
     bool Upload(const MeshData& data);
+    // Reads back what the last sound Upload sent into `data`: the sub-meshes, and those of the channels that it had.
+    // Bones and weights are not read back.
+    void Download(MeshData& data, bool hasNormals, bool hasUvs, bool hasColors);
 
     DrawList::Range IndicesOf(int subMesh) const { return m_SubMeshes.at(subMesh); }
     // Binds it, to be drawn with the instances from `firstInstance` on in that buffer.
@@ -23,6 +26,7 @@ private:
     Name<Kind::Buffer> m_Vertices;
     Name<Kind::Buffer> m_Indices;
     std::vector<DrawList::Range> m_SubMeshes;
+    size_t m_VertexCount = 0;
 };
 
 }  // namespace engine::gl
