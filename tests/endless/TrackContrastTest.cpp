@@ -300,9 +300,8 @@ TEST_P(TrackContrastTest, TheTrackBedStandsOutFromTheGround)
     InEveryWorld([&](const Image& without, const std::string& where) { CheckTrackBed(without, where); });
 }
 
-// Every thing must be seen in every world; where one still falls short of 3:1 (in the mines the crag, the hurdle, the
-// crates and coins against the cave's glow and the pale bed, elsewhere the crag near and a few far off between 2.3 and
-// 3), the figures are printed and the test is skipped, not passed.
+// Every thing must stand out by 3:1 in every world. Where one falls short, all that do are printed together, world by
+// world, so that one run shows what a palette still has to mend.
 TEST_P(TrackContrastTest, WhatStandsOnTheTrackStandsOut)
 {
     InEveryWorld([&](const Image& without, const std::string& where) { CheckThings(without, where); });
@@ -316,8 +315,7 @@ TEST_P(TrackContrastTest, WhatStandsOnTheTrackStandsOut)
             figures << "  " << shortfall << "\n";
         count += shortfalls.size();
     }
-    std::cout << figures.str();
-    GTEST_SKIP() << count << " things still stand out by less than 3:1; the palettes do not yet reach it there";
+    ADD_FAILURE() << count << " things stand out by less than 3:1:\n" << figures.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheBestAndTheLowestQuality, TrackContrastTest,
