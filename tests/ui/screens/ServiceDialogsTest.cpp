@@ -6,6 +6,8 @@
 #include "services/config/GRR2StaticConfig.h"
 #include "services/localisation/LocalisationManager.h"
 #include "support/GameTest.h"
+#include "ui/screens/Message.h"
+#include "ui/screens/service/LanguagePopup.h"
 #include "ui/screens/service/MarloMatchPopup.h"
 #include "ui/screens/service/PrivacyMessage.h"
 #include "ui/screens/service/UpdateAvailablePopup.h"
@@ -66,6 +68,37 @@ TEST_F(ServiceDialogs, TheNoticesPagesOpenOrTheNoticeSaysWhyNot)
         ASSERT_TRUE(otherNote->GetObject().IsActiveInHierarchy()) << address;
         EXPECT_EQ(otherNote->GetComponent<Label>()->Text(), Localise("Privacy_NoAddress")) << address;
     }
+}
+
+// The chooser marks the language chosen: the one stored, or, where that has no texts, the one shown.
+TEST_F(ServiceDialogs, TheLanguageChooserMarksTheChosenLanguage)
+{
+    Boot();
+    LanguagePopup& chooser = *LanguagePopup::Instance();
+    const auto marked = [&] {
+        chooser.ShowMenu();
+        RunFrames(3);
+        std::vector<std::string> rows;
+        for (const Transform& row : chooser.GetTransform().FindDescendant("Languages")->Children())
+            if (row.Find("Current")->GetObject().IsActiveInHierarchy())
+                rows.push_back(row.Name());
+        chooser.HideMenu();
+        RunFrames(2);
+        return rows;
+    };
+    using Rows = std::vector<std::string>;
+    EXPECT_EQ(marked(), Rows{"en"});
+    for (const auto& [stored, shown] :
+         std::vector<std::pair<std::string, std::string>>{{"de", "de"}, {"fr", "en"}, {"ru", "ru"}, {"xx", "en"}}) {
+        Prefs::SetString(LocalisationManager::kLanguageKey, stored);
+        EXPECT_EQ(marked(), Rows{shown}) << stored;
+    }
+    chooser.ShowMenu();
+    RunFrames(3);
+    chooser.ChooseLanguage("ja");
+    Message::Instance()->HideMenu();
+    RunFrames(2);
+    EXPECT_EQ(marked(), Rows{"ja"});
 }
 
 // The picture on show is white on top; the others lie beneath it in the order in which they come next, greyed out.
