@@ -27,10 +27,12 @@
 #include "ui/screens/DeathCutsceneScreen.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/Message.h"
+#include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
 #include "ui/screens/toasts/ToastManager.h"
 
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace grumm {
@@ -581,6 +583,28 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
         CheckEveryWindow(what, seen);
     }
     TakeErrors();
+}
+
+// The names of the settings' rows read as one list: none is shrunk to fit where the others are not, by more than the
+// one unit that no eye tells apart.
+TEST_P(LayoutTest, TheSettingsRowsNamesAreDrawnAtOneSize)
+{
+    BootInTheLanguage();
+    host.display = kWindows[0];
+    SettingsScreen::Instance()->ShowMenu();
+    RunSeconds(0.6f);
+    std::map<std::string, float> sizes;
+    for (const Transform& row : SettingsScreen::Instance()->GetTransform().FindDescendant("Rows")->Children()) {
+        const Ref<Transform> name = row.Find("Name");
+        if (row.GetObject().IsActiveInHierarchy() && name)
+            sizes[name->GetComponent<Label>()->Text()] = name->GetComponent<Label>()->Layout().FontSize();
+    }
+    ASSERT_GE(sizes.size(), 4u);
+    const float largest = std::ranges::max(sizes | std::views::values);
+    for (const auto& [text, size] : sizes)
+        EXPECT_GE(size, largest - 1) << text;
+    SettingsScreen::Instance()->HideMenu();
+    RunSeconds(0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LayoutTest, testing::Values("en", "de", "ru", "ja"),
