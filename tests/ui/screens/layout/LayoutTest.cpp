@@ -4,6 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/boss/Morwen.h"
 #include "game/hero/GrummController.h"
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/core/Panel.h"
@@ -19,9 +22,11 @@
 #include "metagame/missions/Mission.h"
 #include "metagame/missions/MissionGroup.h"
 #include "metagame/missions/MissionManager.h"
+#include "metagame/results/BossUnlockEndScreen.h"
 #include "metagame/results/GoalsEndScreen.h"
 #include "metagame/results/ScoreEndFlow.h"
 #include "metagame/revive/SaveMeGemsPopup.h"
+#include "presentation/cutscenes/CutsceneManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "support/GameTest.h"
 #include "ui/screens/DeathCutsceneScreen.h"
@@ -605,6 +610,49 @@ TEST_P(LayoutTest, TheSettingsRowsNamesAreDrawnAtOneSize)
         EXPECT_GE(size, largest - 1) << text;
     SettingsScreen::Instance()->HideMenu();
     RunSeconds(0.5f);
+}
+
+// Where the meshes below a transform are drawn by a camera, in pixels, y up: around their corners. Its shadow on the
+// ground and the trails behind it are not the model.
+std::optional<Rect> ModelRect(const Transform& root, const Camera& camera)
+{
+    std::optional<Rect> drawn;
+    for (const Ref<MeshRenderer>& renderer : root.GetObject().GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->IsActiveAndEnabled() || !renderer->SharedMesh())
+            continue;
+        for (const Vec3& corner : renderer->SharedMesh()->Data().positions) {
+            const Rect at(Vec2(camera.WorldToScreenPoint(renderer->GetTransform().TransformPoint(corner))), Vec2(0));
+            drawn = drawn ? UnionOf(*drawn, at) : at;
+        }
+    }
+    return drawn;
+}
+
+// On the page that announces her, Morwen stands between the heading and the word, in every window, as she comes in
+// and once she stands.
+TEST_P(LayoutTest, MorwenStandsBetweenTheHeadingAndTheWord)
+{
+    BootInTheLanguage();
+    const Ref<BossUnlockEndScreen> page = BossUnlockEndScreen::Instance();
+    const Ref<Transform> morwen = Morwen::Instance()->m_Morwen;
+    for (const Display& display : kWindows) {
+        host.display = display;
+        page->ShowMenu();
+        RunSeconds(0.6f);
+        const Ref<Transform> panel = page->GetTransform().FindDescendant("BossUnlockEndFlowInner");
+        const Rect heading = ScreenRect(*panel->Find("Heading")->GetComponent<Sprite>()).value();
+        const Rect word = ScreenRect(*panel->Find("Word")->GetComponent<Sprite>()).value();
+        for (int look = 0; look < 8; ++look) {
+            const Rect drawn = ModelRect(*morwen, *CutsceneManager::Instance()->CutsceneCamera()).value();
+            const std::string where = Format("{0}x{1} after {2:f1} s: she is at {3}", display.width, display.height,
+                                             0.6f + 0.4f * float(look), Describe(drawn));
+            EXPECT_FALSE(Overlaps(drawn, heading)) << where << ", the heading at " << Describe(heading);
+            EXPECT_FALSE(Overlaps(drawn, word)) << where << ", the word at " << Describe(word);
+            RunSeconds(0.4f);
+        }
+        page->HideMenu();
+        RunSeconds(0.5f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LayoutTest, testing::Values("en", "de", "ru", "ja"),
