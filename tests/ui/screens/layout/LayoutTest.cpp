@@ -34,6 +34,7 @@
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/service/PrivacyMessage.h"
 #include "ui/screens/toasts/ToastManager.h"
 
 #include <map>
@@ -588,6 +589,23 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
         CheckEveryWindow(what, seen);
     }
     TakeErrors();
+}
+
+// The first start's notice, before it is accepted, and with its note that no browser opened a page.
+TEST_P(LayoutTest, TheFirstStartsNoticeFits)
+{
+    Prefs::SetInt("privacy_done", 0);
+    Prefs::SetString(LocalisationManager::kLanguageKey, GetParam());
+    Launch();
+    Boot();
+    RunSeconds(2);
+    std::set<std::string> seen;
+    CheckEveryWindow("the first start's notice", seen);
+    host.shell.hasBrowser = false;
+    World::Find("PrivacyNotice")->GetComponent<PrivacyMessage>()->TermsCallback();
+    RunFrames(2);
+    ASSERT_TRUE(World::Find("PrivacyNotice/Window/Unopened")->IsActiveInHierarchy());
+    CheckEveryWindow("the first start's notice, a page unopened", seen);
 }
 
 // The names of the settings' rows read as one list: none is shrunk to fit where the others are not, by more than the
