@@ -168,7 +168,8 @@ protected:
         }
     }
 
-    // Places a copy of the model in each lane far ahead, and in the outer lanes near, where the hero does not hide it.
+    // Places a copy of the model in each lane far ahead, and in the outer lanes near, where the hero does not hide it;
+    // each is hidden until it is shown.
     std::vector<Ref<SceneObject>> Place(const char* path)
     {
         const Ref<SceneObject> model =
@@ -185,14 +186,20 @@ protected:
         for (const Vec3& place : places) {
             const Ref<SceneObject> copy = Instantiate(model);
             copy->GetTransform().SetPosition(m_Origin + place + Vec3(0, lift, 0));
-            copy->SetActive(true);
-            // A coin spins, and reads by its face: it is measured as it turns that to the hero.
-            for (const Ref<CoinPickup>& coin : copy->GetComponentsInChildren<CoinPickup>())
-                coin->localRotOffset =
-                    -(CoinPickup::rotationSpeed * Time::Now() + coin->distance * CoinPickup::offsetFactor);
+            copy->SetActive(false);
             copies.push_back(copy);
         }
         return copies;
+    }
+
+    // Shows the copy alone. A coin spins, and reads by its face: it is measured as it turns that to the hero.
+    static void ShowAlone(const std::vector<Ref<SceneObject>>& copies, const Ref<SceneObject>& shown)
+    {
+        for (const Ref<SceneObject>& copy : copies)
+            copy->SetActive(copy == shown);
+        for (const Ref<CoinPickup>& coin : shown->GetComponentsInChildren<CoinPickup>())
+            coin->localRotOffset =
+                -(CoinPickup::rotationSpeed * Time::Now() + coin->distance * CoinPickup::offsetFactor);
     }
 
     // How much of a thing stands out from what it hides: the contrast that a third of its drawn pixels reach against
@@ -225,12 +232,15 @@ protected:
     {
         for (const char* path : kThings) {
             const std::vector<Ref<SceneObject>> copies = Place(path);
-            const Image with = Draw();
-            if (const char* folder = std::getenv("GRUMM_CONTRAST_SHOTS"))
-                std::ofstream(std::string(folder) + "/" + where + "-" + ResMan::PrettyAssetName(path) + ".png",
-                              std::ios::binary)
-                    << with.EncodePng();
             for (size_t i = 0; i < copies.size(); ++i) {
+                // Each copy is drawn alone, so that no other copy in front of it or behind it lends it pixels.
+                ShowAlone(copies, copies[i]);
+                const Image with = Draw();
+                if (const char* folder = std::getenv("GRUMM_CONTRAST_SHOTS"))
+                    std::ofstream(std::string(folder) + "/" + where + "-" + ResMan::PrettyAssetName(path) + "-" +
+                                      std::to_string(i) + ".png",
+                                  std::ios::binary)
+                        << with.EncodePng();
                 const auto contrast = StandingOut(*copies[i], with, without);
                 if (!contrast) {
                     ADD_FAILURE() << where << ": " << path << " " << i << " is not to be seen";
