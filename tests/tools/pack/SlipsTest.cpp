@@ -98,6 +98,8 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "Sprite.m_Size: expected a list of 2 numbers, or one number, not a list of 3"},
         {"a position of two numbers", "Scenes/_Main/Cloud.yaml", "position: [-64, 162, 0]", "position: [-64, 162]",
          "position: expected a list of 3 numbers"},
+        {"a misspelt parameter", "Scenes/_Main/Screens/Menus.yaml", "with: {id: Play, width: 236",
+         "with: {idd: Play, width: 236", "Core/_UI/Skin#Button takes no parameter 'idd'; did you mean 'id'?"},
         {"a misspelt clip", hero, "Core/Audio/Hero/Duck", "Core/Audio/Hero/Duk",
          "there is no asset 'Core/Audio/Hero/Duk'; did you mean 'Core/Audio/Hero/Duck'?"},
         {"a misspelt shape", hero, "Core/Models/Characters/DizzyStars", "Core/Models/Characters/DizzyStar",
