@@ -78,12 +78,15 @@ private:
         }
     }
 
+    // Its defaults may mention an argument too.
     static void Declare(const Node& owner, Known* known)
     {
-        if (!known)
+        const Node* parameters = known ? owner.Find("params") : nullptr;
+        if (!parameters)
             return;
-        for (const Node& parameter : owner["params"].Entries())
+        for (const Node& parameter : parameters->Entries())
             known->m_Declared.push_back(parameter.Key());
+        known->m_Bodies.push_back(parameters);
     }
 
     // Whether a key or scalar within `node` mentions the parameter, as $name or ${name}.
