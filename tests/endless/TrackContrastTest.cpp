@@ -1,5 +1,6 @@
 #include "EndlessTest.h"
 #include "bundles/resman/ResMan.h"
+#include "engine/math/Random.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -28,6 +29,8 @@ constexpr float kMinimumContrast = 3;
 // Where the track is looked at: just ahead of the hero, where the ground beside it first shows, and far ahead.
 constexpr float kNear = 20;
 constexpr float kFar = 60;
+// The seed that every world is built from.
+constexpr uint32_t kSeed = 34;
 
 // WCAG's relative luminance of an sRGB pixel.
 double Luminance(Color32 pixel)
@@ -53,30 +56,41 @@ struct Quality {
     int processors;
 };
 
+// Every theme and sub-theme, by the name of the sub-theme, in the package's order.
+constexpr const char* kWorlds[] = {"ForestDay",   "ForestDusk",   "MinesLava", "MinesWater",
+                                   "MountainDay", "MountainXmas", "BeachDay"};
+
+// A world at a quality. Each is measured in a game of its own, from the same seeds, so that its figures hang on its own
+// content alone and not on the worlds measured before it.
+using Setting = std::tuple<const char*, Quality>;
+
 // What stands on the track, by the themed path of its model: something to jump, duck or dodge, and to collect.
 constexpr const char* kThings[] = {"Objects/Low.1.model.json",   "Objects/Low.2.model.json",
                                    "Objects/Boulder.model.json", "Objects/Arch.model.json",
                                    "Objects/Block.1.model.json", "Objects/Block.2.model.json",
                                    "Objects/Crates.model.json",  "Pickups/Coin.model.json"};
 
-// Every theme and sub-theme on a straight stretch, at the best quality and the lowest, as the player sees it: the
+// Each theme and sub-theme on a straight stretch, at the best quality and the lowest, as the player sees it: the
 // sleepers and rails against the ground within a lane's width of them, and each thing on the track against what it
 // hides, both just ahead of the hero and 60 m on, or as far as the track shows over a crest.
-class TrackContrastTest : private WithSurface, public EndlessTest, public testing::WithParamInterface<Quality> {
+class TrackContrastTest : private WithSurface, public EndlessTest, public testing::WithParamInterface<Setting> {
 protected:
     TrackContrastTest()
     {
         host.display.width = 360;
         host.display.height = 640;
         host.SetServer(m_Server.Url());  // the pebble shore is downloaded
-        host.device.processorCount = GetParam().processors;
+        host.device.processorCount = std::get<Quality>(GetParam()).processors;
     }
 
     // From the menu into a run in that world, past the start line, with the camera settled behind the hero and the
-    // zone's light in full. Nothing is drawn on the way.
+    // zone's light in full. Nothing is drawn on the way. The world is built from the same seeds whatever the menu drew
+    // before it.
     void RunIn(const Descriptor& theme)
     {
         Graphics::SetScreenSkipped(true);
+        host.clock.SetSeed(kSeed);
+        Random::Seed(kSeed);
         Routine change = ChangeThemeFrontEndOperation(theme);
         ASSERT_TRUE(RunUntil([&] { return !change.Step(); }, 60)) << Join(TakeErrors(), "\n");
         Await(State::MainMenu);
@@ -269,21 +283,21 @@ protected:
         return without;
     }
 
-    // Runs in every theme and sub-theme in turn and looks at each, by the name of the sub-theme and the quality.
-    void InEveryWorld(const std::function<void(const Image&, const std::string&)>& check)
+    // Runs in the world of the setting and looks at it, by the name of its sub-theme and the quality.
+    void InTheWorld(const std::function<void(const Image&, const std::string&)>& check)
     {
         Prefs::SetInt(RateThisApp::HAS_RATED_APP, 1);  // nor asked to rate the game between runs
         BootPastTutorial();
-        for (const Descriptor& theme : Package().GetAllDescriptors()) {
-            const std::string name = theme.GetSubTheme(Package()).SubThemeName();
-            SCOPED_TRACE(name);
-            RunIn(theme);
-            if (HasFatalFailure())
-                return;
-            const std::string where = name + "-" + GetParam().name;
-            check(Look(where), where);
-            LeaveRun();
-        }
+        const auto& [world, quality] = GetParam();
+        const std::vector<Descriptor> all = Package().GetAllDescriptors();
+        const auto theme = std::ranges::find_if(
+            all, [&](const Descriptor& each) { return each.GetSubTheme(Package()).SubThemeName() == world; });
+        ASSERT_NE(theme, all.end()) << "No world " << world;
+        RunIn(*theme);
+        if (HasFatalFailure())
+            return;
+        const std::string where = std::string(world) + "-" + quality.name;
+        check(Look(where), where);
     }
 
     StandInServer m_Server;
@@ -297,14 +311,14 @@ protected:
 // GRUMM_CONTRAST_SHOTS=FOLDER keeps the pictures that they measure.
 TEST_P(TrackContrastTest, TheTrackBedStandsOutFromTheGround)
 {
-    InEveryWorld([&](const Image& without, const std::string& where) { CheckTrackBed(without, where); });
+    InTheWorld([&](const Image& without, const std::string& where) { CheckTrackBed(without, where); });
 }
 
-// Every thing must stand out by 3:1 in every world. Where one falls short, all that do are printed together, world by
-// world, so that one run shows what a palette still has to mend.
+// Every thing must stand out by 3:1. Where one falls short, all that do are printed together, so that one run shows
+// what a palette still has to mend.
 TEST_P(TrackContrastTest, WhatStandsOnTheTrackStandsOut)
 {
-    InEveryWorld([&](const Image& without, const std::string& where) { CheckThings(without, where); });
+    InTheWorld([&](const Image& without, const std::string& where) { CheckThings(without, where); });
     if (m_Shortfalls.empty())
         return;
     size_t count = 0;
@@ -318,9 +332,24 @@ TEST_P(TrackContrastTest, WhatStandsOnTheTrackStandsOut)
     ADD_FAILURE() << count << " things stand out by less than 3:1:\n" << figures.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(AtTheBestAndTheLowestQuality, TrackContrastTest,
-                         testing::Values(Quality{"best", 8}, Quality{"lowest", 1}),
-                         [](const testing::TestParamInfo<Quality>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(InEveryWorldAtTheBestAndTheLowestQuality, TrackContrastTest,
+                         testing::Combine(testing::ValuesIn(kWorlds),
+                                          testing::Values(Quality{"best", 8}, Quality{"lowest", 1})),
+                         [](const testing::TestParamInfo<Setting>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
+
+class TrackContrastWorlds : public EndlessTest {};
+
+// The worlds measured are all that the game has.
+TEST_F(TrackContrastWorlds, AreEveryThemeAndSubTheme)
+{
+    BootPastTutorial();
+    std::vector<std::string> names;
+    for (const Descriptor& theme : Package().GetAllDescriptors())
+        names.push_back(theme.GetSubTheme(Package()).SubThemeName());
+    EXPECT_EQ(names, std::vector<std::string>(std::begin(kWorlds), std::end(kWorlds)));
+}
 
 }  // namespace
 }  // namespace grumm
