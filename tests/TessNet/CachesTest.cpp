@@ -94,6 +94,29 @@ TEST_F(Sectors, AStoredCopyIsPassedOverOnlyForItsFormat)
     ExpectErrors({"Unable to load data for cache: GenericConfiguration"});
 }
 
+// The metadata's text, as the store keeps it and a shipped copy gives it: every value is read, and the stored text is
+// written again to the byte. One that is no such record is refused.
+TEST(CacheMetaDataText, ReadsEveryValueAndWritesTheSameText)
+{
+    constexpr std::string_view kStored =
+        R"({"ServerType":"Dev","VariationName":"Spring","Timestamp":1803859200000,"StaticDataVersion":3})";
+    const std::optional<CacheMetaData> stored = CacheMetaData::FromJson(kStored);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->ServerType, "Dev");
+    EXPECT_EQ(stored->VariationName, "Spring");
+    EXPECT_EQ(stored->Timestamp, 1803859200000);
+    EXPECT_EQ(stored->StaticDataVersion, 3);
+    EXPECT_EQ(stored->ToJson(), kStored);
+
+    const std::optional<CacheMetaData> shipped =
+        CacheMetaData::FromJson(R"({"VariationName":"A","Timestamp":10,"StaticDataVersion":1})");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped->ToJson(), R"({"ServerType":"","VariationName":"A","Timestamp":10,"StaticDataVersion":1})");
+
+    for (const std::string_view damaged : {"", "[]", "{\"Timestamp\":\"10\"}", "{\"VariationName\":7}"})
+        EXPECT_FALSE(CacheMetaData::FromJson(damaged)) << damaged;
+}
+
 class Catalogue : public Caches {
 protected:
     Catalogue()

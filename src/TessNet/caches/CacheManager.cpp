@@ -3,18 +3,26 @@
 #include "TessNet/client/TessNetterManager.h"
 #include "TessNet/config/BuildConfig.h"
 #include "TessNet/wire/StaticDataAPI/Core.h"
+#include "base/json/SavedRecord.h"
 #include "base/prefs/IPrefsAdaptor.h"
 #include "engine/assets/Resources.h"
 
 namespace grumm {
 
 using namespace TessNetClient::StaticDataAPI::Core;
-using TessNetClient::SafeDeserialisation;
 
 DESCRIBE(StaticDataDescriptor)
 {
     FIELD(SectorName);
     FIELD(MinimumStaticDataVersion);
+}
+
+DESCRIBE(CacheMetaData)
+{
+    FIELD(ServerType);
+    FIELD(VariationName);
+    FIELD(Timestamp);
+    FIELD(StaticDataVersion);
 }
 
 DESCRIBE(CacheManager)
@@ -121,26 +129,17 @@ struct Refresh {
 
 std::optional<CacheMetaData> CacheMetaData::FromJson(std::string_view text)
 {
-    const std::optional<Json> json = ParseObject(text);
-    if (!json)
+    // A missing copy is no damage: only a map that is not this record is refused, with a warning.
+    const std::optional<Json> saved = ParseObject(text);
+    CacheMetaData read;
+    if (!saved || !LoadRecord(read, *saved))
         return std::nullopt;
-    try {
-        return CacheMetaData{SafeDeserialisation::GetValueOrDefault<std::string>(*json, "ServerType"),
-                             SafeDeserialisation::GetValueOrDefault<std::string>(*json, "VariationName"),
-                             SafeDeserialisation::GetValueOrDefault<int64_t>(*json, "Timestamp"),
-                             SafeDeserialisation::GetValueOrDefault<int64_t>(*json, "StaticDataVersion")};
-    } catch (const std::runtime_error&) {
-        return std::nullopt;
-    }
+    return read;
 }
 
 std::string CacheMetaData::ToJson() const
 {
-    return Json::Object({{"ServerType", ServerType},
-                         {"VariationName", VariationName},
-                         {"Timestamp", Timestamp},
-                         {"StaticDataVersion", StaticDataVersion}})
-        .Dump();
+    return SaveRecord(*this).Dump();
 }
 
 Ref<CacheManager> CacheManager::Instance()

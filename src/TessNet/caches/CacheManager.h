@@ -21,8 +21,10 @@ struct StaticDataDescriptor {
     int MinimumStaticDataVersion = 0;  // the oldest format that this client can use
 };
 
-// Which version of a sector a copy is.
+// Which version of a sector a copy is. Its text is the saved record of its fields.
 struct CacheMetaData {
+    RECORD(CacheMetaData);
+
     // Nothing when the text does not read as one.
     static std::optional<CacheMetaData> FromJson(std::string_view text);
     std::string ToJson() const;

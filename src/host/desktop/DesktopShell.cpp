@@ -1,6 +1,7 @@
 #include "host/desktop/DesktopShell.h"
 
 #include "engine/device/Application.h"
+#include "host/desktop/Browser.h"
 #include "host/desktop/Window.h"
 
 #include <SDL.h>
@@ -14,7 +15,8 @@ void DesktopShell::Minimise()
 
 bool DesktopShell::OpenUrl(const std::string& url)
 {
-    return SDL_OpenURL(url.c_str()) == 0;
+    // SDL's own opener reports success even where the desktop has none.
+    return OpenInBrowser(url);
 }
 
 void DesktopShell::CopyToClipboard(const std::string& text)

@@ -14,12 +14,13 @@ public:
     bool OpenUrl(const std::string& url) override
     {
         openedUrls.push_back(url);
-        return true;
+        return hasBrowser;
     }
 
     int timesMinimised = 0;
     std::string clipboard;
     std::vector<std::string> openedUrls;
+    bool hasBrowser = true;  // false: each address is noted, but reported as not opened
 };
 
 }  // namespace engine

@@ -203,6 +203,14 @@ bool Hunt::CollectedAllCompletedWeeks() const
                                 [](const auto& week) { return week->HasReachedTarget() && !week->RewardCollected(); });
 }
 
+int Hunt::FirstWeekTakenPart() const
+{
+    const auto met = std::ranges::find_if(m_Weeks, [](const auto& week) {
+        return week->NotifiedOfStart() || week->Progress() > 0 || week->RewardCollected();
+    });
+    return int(met - m_Weeks.begin());
+}
+
 bool Hunt::IsSavePending() const
 {
     return std::ranges::any_of(m_Weeks, [](const auto& week) { return week->IsSavePending(); });

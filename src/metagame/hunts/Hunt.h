@@ -123,6 +123,9 @@ public:
     // No week has reached its target with its reward left uncollected.
     bool CollectedAllCompletedWeeks() const;
     bool IsSavePending() const;
+    // The first week that the player met: he was told of its start, found a token in it or was paid for it; NumWeeks
+    // when he has met none. The weeks before it ended before he played the hunt, so he cannot have missed them.
+    int FirstWeekTakenPart() const;
 
 private:
     explicit Hunt(std::string name) : m_Name(std::move(name)) {}

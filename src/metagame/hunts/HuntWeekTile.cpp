@@ -2,6 +2,7 @@
 
 #include "base/scene/Generic.h"
 #include "kits/widgets/controls/Button.h"
+#include "kits/widgets/core/Widget.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
 #include "kits/widgets/layout/Arranger.h"
@@ -49,6 +50,7 @@ DESCRIBE(HuntWeekTile)
     FIELD(m_RootPrevious);
     FIELD(m_RootActive);
     FIELD(m_RootPending);
+    FIELD(m_AbsentAlpha);
     METHOD(OnCollectCallback);
 }
 
@@ -112,8 +114,12 @@ void HuntWeekTile::SetWeek(HuntWeek& week, int weekIndex)
         tile.m_ProgressBar->ForceAnimationEnd();
     }
     Show(tile.m_TimeLeft, week.Activity() == HuntWeek::eActivity::Current);
-    Show(tile.m_IncompleteSprite,
-         week.Activity() == HuntWeek::eActivity::Previous && !week.RewardCollected() && !week.HasReachedTarget());
+    const bool absent =
+        week.Activity() == HuntWeek::eActivity::Previous && weekIndex < week.ParentHunt().FirstWeekTakenPart();
+    if (const Ref<Widget> look = tile.m_Root ? tile.m_Root->GetComponent<Widget>() : Ref<Widget>())
+        look->SetAlpha(absent ? m_AbsentAlpha : 1);
+    Show(tile.m_IncompleteSprite, week.Activity() == HuntWeek::eActivity::Previous && !absent &&
+                                      !week.RewardCollected() && !week.HasReachedTarget());
     UpdateCollectButton();
     if (tile.m_CollectButton)
         tile.m_CollectButton->OnClicked().Set(this, &HuntWeekTile::OnCollectCallback);

@@ -33,7 +33,8 @@ struct HuntWeekSubTile {
 };
 
 // A week of a hunt in a table of them: the week before now, the current one with its collect button, or one to come
-// that shows only its target.
+// that shows only its target. A week before now that ended before the player met the hunt is no miss of his: it is
+// shown faded, without the missed mark.
 class HuntWeekTile : public Component {
     TYPE(HuntWeekTile, Component);
 
@@ -54,6 +55,7 @@ private:
     HuntWeekSubTile m_RootPrevious;
     HuntWeekSubTile m_RootActive;
     HuntWeekSubTile m_RootPending;
+    float m_AbsentAlpha = 0.5f;  // a week that ended before the player met the hunt is faded, and not marked missed
 
     std::weak_ptr<Hunt> m_Hunt;
     int m_WeekIndex = -1;

@@ -32,6 +32,8 @@ void GemTutorial::HideMenu()
     Super::HideMenu();
     User::Instance()->IncrementSettingCloud(kGems, kGift);
     Time::SetScale(1);
+    // A player who has just been given his first gems is given the whole countdown to spend one in, not what was left.
+    SaveMeScreen::Instance()->ResetTime();
     SaveMeScreen::Instance()->ResumeTimer();
 }
 

@@ -23,8 +23,6 @@ public:
     std::string_view ScreenName() const override { return "HUDInternal"; }
     void ShowMenu() override;
     void HideMenu() override;
-    void BackButton() override { ButtonPause(); }
-    void ButtonPause();
 
     // The HUD is empty during the intro, and fills a little after it.
     void ShowMenuIntroStart();
@@ -34,6 +32,9 @@ public:
     void TutorialComplete() { ShowHideHUDElements(); }
     void EndGame();
     void LockControls();
+    // The pause button, and the back key with it.
+    void ButtonPause();
+    void BackButton() override { ButtonPause(); }
 
     void Initialise();
     void Reset();

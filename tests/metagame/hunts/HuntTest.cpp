@@ -1,5 +1,6 @@
 #include "game/pickups/PickupManager.h"
 #include "kits/widgets/core/Panel.h"
+#include "kits/widgets/core/Widget.h"
 #include "kits/widgets/display/Label.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
 #include "metagame/hunts/HuntPages.h"
@@ -251,6 +252,45 @@ TEST_F(WeeklyHunt, TheMenuPageShowsEachWeekInTheLookOfItsTime)
     const Transform& again = *UIScreen::GetPanel("HuntMainMenuPage")->GetTransform().FindDescendant("Table");
     EXPECT_TRUE(again.Child(1).Find("Active/Complete")->GetObject().IsActiveSelf());
     EXPECT_FALSE(again.Child(1).Find("Active/Collect")->GetObject().IsActiveSelf());
+}
+
+// The weeks that ended before the player met the hunt are not his misses: they are faded and carry no missed mark. A
+// week after the first that he met, which he let pass, is missed.
+TEST_F(WeeklyHunt, WeeksThatEndedBeforeThePlayerMetTheHuntAreNotMissed)
+{
+    const struct {
+        std::string_view what;
+        int firstProgress;
+        bool secondNotified;
+        std::string_view missed;  // of the two weeks before now: "-" not shown, "x" missed, "." faded, not missed
+    } cases[] = {
+        {"a new player", 0, false, ".."},
+        {"one told of the second week", 0, true, ".x"},
+        {"one who found a token in the first", 1, false, "xx"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        // From 2027-02-15: two weeks have ended, and the third is under way.
+        Configure(R"([{"Name": "Long", "StartDateUTC": 1802649600000, "Prizes": ["Coins", "Gems", "Coins", "Gems"]}])");
+        Hunt& hunt = *Hunts().ActiveHunt();
+        hunt.GetWeek(0).SetProgress(each.firstProgress);
+        hunt.GetWeek(1).SetNotifiedOfStart(each.secondNotified);
+        HuntMainMenuPage::Instance()->ShowMenu();
+        RunFrames(3);
+        const Transform& table = *UIScreen::GetPanel("HuntMainMenuPage")->GetTransform().FindDescendant("Table");
+        std::string marks;
+        for (int week = 0; week < 2; ++week) {
+            const Transform& look = *table.Child(week).Find("Previous");
+            ASSERT_TRUE(look.GetObject().IsActiveSelf());
+            const bool missed = look.Find("Missed")->GetObject().IsActiveSelf();
+            const float alpha = look.GetComponent<Widget>()->Alpha();
+            marks += missed ? (alpha == 1 ? 'x' : '?') : (alpha < 1 ? '.' : '-');
+        }
+        EXPECT_EQ(marks, each.missed);
+        EXPECT_EQ(table.Child(2).Find("Active")->GetComponent<Widget>()->Alpha(), 1);
+        HuntMainMenuPage::Instance()->HideMenu();
+        RunFrames(2);
+    }
 }
 
 TEST_F(WeeklyHunt, TheStartedMessageWaitsForAFreshWeekWithTimeLeft)

@@ -55,7 +55,7 @@ TEST_F(Revive, ThePriceDoublesAndADoubleTapPaysOnce)
     }
 }
 
-TEST_F(Revive, TheFirstOfferWaitsForTheGiftOfGemsAndThenRunsOut)
+TEST_F(Revive, TheFirstOfferWaitsForTheGiftOfGemsAndThenCountsDownAfresh)
 {
     Crash();
     RunSeconds(10);
@@ -65,7 +65,7 @@ TEST_F(Revive, TheFirstOfferWaitsForTheGiftOfGemsAndThenRunsOut)
     EXPECT_EQ(Gems(), 5);
     EXPECT_EQ(Time::Scale(), 1);
 
-    RunSeconds(2.8f);
+    RunSeconds(3.8f);
     EXPECT_TRUE(offer->IsScreenActive());
     RunSeconds(0.4f);
     EXPECT_FALSE(offer->IsScreenActive() || Game().IsInRun());

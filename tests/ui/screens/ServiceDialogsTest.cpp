@@ -1,14 +1,105 @@
 #include "TessNet/config/BuildConfig.h"
+#include "engine/scene/World.h"
+#include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Picture.h"
+#include "kits/widgets/input/EventCamera.h"
 #include "services/config/GRR2StaticConfig.h"
+#include "services/localisation/LocalisationManager.h"
 #include "support/GameTest.h"
+#include "ui/screens/Message.h"
+#include "ui/screens/service/LanguagePopup.h"
 #include "ui/screens/service/MarloMatchPopup.h"
+#include "ui/screens/service/PrivacyMessage.h"
 #include "ui/screens/service/UpdateAvailablePopup.h"
 
 namespace grumm {
 namespace {
 
-using ServiceDialogs = GameTest;
+class ServiceDialogs : public GameTest {
+protected:
+    void Tap(const SceneObject& object)
+    {
+        host.input.MoveMouse(ScreenPointOf(object).value());
+        host.input.Press(MouseButton::Left);
+        RunFrames(2);
+        host.input.Release(MouseButton::Left);
+        RunFrames(2);
+    }
+};
+
+// A page of the first start's notice opens in the browser. Where none opens it, or the page has no https address, the
+// notice says so under the buttons: a tap never passes without a sign.
+TEST_F(ServiceDialogs, TheNoticesPagesOpenOrTheNoticeSaysWhyNot)
+{
+    Prefs::SetInt(PrivacyMessage::kDoneKey, 0);
+    Boot();
+    RunSeconds(1);
+    const Ref<SceneObject> notice = World::Find("UI Root/PrivacyNotice");
+    ASSERT_TRUE(notice);
+    SceneObject& privacy = notice->GetTransform().Find("Window/Privacy")->GetObject();
+    SceneObject& terms = notice->GetTransform().Find("Window/Terms")->GetObject();
+    SceneObject& note = notice->GetTransform().Find("Window/Unopened")->GetObject();
+    EXPECT_FALSE(note.IsActiveInHierarchy());
+
+    Tap(privacy);
+    EXPECT_EQ(host.shell.openedUrls, std::vector<std::string>{"https://grumm.example/privacy"});
+    EXPECT_FALSE(note.IsActiveInHierarchy());
+
+    host.shell.hasBrowser = false;
+    Tap(terms);
+    ASSERT_TRUE(note.IsActiveInHierarchy());
+    EXPECT_EQ(note.GetComponent<Label>()->Text(), Localise("Privacy_NotOpened", "https://grumm.example/terms"));
+    EXPECT_THAT(note.GetComponent<Label>()->Text(), testing::HasSubstr("https://grumm.example/terms"));
+
+    host.shell.hasBrowser = true;
+    Tap(privacy);
+    EXPECT_FALSE(note.IsActiveInHierarchy());
+
+    // Nothing but the game's own https pages is handed to the system.
+    for (const std::string_view address : {"", "http://grumm.example/privacy", "file:///etc/passwd", "https://"}) {
+        const Ref<SceneObject> other =
+            Spawn(fmt::format("components: {{PrivacyMessage: {{privacyUrl: '{}', unopenedNote: Note}}}}\n"
+                              "children: {{Note: {{active: false, components: {{Label: {{}}}}}}}}",
+                              address));
+        host.shell.openedUrls.clear();
+        other->GetComponent<PrivacyMessage>()->PrivacyCallback();
+        EXPECT_THAT(host.shell.openedUrls, testing::IsEmpty()) << address;
+        const Ref<Transform> otherNote = other->GetTransform().Find("Note");
+        ASSERT_TRUE(otherNote->GetObject().IsActiveInHierarchy()) << address;
+        EXPECT_EQ(otherNote->GetComponent<Label>()->Text(), Localise("Privacy_NoAddress")) << address;
+    }
+}
+
+// The chooser marks the language chosen: the one stored, or, where that has no texts, the one shown.
+TEST_F(ServiceDialogs, TheLanguageChooserMarksTheChosenLanguage)
+{
+    Boot();
+    LanguagePopup& chooser = *LanguagePopup::Instance();
+    const auto marked = [&] {
+        chooser.ShowMenu();
+        RunFrames(3);
+        std::vector<std::string> rows;
+        for (const Transform& row : chooser.GetTransform().FindDescendant("Languages")->Children())
+            if (row.Find("Current")->GetObject().IsActiveInHierarchy())
+                rows.push_back(row.Name());
+        chooser.HideMenu();
+        RunFrames(2);
+        return rows;
+    };
+    using Rows = std::vector<std::string>;
+    EXPECT_EQ(marked(), Rows{"en"});
+    for (const auto& [stored, shown] :
+         std::vector<std::pair<std::string, std::string>>{{"de", "de"}, {"fr", "en"}, {"ru", "ru"}, {"xx", "en"}}) {
+        Prefs::SetString(LocalisationManager::kLanguageKey, stored);
+        EXPECT_EQ(marked(), Rows{shown}) << stored;
+    }
+    chooser.ShowMenu();
+    RunFrames(3);
+    chooser.ChooseLanguage("ja");
+    Message::Instance()->HideMenu();
+    RunFrames(2);
+    EXPECT_EQ(marked(), Rows{"ja"});
+}
 
 // The picture on show is white on top; the others lie beneath it in the order in which they come next, greyed out.
 TEST_F(ServiceDialogs, TheInvitationsPicturesTakeTurnsTheNextJustBeneath)

@@ -27,15 +27,28 @@ std::vector<std::string_view> LanguagePopup::OfferedLanguages()
     return offered;
 }
 
+std::string LanguagePopup::CurrentChoice()
+{
+    const std::string stored = Prefs::GetString(LocalisationManager::kLanguageKey);
+    const std::vector<std::string_view> offered = OfferedLanguages();
+    if (std::ranges::find(offered, stored) != offered.end())
+        return stored;
+    const Ref<LocalisationManager> manager = LocalisationManager::Instance();
+    return manager ? manager->CurrentLanguage() : std::string();
+}
+
 void LanguagePopup::ShowMenu_InvokeNextFrame()
 {
     Generic::DestroyChildren(m_table);
     const std::vector<std::string_view> offered = OfferedLanguages();
+    const std::string current = CurrentChoice();
     for (auto code = offered.rbegin(); code != offered.rend(); ++code) {
         const Ref<SceneObject> row = Instantiate(m_RowTemplate, m_table->GetTransform());
         row->SetName(std::string(*code));
         row->GetTransform().SetSiblingIndex(0);  // so the list reads in the order of the codes
         row->SetActive(true);
+        if (const Ref<Transform> mark = row->GetTransform().Find("Current"))
+            mark->GetObject().SetActive(*code == current);
         if (const Ref<Label> label = row->GetComponentInChildren<Label>())
             label->SetText(Localise(Format("Language_{0}", *code)));
         if (const Ref<Button> button = row->GetComponentInChildren<Button>()) {

@@ -2,6 +2,8 @@
 
 #include "engine/device/Application.h"
 #include "engine/device/Prefs.h"
+#include "kits/widgets/display/Label.h"
+#include "services/localisation/LocalisationManager.h"
 
 namespace grumm {
 
@@ -11,6 +13,7 @@ DESCRIBE(PrivacyMessage)
     FIELD(privacyUrl);
     FIELD(termsUrl);
     FIELD(debugClear);
+    FIELD(unopenedNote);
     METHOD(ContinueCallback);
     METHOD(PrivacyCallback);
     METHOD(TermsCallback);
@@ -60,12 +63,27 @@ void PrivacyMessage::ContinueCallback()
 
 void PrivacyMessage::PrivacyCallback()
 {
-    Application::OpenUrl(privacyUrl);
+    OpenPage(privacyUrl);
 }
 
 void PrivacyMessage::TermsCallback()
 {
-    Application::OpenUrl(termsUrl);
+    OpenPage(termsUrl);
+}
+
+void PrivacyMessage::OpenPage(const std::string& url)
+{
+    // Only the game's own pages are opened, and only over https.
+    const bool hasAddress = url.starts_with("https://") && url.size() > std::string_view("https://").size();
+    if (hasAddress && Application::OpenUrl(url)) {
+        if (unopenedNote)
+            unopenedNote->GetObject().SetActive(false);
+        return;
+    }
+    if (!unopenedNote)
+        return;
+    unopenedNote->SetText(hasAddress ? Localise("Privacy_NotOpened", url) : Localise("Privacy_NoAddress"));
+    unopenedNote->GetObject().SetActive(true);
 }
 
 }  // namespace grumm

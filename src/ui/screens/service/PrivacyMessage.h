@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ui/framework/UISingletonScreen.h"
+#include "ui/framework/WidgetTypes.h"
 
 namespace grumm {
 
 // The notice of the first start: the game's privacy policy and terms. Once it is accepted, it removes itself at every
-// later start as soon as it is created, and what it held back is activated.
+// later start as soon as it is created, and what it held back is activated. Its two pages open in the system's browser,
+// and only at an https address; where none opens, the note under the buttons says so and where the page is.
 class PrivacyMessage : public Component {
     TYPE(PrivacyMessage, Component);
 
@@ -23,8 +25,10 @@ private:
     void OnCreated() override;
     void OnActivated() override;
     void OnDeactivated() override;
+    void OpenPage(const std::string& url);
 
     Ref<SceneObject> enableOnContinue;
+    Ref<Label> unopenedNote;  // hidden until a page fails to open
     std::string privacyUrl = "https://grumm.example/privacy";
     std::string termsUrl = "https://grumm.example/terms";
     bool debugClear = false;

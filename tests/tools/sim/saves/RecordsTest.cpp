@@ -71,6 +71,14 @@ TEST_F(SavedRecordsTest, MissionGroupsReadAndWriteAsAnEarlierBuildDid)
         EXPECT_EQ(EnumName(mission.m_MissionType), slot["m_MissionType"].AsString()) << key;
         EXPECT_EQ(Profile().GetString(key), stored.text) << key;
     }
+    // The groups above hold no mission done: one finished in a run that never reached its results is saved done, and
+    // is read and written again so.
+    Json done = StoredUnder(kGroups[0]).saved["m_missions"][0];
+    done.Set("m_Complete", true);
+    Mission mission = *Manager().GetActiveMissions().at(0).TopMission();
+    mission.RestoreFromJSON(done);
+    EXPECT_TRUE(mission.IsComplete());
+    EXPECT_EQ(mission.SavedParameters().Dump(), done.Dump());
 }
 
 TEST_F(SavedRecordsTest, TheHuntReadsAndWritesAsAnEarlierBuildDid)

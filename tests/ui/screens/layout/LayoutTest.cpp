@@ -4,6 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/boss/Morwen.h"
 #include "game/hero/GrummController.h"
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/core/Panel.h"
@@ -19,18 +22,23 @@
 #include "metagame/missions/Mission.h"
 #include "metagame/missions/MissionGroup.h"
 #include "metagame/missions/MissionManager.h"
+#include "metagame/results/BossUnlockEndScreen.h"
 #include "metagame/results/GoalsEndScreen.h"
 #include "metagame/results/ScoreEndFlow.h"
 #include "metagame/revive/SaveMeGemsPopup.h"
+#include "presentation/cutscenes/CutsceneManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "support/GameTest.h"
 #include "ui/screens/DeathCutsceneScreen.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/Message.h"
+#include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/service/PrivacyMessage.h"
 #include "ui/screens/toasts/ToastManager.h"
 
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace grumm {
@@ -581,6 +589,88 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
         CheckEveryWindow(what, seen);
     }
     TakeErrors();
+}
+
+// The first start's notice, before it is accepted, and with its note that no browser opened a page.
+TEST_P(LayoutTest, TheFirstStartsNoticeFits)
+{
+    Prefs::SetInt("privacy_done", 0);
+    Prefs::SetString(LocalisationManager::kLanguageKey, GetParam());
+    Launch();
+    Boot();
+    RunSeconds(2);
+    std::set<std::string> seen;
+    CheckEveryWindow("the first start's notice", seen);
+    host.shell.hasBrowser = false;
+    World::Find("PrivacyNotice")->GetComponent<PrivacyMessage>()->TermsCallback();
+    RunFrames(2);
+    ASSERT_TRUE(World::Find("PrivacyNotice/Window/Unopened")->IsActiveInHierarchy());
+    CheckEveryWindow("the first start's notice, a page unopened", seen);
+}
+
+// The names of the settings' rows read as one list: none is shrunk to fit where the others are not, by more than the
+// one unit that no eye tells apart.
+TEST_P(LayoutTest, TheSettingsRowsNamesAreDrawnAtOneSize)
+{
+    BootInTheLanguage();
+    host.display = kWindows[0];
+    SettingsScreen::Instance()->ShowMenu();
+    RunSeconds(0.6f);
+    std::map<std::string, float> sizes;
+    for (const Transform& row : SettingsScreen::Instance()->GetTransform().FindDescendant("Rows")->Children()) {
+        const Ref<Transform> name = row.Find("Name");
+        if (row.GetObject().IsActiveInHierarchy() && name)
+            sizes[name->GetComponent<Label>()->Text()] = name->GetComponent<Label>()->Layout().FontSize();
+    }
+    ASSERT_GE(sizes.size(), 4u);
+    const float largest = std::ranges::max(sizes | std::views::values);
+    for (const auto& [text, size] : sizes)
+        EXPECT_GE(size, largest - 1) << text;
+    SettingsScreen::Instance()->HideMenu();
+    RunSeconds(0.5f);
+}
+
+// Where the meshes below a transform are drawn by a camera, in pixels, y up: around their corners. Its shadow on the
+// ground and the trails behind it are not the model.
+std::optional<Rect> ModelRect(const Transform& root, const Camera& camera)
+{
+    std::optional<Rect> drawn;
+    for (const Ref<MeshRenderer>& renderer : root.GetObject().GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->IsActiveAndEnabled() || !renderer->SharedMesh())
+            continue;
+        for (const Vec3& corner : renderer->SharedMesh()->Data().positions) {
+            const Rect at(Vec2(camera.WorldToScreenPoint(renderer->GetTransform().TransformPoint(corner))), Vec2(0));
+            drawn = drawn ? UnionOf(*drawn, at) : at;
+        }
+    }
+    return drawn;
+}
+
+// On the page that announces her, Morwen stands between the heading and the word, in every window, as she comes in
+// and once she stands.
+TEST_P(LayoutTest, MorwenStandsBetweenTheHeadingAndTheWord)
+{
+    BootInTheLanguage();
+    const Ref<BossUnlockEndScreen> page = BossUnlockEndScreen::Instance();
+    const Ref<Transform> morwen = Morwen::Instance()->m_Morwen;
+    for (const Display& display : kWindows) {
+        host.display = display;
+        page->ShowMenu();
+        RunSeconds(0.6f);
+        const Ref<Transform> panel = page->GetTransform().FindDescendant("BossUnlockEndFlowInner");
+        const Rect heading = ScreenRect(*panel->Find("Heading")->GetComponent<Sprite>()).value();
+        const Rect word = ScreenRect(*panel->Find("Word")->GetComponent<Sprite>()).value();
+        for (int look = 0; look < 8; ++look) {
+            const Rect drawn = ModelRect(*morwen, *CutsceneManager::Instance()->CutsceneCamera()).value();
+            const std::string where = Format("{0}x{1} after {2:f1} s: she is at {3}", display.width, display.height,
+                                             0.6f + 0.4f * float(look), Describe(drawn));
+            EXPECT_FALSE(Overlaps(drawn, heading)) << where << ", the heading at " << Describe(heading);
+            EXPECT_FALSE(Overlaps(drawn, word)) << where << ", the word at " << Describe(word);
+            RunSeconds(0.4f);
+        }
+        page->HideMenu();
+        RunSeconds(0.5f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LayoutTest, testing::Values("en", "de", "ru", "ja"),
