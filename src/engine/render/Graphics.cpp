@@ -35,6 +35,11 @@ void Graphics::WarmUpOverFrames(int materialsAFrame)
         FrameDrawing::Current().WarmUpOverFrames(materialsAFrame);
 }
 
+void Graphics::ExpectSoftClips()
+{
+    FrameDrawing::Current().ExpectSoftClips();
+}
+
 void Graphics::SetScreenSkipped(bool skipped)
 {
     FrameDrawing::Current().m_IsScreenSkipped = skipped;
