@@ -68,9 +68,10 @@ Json InspectField(const T& value)
 }
 
 // What an authored value of type T must look like, for the packer to check it without the game: "bool", "integer",
-// "number", "text", "object" (a reference within the document), or a map: {"enum": [names], "flags": true},
-// {"asset": class}, {"record": class}, {"records": base class}, {"optional": shape}, {"list": shape, "size": n},
-// {"map": shape}. A type that reads forms of its own, and has no Shape, is "any".
+// "number", "text", "object" (a reference within the document), "color" (hex digits in a text, or a list of 3 or 4
+// numbers), or a map: {"enum": [names], "flags": true}, {"asset": class}, {"record": class}, {"records": base class},
+// {"optional": shape}, {"list": shape, "size": n}, {"map": shape}, {"vector": n} (n numbers, or one for all). A type
+// that reads forms of its own, and has no Shape, is "any".
 template <class T>
 Json ShapeOf()
 {

@@ -19,23 +19,25 @@
 
 namespace engine {
 
-#define ENGINE_MATH_FIELD(T)                                                                                           \
+// SHAPE tells the packer what to accept (engine/core/Fields.h, ShapeOf).
+#define ENGINE_MATH_FIELD(T, SHAPE)                                                                                    \
     template <>                                                                                                        \
     struct FieldTraits<T> {                                                                                            \
         static void Load(T& value, const Json& source, Loader& loader);                                                \
         static Json Inspect(const T& value);                                                                           \
+        static Json Shape() { return SHAPE; }                                                                          \
     }
 
-ENGINE_MATH_FIELD(Vec2);
-ENGINE_MATH_FIELD(Vec3);
-ENGINE_MATH_FIELD(Vec4);
-ENGINE_MATH_FIELD(Quat);
-ENGINE_MATH_FIELD(Color);
-ENGINE_MATH_FIELD(Color32);
-ENGINE_MATH_FIELD(Rect);
-ENGINE_MATH_FIELD(Bounds);
-ENGINE_MATH_FIELD(Curve);
-ENGINE_MATH_FIELD(Gradient);
+ENGINE_MATH_FIELD(Vec2, Json::Object({{"vector", 2}}));
+ENGINE_MATH_FIELD(Vec3, Json::Object({{"vector", 3}}));
+ENGINE_MATH_FIELD(Vec4, Json::Object({{"vector", 4}}));
+ENGINE_MATH_FIELD(Quat, Json::Object({{"vector", 3}}));
+ENGINE_MATH_FIELD(Color, "color");
+ENGINE_MATH_FIELD(Color32, "color");
+ENGINE_MATH_FIELD(Rect, Json::Object({{"vector", 4}}));
+ENGINE_MATH_FIELD(Bounds, "any");
+ENGINE_MATH_FIELD(Curve, "any");
+ENGINE_MATH_FIELD(Gradient, "any");
 
 #undef ENGINE_MATH_FIELD
 

@@ -90,8 +90,10 @@ void FrameDrawing::DrawFrame()
     if (DrawsScreen())
         Device().EndFrame(m_Overlay);
     m_LastStats = m_Device ? m_Device->TakeStats() : RenderStats();
-    if (Graphics::IsAvailable())
+    if (Graphics::IsAvailable()) {
         WarmUpSome();
+        UploadSome();
+    }
     Visibility::Settle();
 }
 
@@ -204,6 +206,21 @@ void FrameDrawing::WarmUpSome()
     }
     if (!materials.empty() || (m_ExpectsSoftClips && !m_HasWarmedSoftClips))
         WarmUp(materials);
+}
+
+void FrameDrawing::UploadOverFrames(Texture& texture, int rowsAFrame)
+{
+    m_Uploads.push_back({&texture, texture.GetHandle(), std::max(rowsAFrame, 1)});
+}
+
+void FrameDrawing::UploadSome()
+{
+    while (!m_Uploads.empty()) {
+        const Upload& upload = m_Uploads.front();
+        if (upload.handle.IsAlive() && !upload.texture->UploadAhead(upload.rowsAFrame))
+            return;
+        m_Uploads.erase(m_Uploads.begin());
+    }
 }
 
 // Some drivers finish a shader only when it is first drawn with, so each material is drawn, on a shape without area.

@@ -35,6 +35,7 @@ public:
     void WarmUpOverFrames(int materialsAFrame);
     // The next warm-up, or the end of this frame if the last one is over, readies the soft clips.
     void ExpectSoftClips();
+    void UploadOverFrames(Texture& texture, int rowsAFrame);
     Image Screenshot();
 
     std::vector<LooseMesh> m_LooseMeshes;
@@ -52,6 +53,7 @@ private:
     void GatherDebugLines(const Camera& camera);
     void WarmUp(std::span<Material* const> materials);
     void WarmUpSome();
+    void UploadSome();
 
     DrawList m_List;
     std::unique_ptr<gl::Device> m_Device;
@@ -63,6 +65,12 @@ private:
     int m_WarmUpsAFrame = 0;
     bool m_ExpectsSoftClips = false;
     bool m_HasWarmedSoftClips = false;
+    struct Upload {
+        Texture* texture;  // not a Ref, which would keep it from being released
+        Handle handle;
+        int rowsAFrame;
+    };
+    std::vector<Upload> m_Uploads;  // the next first
 };
 
 }  // namespace engine

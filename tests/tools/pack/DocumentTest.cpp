@@ -31,6 +31,9 @@ Label:
     Write("_Button.yaml", "{params: {name: Ok, at: 0}, at: $at, label: {include: _Parts#Label, with: {text: $name}}}");
     EXPECT_EQ(Packed("A.yaml", "{include: _Button, with: {name: Go, at: [1, 2]}}", "A.json"),
               R"({"at":[1,2],"label":{"GoKey":["Go!",5,10,"$width","${kept}","$5"]}})");
+    // An argument that no part declares, but that a default of the file mentions.
+    Write("_Required.yaml", "{params: {label: '${text}!'}, Part: {shown: $label}}");
+    EXPECT_EQ(Packed("B.yaml", "{include: _Required#Part, with: {text: Hi}}", "B.json"), R"({"shown":"Hi!"})");
 }
 
 TEST_F(DocumentTest, AFamilySharesKeysAndAnchors)
@@ -48,13 +51,16 @@ files:
 
 TEST_F(DocumentTest, MistakesNameFileAndLine)
 {
-    ExpectMistakes("A.yaml", {{"a: 1\nb: c: d", 2, "illegal map value"},
-                              {"a: 1\nb: 2\na: 3", 3, "given twice"},
-                              {"a:\n  include: Nowhere", 2, "cannot find"},
-                              {"\ninclude: A", 2, "leads back to itself"},
-                              {"include: '#part'", 1, "no part"},
-                              {"a: 1\nb: ${who}", 2, "'who' has no value"},
-                              {"a: =1 +", 1, "arithmetic"}});
+    Write("_Two.yaml", "{params: {name: 0}, v: $name}");
+    ExpectMistakes("A.yaml",
+                   {{"a: 1\nb: c: d", 2, "illegal map value"},
+                    {"a: 1\nb: 2\na: 3", 3, "given twice"},
+                    {"a:\n  include: Nowhere", 2, "cannot find"},
+                    {"\ninclude: A", 2, "leads back to itself"},
+                    {"include: '#part'", 1, "no part"},
+                    {"a: 1\nb: ${who}", 2, "'who' has no value"},
+                    {"a: =1 +", 1, "arithmetic"},
+                    {"include: _Two\nwith: {nmae: 1}", 2, "_Two takes no parameter 'nmae'; did you mean 'name'?"}});
 }
 
 }  // namespace

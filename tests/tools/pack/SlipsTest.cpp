@@ -56,6 +56,14 @@ protected:
         return whole.substr(0, whole.size() / 2);
     }
 
+    // A model that the packer made, with the JSON of its header broken.
+    static std::string BrokenJsonGlb()
+    {
+        std::string whole = ReadFile(s_Folder / "data/Core/Models/Characters/Saucepan.glb").value();
+        whole[21] = 'x';
+        return whole;
+    }
+
     static inline Path s_Folder;
 };
 
@@ -82,6 +90,16 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "LayerPairs.m_Pairs[1][1]: expected a layer"},
         {"a misspelt layer of a mask", "Scenes/_Main/Stage/Camera.yaml", "except: [GUI,", "except: [Gui,",
          "Camera.m_CullingMask[0]: expected a layer"},
+        {"a misspelt colour", "Scenes/_Main/Cloud.yaml", R"(m_Color: "#4c9ce8")", R"(m_Color: "#4c9cz8")",
+         "Sprite.m_Color: expected a colour such as \"#ffcc00\", in quotes, or [r, g, b], not '#4c9cz8'"},
+        {"a colour by its name", "Scenes/_Main/Cloud.yaml", R"(m_Color: "#4c9ce8")", "m_Color: blue", "not 'blue'"},
+        {"a size of three numbers", "Scenes/_Main/Wardrobe.yaml", "m_Sprite: Card, m_Size: 116",
+         "m_Sprite: Card, m_Size: [116, 116, 1]",
+         "Sprite.m_Size: expected a list of 2 numbers, or one number, not a list of 3"},
+        {"a position of two numbers", "Scenes/_Main/Cloud.yaml", "position: [-64, 162, 0]", "position: [-64, 162]",
+         "position: expected a list of 3 numbers"},
+        {"a misspelt parameter", "Scenes/_Main/Screens/Menus.yaml", "with: {id: Play, width: 236",
+         "with: {idd: Play, width: 236", "Core/_UI/Skin#Button takes no parameter 'idd'; did you mean 'id'?"},
         {"a misspelt clip", hero, "Core/Audio/Hero/Duck", "Core/Audio/Hero/Duk",
          "there is no asset 'Core/Audio/Hero/Duk'; did you mean 'Core/Audio/Hero/Duck'?"},
         {"a misspelt shape", hero, "Core/Models/Characters/DizzyStars", "Core/Models/Characters/DizzyStar",
@@ -100,6 +118,8 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "Core/Track/Layers/Gentle.layer.yaml", "Gentle/OneHurdle:"},
         {"a .wav that is not audio", "Core/Audio/Hero/Broken.wav", "", "Not a sound at all", "this is not a .wav file"},
         {"a truncated .glb", "Core/Models/Cut.glb", "", CutGlb(), "the header says"},
+        {"a .glb whose JSON is broken", "Core/Models/Broken.glb", "", BrokenJsonGlb(),
+         "its JSON cannot be read: end of map flow not found"},
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.m_What);

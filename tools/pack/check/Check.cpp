@@ -48,6 +48,16 @@ bool IsNumber(const Node& value)
     return !(digits.size() > 1 && digits[0] == '0' && digits[1] != '.');
 }
 
+// As the game reads a colour: three, four, six or eight hex digits, after an optional '#'.
+bool IsHexColour(std::string_view text)
+{
+    if (text.starts_with('#'))
+        text.remove_prefix(1);
+    const size_t digits = text.size();
+    return (digits == 3 || digits == 4 || digits == 6 || digits == 8) &&
+           text.find_first_not_of("0123456789abcdefABCDEF") == text.npos;
+}
+
 class Checker {
 public:
     Checker(Job& job, const Classes& classes, const std::string& name) : m_Job(job), m_Classes(classes), m_Name(name) {}
@@ -108,6 +118,10 @@ private:
             Refer("asset", AssetPath(from.Text()), from);
         if (const Node& active = object["active"])
             Check(Shape("bool"), {}, active, "active");
+        for (const char* key : {"position", "rotation", "scale"}) {
+            if (const Node& pose = object[key])
+                CheckVector(3, pose, key);
+        }
         if (const Node& layer = object["layer"])
             CheckLayer(m_Classes.LayerShape().Required("layer"), layer, "layer");
         for (const Node& component : object["components"].Entries()) {
@@ -188,6 +202,8 @@ private:
                 Fields(RecordClass(*base, value), value);
             return;
         }
+        if (const Node& size = shape["vector"])
+            return CheckVector(size_t(size.Number()), value, what);
         if (const Node& inner = shape["list"]) {
             if (!value.IsList())
                 Fail(value, what + ": expected a list, not " + Shown(value));
@@ -219,6 +235,10 @@ private:
             if (!names.empty() && !value.Text().empty())
                 Refer(names, value.Text(), value);
         }
+        if (kind == "color" && !(value.IsList() && (value.Items().size() == 3 || value.Items().size() == 4)
+                                     ? std::ranges::all_of(value.Items(), IsNumber)
+                                     : value.IsScalar() && !IsNumber(value) && IsHexColour(value.Text())))
+            Fail(value, what + ": expected a colour such as \"#ffcc00\", in quotes, or [r, g, b], not " + Shown(value));
         if (kind == "object" && value.IsScalar() && value.Text().starts_with('$'))
             Refer("asset", AssetPath(value.Text().substr(1)), value);
     }
@@ -250,6 +270,16 @@ private:
             }
             start = end + 1;
         }
+    }
+
+    // A list of `size` numbers, or one number for all.
+    void CheckVector(size_t size, const Node& value, const std::string& what) const
+    {
+        if (IsNumber(value) ||
+            (value.IsList() && value.Items().size() == size && std::ranges::all_of(value.Items(), IsNumber)))
+            return;
+        Fail(value, fmt::format("{}: expected a list of {} numbers, or one number, not {}", what, size,
+                                value.IsList() ? fmt::format("a list of {}", value.Items().size()) : Shown(value)));
     }
 
     // A number from 0 to 31, or one of the names that the game gives its layers.

@@ -89,7 +89,11 @@ void CheckGlb(std::string_view file, const std::string& name)
     try {
         document = ParseYaml(std::string(json), name);
     } catch (const std::exception& error) {
-        throw std::runtime_error(std::string("its JSON cannot be read: ") + error.what());
+        // The place in the JSON chunk means nothing to an author; the file is named by the refusal.
+        const std::string_view said = error.what();
+        const size_t mark = said.find(": error: ");
+        throw std::runtime_error("its JSON cannot be read: " +
+                                 std::string(mark == said.npos ? said : said.substr(mark + 9)));
     }
     for (const Node& view : document["bufferViews"].Items()) {
         const double end = view["byteOffset"].FloatOr(0) + view["byteLength"].FloatOr(0);

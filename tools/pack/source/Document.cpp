@@ -1,5 +1,6 @@
 #include "pack/source/Document.h"
 
+#include "pack/check/Classes.h"
 #include "pack/source/Parameters.h"
 #include "pack/source/Yaml.h"
 
@@ -12,22 +13,33 @@ constexpr int kDeepestInclude = 40;
 
 class Includer {
 public:
+    // What the parts that one include takes know of parameters.
+    struct Known {
+        std::vector<std::string> m_Declared;
+        std::vector<const Node*> m_Bodies;
+    };
+
     explicit Includer(Job& job) : m_Job(job) {}
 
     // A file, or the part of it at a path of keys, with its parameters filled and its own includes made.
-    Node Load(const Path& file, const Path& part, const Node& arguments, const Place& blame)
+    // The names of the parameters that it declares or mentions are added to `known`, where that is given.
+    Node Load(const Path& file, const Path& part, const Node& arguments, const Place& blame, Known* known = nullptr)
     {
         if (++m_Depth > kDeepestInclude)
             throw SourceError(blame, "this include leads back to itself");
         Node parameters(Node::Kind::Map, blame);
         const Node* chosen = &Parsed(file, blame);
         AddDefaults(parameters, *chosen, arguments);
+        Declare(*chosen, known);
         for (const Path& key : part) {
             chosen = chosen->Find(key.string());
             if (!chosen)
                 throw SourceError(blame, file.string() + " has no part '" + part.string() + "'");
             AddDefaults(parameters, *chosen, arguments);
+            Declare(*chosen, known);
         }
+        if (known)
+            known->m_Bodies.push_back(chosen);
         Node body = *chosen;
         body.Take("params");
         body.Take("anchors");
@@ -38,13 +50,13 @@ public:
     }
 
     // The reference is "path", "path#part", or "#part" of the file in which it was written.
-    Node Include(const Node& reference, const Node& arguments)
+    Node Include(const Node& reference, const Node& arguments, Known* known = nullptr)
     {
         const std::string& text = reference.Text();
         const size_t mark = std::min(text.find('#'), text.size());
         const Path file = mark == 0 ? Path(*reference.Where().m_File)
                                     : m_Job.Locate(text.substr(0, mark) + ".yaml", reference.Where());
-        return Load(file, text.substr(std::min(mark + 1, text.size())), arguments, reference.Where());
+        return Load(file, text.substr(std::min(mark + 1, text.size())), arguments, reference.Where(), known);
     }
 
 private:
@@ -66,6 +78,47 @@ private:
         }
     }
 
+    // Its defaults may mention an argument too.
+    static void Declare(const Node& owner, Known* known)
+    {
+        const Node* parameters = known ? owner.Find("params") : nullptr;
+        if (!parameters)
+            return;
+        for (const Node& parameter : parameters->Entries())
+            known->m_Declared.push_back(parameter.Key());
+        known->m_Bodies.push_back(parameters);
+    }
+
+    // Whether a key or scalar within `node` mentions the parameter, as $name or ${name}.
+    static bool Mentions(const Node& node, const std::string& name)
+    {
+        const auto says = [&](const std::string& text) {
+            return text.find("$" + name) != text.npos || text.find("${" + name) != text.npos;
+        };
+        if (says(node.Key()))
+            return true;
+        if (node.IsScalar())
+            return says(node.Text());
+        const std::span<const Node> inner = node.IsList() ? node.Items() : node.Entries();
+        return std::ranges::any_of(inner, [&](const Node& child) { return Mentions(child, name); });
+    }
+
+    // An argument that none of the included parts declares or mentions is a slip, most often a misspelt name.
+    static void CheckArguments(const Node& arguments, const Known& known, const Node& references)
+    {
+        for (const Node& argument : arguments.Entries()) {
+            const std::string& name = argument.Key();
+            if (std::ranges::find(known.m_Declared, name) != known.m_Declared.end() ||
+                std::ranges::any_of(known.m_Bodies, [&](const Node* body) { return Mentions(*body, name); }))
+                continue;
+            std::string included;
+            for (const Node& reference : references.Items())
+                included += (included.empty() ? "" : " or ") + reference.Text();
+            const Place& where = argument.KeyWhere().m_File ? argument.KeyWhere() : references.Where();
+            throw SourceError(where, included + " takes no parameter '" + name + "'" + Suggest(name, known.m_Declared));
+        }
+    }
+
     void Expand(Node& node)
     {
         for (Node& child : node.Children())
@@ -75,8 +128,10 @@ private:
         const Node references = node.Take("include");
         const Node arguments = node.Take("with");
         Node merged(Node::Kind::Map, node.Where());
+        Known known;
         for (const Node& reference : references.Items())
-            merged.Merge(Include(reference, arguments));
+            merged.Merge(Include(reference, arguments, &known));
+        CheckArguments(arguments, known, references);
         if (!node.Entries().empty())
             merged.Merge(node);
         node.Become(std::move(merged));
