@@ -191,6 +191,11 @@ void FrameDrawing::WarmUpOverFrames(int materialsAFrame)
     m_WarmUpsAFrame = std::max(materialsAFrame, 1);
 }
 
+void FrameDrawing::ExpectSoftClips()
+{
+    m_ExpectsSoftClips = true;
+}
+
 void FrameDrawing::WarmUpSome()
 {
     Scratch<Material*> materials;
@@ -199,7 +204,7 @@ void FrameDrawing::WarmUpSome()
             materials.push_back(material);
         m_ToWarmUp.pop_back();
     }
-    if (!materials.empty())
+    if (!materials.empty() || (m_ExpectsSoftClips && !m_HasWarmedSoftClips))
         WarmUp(materials);
 }
 
@@ -237,7 +242,8 @@ void FrameDrawing::WarmUp(std::span<Material* const> materials)
         if (material->Queue() < kSkyQueue || TraitsOf(material->GetShader()).isLit)
             m_List.AddSkinnedMesh(*speck, 0, *material, Mat4(1));
     }
-    Device().Rehearse(*camera, m_List);
+    Device().Rehearse(*camera, m_List, m_ExpectsSoftClips);
+    m_HasWarmedSoftClips = m_ExpectsSoftClips;
     Device().TakeStats();
     DestroyNow(speck);
     DestroyNow(rig);

@@ -33,6 +33,8 @@ public:
     void RenderNow(Camera& camera);
     void WarmUp();
     void WarmUpOverFrames(int materialsAFrame);
+    // The next warm-up, or the end of this frame if the last one is over, readies the soft clips.
+    void ExpectSoftClips();
     void UploadOverFrames(Texture& texture, int rowsAFrame);
     Image Screenshot();
 
@@ -61,6 +63,8 @@ private:
     // The last first. Not Refs, which would keep them from being released.
     std::vector<std::pair<Material*, Handle>> m_ToWarmUp;
     int m_WarmUpsAFrame = 0;
+    bool m_ExpectsSoftClips = false;
+    bool m_HasWarmedSoftClips = false;
     struct Upload {
         Texture* texture;  // not a Ref, which would keep it from being released
         Handle handle;

@@ -35,6 +35,11 @@ void Graphics::WarmUpOverFrames(int materialsAFrame)
         FrameDrawing::Current().WarmUpOverFrames(materialsAFrame);
 }
 
+void Graphics::ExpectSoftClips()
+{
+    FrameDrawing::Current().ExpectSoftClips();
+}
+
 void Graphics::UploadOverFrames(const Ref<Texture>& texture, int rowsAFrame)
 {
     if (IsAvailable() && texture)

@@ -256,6 +256,38 @@ TEST_P(WarmUp, AfterItNoShaderIsCompiledAndASteadyFrameAllocatesNothing)
 
 INSTANTIATE_TEST_SUITE_P(AtOnceOrOverFrames, WarmUp, testing::Bool());
 
+// Their shader is a megabyte to the software renderer: it is readied only for an interface that has them, also
+// when that says so after the warm-up.
+enum class SoftClipsExpected { Never, BeforeTheWarmUp, AfterIt };
+
+class SoftClipWarmUp : public PictureTest, public testing::WithParamInterface<SoftClipsExpected> {};
+
+TEST_P(SoftClipWarmUp, ReadiesThemOnlyOnceTheyAreExpected)
+{
+    const std::array<Vertex2D, 4> corners{{{{-2, -2, 0}}, {{-2, 2, 0}}, {{2, 2, 0}}, {{2, -2, 0}}}};
+    const Batch2D hard{.vertices = corners, .clip = Rect(-2, 0, 4, 2)};
+    Batch2D soft = hard;
+    soft.softness = Vec2(1);
+    bool drawsSoft = false;
+    Camera::Painting().Subscribe(camera.Get(),
+                                 [&](Camera&, Painter& painter) { painter.Draw(drawsSoft ? soft : hard); });
+
+    if (GetParam() == SoftClipsExpected::BeforeTheWarmUp)
+        Graphics::ExpectSoftClips();
+    Graphics::WarmUp();
+    RunFrames();
+    if (GetParam() == SoftClipsExpected::AfterIt)
+        Graphics::ExpectSoftClips();
+    RunFrames();
+    drawsSoft = true;
+    EXPECT_THAT(ColorAt({-1, 0.5f, 0}), IsNearly(Color(0.5f, 0.5f, 0.5f)));
+    EXPECT_EQ(Graphics::Stats().shadersCompiled, GetParam() == SoftClipsExpected::Never ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoftClipWarmUp,
+                         testing::Values(SoftClipsExpected::Never, SoftClipsExpected::BeforeTheWarmUp,
+                                         SoftClipsExpected::AfterIt));
+
 TEST_F(Drawing, AMeshWithABadIndexCostsOneErrorLine)
 {
     quad->Edit().subMeshes[0][0] = 99;

@@ -6,6 +6,7 @@
 #include "endless/themes/GameThemePackage.h"
 #include "game/GameController.h"
 #include "store/StoreManager.h"
+#include "store/shop/PriceRewardLabel.h"
 
 namespace grumm {
 
@@ -15,6 +16,8 @@ DESCRIBE(ThemeLoadingScreen)
     FIELD(m_ThemeTargetTransform);
     FIELD(m_ContinueButton);
     FIELD(m_CloseButton);
+    FIELD(m_ContinueLabel);
+    FIELD(m_ContinuePrice);
     FIELD(m_LoadingCompleteSfx);
     METHOD(OnOkayPressed);
 }
@@ -34,6 +37,11 @@ void ThemeLoadingScreen::SetNeedConfirmation(bool needed)
 {
     m_NeedConfirmation = needed;
     m_CloseButton->SetActive(needed);
+    const bool pays = needed && m_StoreItem;
+    if (pays)
+        m_ContinuePrice->SetFromItem(m_StoreItem);
+    m_ContinuePrice->GetObject().SetActive(pays);
+    m_ContinueLabel->SetActive(!pays);
 }
 
 void ThemeLoadingScreen::ShowMenu()

@@ -33,6 +33,9 @@ private:
     Ref<Transform> m_ThemeTargetTransform;  // where the tile goes
     Ref<SceneObject> m_ContinueButton;
     Ref<SceneObject> m_CloseButton;
+    // While the continue button pays for the change it shows the price, and once the change is made, its word.
+    Ref<SceneObject> m_ContinueLabel;
+    Ref<PriceRewardLabel> m_ContinuePrice;
     AudioPoolClip m_LoadingCompleteSfx;
 
     EndlessThemeDescriptor m_ThemeTarget;

@@ -28,6 +28,7 @@
 #include "metagame/revive/SaveMeGemsPopup.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "services/localisation/LocalisationManager.h"
+#include "store/shop/ShopMain.h"
 #include "support/GameTest.h"
 #include "ui/screens/DeathCutsceneScreen.h"
 #include "ui/screens/MainMenuScreen.h"
@@ -628,6 +629,36 @@ TEST_P(LayoutTest, TheSettingsRowsNamesAreDrawnAtOneSize)
         EXPECT_GE(size, largest - 1) << text;
     SettingsScreen::Instance()->HideMenu();
     RunSeconds(0.5f);
+}
+
+// The captions under the menu's buttons, and those of the shop's tabs, read as one row each: none is shrunk to fit
+// where its neighbours are not, by more than the one unit that no eye tells apart, in the narrowest windows too.
+TEST_P(LayoutTest, TheMenusCaptionsAndTheShopsTabsAreDrawnAtOneSize)
+{
+    BootInTheLanguage();
+    const auto captionSizes = [](const Transform& root) {
+        std::map<std::string, float> sizes;
+        for (const Ref<Label>& label : root.GetObject().GetComponentsInChildren<Label>())
+            if (label->GetTransform().Name() == "Caption" && label->IsVisible() && !Trim(label->Text()).empty())
+                sizes[label->Text()] = label->Layout().FontSize();
+        return sizes;
+    };
+    const auto expectOneSize = [](const std::map<std::string, float>& sizes, std::string_view what) {
+        ASSERT_GE(sizes.size(), 4u) << what;
+        const float largest = std::ranges::max(sizes | std::views::values);
+        for (const auto& [text, size] : sizes)
+            EXPECT_GE(size, largest - 1) << what << " at " << Screen::Width() << ": \"" << text << "\"";
+    };
+    for (const Display& display : {kWindows[4], kWindows[2], kWindows[0]}) {
+        host.display = display;
+        RunFrames(2);
+        expectOneSize(captionSizes(MainMenuScreen::Instance()->GetTransform()), "the menu");
+        ShopMain::Instance()->ShowMenu();
+        RunSeconds(0.6f);
+        expectOneSize(captionSizes(*ShopMain::Instance()->GetTransform().FindDescendant("Tabs")), "the shop's tabs");
+        ShopMain::Instance()->HideMenu();
+        RunSeconds(0.5f);
+    }
 }
 
 // Where the meshes below a transform are drawn by a camera, in pixels, y up: around their corners. Its shadow on the
