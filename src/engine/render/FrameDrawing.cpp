@@ -90,8 +90,10 @@ void FrameDrawing::DrawFrame()
     if (DrawsScreen())
         Device().EndFrame(m_Overlay);
     m_LastStats = m_Device ? m_Device->TakeStats() : RenderStats();
-    if (Graphics::IsAvailable())
+    if (Graphics::IsAvailable()) {
         WarmUpSome();
+        UploadSome();
+    }
     Visibility::Settle();
 }
 
@@ -189,6 +191,11 @@ void FrameDrawing::WarmUpOverFrames(int materialsAFrame)
     m_WarmUpsAFrame = std::max(materialsAFrame, 1);
 }
 
+void FrameDrawing::ExpectSoftClips()
+{
+    m_ExpectsSoftClips = true;
+}
+
 void FrameDrawing::WarmUpSome()
 {
     Scratch<Material*> materials;
@@ -197,8 +204,23 @@ void FrameDrawing::WarmUpSome()
             materials.push_back(material);
         m_ToWarmUp.pop_back();
     }
-    if (!materials.empty())
+    if (!materials.empty() || (m_ExpectsSoftClips && !m_HasWarmedSoftClips))
         WarmUp(materials);
+}
+
+void FrameDrawing::UploadOverFrames(Texture& texture, int rowsAFrame)
+{
+    m_Uploads.push_back({&texture, texture.GetHandle(), std::max(rowsAFrame, 1)});
+}
+
+void FrameDrawing::UploadSome()
+{
+    while (!m_Uploads.empty()) {
+        const Upload& upload = m_Uploads.front();
+        if (upload.handle.IsAlive() && !upload.texture->UploadAhead(upload.rowsAFrame))
+            return;
+        m_Uploads.erase(m_Uploads.begin());
+    }
 }
 
 // Some drivers finish a shader only when it is first drawn with, so each material is drawn, on a shape without area.
@@ -220,7 +242,8 @@ void FrameDrawing::WarmUp(std::span<Material* const> materials)
         if (material->Queue() < kSkyQueue || TraitsOf(material->GetShader()).isLit)
             m_List.AddSkinnedMesh(*speck, 0, *material, Mat4(1));
     }
-    Device().Rehearse(*camera, m_List);
+    Device().Rehearse(*camera, m_List, m_ExpectsSoftClips);
+    m_HasWarmedSoftClips = m_ExpectsSoftClips;
     Device().TakeStats();
     DestroyNow(speck);
     DestroyNow(rig);

@@ -33,6 +33,9 @@ public:
     void RenderNow(Camera& camera);
     void WarmUp();
     void WarmUpOverFrames(int materialsAFrame);
+    // The next warm-up, or the end of this frame if the last one is over, readies the soft clips.
+    void ExpectSoftClips();
+    void UploadOverFrames(Texture& texture, int rowsAFrame);
     Image Screenshot();
 
     std::vector<LooseMesh> m_LooseMeshes;
@@ -50,6 +53,7 @@ private:
     void GatherDebugLines(const Camera& camera);
     void WarmUp(std::span<Material* const> materials);
     void WarmUpSome();
+    void UploadSome();
 
     DrawList m_List;
     std::unique_ptr<gl::Device> m_Device;
@@ -59,6 +63,14 @@ private:
     // The last first. Not Refs, which would keep them from being released.
     std::vector<std::pair<Material*, Handle>> m_ToWarmUp;
     int m_WarmUpsAFrame = 0;
+    bool m_ExpectsSoftClips = false;
+    bool m_HasWarmedSoftClips = false;
+    struct Upload {
+        Texture* texture;  // not a Ref, which would keep it from being released
+        Handle handle;
+        int rowsAFrame;
+    };
+    std::vector<Upload> m_Uploads;  // the next first
 };
 
 }  // namespace engine

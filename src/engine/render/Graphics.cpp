@@ -35,6 +35,17 @@ void Graphics::WarmUpOverFrames(int materialsAFrame)
         FrameDrawing::Current().WarmUpOverFrames(materialsAFrame);
 }
 
+void Graphics::ExpectSoftClips()
+{
+    FrameDrawing::Current().ExpectSoftClips();
+}
+
+void Graphics::UploadOverFrames(const Ref<Texture>& texture, int rowsAFrame)
+{
+    if (IsAvailable() && texture)
+        FrameDrawing::Current().UploadOverFrames(*texture, rowsAFrame);
+}
+
 void Graphics::SetScreenSkipped(bool skipped)
 {
     FrameDrawing::Current().m_IsScreenSkipped = skipped;

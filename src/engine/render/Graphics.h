@@ -8,6 +8,7 @@ namespace engine {
 class Material;
 class Mesh;
 class Painter;
+class Texture;
 
 // What the last frame cost to draw.
 struct RenderStats {
@@ -36,6 +37,13 @@ public:
     // As WarmUp, but for the shaders only, after the frames to come have been drawn, a few materials after each, so
     // that a screen can be shown first. Meshes go to the device when first drawn.
     static void WarmUpOverFrames(int materialsAFrame);
+    // Says that 2D batches with soft clip edges are to be drawn, so that the warm-up readies them too. Each of its
+    // shaders costs the software renderer a megabyte, which a game whose interface has none need not pay.
+    static void ExpectSoftClips();
+
+    // Brings a texture to the graphics device over the frames to come, so many rows after each, ahead of its first
+    // drawing. One drawn before then takes the rest at once.
+    static void UploadOverFrames(const Ref<Texture>& texture, int rowsAFrame);
 
     // While set, frames do all but draw to the screen: for a driver that wants only a picture now and then.
     static void SetScreenSkipped(bool skipped);

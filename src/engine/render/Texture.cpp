@@ -76,17 +76,48 @@ std::string CachedPixelsName(std::string_view pictureName)
     return name + "-";
 }
 
-std::optional<Image> DecodeThroughCache(std::string_view encoded, std::string_view pictureName, glm::ivec2 size)
+bool IsCached(glm::ivec2 size)
 {
-    if (int64_t{size.x} * size.y < kCachedFromPixels)
-        return Image::Decode(encoded);
+    return int64_t{size.x} * size.y >= kCachedFromPixels;
+}
+
+std::string CachedPixelsPath(std::string_view encoded, std::string_view pictureName, glm::ivec2 size)
+{
     uint64_t hash = 14695981039346656037ull;  // FNV-1a
     for (const char byte : encoded)
         hash = (hash ^ uint8_t(byte)) * 1099511628211ull;
+    return Format("{0}/{1}/{2}{3}-{4}x{5}.rgba", Host::Get<Files>().CacheFolder(), kCachedPixelsFolder,
+                  CachedPixelsName(pictureName), hash, size.x, size.y);
+}
+
+// Whether a cached file is "NAME-HASH-WxH.rgba": one of this picture's, and not another's whose name begins with
+// this one's, as "Atlas-2-..." begins with "Atlas-".
+bool IsEarlierVersion(std::string_view file, std::string_view name)
+{
+    constexpr std::string_view kEnd = ".rgba";
+    if (!file.starts_with(name) || !file.ends_with(kEnd) || file.size() < name.size() + kEnd.size())
+        return false;
+    std::string_view rest = file.substr(name.size(), file.size() - name.size() - kEnd.size());
+    const auto number = [&](char after) {
+        size_t digits = 0;
+        while (digits < rest.size() && std::isdigit(uint8_t(rest[digits])))
+            ++digits;
+        const bool isNumber =
+            digits > 0 && (after ? digits < rest.size() && rest[digits] == after : digits == rest.size());
+        rest.remove_prefix(std::min(digits + 1, rest.size()));
+        return isNumber;
+    };
+    return number('-') && number('x') && number('\0');
+}
+
+std::optional<Image> DecodeThroughCache(std::string_view encoded, std::string_view pictureName, glm::ivec2 size)
+{
+    if (!IsCached(size))
+        return Image::Decode(encoded);
     Files& files = Host::Get<Files>();
     const std::string folder = Format("{0}/{1}", files.CacheFolder(), kCachedPixelsFolder);
     const std::string name = CachedPixelsName(pictureName);
-    const std::string path = Format("{0}/{1}{2}-{3}x{4}.rgba", folder, name, hash, size.x, size.y);
+    const std::string path = CachedPixelsPath(encoded, pictureName, size);
     const size_t bytes = size_t(size.x) * size.y * sizeof(Color32);
     if (const std::optional<std::string> cached = files.Read(path); cached && cached->size() == bytes) {
         Image image;
@@ -100,8 +131,7 @@ std::optional<Image> DecodeThroughCache(std::string_view encoded, std::string_vi
     if (!image || image->width != size.x || image->height != size.y)
         return image;
     for (const std::string& earlier : files.List(folder)) {
-        const std::string_view rest = std::string_view(earlier).substr(std::min(name.size(), earlier.size()));
-        if (earlier.starts_with(name) && !rest.empty() && std::isdigit(uint8_t(rest[0])))
+        if (IsEarlierVersion(earlier, name))
             files.Remove(Format("{0}/{1}", folder, earlier));
     }
     files.Write(path, std::string_view(reinterpret_cast<const char*>(image->pixels.data()), bytes));
@@ -232,18 +262,62 @@ void Texture::ReleaseFromDevice()
         std::vector<Color32>().swap(m_Image.pixels);
 }
 
-void Texture::UploadChangedRows()
+bool Texture::UploadAhead(int rows)
 {
-    // In bands, so that a large picture needs no second copy of itself.
+    if (Width() == 0 || Height() == 0)
+        return true;
+    glBindTexture(GL_TEXTURE_2D, m_OnDevice.Get());
+    if (m_SizeOnDevice != glm::ivec2(Width(), Height())) {
+        m_SizeOnDevice = {Width(), Height()};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        MarkRowsChanged(0, Height());
+    }
+    if (m_FirstChangedRow >= m_EndChangedRow)
+        return true;
+    const int end = std::min(m_EndChangedRow, m_FirstChangedRow + std::max(rows, 1));
+    if (end < m_EndChangedRow) {
+        UploadRows(m_FirstChangedRow, end);
+        m_FirstChangedRow = end;
+        return false;
+    }
+    UploadChangedRows();
+    return true;
+}
+
+bool Texture::ReadCachedRows(int first, int end, std::span<Color32> into)
+{
+    if (!m_Image.pixels.empty() || m_Encoded.empty() || !IsCached(Size()))
+        return false;
+    if (m_CachedPixelsPath.empty())
+        m_CachedPixelsPath = CachedPixelsPath(m_Encoded, Name(), {Width(), Height()});
+    const size_t rowBytes = size_t(Width()) * sizeof(Color32);
+    const std::optional<std::string> bytes =
+        Host::Get<Files>().ReadPart(m_CachedPixelsPath, size_t(first) * rowBytes, size_t(end - first) * rowBytes);
+    if (!bytes || bytes->size() != into.size_bytes())
+        return false;
+    std::memcpy(into.data(), bytes->data(), bytes->size());
+    return true;
+}
+
+// In bands, so that a large picture needs no second copy of itself. A picture that lies in the cache is read from
+// there a band at a time, where it need not be in memory at all.
+void Texture::UploadRows(int first, int end)
+{
     constexpr int kRowsAtATime = 32;
     Scratch<Color32> pixels;
-    for (int first = m_FirstChangedRow; first < m_EndChangedRow; first += kRowsAtATime) {
-        const int rows = std::min(kRowsAtATime, m_EndChangedRow - first);
-        const std::span band(&Pixels().At(0, first), size_t(rows) * Width());
-        pixels.resize(band.size());
-        std::ranges::transform(band, pixels.begin(), &Premultiplied);
+    for (; first < end; first += kRowsAtATime) {
+        const int rows = std::min(kRowsAtATime, end - first);
+        pixels.resize(size_t(rows) * Width());
+        if (!ReadCachedRows(first, first + rows, pixels))
+            std::ranges::copy(std::span(&Pixels().At(0, first), pixels.size()), pixels.begin());
+        std::ranges::transform(pixels, pixels.begin(), &Premultiplied);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
+}
+
+void Texture::UploadChangedRows()
+{
+    UploadRows(m_FirstChangedRow, m_EndChangedRow);
     m_FirstChangedRow = m_EndChangedRow = 0;
     m_HasMipmaps = false;
     // A picture as its file has it can be decoded again, should anyone ask for its pixels.

@@ -49,6 +49,9 @@ public:
 
     // For the renderer: binds it, brought up to date. Answers whether it has the mip maps that were asked for.
     virtual bool BindOnDevice(bool wantsMipmaps);
+    // Brings up to so many more rows of its pixels to the graphics device ahead of its first drawing, so that no one
+    // frame pays for the whole of a large picture; true once the device has them all. The renderer's, once a frame.
+    bool UploadAhead(int rows);
     // Frees the graphics device's copy, and a file's decoded pixels; the next draw brings them back.
     void ReleaseFromDevice();
     bool IsOnDevice() const { return m_OnDevice.Exists(); }
@@ -62,9 +65,13 @@ private:
     Image& PixelsToChange();
     void MarkRowsChanged(int first, int end);
     void UploadChangedRows();
+    void UploadRows(int first, int end);
+    // The rows of a cached picture's pixels, read from the cache without the rest; false when it has no such file.
+    bool ReadCachedRows(int first, int end, std::span<Color32> into);
 
     mutable Image m_Image;
     mutable std::string m_Encoded;
+    std::string m_CachedPixelsPath;  // found when first read in parts
     Filter m_Filter = Filter::Bilinear;
     Wrap m_Wrap = Wrap::Repeat;
 

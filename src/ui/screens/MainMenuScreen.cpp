@@ -5,12 +5,14 @@
 #include "crafting/popups/CraftingPopups.h"
 #include "crafting/screens/CraftingPage.h"
 #include "crafting/tutorial/CraftingTutorialPopup.h"
+#include "engine/assets/Resources.h"
 #include "engine/device/Prefs.h"
 #include "engine/scene/World.h"
 #include "game/GameController.h"
 #include "game/dailyword/LetterPickupManager.h"
 #include "game/hero/GrummController.h"
 #include "game/pickups/PickupManager.h"
+#include "kits/widgets/display/Atlas.h"
 #include "kits/widgets/layout/Grid.h"
 #include "kits/widgets/text/Text3D.h"
 #include "metagame/challenges/ChallengeManager.h"
@@ -141,6 +143,10 @@ void MainMenuScreen::ShowMenu()
 void MainMenuScreen::HideMenu()
 {
     Super::HideMenu();
+    // The menu draws from the interface atlas's first page alone; the screens after it, the run's among them, from
+    // the rest, which goes up while it hands over to them.
+    if (const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath))
+        atlas->UploadMorePagesOverFrames();
     m_ShouldResetMessageTrigger = true;
     StopWatchingGifts();
 }

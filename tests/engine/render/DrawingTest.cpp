@@ -256,6 +256,38 @@ TEST_P(WarmUp, AfterItNoShaderIsCompiledAndASteadyFrameAllocatesNothing)
 
 INSTANTIATE_TEST_SUITE_P(AtOnceOrOverFrames, WarmUp, testing::Bool());
 
+// Their shader is a megabyte to the software renderer: it is readied only for an interface that has them, also
+// when that says so after the warm-up.
+enum class SoftClipsExpected { Never, BeforeTheWarmUp, AfterIt };
+
+class SoftClipWarmUp : public PictureTest, public testing::WithParamInterface<SoftClipsExpected> {};
+
+TEST_P(SoftClipWarmUp, ReadiesThemOnlyOnceTheyAreExpected)
+{
+    const std::array<Vertex2D, 4> corners{{{{-2, -2, 0}}, {{-2, 2, 0}}, {{2, 2, 0}}, {{2, -2, 0}}}};
+    const Batch2D hard{.vertices = corners, .clip = Rect(-2, 0, 4, 2)};
+    Batch2D soft = hard;
+    soft.softness = Vec2(1);
+    bool drawsSoft = false;
+    Camera::Painting().Subscribe(camera.Get(),
+                                 [&](Camera&, Painter& painter) { painter.Draw(drawsSoft ? soft : hard); });
+
+    if (GetParam() == SoftClipsExpected::BeforeTheWarmUp)
+        Graphics::ExpectSoftClips();
+    Graphics::WarmUp();
+    RunFrames();
+    if (GetParam() == SoftClipsExpected::AfterIt)
+        Graphics::ExpectSoftClips();
+    RunFrames();
+    drawsSoft = true;
+    EXPECT_THAT(ColorAt({-1, 0.5f, 0}), IsNearly(Color(0.5f, 0.5f, 0.5f)));
+    EXPECT_EQ(Graphics::Stats().shadersCompiled, GetParam() == SoftClipsExpected::Never ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoftClipWarmUp,
+                         testing::Values(SoftClipsExpected::Never, SoftClipsExpected::BeforeTheWarmUp,
+                                         SoftClipsExpected::AfterIt));
+
 TEST_F(Drawing, AMeshWithABadIndexCostsOneErrorLine)
 {
     quad->Edit().subMeshes[0][0] = 99;
@@ -363,6 +395,45 @@ TEST_F(Drawing, ALargePictureIsReadFromTheCacheAtTheNextDecodeAndReplacesItsEarl
     EXPECT_THAT(ColorAt(kZero), IsNearly(Color::Red()));
     EXPECT_EQ(files.List(folder).size(), 1u);
     EXPECT_NE(files.List(folder)[0], cached[0]);
+}
+
+// "Big-2" is not an earlier "Big": each keeps its cached pixels. Brought up over frames, a band at a time, from the
+// cache, a picture shows all of its rows once the frames are done, and one drawn before then shows them all at once.
+TEST_F(Drawing, ALargePictureGoesUpOverFramesFromTheCacheBesideOnesNamedLikeIt)
+{
+    Image picture(512, 512, Color::Red());
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 512; ++x)
+            picture.At(x, y) = Color::Blue();
+    }
+    const Ref<Material> material = Paint(Color::White());
+    AddQuad(material, kZero, Vec3(4));
+    for (const std::string name : {"Big-2", "Big"}) {
+        AddFile(name + ".png", picture.EncodePng());
+        material->SetMainTexture(Resources::Load<Texture>(name));
+        RunFrames();
+    }
+    Files& files = Host::Get<Files>();
+    const std::string folder = files.CacheFolder() + "/pictures";
+    ASSERT_EQ(files.List(folder).size(), 2u);
+
+    material->SetMainTexture(Texture::White());
+    for (const bool waits : {true, false}) {
+        const Ref<Texture> texture = Texture::DecodeLater(picture.EncodePng());
+        texture->SetName("Big-2");
+        Graphics::UploadOverFrames(texture, 200);
+        if (waits) {
+            RunFrames(1);
+            EXPECT_TRUE(texture->IsOnDevice());
+            EXPECT_FALSE(texture->UploadAhead(200));
+            RunFrames(2);
+            EXPECT_TRUE(texture->UploadAhead(200));
+        }
+        material->SetMainTexture(texture);
+        EXPECT_THAT(ColorAt({0, -1, 0}), IsNearly(Color::Blue())) << waits;
+        EXPECT_THAT(ColorAt({0, 1, 0}), IsNearly(Color::Red())) << waits;
+    }
+    EXPECT_EQ(files.List(folder).size(), 2u);
 }
 
 TEST_F(Drawing, ACoverageTextureDrawsWhiteWithItsOpacityAndTakesLaterPastes)

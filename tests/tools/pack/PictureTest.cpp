@@ -84,6 +84,32 @@ TEST_F(PictureTest, AnAtlasOfAFolderNoticesANewDrawing)
     EXPECT_THAT(Packed("_Icons/Two.svg", drawing, "A.json"), testing::HasSubstr("Two"));
 }
 
+TEST_F(PictureTest, TheSpritesOfTheFirstScreenLieOnAPageOfTheirOwn)
+{
+    Write("_Icons/Sheet.svg", Svg("", R"(
+        <symbol id="_fill" overflow="visible"><rect x="-50" y="-50" width="99" height="99"/></symbol>
+        <symbol id="Red" viewBox="-5 -5 10 10"><use href="#_fill" fill="#f00"/></symbol>
+        <symbol id="Blue" viewBox="-5 -5 10 10"><use href="#_fill" fill="#00f"/></symbol>
+        <symbol id="Green" viewBox="-5 -5 10 10"><use href="#_fill" fill="#0f0"/></symbol>)"));
+    const Node atlas = ParseYaml(Packed("A.atlas.yaml", "from: _Icons\nfirst: [Green]", "A.json"), "A.json");
+    EXPECT_EQ(atlas["m_Texture"].Text(), "A");
+    const auto pages = atlas["m_MorePages"].Items(1, 1);
+    EXPECT_EQ(pages[0].Text(), "A-2");
+    const auto sprites = atlas["m_Sprites"].Items(3, 3);
+    const std::vector<std::tuple<const char*, int, const char*, std::vector<int>>> expected{
+        {"Green", 0, "A.png", {0, 255, 0, 255}}, {"Red", 1, "A-2.png", {255, 0, 0, 255}}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const auto& [name, page, file, color] = expected[i];
+        EXPECT_EQ(sprites[i]["name"].Text(), name);
+        EXPECT_EQ(sprites[i]["page"].Integer(0, 1), page) << name;
+        EXPECT_EQ(PixelOf(file, sprites[i]["x"].Integer(0, 4096) + 5, sprites[i]["y"].Integer(0, 4096) + 5), color)
+            << name;
+    }
+    EXPECT_THAT(PixelOf("A.png", 40, 40), ElementsAre()) << "the first page holds the one sprite alone";
+
+    ExpectMistakes("A.atlas.yaml", {{"from: _Icons\nfirst: [Red, Purple]", 2, "no drawing has a sprite 'Purple'"}});
+}
+
 TEST_F(PictureTest, MistakesNameFileAndLine)
 {
     ExpectMistakes("A.atlas.svg",

@@ -67,25 +67,41 @@ Layout Arrange(const std::vector<Sprite>& sprites, const Place& blame)
     throw SourceError(blame, fmt::format("the sprites do not fit in {0} by {0} pixels", kLargestAtlas));
 }
 
-void EmitAtlas(Job& job, const std::string& name, const std::vector<Sprite>& sprites, float scale)
+// The name of a page's picture: the atlas's own for the first, then "-2", "-3" and on.
+std::string PageName(const std::string& atlas, size_t page)
 {
-    const Layout layout = Arrange(sprites, job.Where());
-    Image atlas(layout.m_Size.x, layout.m_Size.y);
+    return page == 0 ? atlas : fmt::format("{}-{}", atlas, page + 1);
+}
+
+// Each page is a picture of its own, which goes to the graphics device when a sprite of it is first drawn.
+void EmitAtlas(Job& job, const std::string& name, const std::vector<std::vector<Sprite>>& pages, float scale)
+{
     std::set<std::string> names;
     std::vector<std::string> entries;
-    for (size_t i = 0; i < sprites.size(); ++i) {
-        const auto& [sprite, image, border, place] = sprites[i];
-        if (!names.insert(sprite).second)
-            throw SourceError(place, "there are two sprites named '" + sprite + "'");
-        const glm::ivec2 corner = layout.m_Corners[i];
-        atlas.Paste(image, corner.x, corner.y, kMargin);
-        entries.push_back(fmt::format(R"({{"name":{},"x":{},"y":{},"width":{},"height":{},"border":[{},{},{},{}]}})",
-                                      QuoteJson(sprite), corner.x, corner.y, image.Width(), image.Height(), border.x,
-                                      border.y, border.z, border.w));
+    std::vector<std::string> morePages;
+    for (size_t page = 0; page < pages.size(); ++page) {
+        const std::vector<Sprite>& sprites = pages[page];
+        const Layout layout = Arrange(sprites, job.Where());
+        Image atlas(layout.m_Size.x, layout.m_Size.y);
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            const auto& [sprite, image, border, place] = sprites[i];
+            if (!names.insert(sprite).second)
+                throw SourceError(place, "there are two sprites named '" + sprite + "'");
+            const glm::ivec2 corner = layout.m_Corners[i];
+            atlas.Paste(image, corner.x, corner.y, kMargin);
+            entries.push_back(
+                fmt::format(R"({{"name":{},"x":{},"y":{},"width":{},"height":{},"border":[{},{},{},{}],"page":{}}})",
+                            QuoteJson(sprite), corner.x, corner.y, image.Width(), image.Height(), border.x, border.y,
+                            border.z, border.w, page));
+        }
+        job.Emit(PageName(name, page) + ".png", atlas.EncodePng());
+        if (page > 0)
+            morePages.push_back(QuoteJson(PageName(name, page)));
     }
-    job.Emit(name + ".png", atlas.EncodePng());
-    job.Emit(name + ".json", fmt::format(R"({{"type":"Atlas","m_Texture":{},"m_Sprites":[{}],"m_PixelsPerUnit":{}}})",
-                                         QuoteJson(name), fmt::join(entries, ","), scale));
+    job.Emit(
+        name + ".json",
+        fmt::format(R"({{"type":"Atlas","m_Texture":{},"m_MorePages":[{}],"m_Sprites":[{}],"m_PixelsPerUnit":{}}})",
+                    QuoteJson(name), fmt::join(morePages, ","), fmt::join(entries, ","), scale));
 }
 
 }  // namespace
@@ -101,13 +117,13 @@ void ConvertAtlasSheet(Job& job, const std::string& name)
     const std::vector<Sprite> sprites = DrawSprites(job, job.SourceFile(), kPixelsPerUnit);
     if (sprites.front().m_Name == job.SourceFile().stem())
         throw SourceError(sprites.front().m_Place, "expected no width, height or viewBox on the <svg> of a sheet");
-    EmitAtlas(job, name, sprites, kPixelsPerUnit);
+    EmitAtlas(job, name, {sprites}, kPixelsPerUnit);
 }
 
 void ConvertAtlasList(Job& job, const Document& document)
 {
     const Node& body = document.m_Body;
-    body.AllowOnly("from scale");
+    body.AllowOnly("from scale first");
     const float scale = body["scale"] ? body["scale"].Positive() : kPixelsPerUnit;
     std::vector<Sprite> sprites;
     for (const Node& from : body.Required("from").Items()) {
@@ -117,7 +133,21 @@ void ConvertAtlasList(Job& job, const Document& document)
     }
     if (sprites.empty())
         body["from"].Expected("at least one drawing");
-    EmitAtlas(job, document.m_Name, sprites, scale);
+    if (!body["first"])
+        return EmitAtlas(job, document.m_Name, {sprites}, scale);
+    // The sprites that the first screen draws lie on a page of their own, so that it needs only that one.
+    std::vector<std::vector<Sprite>> pages(2);
+    for (const Node& first : body["first"].Items()) {
+        const auto found = std::ranges::find(sprites, first.Text(), &Sprite::m_Name);
+        if (found == sprites.end())
+            throw SourceError(first.Where(), "no drawing has a sprite '" + first.Text() + "'");
+        pages[0].push_back(std::move(*found));
+        sprites.erase(found);
+    }
+    pages[1] = std::move(sprites);
+    if (pages[1].empty())
+        pages.pop_back();
+    EmitAtlas(job, document.m_Name, pages, scale);
 }
 
 }  // namespace pack

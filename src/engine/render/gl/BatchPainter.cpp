@@ -95,11 +95,12 @@ void BatchPainter::Draw(const Batch2D& batch)
     glDisable(GL_SCISSOR_TEST);
 }
 
-void BatchPainter::Rehearse()
+void BatchPainter::Rehearse(bool withSoftClips)
 {
     const std::array<Vertex2D, 4> speck;
     Draw({.vertices = speck});
-    Draw({.vertices = speck, .clip = Rect(0, 0, 1, 1), .softness = Vec2(1)});
+    if (withSoftClips)
+        Draw({.vertices = speck, .clip = Rect(0, 0, 1, 1), .softness = Vec2(1)});
 }
 
 void BatchPainter::Prepare(const Batch2D& batch, const Mat4& toClip)

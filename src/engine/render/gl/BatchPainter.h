@@ -13,8 +13,8 @@ public:
     // `viewProjection` takes points relative to `eye`.
     void Begin(const Mat4& viewProjection, Vec3 eye, glm::ivec2 targetSize);
     void Draw(const Batch2D& batch) override;
-    // Draws nothing, in every way that it can draw.
-    void Rehearse();
+    // Draws nothing, in every way that it can draw; with soft clip edges only when asked.
+    void Rehearse(bool withSoftClips);
 
 private:
     void Prepare(const Batch2D& batch, const Mat4& toClip);

@@ -124,7 +124,7 @@ void Device::EndFrame(const Event<Painter&>& overlay)
     surface.Present();
 }
 
-void Device::Rehearse(const Camera& camera, DrawList& list)
+void Device::Rehearse(const Camera& camera, DrawList& list, bool withSoftClips)
 {
     const bool isMultisampled = Quality::GetAntiAliasing() != Quality::AntiAliasing::None;
     Framebuffer plain;
@@ -139,7 +139,7 @@ void Device::Rehearse(const Camera& camera, DrawList& list)
     }
     m_Bloom.Run(plain, plain, 0, 0);
     m_Painter.Begin(Mat4(1), kZero, plain.Size());
-    m_Painter.Rehearse();
+    m_Painter.Rehearse(withSoftClips);
     glFinish();
 }
 

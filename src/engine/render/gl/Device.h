@@ -17,7 +17,7 @@ public:
     void EndFrame(const Event<Painter&>& overlay);
 
     // Goes through the motions of drawing a list, and all else that a frame may hold, into a target of no consequence.
-    void Rehearse(const Camera& camera, DrawList& list);
+    void Rehearse(const Camera& camera, DrawList& list, bool withSoftClips);
 
     Image Screenshot();
     RenderStats TakeStats() { return m_Context.TakeStats(); }

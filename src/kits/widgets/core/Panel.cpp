@@ -1,5 +1,6 @@
 #include "kits/widgets/core/Panel.h"
 
+#include "engine/render/Graphics.h"
 #include "kits/widgets/core/WidgetRoot.h"
 
 namespace kits {
@@ -89,6 +90,30 @@ void Panel::Place(int axis, const Span& span)
     const std::optional<float> middle = span.min ? *span.min + half : span.max ? *span.max - half : span.origin;
     if (middle)
         m_ClipCenter[axis] = *middle - GetTransform().LocalPosition()[axis] - m_ClipOffset[axis];
+}
+
+void Panel::SetClipping(Clipping clipping)
+{
+    m_Clipping = clipping;
+    ExpectSoftEdges();
+}
+
+void Panel::SetClipSoftness(Vec2 softness)
+{
+    m_ClipSoftness = softness;
+    ExpectSoftEdges();
+}
+
+void Panel::OnCreated()
+{
+    Element::OnCreated();
+    ExpectSoftEdges();
+}
+
+void Panel::ExpectSoftEdges() const
+{
+    if (Clips() && m_ClipSoftness != Vec2(0))
+        Graphics::ExpectSoftClips();
 }
 
 void Panel::OnActivated()

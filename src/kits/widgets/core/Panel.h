@@ -21,7 +21,7 @@ public:
     Event<> ClipMoved;
 
     Clipping GetClipping() const { return m_Clipping; }
-    void SetClipping(Clipping clipping) { m_Clipping = clipping; }
+    void SetClipping(Clipping clipping);
     bool Clips() const { return m_Clipping == Clipping::Soft; }
     bool HasWindow() const { return m_Clipping != Clipping::None; }
 
@@ -32,7 +32,7 @@ public:
     void SetClipOffset(Vec2 offset);
     // How far inside the window's edges things begin to fade.
     Vec2 ClipSoftness() const { return m_ClipSoftness; }
-    void SetClipSoftness(Vec2 softness) { m_ClipSoftness = softness; }
+    void SetClipSoftness(Vec2 softness);
 
     // The window with its offset; without clipping, the screen.
     Rect LocalRect() const final;
@@ -57,7 +57,10 @@ private:
     // Without clipping it has the screen's size around its own origin, so that what is anchored to it slides with it.
     Rect AnchorRect() const final;
     void Place(int axis, const Span& span) final;
+    void OnCreated() override;
     void OnActivated() override;
+    // Tells the graphics to ready soft clip edges where this panel will draw them.
+    void ExpectSoftEdges() const;
     void OnDeactivated() override;
 
     float m_Alpha = 1;

@@ -11,6 +11,7 @@ struct AtlasSprite {
     RECORD(AtlasSprite);
 
     std::string name;
+    int page = 0;  // of the atlas's pictures
     int x = 0;
     int y = 0;
     int width = 0;
@@ -18,7 +19,8 @@ struct AtlasSprite {
     Vec4 border{0};  // left, top, right, bottom: what does not stretch
 };
 
-// Named pictures in one texture.
+// Named pictures in one texture, or in pages of them: a page goes to the graphics device when one of its sprites is
+// first drawn, so that a screen that draws from one page alone holds only that one.
 class Atlas : public Asset {
     TYPE(Atlas, Asset);
 
@@ -31,7 +33,13 @@ public:
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
     std::span<const AtlasSprite> Sprites() const { return m_Sprites; }
 
+    // The first page's.
     const Ref<Texture>& GetTexture() const { return m_Texture; }
+    // Null when the sprite's page is missing.
+    const Ref<Texture>& TextureOf(const AtlasSprite& sprite) const;
+    // Brings the pages after the first to the graphics device over the frames to come, ahead of the screens that
+    // draw from them.
+    void UploadMorePagesOverFrames() const;
     float PixelsPerUnit() const { return m_PixelsPerUnit; }
     Rect UvOf(const AtlasSprite& sprite) const;
 
@@ -39,7 +47,8 @@ private:
     void OnLoaded() override;
 
     Ref<Texture> m_Texture;
-    std::vector<AtlasSprite> m_Sprites;  // by name
+    std::vector<Ref<Texture>> m_MorePages;  // after the first
+    std::vector<AtlasSprite> m_Sprites;     // by name
     float m_PixelsPerUnit = 1;
 };
 

@@ -21,10 +21,10 @@ const Ref<Atlas>& Sprite::GetAtlas() const
 std::optional<Graphic::Source> Sprite::GetSource() const
 {
     const AtlasSprite* sprite = GetAtlas() ? m_Atlas->Find(m_Sprite) : nullptr;
-    if (!sprite || !m_Atlas->GetTexture())
+    if (!sprite || !m_Atlas->TextureOf(*sprite))
         return std::nullopt;
     const Vec4 border = sprite->border / m_Atlas->PixelsPerUnit();
-    return Source{.texture = m_Atlas->GetTexture(),
+    return Source{.texture = m_Atlas->TextureOf(*sprite),
                   .uv = m_Atlas->UvOf(*sprite),
                   .size = Vec2(sprite->width, sprite->height) / m_Atlas->PixelsPerUnit(),
                   .lowBorder = {border.x, border.w},
