@@ -22,12 +22,16 @@ Json Describe(const Type& type)
             about.Set("names", field.names);
         fields.Set(field.name, std::move(about));
     }
+    Json methods = Json::Array();
+    for (const Type::Method& method : type.Methods())
+        methods.Append(std::string(method.name));
     return Json::Object({{"name", type.Name()},
                          {"qualified", type.QualifiedName()},
                          {"base", type.Base() ? Json(type.Base()->Name()) : Json()},
                          {"component", type.IsA(Component::StaticType())},
                          {"asset", type.IsA(Asset::StaticType())},
-                         {"fields", std::move(fields)}});
+                         {"fields", std::move(fields)},
+                         {"methods", std::move(methods)}});
 }
 
 std::string Read(const std::string& file)

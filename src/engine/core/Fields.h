@@ -68,8 +68,9 @@ Json InspectField(const T& value)
 }
 
 // What an authored value of type T must look like, for the packer to check it without the game: "bool", "integer",
-// "number", "text", "object" (a reference within the document), "color" (hex digits in a text, or a list of 3 or 4
-// numbers), or a map: {"enum": [names], "flags": true}, {"asset": class}, {"record": class}, {"records": base class},
+// "number", "text", "object" (a reference within the document), "call" (a BoundCall), "calls" (one or a list), "color"
+// (hex digits in a text, or a list of 3 or 4 numbers), or a map: {"enum": [names], "flags": true}, {"asset": class},
+// {"record": class}, {"records": base class},
 // {"optional": shape}, {"list": shape, "size": n}, {"map": shape}, {"vector": n} (n numbers, or one for all). A type
 // that reads forms of its own, and has no Shape, is "any".
 template <class T>
@@ -202,6 +203,7 @@ struct FieldTraits<BoundCall> {
     static void Copy(BoundCall& call, const BoundCall& source, RefMapper& mapper);
     static void Visit(const BoundCall& call, RefMapper& mapper);
     static Json Inspect(const BoundCall& call);
+    static Json Shape() { return "call"; }
 };
 
 // A described struct or class held by value: a map of its fields. Those that the map leaves out keep their values.

@@ -90,6 +90,8 @@ public:
     const Field* FindField(std::string_view name) const;
     // The class's own method hides an inherited one.
     const Method* FindMethod(std::string_view name) const;
+    // Those that a call by name can reach, inherited ones too.
+    std::span<const Method> Methods() const { return m_Methods; }
 
     // For components: a bit for each hook that the class overrides, and its place in the order of hooks.
     uint32_t Hooks() const { return m_Hooks; }

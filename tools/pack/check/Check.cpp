@@ -110,6 +110,14 @@ private:
             return;
         if (!object.IsMap())
             Fail(object, "expected an object, as a map, not " + Shown(object));
+        m_Objects.push_back(&object);
+        ObjectWithin(object);
+        m_Objects.pop_back();
+    }
+
+    // `object` is the last of m_Objects, from which its fields refer.
+    void ObjectWithin(const Node& object)
+    {
         for (const Node& entry : object.Entries()) {
             if (std::ranges::find(kObjectKeys, entry.Key()) == kObjectKeys.end())
                 FailAtKey(entry, "an object has no '" + entry.Key() + "'" + Suggest(entry.Key(), kObjectKeys));
@@ -241,6 +249,125 @@ private:
             Fail(value, what + ": expected a colour such as \"#ffcc00\", in quotes, or [r, g, b], not " + Shown(value));
         if (kind == "object" && value.IsScalar() && value.Text().starts_with('$'))
             Refer("asset", AssetPath(value.Text().substr(1)), value);
+        else if (kind == "object" && value.IsScalar())
+            CheckObjectReference(value, what);
+        if (kind == "call")
+            CheckCall(value, what);
+        if (kind == "calls" && value.IsList()) {
+            for (size_t i = 0; i < value.Items().size(); ++i)
+                CheckCall(value.Items()[i], fmt::format("{}[{}]", what, i));
+        } else if (kind == "calls") {
+            CheckCall(value, what);
+        }
+    }
+
+    // A handler names a method that the nearest component to have it offers; which one that is may lie in a template
+    // that this document starts from, so here only a method that no class offers is refused.
+    void CheckCall(const Node& value, const std::string& what)
+    {
+        if (!value)
+            return;
+        if (value.IsMap()) {
+            if (const Node& on = value["on"]; on.IsScalar())
+                CheckObjectReference(on, what + ".on");
+        }
+        const Node& method = value.IsMap() ? value.Required("call") : value;
+        if (!method.IsScalar())
+            Fail(method, what + ": expected the name of a method, not " + Shown(method));
+        if (!std::ranges::binary_search(m_Classes.Methods(), method.Text()))
+            Fail(method, what + ": no class has a method '" + method.Text() + "'" +
+                             Suggest(method.Text(), m_Classes.Methods()));
+    }
+
+    // Whether a path of objects leads somewhere, as the game follows it once the document is built. What a template
+    // that an object starts from brings cannot be seen here, so a path that might lead into one is let pass.
+    enum class Found { Yes, No, Perhaps };
+
+    using Chain = std::vector<const Node*>;  // an object and its parents, the top first
+
+    static const Node* ChildOf(const Node& object, std::string_view step)
+    {
+        // "Tree" is also "Tree#1".
+        for (const Node& child : object["children"].Entries()) {
+            const std::string& key = child.Key();
+            if (key == step || step == key + "#1")
+                return &child;
+        }
+        return nullptr;
+    }
+
+    // Below an object that starts from a template, only a path that is followed from it, or from an object that it
+    // holds, may lead into what that template brings; one sought anywhere below is sought among what is written.
+    static Found Follow(Chain at, std::string_view path, bool isSought = false)
+    {
+        for (bool isFirst = true; !path.empty(); isFirst = false) {
+            const std::string_view step = path.substr(0, path.find('/'));
+            path.remove_prefix(std::min(step.size() + 1, path.size()));
+            if (step == "..") {
+                at.pop_back();
+                if (at.empty())
+                    return Found::No;
+            } else if (step != "." && !step.empty()) {
+                if (const Node* child = ChildOf(*at.back(), step))
+                    at.push_back(child);
+                else
+                    return (*at.back())["from"] && !(isSought && isFirst) ? Found::Perhaps : Found::No;
+            }
+        }
+        return Found::Yes;
+    }
+
+    static Found FollowFromAnywhereBelow(Chain top, std::string_view path, bool isSought = false)
+    {
+        Found found = Follow(top, path, isSought);
+        for (const Node& child : (*top.back())["children"].Entries()) {
+            if (found == Found::Yes)
+                break;
+            top.push_back(&child);
+            if (const Found below = FollowFromAnywhereBelow(top, path, true); below != Found::No)
+                found = below;
+            top.pop_back();
+        }
+        return found;
+    }
+
+    Found Resolve(std::string_view path) const
+    {
+        if (path.starts_with('/'))
+            return Follow({m_Objects.front()}, path.substr(1));
+        if (path.empty() || path.starts_with('.'))
+            return Follow(m_Objects, path);
+        Found found = Found::No;
+        for (Chain top = m_Objects; !top.empty() && found != Found::Yes; top.pop_back()) {
+            if (const Found here = FollowFromAnywhereBelow(top, path); here != Found::No)
+                found = here;
+        }
+        return found;
+    }
+
+    void CheckObjectReference(const Node& value, const std::string& what)
+    {
+        if (m_Objects.empty())
+            return;
+        const std::string& text = value.Text();
+        const std::string path = text.substr(0, text.find(':'));
+        if (Resolve(path) != Found::No)
+            return;
+        std::vector<std::string> known;
+        KnownPaths(*m_Objects.front(), {}, known);
+        Fail(value, what + ": there is no object '" + path + "'" + Suggest(path, known));
+    }
+
+    // Every path from an object to one below it, such as a reference by name may give.
+    static void KnownPaths(const Node& object, std::vector<std::string> above, std::vector<std::string>& known)
+    {
+        for (const Node& child : object["children"].Entries()) {
+            std::vector<std::string> paths{child.Key()};
+            for (const std::string& path : above)
+                paths.push_back(path + "/" + child.Key());
+            known.insert(known.end(), paths.begin(), paths.end());
+            KnownPaths(child, paths, known);
+        }
     }
 
     void CheckEnum(const Node& choices, bool isFlags, const Node& value, const std::string& what) const
@@ -353,6 +480,7 @@ private:
     const std::string& m_Name;
     std::map<std::string, Classes::Class> m_Structs;
     std::vector<std::pair<const Node*, std::string>> m_LayerNumbers;  // each within the document being checked
+    std::vector<const Node*> m_Objects;  // the object being checked and its parents, the top first
 };
 
 }  // namespace

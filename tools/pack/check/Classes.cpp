@@ -3,6 +3,7 @@
 #include "pack/source/Yaml.h"
 
 #include <algorithm>
+#include <set>
 
 namespace pack {
 
@@ -33,12 +34,18 @@ std::shared_ptr<const Classes> Classes::Load(const Path& file)
         type.m_IsAsset = about["asset"].BoolOr(false);
         for (const Node& field : about["fields"].Entries())
             type.m_Fields[field.Key()] = {field.Required("shape"), field["names"].TextOr("")};
+        for (const Node& method : about["methods"].Items())
+            type.m_Methods.push_back(method.Text());
         if (about["base"])
             bases[about.Required("qualified").Text()] = about["base"].Text();
         ++classes->m_Uses[name];
     }
-    for (auto& [qualified, type] : classes->m_ByName)
+    std::set<std::string> methods;
+    for (auto& [qualified, type] : classes->m_ByName) {
         classes->m_ByQualifiedName[qualified] = &type;
+        methods.insert(type.m_Methods.begin(), type.m_Methods.end());
+    }
+    classes->m_Methods.assign(methods.begin(), methods.end());
     for (auto& [qualified, type] : classes->m_ByName) {
         if (const auto base = bases.find(qualified); base != bases.end())
             type.m_Base = classes->Find(base->second);

@@ -23,6 +23,7 @@ public:
         bool m_IsComponent = false;
         bool m_IsAsset = false;
         std::map<std::string, Field> m_Fields;  // inherited ones too
+        std::vector<std::string> m_Methods;     // those that a scene may bind a handler to, inherited ones too
 
         bool IsA(const Class& other) const;
     };
@@ -37,6 +38,8 @@ public:
     const Class* Find(std::string_view name) const;
     // The names that a misspelt one might have meant.
     std::vector<std::string> Names() const;
+    // Every method that some class offers to be bound, once each.
+    const std::vector<std::string>& Methods() const { return m_Methods; }
 
 private:
     Path m_File;
@@ -44,6 +47,7 @@ private:
     std::map<std::string, Class, std::less<>> m_ByName;
     std::map<std::string, const Class*, std::less<>> m_ByQualifiedName;
     std::map<std::string, int, std::less<>> m_Uses;  // how many classes bear each short name
+    std::vector<std::string> m_Methods;
 };
 
 // The nearest of the candidates to a misspelt name, or empty when none is near enough to be meant.

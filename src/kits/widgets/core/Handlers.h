@@ -94,6 +94,7 @@ struct engine::FieldTraits<kits::Handlers> {
     static void Copy(kits::Handlers& handlers, const kits::Handlers& source, RefMapper& mapper);
     static void Visit(const kits::Handlers& handlers, RefMapper& mapper);
     static Json Inspect(const kits::Handlers& handlers);
+    static Json Shape() { return "calls"; }
 };
 
 template <>
@@ -107,4 +108,5 @@ struct engine::FieldTraits<kits::PropertyReference> {
     }
     static void Visit(const Property& value, RefMapper& mapper) { VisitField(value.getter, mapper); }
     static Json Inspect(const Property& value) { return InspectField(value.getter); }
+    static Json Shape() { return "call"; }
 };
