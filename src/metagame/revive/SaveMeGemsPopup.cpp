@@ -13,6 +13,7 @@
 #include "store/StoreItemExtensions.h"
 #include "store/StoreManager.h"
 #include "store/discounts/DiscountManager.h"
+#include "store/shop/NeedMoreCurrencyPopup.h"
 #include "store/shop/ShopMain.h"
 #include "store/shop/StoreItemTile.h"
 #include "ui/screens/HUDEndlessPage.h"
@@ -120,13 +121,7 @@ void SaveMeGemsPopup::DisplayPack()
     const bool outOfReach = _storeItem && !StoreManager::CanPay(*_storeItem);
     const bool buyable = _storeItem && !_storeItem->IsDiscounted && !outOfReach;
     m_BuyButton->SetActive(buyable);
-    if (m_ToShopButton) {
-        Vec3 at = m_ToShopButton->LocalPosition();
-        if (!m_ToShopBesideX)
-            m_ToShopBesideX = at.x;
-        at.x = buyable ? *m_ToShopBesideX : 0;
-        m_ToShopButton->SetLocalPosition(at);
-    }
+    NeedMoreCurrencyPopup::PlaceShopButton(m_ToShopButton, m_ToShopBesideX, buyable);
     DisplayOutOfReach(outOfReach);
     if (!_storeItem || outOfReach)
         return;

@@ -119,6 +119,17 @@ void NeedMoreCurrencyPopup::Describe(ECurrencyType type, int shortfall)
         m_EarnLabel->SetText(Localise(currency.earnTextId));
 }
 
+void NeedMoreCurrencyPopup::PlaceShopButton(const Ref<Transform>& button, std::optional<float>& besideX, bool beside)
+{
+    if (!button)
+        return;
+    Vec3 at = button->LocalPosition();
+    if (!besideX)
+        besideX = at.x;
+    at.x = beside ? *besideX : 0;
+    button->SetLocalPosition(at);
+}
+
 void NeedMoreCurrencyPopup::Offer(const StoreItemPtr& pack)
 {
     Generic::DestroyChildren(m_ProductTileAnchor);
@@ -126,13 +137,7 @@ void NeedMoreCurrencyPopup::Offer(const StoreItemPtr& pack)
         m_EarnLabel->GetObject().SetActive(!pack);
     const bool buyable = pack && !pack->IsDiscounted;
     m_BuyNowButton->SetActive(buyable);
-    if (m_ToShopButton) {
-        Vec3 at = m_ToShopButton->LocalPosition();
-        if (!m_ToShopBesideX)
-            m_ToShopBesideX = at.x;
-        at.x = buyable ? *m_ToShopBesideX : 0;
-        m_ToShopButton->SetLocalPosition(at);
-    }
+    NeedMoreCurrencyPopup::PlaceShopButton(m_ToShopButton, m_ToShopBesideX, buyable);
     m_ProductTileInstance = pack ? Instantiate(m_ProductTileTemplate, m_ProductTileAnchor) : nullptr;
     if (pack)
         m_ProductTileInstance->Init(pack, "Currency", {this, &NeedMoreCurrencyPopup::OnPurchaseSuccess});

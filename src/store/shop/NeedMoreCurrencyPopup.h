@@ -16,6 +16,8 @@ class NeedMoreCurrencyPopup : public UISingletonScreen<NeedMoreCurrencyPopup> {
     TYPE(NeedMoreCurrencyPopup, UISingletonScreen<NeedMoreCurrencyPopup>);
 
 public:
+    // The way to the shop stands beside the buy button, or alone in the middle when there is nothing to buy.
+    static void PlaceShopButton(const Ref<Transform>& button, std::optional<float>& besideX, bool beside);
     std::string_view ScreenName() const override { return Name(); }
     // `retry` comes once the pack is bought. When no pack is enough, the largest is offered and nothing is retried.
     // When the player cannot pay for that pack either, none is offered, but how to earn what is lacking, and the way
