@@ -34,9 +34,6 @@ constexpr float kMinimumContrast = 3;
 const std::map<std::string, float, std::less<>> kStillShort = {
     // A sheep's wool is white, and so are the snow, the sand and the pale haze beyond them.
     {"Objects/Sheep.model.json", 1.05f},
-    // The barrier's arm is blue and white, the colours that say duck, and stands up against the sky until the hero is
-    // near; its post is the timber of the world's own fences.
-    {"Objects/Barrier.model.json", 1.25f},
     // The gator is green against the woods and the grass, the tub red ore against the red glow of the mines and the
     // bright sky, and the barrels and the powder box are of the planks of the world's crates.
     {"Objects/Gator.model.json", 1.3f},
