@@ -34,8 +34,9 @@ constexpr float kMinimumContrast = 3;
 const std::map<std::string, float, std::less<>> kStillShort = {
     // A sheep's wool is white, and so are the snow, the sand and the pale haze beyond them.
     {"Objects/Sheep.model.json", 1.05f},
-    // The gator is green against the woods and the grass, the tub red ore against the red glow of the mines and the
-    // bright sky, and the barrels and the powder box are of the planks of the world's crates.
+    // The gator is green against the woods and the grass, the tub's red sides melt into the glow of the mines and its
+    // pale ore into the bright sky, and the barrels and the powder box are of the planks of the world's crates without
+    // their dark frames.
     {"Objects/Gator.model.json", 1.3f},
     {"Objects/Tub.model.json", 1.5f},
     {"Objects/Barrels.model.json", 1.55f},
@@ -46,8 +47,7 @@ const std::map<std::string, float, std::less<>> kStillShort = {
     {"Objects/Siding.1.model.json", 1.85f},
     {"Objects/Siding.2.model.json", 1.3f},
     // The pick-ups look the same in every world, in bright colours of their own that glow: pale and light ones melt
-    // into
-    // snow, sand and sky, and dark ones into the dark beds of the woods and the shore.
+    // into snow, sand and sky, and dark ones into the dark beds of the woods and the shore.
     {"Pickups/CoinBag.model.json", 1.55f},
     {"Pickups/CoinJump.model.json", 1.95f},
     {"Pickups/CoinMultiplier.model.json", 2.75f},
