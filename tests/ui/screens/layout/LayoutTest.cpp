@@ -661,6 +661,29 @@ TEST_P(LayoutTest, TheMenusCaptionsAndTheShopsTabsAreDrawnAtOneSize)
     }
 }
 
+// A row of tiles on a plank shows them as far as the plank reaches, or to the window's sides: a tile cut off in
+// mid-plank reads as broken. The workshop's shelf, in every window.
+TEST_P(LayoutTest, TheWorkshopsShelfShowsItsTilesAlongItsPlank)
+{
+    BootInTheLanguage();
+    CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Crafting);
+    RunSeconds(1);
+    const Ref<Transform> shelf = CraftingPage::Instance()->GetTransform().FindDescendant("Shelf");
+    ASSERT_TRUE(shelf);
+    for (const Display& display : kWindows) {
+        host.display = display;
+        RunFrames(2);
+        const Rect plank = ScreenRect(*shelf->Find("Plank")->GetComponent<Sprite>()).value();
+        const Rect strip = ScreenRect(*shelf->Find("Strip")->GetComponent<Panel>()).value();
+        const float from = std::max(plank.x, 0.0f), to = std::min(plank.XMax(), float(Screen::Width()));
+        EXPECT_TRUE(strip.x <= from + kSlack && strip.XMax() >= to - kSlack)
+            << display.width << "x" << display.height << ": the tiles show within " << Describe(strip)
+            << ", the plank runs from " << from << " to " << to;
+    }
+    CraftingPage::Instance()->HideMenu();
+    RunSeconds(0.5f);
+}
+
 // Where the meshes below a transform are drawn by a camera, in pixels, y up: around their corners. Its shadow on the
 // ground and the trails behind it are not the model.
 std::optional<Rect> ModelRect(const Transform& root, const Camera& camera)
