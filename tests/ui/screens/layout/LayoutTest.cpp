@@ -55,6 +55,8 @@ constexpr float kLeastShare = 0.6f;
 constexpr float kLeastUnits = 14 / 1.2f;
 // Edges that touch are not an overlap, nor an outline's pixel beyond the window.
 constexpr float kSlack = 2;
+// The room that a card leaves around what it carries, in the units of the layout, beyond the slack of an edge.
+constexpr float kCardMargin = 4;
 // The sprites of the bars and cards that carry what a player reads.
 const std::set<std::string, std::less<>> kBars = {"Plank", "Pill", "Inset", "Card"};
 
@@ -160,6 +162,27 @@ bool IsArriving(const Element& element)
     return false;
 }
 
+// A text on a card keeps clear of the card's edge, or it reads as squeezed against it: the card that holds it, a few
+// objects up, and where the glyphs touch its margin; nothing when it lies clear or on no card.
+std::optional<std::string> PressedToItsCard(const Label& label, const Rect& printed)
+{
+    Ref<Transform> holder = label.GetTransform().Parent();
+    for (int up = 0; holder && up < 4; ++up, holder = holder->Parent()) {
+        const Ref<Sprite> card = holder->GetComponent<Sprite>();
+        if (!card || card->SpriteName() != "Card" || !card->IsVisible())
+            continue;
+        const std::optional<Rect> rect = ScreenRect(*card);
+        if (!rect)
+            return std::nullopt;
+        const float margin = kCardMargin * WidgetRoot::PixelsPerUnit();
+        const Rect inner(rect->Min() + Vec2(margin), rect->Size() - Vec2(2 * margin));
+        if (Inside(printed, inner))
+            return std::nullopt;
+        return Format(" lies against the edge of its card {0} at {1}", card->GetObject().Path(), Describe(printed));
+    }
+    return std::nullopt;
+}
+
 int PanelDepth(const Element& element)
 {
     const Ref<Panel> panel = element.GetComponentInParents<Panel>();
@@ -241,6 +264,8 @@ std::vector<std::string> LayoutFaults()
         for (const Rect& clip : windows)
             if (!Inside(*rect, clip))
                 faults.push_back(Format("{0} is cut by its panel at {1}", where, Describe(*rect)));
+        if (const std::optional<std::string> edge = PressedToItsCard(*label, PrintedRect(*label, *rect)))
+            faults.push_back(where + *edge);
         if (PanelDepth(*label) < shadeDepth || IsArriving(*label))
             continue;
         readables.push_back({label, PrintedRect(*label, *rect), where, false, false, label->Text(), false, nullptr,
