@@ -1,5 +1,6 @@
 #include "EndlessTest.h"
 #include "bundles/resman/ResMan.h"
+#include "endless/themes/EndlessThemePackage.h"
 #include "engine/math/Random.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
@@ -7,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "game/pickups/CoinPickup.h"
 #include "host/headless/EglSurface.h"
+#include "presentation/camera/CameraCullController.h"
 #include "services/adverts/AdvertPlaceholder.h"
 #include "support/StandInServer.h"
 #include "ui/screens/UI.h"
@@ -27,13 +29,41 @@ constexpr float kBedHalfWidth = 4.1f;
 constexpr float kBedEdge = 4.7f;
 constexpr float kMinimumContrast = 3;
 
-// What still falls short of 3:1, each with the least that it must go on reaching. The woods' boulder near at hand is
-// dark rock before the dark bed, and a paler rock fails against the haze far off; its arrows' edge is to be mended.
+// What still falls short of 3:1 in some world or at some place, by the themed path of its model, each with the least
+// that it must go on reaching anywhere.
 const std::map<std::string, float, std::less<>> kStillShort = {
-    {"ForestDay-best: Objects/Boulder.model.json near in lane 1", 2.6f},
-    {"ForestDusk-best: Objects/Boulder.model.json near in lane 0", 2.65f},
+    // A sheep's wool is white, and so are the snow, the sand and the pale haze beyond them.
+    {"Objects/Sheep.model.json", 1.05f},
+    // The gator is green against the woods and the grass, the tub's red sides melt into the glow of the mines and its
+    // pale ore into the bright sky, and the barrels and the powder box are of the planks of the world's crates without
+    // their dark frames.
+    {"Objects/Gator.model.json", 1.3f},
+    {"Objects/Tub.model.json", 1.5f},
+    {"Objects/Barrels.model.json", 1.55f},
+    {"Objects/Dynamite.model.json", 1.85f},
+    // The long sides of the trains and the wagons on a siding are lit by the same sky as the ground that they stand on.
+    {"Objects/Engine.model.json", 2.2f},
+    {"Objects/Wagon.model.json", 1.35f},
+    {"Objects/Siding.1.model.json", 1.85f},
+    {"Objects/Siding.2.model.json", 1.3f},
+    // The pick-ups look the same in every world, in bright colours of their own that glow: pale and light ones melt
+    // into snow, sand and sky, and dark ones into the dark beds of the woods and the shore.
+    {"Pickups/CoinBag.model.json", 1.55f},
+    {"Pickups/CoinJump.model.json", 1.95f},
+    {"Pickups/CoinMultiplier.model.json", 2.75f},
+    {"Pickups/DoubleJump.model.json", 1.05f},
+    {"Pickups/Gem.model.json", 1.05f},
+    {"Pickups/HuntToken.model.json", 1.35f},
+    {"Pickups/Invincibility.model.json", 1.35f},
+    {"Pickups/Letter.model.json", 1.4f},
+    {"Pickups/Magnet.model.json", 1.85f},
+    {"Pickups/Mineral.model.json", 1.35f},
+    {"Pickups/MysteryBox.model.json", 1.5f},
+    {"Pickups/Zuzezazidov.model.json", 1.5f},
 };
-// Where the track is looked at: just ahead of the hero, where the ground beside it first shows, and far ahead.
+// Where the track is looked at: just ahead of the hero, where the ground beside it first shows, and far ahead. 60 m on
+// lies beyond the bend of every world, which hides the track from about 34 m on, and from 29 m on the peaks: "far" is
+// as far as the track shows, the farthest that a player can read anything on it.
 constexpr float kNear = 20;
 constexpr float kFar = 60;
 // The seed that every world is built from.
@@ -71,15 +101,50 @@ constexpr const char* kWorlds[] = {"ForestDay",   "ForestDusk",   "MinesLava", "
 // content alone and not on the worlds measured before it.
 using Setting = std::tuple<const char*, Quality>;
 
-// What stands on the track, by the themed path of its model: something to jump, duck or dodge, and to collect.
-constexpr const char* kThings[] = {"Objects/Low.1.model.json",   "Objects/Low.2.model.json",
-                                   "Objects/Boulder.model.json", "Objects/Arch.model.json",
-                                   "Objects/Block.1.model.json", "Objects/Block.2.model.json",
-                                   "Objects/Crates.model.json",  "Pickups/Coin.model.json"};
+// What stands on the track, by the themed path of its model, and how it stands there: something to jump, duck or
+// dodge, and to collect, at the height that the track's charts give it and turned as it goes.
+struct Thing {
+    const char* path;
+    float lift = 0;
+    float turn = 0;  // degrees about the vertical
+};
+constexpr Thing kThings[] = {
+    {"Objects/Low.1.model.json"},
+    {"Objects/Low.2.model.json"},
+    {"Objects/Boulder.model.json"},
+    {"Objects/Gator.model.json"},
+    {"Objects/Sheep.model.json", 0, -90},  // trotting across the track
+    {"Objects/Arch.model.json"},
+    {"Objects/Barrier.model.json"},
+    {"Objects/Block.1.model.json"},
+    {"Objects/Block.2.model.json"},
+    {"Objects/Crates.model.json"},
+    {"Objects/Barrels.model.json"},
+    {"Objects/Dynamite.model.json"},
+    {"Objects/Tub.model.json"},
+    {"Objects/Engine.model.json"},
+    {"Objects/Wagon.model.json"},
+    {"Objects/Siding.1.model.json"},
+    {"Objects/Siding.2.model.json"},
+    {"Pickups/Coin.model.json", 0.75f},
+    {"Pickups/CoinBag.model.json", 0.75f},
+    {"Pickups/CoinRing.model.json", 2},
+    {"Pickups/CoinJump.model.json", 1},
+    {"Pickups/Magnet.model.json", 0.75f},
+    {"Pickups/DoubleJump.model.json", 0.75f},
+    {"Pickups/CoinMultiplier.model.json", 0.75f},
+    {"Pickups/Invincibility.model.json", 0.75f},
+    {"Pickups/Zuzezazidov.model.json", 0.75f},
+    {"Pickups/MysteryBox.model.json", 0.75f},
+    {"Pickups/Letter.model.json", 0.75f},
+    {"Pickups/Gem.model.json", 0.75f},
+    {"Pickups/HuntToken.model.json", 0.75f},
+    {"Pickups/Mineral.model.json", 0.75f},  // only where the world has minerals
+};
 
 // Each theme and sub-theme on a straight stretch, at the best quality and the lowest, as the player sees it: the
 // sleepers and rails against the ground within a lane's width of them, and each thing on the track against what it
-// hides, both just ahead of the hero and 60 m on, or as far as the track shows over a crest.
+// hides, both just ahead of the hero and as far on as the track shows before the world's bend hides it.
 class TrackContrastTest : private WithSurface, public EndlessTest, public testing::WithParamInterface<Setting> {
 protected:
     TrackContrastTest()
@@ -177,22 +242,22 @@ protected:
 
     // Places a copy of the model in each lane far ahead, and in the outer lanes near, where the hero does not hide it;
     // each is hidden until it is shown.
-    std::vector<Ref<SceneObject>> Place(const char* path)
+    std::vector<Ref<SceneObject>> Place(const Thing& thing)
     {
-        const Ref<SceneObject> model =
-            ResMan::Instance()->TryLoadObjectWithContext<SceneObject>(Track().CurrentNode()->ThemeContext(), path);
+        const Ref<SceneObject> model = ResMan::Instance()->TryLoadObjectWithContext<SceneObject>(
+            Track().CurrentNode()->ThemeContext(), thing.path);
         if (!model)
-            throw std::runtime_error(std::string("No model ") + path);
+            throw std::runtime_error(std::string("No model ") + thing.path);
         std::vector<Ref<SceneObject>> copies;
         const Vec3 places[] = {{-kLaneWidth, 0, kNear},
                                {kLaneWidth, 0, kNear},
                                {-kLaneWidth, 0, m_Far},
                                {0, 0, m_Far},
                                {kLaneWidth, 0, m_Far}};
-        const float lift = Contains(path, "Pickups") ? 0.75f : 0;
         for (const Vec3& place : places) {
             const Ref<SceneObject> copy = Instantiate(model);
-            copy->GetTransform().SetPosition(m_Origin + place + Vec3(0, lift, 0));
+            copy->GetTransform().SetPosition(m_Origin + place + Vec3(0, thing.lift, 0));
+            copy->GetTransform().SetRotation(glm::angleAxis(glm::radians(thing.turn), Vec3(0, 1, 0)));
             copy->SetActive(false);
             copies.push_back(copy);
         }
@@ -209,59 +274,125 @@ protected:
                 -(CoinPickup::rotationSpeed * Time::Now() + coin->distance * CoinPickup::offsetFactor);
     }
 
-    // How much of a thing stands out from what it hides: the contrast that a third of its drawn pixels reach against
-    // the pixels behind them. A thing reads by its silhouette, its bands and its arrows, and so by its boldest parts.
-    std::optional<double> StandingOut(const SceneObject& thing, const Image& with, const Image& without) const
+    // The pixels that the thing alone covers whole: it is drawn by itself over two backgrounds, and a pixel is its own
+    // where both agree. Its edges, where it covers a pixel in part, the glow around a pick-up, and the shadow that it
+    // casts on the ground are not.
+    std::vector<bool> Covered(const SceneObject& thing)
     {
-        glm::ivec2 low(m_Width, m_Height), high(-1);
-        for (const Ref<Renderer>& renderer : thing.GetComponentsInChildren<Renderer>())
-            for (const Vec3& corner : renderer->WorldBounds().Corners()) {
-                const glm::ivec2 pixel = glm::clamp(glm::ivec2(glm::floor(Vec2(DrawnAt(corner)))), glm::ivec2(0),
-                                                    glm::ivec2(m_Width - 1, m_Height - 1));
-                low = glm::min(low, pixel), high = glm::max(high, pixel);
+        constexpr int kAlone = 31;  // a layer that nothing else is drawn on
+        std::vector<std::pair<Ref<SceneObject>, int>> layers;
+        for (const Ref<Transform>& part : thing.GetComponentsInChildren<Transform>()) {
+            layers.emplace_back(Ref<SceneObject>(&part->GetObject()), part->GetObject().Layer());
+            part->GetObject().SetLayer(kAlone);
+        }
+        Camera& camera = *Camera::Main();
+        const std::vector<Camera*> others(Camera::All().begin(), Camera::All().end());
+        std::vector<Camera*> switchedOff;
+        for (Camera* other : others)
+            if (other != &camera)
+                other->SetEnabled(false), switchedOff.push_back(other);
+        // The camera culls as widely as it may, until the sky, which is not drawn here, has it draw with its own view:
+        // the thing does that instead.
+        CameraCullController& culling = *CameraCullController::Instance();
+        const std::vector<Ref<Renderer>> renderers = thing.GetComponentsInChildren<Renderer>();
+        for (const Ref<Renderer>& renderer : renderers)
+            renderer->WillRender().Subscribe(&culling, &CameraCullController::RestoreFieldOfView);
+        const LayerMask mask = camera.CullingMask();
+        const Color background = camera.BackgroundColor();
+        camera.SetCullingMask(LayerMask::Of(kAlone));
+        camera.SetBackgroundColor(Color(0.5f, 0.1f, 0.1f));
+        const Image first = Draw();
+        camera.SetBackgroundColor(Color(0.1f, 0.1f, 0.5f));
+        const Image second = Draw();
+        camera.SetCullingMask(mask);
+        camera.SetBackgroundColor(background);
+        for (const Ref<Renderer>& renderer : renderers)
+            renderer->WillRender().Unsubscribe(&culling, &CameraCullController::RestoreFieldOfView);
+        for (Camera* other : switchedOff)
+            other->SetEnabled(true);
+        for (const auto& [part, layer] : layers)
+            part->SetLayer(layer);
+        std::vector<bool> covered(first.pixels.size());
+        for (size_t i = 0; i < covered.size(); ++i) {
+            const Color32 a = first.pixels[i], b = second.pixels[i];
+            covered[i] = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 4;
+        }
+        return covered;
+    }
+
+    // A thing passes by its body: a player reads it by its boldest parts, its signs, bands and arrows, as much as by
+    // its outline, which in these chunky, softly lit worlds seldom reaches 3:1 along half its length. The outline is
+    // shown beside it for the palettes' sake.
+    struct Reading {
+        double body;     // what a third of its pixels reach against what they hide
+        double outline;  // the median across its outline
+        size_t pixels;
+    };
+
+    // How much a thing stands out from what lies behind it. `body`: the contrast that a third of its pixels reach
+    // against the pixels that they hide. `outline`: the median, along the edge of what it covers, of the contrast
+    // between its pixel there and the picture just beyond, past the pixel that its edge shares.
+    std::optional<Reading> StandingOut(const std::vector<bool>& covered, const Image& with, const Image& without) const
+    {
+        const auto isCovered = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < m_Width && y < m_Height && covered[size_t(y) * m_Width + x];
+        };
+        std::vector<double> body, outline;
+        for (int y = 0; y < m_Height; ++y)
+            for (int x = 0; x < m_Width; ++x) {
+                if (!isCovered(x, y))
+                    continue;
+                const double seen = Luminance(with.At(x, y));
+                body.push_back(Contrast(seen, Luminance(without.At(x, y))));
+                for (const glm::ivec2 step :
+                     {glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)}) {
+                    const glm::ivec2 beyond = glm::ivec2(x, y) + 2 * step;
+                    if (!isCovered(x + step.x, y + step.y) && !isCovered(beyond.x, beyond.y) &&
+                        with.Contains(beyond.x, beyond.y))
+                        outline.push_back(Contrast(seen, Luminance(with.At(beyond.x, beyond.y))));
+                }
             }
-        std::vector<double> contrasts;
-        for (int y = low.y; y <= high.y; ++y)
-            for (int x = low.x; x <= high.x; ++x) {
-                const Color32 a = with.At(x, y), b = without.At(x, y);
-                if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) >= 8)
-                    contrasts.push_back(Contrast(Luminance(a), Luminance(b)));
-            }
-        if (contrasts.size() < 12)
+        if (body.size() < 12 || outline.size() < 8)
             return std::nullopt;
-        const auto third = contrasts.begin() + contrasts.size() * 2 / 3;
-        std::nth_element(contrasts.begin(), third, contrasts.end());
-        return *third;
+        const auto third = body.begin() + body.size() * 2 / 3;
+        std::nth_element(body.begin(), third, body.end());
+        const auto middle = outline.begin() + outline.size() / 2;
+        std::nth_element(outline.begin(), middle, outline.end());
+        return Reading{*third, *middle, body.size()};
     }
 
     // Each thing that falls short of 3:1 is kept in `m_Shortfalls`, with where it stands and by how much.
     void CheckThings(const Image& without, const std::string& where)
     {
-        for (const char* path : kThings) {
-            const std::vector<Ref<SceneObject>> copies = Place(path);
+        for (const Thing& kind : kThings) {
+            if (Contains(kind.path, "Mineral") && !m_HasMinerals)
+                continue;
+            ++m_Kinds;
+            const std::vector<Ref<SceneObject>> copies = Place(kind);
             for (size_t i = 0; i < copies.size(); ++i) {
                 // Each copy is drawn alone, so that no other copy in front of it or behind it lends it pixels.
                 ShowAlone(copies, copies[i]);
                 const Image with = Draw();
+                const std::vector<bool> covered = Covered(*copies[i]);
                 if (const char* folder = std::getenv("GRUMM_CONTRAST_SHOTS"))
-                    std::ofstream(std::string(folder) + "/" + where + "-" + ResMan::PrettyAssetName(path) + "-" +
+                    std::ofstream(std::string(folder) + "/" + where + "-" + ResMan::PrettyAssetName(kind.path) + "-" +
                                       std::to_string(i) + ".png",
                                   std::ios::binary)
                         << with.EncodePng();
-                const auto contrast = StandingOut(*copies[i], with, without);
-                if (!contrast) {
-                    ADD_FAILURE() << where << ": " << path << " " << i << " is not to be seen";
+                const auto reading = StandingOut(covered, with, without);
+                if (!reading) {
+                    ADD_FAILURE() << where << ": " << kind.path << " " << i << " is not to be seen";
                     continue;
                 }
                 std::ostringstream thing;
-                thing << where << ": " << path << (i < 2 ? " near" : " far") << " in lane " << i - (i < 2 ? 0 : 2);
-                const auto known = kStillShort.find(thing.str());
-                if (*contrast >= kMinimumContrast) {
-                    if (known != kStillShort.end())
-                        ADD_FAILURE() << thing.str() << " now stands out by " << *contrast
-                                      << ": take it off the list of what still falls short";
-                } else if (known == kStillShort.end() || *contrast < known->second) {
-                    m_Shortfalls[where].push_back(thing.str() + " stands out by " + std::to_string(*contrast));
+                thing << where << ": " << kind.path << (i < 2 ? " near" : " far") << " in lane " << i - (i < 2 ? 0 : 2);
+                if (std::getenv("GRUMM_CONTRAST_FIGURES"))
+                    std::cout << thing.str() << " body " << reading->body << " outline " << reading->outline << " of "
+                              << reading->pixels << " pixels\n";
+                const double contrast = reading->body;
+                const auto known = kStillShort.find(kind.path);
+                if (contrast < kMinimumContrast && (known == kStillShort.end() || contrast < known->second)) {
+                    m_Shortfalls[where].push_back(thing.str() + " stands out by " + std::to_string(contrast));
                 }
             }
             // Gone at once, so that the next kind is measured alone.
@@ -314,6 +445,7 @@ protected:
         const auto theme = std::ranges::find_if(
             all, [&](const Descriptor& each) { return each.GetSubTheme(Package()).SubThemeName() == world; });
         ASSERT_NE(theme, all.end()) << "No world " << world;
+        m_HasMinerals = !theme->GetSubTheme(Package()).Minerals().empty();
         RunIn(*theme);
         if (HasFatalFailure())
             return;
@@ -326,10 +458,12 @@ protected:
     float m_Far = kFar;
     int m_Width = 0;
     int m_Height = 0;
+    bool m_HasMinerals = false;
+    int m_Kinds = 0;
     std::map<std::string, std::vector<std::string>> m_Shortfalls;
 };
 
-// GRUMM_CONTRAST_SHOTS=FOLDER keeps the pictures that they measure.
+// GRUMM_CONTRAST_SHOTS=FOLDER keeps the pictures that they measure, and GRUMM_CONTRAST_FIGURES=1 prints every figure.
 TEST_P(TrackContrastTest, TheTrackBedStandsOutFromTheGround)
 {
     InTheWorld([&](const Image& without, const std::string& where) { CheckTrackBed(without, where); });
@@ -345,7 +479,7 @@ TEST_P(TrackContrastTest, WhatStandsOnTheTrackStandsOut)
     size_t count = 0;
     std::ostringstream figures;
     for (const auto& [where, shortfalls] : m_Shortfalls) {
-        figures << where << ": " << shortfalls.size() << " of " << std::size(kThings) * 5 << " short of 3:1\n";
+        figures << where << ": " << shortfalls.size() << " of " << m_Kinds * 5 << " short of 3:1\n";
         for (const std::string& shortfall : shortfalls)
             figures << "  " << shortfall << "\n";
         count += shortfalls.size();

@@ -10,6 +10,7 @@
 #include "game/hero/GrummController.h"
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/core/Panel.h"
+#include "kits/widgets/core/Space.h"
 #include "kits/widgets/core/WidgetRoot.h"
 #include "kits/widgets/display/Graphic.h"
 #include "kits/widgets/display/Label.h"
@@ -659,6 +660,65 @@ TEST_P(LayoutTest, TheMenusCaptionsAndTheShopsTabsAreDrawnAtOneSize)
         ShopMain::Instance()->HideMenu();
         RunSeconds(0.5f);
     }
+}
+
+// A row of tiles on a plank shows them as far as the plank reaches, or to the window's sides: a tile cut off in
+// mid-plank reads as broken. The workshop's shelf, in every window.
+TEST_P(LayoutTest, TheWorkshopsShelfShowsItsTilesAlongItsPlank)
+{
+    BootInTheLanguage();
+    CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Crafting);
+    RunSeconds(1);
+    const Ref<Transform> shelf = CraftingPage::Instance()->GetTransform().FindDescendant("Shelf");
+    ASSERT_TRUE(shelf);
+    for (const Display& display : kWindows) {
+        host.display = display;
+        RunFrames(2);
+        const Rect plank = ScreenRect(*shelf->Find("Plank")->GetComponent<Sprite>()).value();
+        const Rect strip = ScreenRect(*shelf->Find("Strip")->GetComponent<Panel>()).value();
+        const float from = std::max(plank.x, 0.0f), to = std::min(plank.XMax(), float(Screen::Width()));
+        EXPECT_TRUE(strip.x <= from + kSlack && strip.XMax() >= to - kSlack)
+            << display.width << "x" << display.height << ": the tiles show within " << Describe(strip)
+            << ", the plank runs from " << from << " to " << to;
+    }
+    CraftingPage::Instance()->HideMenu();
+    RunSeconds(0.5f);
+}
+
+// Whether a widget is drawn after another, and so over it where they meet.
+bool IsDrawnOver(const Widget& over, const Widget& under)
+{
+    const Ref<Panel> overPanel = over.GetComponentInParents<Panel>(), underPanel = under.GetComponentInParents<Panel>();
+    if (overPanel != underPanel)
+        return PanelDepth(over) > PanelDepth(under) ||
+               (PanelDepth(over) == PanelDepth(under) && underPanel && overPanel &&
+                overPanel->GetTransform().IsChildOf(underPanel->GetTransform()));
+    return over.Depth() > under.Depth() ||
+           (over.Depth() == under.Depth() && PrecedesInHierarchy(under.GetTransform(), over.GetTransform()));
+}
+
+// The workshop's gems stand in its top corner on every page, and where its shop's frame reaches them, over it.
+TEST_P(LayoutTest, TheWorkshopsGemsShowOverItsShop)
+{
+    BootInTheLanguage();
+    CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Store);
+    RunSeconds(1);
+    const Transform& page = CraftingPage::Instance()->GetTransform();
+    const Ref<Transform> gems = page.FindDescendant("TopRight")->Find("Gems");
+    const Ref<Transform> store = page.FindDescendant("Store");
+    ASSERT_TRUE(gems && store && store->GetObject().IsActiveInHierarchy());
+    const Sprite& frame = *store->Find("Window")->GetComponent<Sprite>();
+    for (const Display& display : kWindows) {
+        host.display = display;
+        RunFrames(2);
+        for (const Ref<Sprite>& part : gems->GetObject().GetComponentsInChildren<Sprite>()) {
+            const bool meets = Overlaps(ScreenRect(*part).value(), ScreenRect(frame).value());
+            EXPECT_TRUE(!meets || IsDrawnOver(*part, frame))
+                << display.width << "x" << display.height << ": the frame hides " << part->GetObject().Path();
+        }
+    }
+    CraftingPage::Instance()->HideMenu();
+    RunSeconds(0.5f);
 }
 
 // Where the meshes below a transform are drawn by a camera, in pixels, y up: around their corners. Its shadow on the
