@@ -66,6 +66,8 @@ private:
     void MarkRowsChanged(int first, int end);
     void UploadChangedRows();
     void UploadRows(int first, int end);
+    // Puts a large picture's pixels in the cache, where they are not yet, without keeping them in memory.
+    void DecodeIntoCache();
     // The rows of a cached picture's pixels, read from the cache without the rest; false when it has no such file.
     bool ReadCachedRows(int first, int end, std::span<Color32> into);
 
