@@ -203,6 +203,54 @@ int DepthOfTopShade()
     return top;
 }
 
+// The depth of the topmost panel whose backdrop fills the window and hides what lies under it wholly.
+int DepthOfTopBackdrop()
+{
+    int top = std::numeric_limits<int>::min();
+    for (const Ref<Graphic>& graphic : World::FindComponents<Graphic>()) {
+        if (!graphic->IsVisible() || graphic->GetColor().a < 0.95f)
+            continue;
+        const std::optional<Rect> rect = ScreenRect(*graphic);
+        if (rect && rect->width >= Screen::Width() - kSlack && rect->height >= Screen::Height() - kSlack)
+            top = std::max(top, PanelDepth(*graphic));
+    }
+    return top;
+}
+
+// Whether a pill lies on a plate of its own, which hides what is beneath it.
+bool IsBacked(const Sprite& pill)
+{
+    Ref<Transform> holder = pill.GetTransform().Parent();
+    for (int up = 0; holder && up < 2; ++up, holder = holder->Parent())
+        if (const Ref<Sprite> plate = holder->GetComponent<Sprite>(); plate && plate->IsVisible())
+            return true;
+    return false;
+}
+
+// A see-through pill of a pop-up, over a text of the page that its shade only dims: the two read as one blur.
+void ShowThroughFaults(int shadeDepth, const Rect& window, std::vector<std::string>& faults)
+{
+    std::vector<std::pair<Ref<Sprite>, Rect>> pills;
+    for (const Ref<Sprite>& pill : World::FindComponents<Sprite>())
+        if (pill->IsVisible() && pill->SpriteName() == "Pill" && PanelDepth(*pill) >= shadeDepth &&
+            !IsArriving(*pill) && !IsBacked(*pill))
+            if (const std::optional<Rect> rect = ScreenRect(*pill))
+                pills.emplace_back(pill, *rect);
+    const int backdropDepth = DepthOfTopBackdrop();
+    for (const Ref<Label>& label : World::FindComponents<Label>()) {
+        const int depth = PanelDepth(*label);
+        if (!label->IsVisible() || Trim(label->Text()).empty() || depth >= shadeDepth || depth < backdropDepth)
+            continue;
+        const std::optional<Rect> rect = ScreenRect(*label);
+        if (!rect || !Overlaps(*rect, window))
+            continue;
+        for (const auto& [pill, at] : pills)
+            if (PanelDepth(*pill) > backdropDepth && Overlaps(PrintedRect(*label, *rect), at))
+                faults.push_back(Format("{0} \"{1}\" shows through {2}", label->GetObject().Path(), label->Text(),
+                                        pill->GetObject().Path()));
+    }
+}
+
 // The faults of what is shown now, one line each.
 std::vector<std::string> LayoutFaults()
 {
@@ -382,6 +430,7 @@ std::vector<std::string> LayoutFaults()
                 faults.push_back(Format("{0} and {1} cover each other at {2}", readables[a].where, covers[b].where,
                                         Describe(IntersectionOf(drawn, other))));
         }
+    ShowThroughFaults(shadeDepth, window, faults);
     return faults;
 }
 
