@@ -35,14 +35,16 @@ const std::map<std::string, float, std::less<>> kStillShort = {
     // What stands on the track sits low on the bed just ahead, and against the trees, the haze or the cave beyond it
     // farther on: in the woods and on the shore the bed is dark and what lies beyond pale, and in the mines the other
     // way round, so that one colour cannot stand out from both. The sheep's fleece is pale below and dark above, but
-    // its dark back still meets the dark trees far off in the woods. The gator, the barrels and the powder box are pale
-    // in the mines, and their near copies stand on the pale bed there.
+    // far off it is small, and against the house and fence of the woods and the sand and sky of the shore neither half
+    // covers enough of it. The barrels and the powder box are of mid timber in the woods, which the dark bed and the
+    // haze both meet halfway, and pale in the mines, where the near copies stand on the pale bed; so is the gator
+    // there.
     {"Objects/Sheep.model.json", 1.9f},
     {"Objects/Gator.model.json", 1.95f},
     {"Objects/Barrels.model.json", 1.95f},
     {"Objects/Dynamite.model.json", 1.9f},
     // In the flooded mines the water's cold light greys the long sides of the trains, the wagons on a siding and the
-    // tub's sides alike, and the pale crystals behind them meet them halfway.
+    // tub's sides alike, and the bright crystals behind them meet them halfway.
     {"Objects/Tub.model.json", 2.4f},
     {"Objects/Engine.model.json", 2.55f},
     {"Objects/Wagon.model.json", 2.0f},
