@@ -63,6 +63,10 @@ public:
     // device's own would, but with a program that the device keeps compiled from one start to the next. Leaves the
     // state of the pipeline as it found it.
     void MakeMipmaps(glm::ivec2 size, unsigned format);
+    // Copies the first level of texture `source`, `size` pixels of it, onto the first level of `target` pixel for
+    // pixel, with their lower left corners together; `clears` clears the rest of `target` first. Leaves the state of
+    // the pipeline as it found it.
+    void CopyTexture(unsigned source, glm::ivec2 size, unsigned target, bool clears);
 
     RenderStats TakeStats() { return std::exchange(m_Stats, {}); }
 

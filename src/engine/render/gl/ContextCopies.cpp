@@ -119,4 +119,34 @@ void Context::MakeMipmaps(glm::ivec2 size, unsigned format)
     glBindTexture(GL_TEXTURE_2D, GLuint(texture));
 }
 
+void Context::CopyTexture(unsigned source, glm::ivec2 size, unsigned target, bool clears)
+{
+    const SavedState saved;
+    GLint unit = 0;
+    GLint bound = 0;
+    GLint first = 0;
+    GLint firstSampling = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &first);
+    glGetIntegerv(GL_SAMPLER_BINDING, &firstSampling);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Level.Get());
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GLuint(target), 0);
+    glDisable(GL_SCISSOR_TEST);
+    if (clears) {
+        const std::array<GLfloat, 4> clear{};
+        glClearBufferfv(GL_COLOR, 0, clear.data());
+    }
+    glBindTexture(GL_TEXTURE_2D, GLuint(source));
+    SetSampling(0, {.isSmooth = false});
+    glViewport(0, 0, size.x, size.y);
+    DrawCopy();
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindTexture(GL_TEXTURE_2D, GLuint(first));
+    glBindSampler(0, GLuint(firstSampling));
+    glActiveTexture(GLenum(unit));
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+}
+
 }  // namespace engine::gl

@@ -118,7 +118,7 @@ void GlyphAtlas::GrowTexture()
 {
     const Ref<CoverageTexture> taller = CreateAsset<CoverageTexture>(m_Side, std::min(m_Texture->Height() * 2, m_Side));
     taller->SetName("Glyphs");
-    taller->PasteCoverage(*m_Texture);
+    taller->PasteCoverage(m_Texture);
     m_Outgrown.push_back(std::exchange(m_Texture, taller));
     ++m_Version;
 }
