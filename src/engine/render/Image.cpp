@@ -47,18 +47,30 @@ std::optional<glm::ivec2> Image::Measure(std::string_view bytes)
 
 std::optional<Image> Image::Decode(std::string_view bytes)
 {
+    std::optional<Image> image;
+    DecodeLent(bytes, [&](glm::ivec2 size, std::string_view pixels) {
+        image.emplace(size.x, size.y);
+        std::memcpy(static_cast<void*>(image->pixels.data()), pixels.data(), pixels.size());
+    });
+    return image;
+}
+
+bool Image::DecodeLent(std::string_view bytes, const std::function<void(glm::ivec2 size, std::string_view pixels)>& use)
+{
     if (!Measure(bytes))
-        return std::nullopt;
+        return false;
     glm::ivec2 size(0);
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(BytesOf(bytes), int(bytes.size()), &size.x, &size.y, nullptr, kChannels),
         &stbi_image_free);
     if (!decoded)
-        return std::nullopt;
-    Image image(size.x, size.y);
-    std::memcpy(static_cast<void*>(image.pixels.data()), decoded.get(), image.pixels.size() * kChannels);
-    FlipRows(image);
-    return image;
+        return false;
+    const size_t rowBytes = size_t(size.x) * kChannels;
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(decoded.get() + y * rowBytes, decoded.get() + (y + 1) * rowBytes,
+                         decoded.get() + (size.y - 1 - y) * rowBytes);
+    use(size, std::string_view(reinterpret_cast<const char*>(decoded.get()), rowBytes * size.y));
+    return true;
 }
 
 std::string Image::EncodePng() const

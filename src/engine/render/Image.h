@@ -3,6 +3,8 @@
 #include "engine/core/Fields.h"
 #include "engine/math/Color.h"
 
+#include <functional>
+
 namespace engine {
 
 // Pixels in memory, row by row from the bottom, with straight opacity.
@@ -19,6 +21,10 @@ struct Image {
 
     // Reads PNG or JPEG. Nothing when the bytes are neither, or the picture is too large.
     static std::optional<Image> Decode(std::string_view bytes);
+    // As Decode, but lends `use` the pixels where the decoder leaves them, without a copy: bottom row first, four bytes
+    // each, laid out as Color32. False, and no call, when Decode would give nothing.
+    static bool DecodeLent(std::string_view bytes,
+                           const std::function<void(glm::ivec2 size, std::string_view pixels)>& use);
     // The width and height that Decode would give, from the file's head alone.
     static std::optional<glm::ivec2> Measure(std::string_view bytes);
     std::string EncodePng() const;

@@ -5,6 +5,7 @@
 #include "engine/core/Host.h"
 #include "engine/core/Scratch.h"
 #include "engine/device/Files.h"
+#include "engine/render/gl/Context.h"
 
 #include <GLES3/gl3.h>
 #include <cstring>
@@ -110,16 +111,26 @@ bool IsEarlierVersion(std::string_view file, std::string_view name)
     return number('-') && number('x') && number('\0');
 }
 
+// Replaces the picture's earlier versions in the cache with these pixels, as they lie in memory.
+bool StoreInCache(std::string_view pictureName, const std::string& path, std::string_view pixels)
+{
+    Files& files = Host::Get<Files>();
+    const std::string folder = Format("{0}/{1}", files.CacheFolder(), kCachedPixelsFolder);
+    const std::string name = CachedPixelsName(pictureName);
+    for (const std::string& earlier : files.List(folder)) {
+        if (IsEarlierVersion(earlier, name))
+            files.Remove(Format("{0}/{1}", folder, earlier));
+    }
+    return files.Write(path, pixels);
+}
+
 std::optional<Image> DecodeThroughCache(std::string_view encoded, std::string_view pictureName, glm::ivec2 size)
 {
     if (!IsCached(size))
         return Image::Decode(encoded);
-    Files& files = Host::Get<Files>();
-    const std::string folder = Format("{0}/{1}", files.CacheFolder(), kCachedPixelsFolder);
-    const std::string name = CachedPixelsName(pictureName);
     const std::string path = CachedPixelsPath(encoded, pictureName, size);
     const size_t bytes = size_t(size.x) * size.y * sizeof(Color32);
-    if (const std::optional<std::string> cached = files.Read(path); cached && cached->size() == bytes) {
+    if (const std::optional<std::string> cached = Host::Get<Files>().Read(path); cached && cached->size() == bytes) {
         Image image;
         image.width = size.x;
         image.height = size.y;
@@ -128,13 +139,8 @@ std::optional<Image> DecodeThroughCache(std::string_view encoded, std::string_vi
         return image;
     }
     std::optional<Image> image = Image::Decode(encoded);
-    if (!image || image->width != size.x || image->height != size.y)
-        return image;
-    for (const std::string& earlier : files.List(folder)) {
-        if (IsEarlierVersion(earlier, name))
-            files.Remove(Format("{0}/{1}", folder, earlier));
-    }
-    files.Write(path, std::string_view(reinterpret_cast<const char*>(image->pixels.data()), bytes));
+    if (image && image->width == size.x && image->height == size.y)
+        StoreInCache(pictureName, path, std::string_view(reinterpret_cast<const char*>(image->pixels.data()), bytes));
     return image;
 }
 
@@ -236,10 +242,11 @@ void Texture::MarkRowsChanged(int first, int end)
     m_EndChangedRow = std::min(hadChanges ? std::max(end, m_EndChangedRow) : end, Height());
 }
 
-bool Texture::BindOnDevice(bool wantsMipmaps)
+bool Texture::BindOnDevice(bool wantsMipmaps, gl::Context& context)
 {
     glBindTexture(GL_TEXTURE_2D, m_OnDevice.Get());
     if (m_SizeOnDevice != glm::ivec2(Width(), Height())) {
+        DecodeIntoCache();
         m_SizeOnDevice = {Width(), Height()};
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         MarkRowsChanged(0, Height());
@@ -249,7 +256,7 @@ bool Texture::BindOnDevice(bool wantsMipmaps)
     if (m_FirstChangedRow < m_EndChangedRow)
         UploadChangedRows();
     if (wantsMipmaps && !std::exchange(m_HasMipmaps, true))
-        glGenerateMipmap(GL_TEXTURE_2D);
+        context.MakeMipmaps(Size(), GL_RGBA8);
     return wantsMipmaps;
 }
 
@@ -268,6 +275,7 @@ bool Texture::UploadAhead(int rows)
         return true;
     glBindTexture(GL_TEXTURE_2D, m_OnDevice.Get());
     if (m_SizeOnDevice != glm::ivec2(Width(), Height())) {
+        DecodeIntoCache();
         m_SizeOnDevice = {Width(), Height()};
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         MarkRowsChanged(0, Height());
@@ -282,6 +290,24 @@ bool Texture::UploadAhead(int rows)
     }
     UploadChangedRows();
     return true;
+}
+
+// Before the device's copy is made: decoded then, a large picture would lie there, in the decoder and in memory at
+// once. Where the cache cannot take the pixels, they stay in memory.
+void Texture::DecodeIntoCache()
+{
+    if (!m_Image.pixels.empty() || m_Encoded.empty() || !IsCached(Size()))
+        return;
+    if (m_CachedPixelsPath.empty())
+        m_CachedPixelsPath = CachedPixelsPath(m_Encoded, Name(), {Width(), Height()});
+    if (Host::Get<Files>().Exists(m_CachedPixelsPath))
+        return;
+    Image::DecodeLent(m_Encoded, [&](glm::ivec2 size, std::string_view pixels) {
+        if (size != glm::ivec2(Width(), Height()) || StoreInCache(Name(), m_CachedPixelsPath, pixels))
+            return;
+        m_Image.pixels.resize(size_t(Width()) * Height());
+        std::memcpy(static_cast<void*>(m_Image.pixels.data()), pixels.data(), pixels.size());
+    });
 }
 
 bool Texture::ReadCachedRows(int first, int end, std::span<Color32> into)

@@ -11,6 +11,8 @@
 #include "engine/render/effects/TrailRenderer.h"
 #include "host/headless/Allocations.h"
 
+#include <malloc.h>
+
 namespace engine {
 namespace {
 
@@ -434,6 +436,83 @@ TEST_F(Drawing, ALargePictureGoesUpOverFramesFromTheCacheBesideOnesNamedLikeIt)
         EXPECT_THAT(ColorAt({0, 1, 0}), IsNearly(Color::Red())) << waits;
     }
     EXPECT_EQ(files.List(folder).size(), 2u);
+}
+
+// The host's files, noting how much of the heap is in use whenever one is written.
+class HeapAtWrites final : public Files {
+public:
+    HeapAtWrites() : m_Files(Host::Get<Files>()) {}
+
+    static size_t HeapInUse()
+    {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    }
+
+    std::optional<std::string> Read(const std::string& path) const override { return m_Files.Read(path); }
+    std::optional<std::string> ReadPart(const std::string& path, size_t offset, size_t count) const override
+    {
+        return m_Files.ReadPart(path, offset, count);
+    }
+    bool Write(const std::string& path, std::string_view bytes) override
+    {
+        heapAtLastWrite = HeapInUse();
+        return m_Files.Write(path, bytes);
+    }
+    bool Append(const std::string& path, std::string_view bytes) override { return m_Files.Append(path, bytes); }
+    bool Remove(const std::string& path) override { return m_Files.Remove(path); }
+    bool Exists(const std::string& path) const override { return m_Files.Exists(path); }
+    std::vector<std::string> List(const std::string& folder) const override { return m_Files.List(folder); }
+    const std::string& DataFolder() const override { return m_Files.DataFolder(); }
+    const std::string& SaveFolder() const override { return m_Files.SaveFolder(); }
+    const std::string& CacheFolder() const override { return m_Files.CacheFolder(); }
+
+    size_t heapAtLastWrite = 0;
+
+private:
+    Files& m_Files;
+};
+
+// A large picture drawn or brought up for the first time goes from the decoder to the cache before the device has
+// room for it, and up from there: its pixels never lie in memory twice at once. The picture is
+// the same, its lowest rows at the bottom.
+TEST_F(Drawing, ALargePictureNotYetCachedGoesUpThroughTheCacheWithOneCopyOfItsPixelsInMemory)
+{
+    Image picture(1024, 1024, Color::Red());
+    for (int y = 0; y < 512; ++y) {
+        for (int x = 0; x < 1024; ++x)
+            picture.At(x, y) = Color::Blue();
+    }
+    const size_t pictureBytes = picture.pixels.size() * sizeof(Color32);
+    const Ref<Material> material = Paint(Color::White());
+    AddQuad(material, kZero, Vec3(4));
+    // The renderer's own start is not the picture's.
+    material->SetMainTexture(Texture::DecodeLater(Image(2, 2).EncodePng()));
+    RunFrames();
+    for (const bool overFrames : {false, true}) {
+        HeapAtWrites files;
+        const Host::Provision<Files> provision(files);
+        for (const std::string& cached : files.List(files.CacheFolder() + "/pictures"))
+            files.Remove(files.CacheFolder() + "/pictures/" + cached);
+        const Ref<Texture> texture = Texture::DecodeLater(picture.EncodePng());
+        texture->SetName("Huge");
+        const size_t before = HeapAtWrites::HeapInUse();
+        if (overFrames) {
+            Graphics::UploadOverFrames(texture, 300);
+            RunFrames(5);
+        }
+        material->SetMainTexture(texture);
+        EXPECT_THAT(ColorAt({0, -1, 0}), IsNearly(Color::Blue())) << overFrames;
+        EXPECT_THAT(ColorAt({0, 1, 0}), IsNearly(Color::Red())) << overFrames;
+        ASSERT_GT(files.heapAtLastWrite, 0u) << overFrames;
+        EXPECT_LT(files.heapAtLastWrite - before, pictureBytes * 3 / 2) << overFrames;
+        const std::vector<std::string> cached = files.List(files.CacheFolder() + "/pictures");
+        ASSERT_EQ(cached.size(), 1u);
+        EXPECT_EQ(files.Read(files.CacheFolder() + "/pictures/" + cached[0]),
+                  std::string(reinterpret_cast<const char*>(picture.pixels.data()), pictureBytes));
+        EXPECT_EQ(texture->Pixels().pixels, picture.pixels);
+        material->SetMainTexture(Texture::White());
+    }
 }
 
 TEST_F(Drawing, ACoverageTextureDrawsWhiteWithItsOpacityAndTakesLaterPastes)
