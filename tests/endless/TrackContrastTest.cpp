@@ -58,7 +58,7 @@ const std::map<std::string, float, std::less<>> kStillShort = {
     {"Pickups/CoinJump.model.json", 2.65f},
     {"Pickups/CoinMultiplier.model.json", 2.75f},
     {"Pickups/Gem.model.json", 2.05f},
-    {"Pickups/Invincibility.model.json", 1.9f},
+    {"Pickups/Invincibility.model.json", 2.0f},
     {"Pickups/Letter.model.json", 1.75f},
     {"Pickups/Magnet.model.json", 2.2f},
     {"Pickups/MysteryBox.model.json", 2.85f},
