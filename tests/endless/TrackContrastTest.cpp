@@ -43,13 +43,9 @@ const std::map<std::string, float, std::less<>> kStillShort = {
     {"Objects/Gator.model.json", 1.95f},
     {"Objects/Barrels.model.json", 1.95f},
     {"Objects/Dynamite.model.json", 1.9f},
-    // In the flooded mines the water's cold light greys the long sides of the trains, the wagons on a siding and the
-    // tub's sides alike, and the bright crystals behind them meet them halfway.
-    {"Objects/Tub.model.json", 2.4f},
-    {"Objects/Engine.model.json", 2.55f},
-    {"Objects/Wagon.model.json", 2.0f},
-    {"Objects/Siding.1.model.json", 2.7f},
-    {"Objects/Siding.2.model.json", 2.2f},
+    // On the peaks the engine's deep red boiler and iron smokebox stand far off against the green firs and the snow
+    // between them, and the firs meet them halfway.
+    {"Objects/Engine.model.json", 2.8f},
     // The pick-ups wear a dark rim round pale bodies, which reads against snow, sand and sky. Where what lies behind
     // them is dark, in the mines, at dusk and in the woods, the rim melts into it and their pale parts must carry a
     // third of them alone: the gem's deep blue facets, the saucepan's dark hollow, the letter's deep tile and the
