@@ -50,20 +50,19 @@ const std::map<std::string, float, std::less<>> kStillShort = {
     {"Objects/Wagon.model.json", 2.0f},
     {"Objects/Siding.1.model.json", 2.7f},
     {"Objects/Siding.2.model.json", 2.2f},
-    // The pick-ups look the same in every world, in bright colours of their own that glow: pale and light ones melt
-    // into snow, sand and sky, and dark ones into the dark beds of the woods and the shore.
-    {"Pickups/CoinBag.model.json", 1.55f},
-    {"Pickups/CoinJump.model.json", 1.95f},
+    // The pick-ups wear a dark rim round pale bodies, which reads against snow, sand and sky. Where what lies behind
+    // them is dark, in the mines, at dusk and in the woods, the rim melts into it and their pale parts must carry a
+    // third of them alone: the gem's deep blue facets, the saucepan's dark hollow, the letter's deep tile and the
+    // magnet's red leave too little of them pale, and the others fall just short.
+    {"Pickups/CoinBag.model.json", 2.6f},
+    {"Pickups/CoinJump.model.json", 2.65f},
     {"Pickups/CoinMultiplier.model.json", 2.75f},
-    {"Pickups/DoubleJump.model.json", 1.05f},
-    {"Pickups/Gem.model.json", 1.05f},
-    {"Pickups/HuntToken.model.json", 1.35f},
-    {"Pickups/Invincibility.model.json", 1.35f},
-    {"Pickups/Letter.model.json", 1.4f},
-    {"Pickups/Magnet.model.json", 1.85f},
-    {"Pickups/Mineral.model.json", 1.35f},
-    {"Pickups/MysteryBox.model.json", 1.5f},
-    {"Pickups/Zuzezazidov.model.json", 1.5f},
+    {"Pickups/Gem.model.json", 2.05f},
+    {"Pickups/Invincibility.model.json", 2.0f},
+    {"Pickups/Letter.model.json", 1.75f},
+    {"Pickups/Magnet.model.json", 2.2f},
+    {"Pickups/MysteryBox.model.json", 2.85f},
+    {"Pickups/Zuzezazidov.model.json", 2.75f},
 };
 // Where the track is looked at: just ahead of the hero, where the ground beside it first shows, and far ahead. 60 m on
 // lies beyond the bend of every world, which hides the track from about 34 m on, and from 29 m on the peaks: "far" is
