@@ -213,6 +213,11 @@ void FrameDrawing::UploadOverFrames(Texture& texture, int rowsAFrame)
     m_Uploads.push_back({&texture, texture.GetHandle(), std::max(rowsAFrame, 1)});
 }
 
+void FrameDrawing::CancelUpload(const Texture& texture)
+{
+    std::erase_if(m_Uploads, [&](const Upload& upload) { return upload.texture == &texture; });
+}
+
 void FrameDrawing::UploadSome()
 {
     while (!m_Uploads.empty()) {

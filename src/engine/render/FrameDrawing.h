@@ -36,6 +36,7 @@ public:
     // The next warm-up, or the end of this frame if the last one is over, readies the soft clips.
     void ExpectSoftClips();
     void UploadOverFrames(Texture& texture, int rowsAFrame);
+    void CancelUpload(const Texture& texture);
     Image Screenshot();
 
     std::vector<LooseMesh> m_LooseMeshes;

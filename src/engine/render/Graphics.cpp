@@ -46,6 +46,12 @@ void Graphics::UploadOverFrames(const Ref<Texture>& texture, int rowsAFrame)
         FrameDrawing::Current().UploadOverFrames(*texture, rowsAFrame);
 }
 
+void Graphics::CancelUpload(const Ref<Texture>& texture)
+{
+    if (IsAvailable() && texture)
+        FrameDrawing::Current().CancelUpload(*texture);
+}
+
 void Graphics::SetScreenSkipped(bool skipped)
 {
     FrameDrawing::Current().m_IsScreenSkipped = skipped;

@@ -44,6 +44,8 @@ public:
     // Brings a texture to the graphics device over the frames to come, so many rows after each, ahead of its first
     // drawing. One drawn before then takes the rest at once.
     static void UploadOverFrames(const Ref<Texture>& texture, int rowsAFrame);
+    // Stops such an upload of a texture, where one is under way.
+    static void CancelUpload(const Ref<Texture>& texture);
 
     // While set, frames do all but draw to the screen: for a driver that wants only a picture now and then.
     static void SetScreenSkipped(bool skipped);

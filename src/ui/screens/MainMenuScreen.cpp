@@ -133,6 +133,12 @@ void MainMenuScreen::ShowMenu()
     m_MainContent->SetActive(User::Instance()->HasKey("TutorialComplete"));
     LetterPickupManager::Instance()->ResetPerRunValues();
 
+    // Back from a run, the screens that the menu opens draw from the rest of the interface atlas; at the first start
+    // the menu holds only its own page until it hands over.
+    if (m_HasHandedOver)
+        if (const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath))
+            atlas->UploadPageOverFrames("rest");
+
     Super::ShowMenu();
     ShowBalances();
     ShowScore();
@@ -143,10 +149,14 @@ void MainMenuScreen::ShowMenu()
 void MainMenuScreen::HideMenu()
 {
     Super::HideMenu();
-    // The menu draws from the interface atlas's first page alone; the screens after it, the run's among them, from
-    // the rest, which goes up while it hands over to them.
-    if (const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath))
-        atlas->UploadMorePagesOverFrames();
+    // The menu draws from the interface atlas's first page alone; a run draws from its own page besides, which goes up
+    // while the menu hands over to it, and the other screens from the rest as well.
+    if (const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath)) {
+        atlas->UploadPageOverFrames("run");
+        if (!std::exchange(m_IsStartingRun, false))
+            atlas->UploadPageOverFrames("rest");
+    }
+    m_HasHandedOver = true;
     m_ShouldResetMessageTrigger = true;
     StopWatchingGifts();
 }
@@ -331,6 +341,7 @@ void MainMenuScreen::OpenFriendsLeaderboardCallback()
 
 void MainMenuScreen::Callback_StartGame()
 {
+    m_IsStartingRun = true;
     HideMenu();
     // Or else the exit prompt could open now, be buried under the HUD, and spoil the stack of screens for good.
     GameController::SetBackButtonFN({});

@@ -438,6 +438,33 @@ TEST_F(Drawing, ALargePictureGoesUpOverFramesFromTheCacheBesideOnesNamedLikeIt)
     EXPECT_EQ(files.List(folder).size(), 2u);
 }
 
+// A picture let go while it goes up stays off the device over the frames after, and comes back whole when asked again.
+TEST_F(Drawing, APictureLetGoWhileItGoesUpStaysOffTheDevice)
+{
+    Image picture(256, 256, Color::Red());
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 256; ++x)
+            picture.At(x, y) = Color::Blue();
+    }
+    const Ref<Texture> texture = Texture::DecodeLater(picture.EncodePng());
+    Graphics::UploadOverFrames(texture, 32);
+    RunFrames(2);
+    ASSERT_TRUE(texture->IsOnDevice());
+    Graphics::CancelUpload(texture);
+    texture->ReleaseFromDevice();
+    RunFrames(8);
+    EXPECT_FALSE(texture->IsOnDevice()) << "the upload went on after the picture was let go";
+
+    Graphics::UploadOverFrames(texture, 32);
+    RunFrames(9);
+    EXPECT_TRUE(texture->UploadAhead(32));
+    const Ref<Material> material = Paint(Color::White());
+    AddQuad(material, kZero, Vec3(4));
+    material->SetMainTexture(texture);
+    EXPECT_THAT(ColorAt({0, -1, 0}), IsNearly(Color::Blue()));
+    EXPECT_THAT(ColorAt({0, 1, 0}), IsNearly(Color::Red()));
+}
+
 // The host's files, noting how much of the heap is in use whenever one is written.
 class HeapAtWrites final : public Files {
 public:

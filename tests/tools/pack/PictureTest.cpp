@@ -90,24 +90,42 @@ TEST_F(PictureTest, TheSpritesOfTheFirstScreenLieOnAPageOfTheirOwn)
         <symbol id="_fill" overflow="visible"><rect x="-50" y="-50" width="99" height="99"/></symbol>
         <symbol id="Red" viewBox="-5 -5 10 10"><use href="#_fill" fill="#f00"/></symbol>
         <symbol id="Blue" viewBox="-5 -5 10 10"><use href="#_fill" fill="#00f"/></symbol>
-        <symbol id="Green" viewBox="-5 -5 10 10"><use href="#_fill" fill="#0f0"/></symbol>)"));
-    const Node atlas = ParseYaml(Packed("A.atlas.yaml", "from: _Icons\nfirst: [Green]", "A.json"), "A.json");
+        <symbol id="Green" viewBox="-5 -5 10 10"><use href="#_fill" fill="#0f0"/></symbol>
+        <symbol id="Grey" viewBox="-5 -5 10 10"><use href="#_fill" fill="#888"/></symbol>)"));
+    const Node atlas = ParseYaml(
+        Packed("A.atlas.yaml", "from: _Icons\npages:\n  menu: [Green]\n  run: [Grey, Blue]", "A.json"), "A.json");
     EXPECT_EQ(atlas["m_Texture"].Text(), "A");
-    const auto pages = atlas["m_MorePages"].Items(1, 1);
+    const auto pages = atlas["m_MorePages"].Items(2, 2);
     EXPECT_EQ(pages[0].Text(), "A-2");
-    const auto sprites = atlas["m_Sprites"].Items(3, 3);
+    EXPECT_EQ(pages[1].Text(), "A-3");
+    const auto names = atlas["m_PageNames"].Items(3, 3);
+    EXPECT_EQ(names[0].Text() + " " + names[1].Text() + " " + names[2].Text(), "menu run rest");
+    const auto sprites = atlas["m_Sprites"].Items(4, 4);
     const std::vector<std::tuple<const char*, int, const char*, std::vector<int>>> expected{
-        {"Green", 0, "A.png", {0, 255, 0, 255}}, {"Red", 1, "A-2.png", {255, 0, 0, 255}}};
+        {"Green", 0, "A.png", {0, 255, 0, 255}},
+        {"Grey", 1, "A-2.png", {136, 136, 136, 255}},
+        {"Blue", 1, "A-2.png", {0, 0, 255, 255}},
+        {"Red", 2, "A-3.png", {255, 0, 0, 255}}};
     for (size_t i = 0; i < expected.size(); ++i) {
         const auto& [name, page, file, color] = expected[i];
         EXPECT_EQ(sprites[i]["name"].Text(), name);
-        EXPECT_EQ(sprites[i]["page"].Integer(0, 1), page) << name;
+        EXPECT_EQ(sprites[i]["page"].Integer(0, 2), page) << name;
         EXPECT_EQ(PixelOf(file, sprites[i]["x"].Integer(0, 4096) + 5, sprites[i]["y"].Integer(0, 4096) + 5), color)
             << name;
     }
     EXPECT_THAT(PixelOf("A.png", 40, 40), ElementsAre()) << "the first page holds the one sprite alone";
 
-    ExpectMistakes("A.atlas.yaml", {{"from: _Icons\nfirst: [Red, Purple]", 2, "no drawing has a sprite 'Purple'"}});
+    // Every sprite named: no page of the rest.
+    const Node whole = ParseYaml(
+        Packed("A.atlas.yaml", "from: _Icons\npages:\n  one: [Green, Grey]\n  two: [Red, Blue]", "A.json"), "A.json");
+    EXPECT_EQ(whole["m_MorePages"].Items(1, 1)[0].Text(), "A-2");
+    EXPECT_EQ(whole["m_PageNames"].Items(2, 2)[1].Text(), "two");
+
+    ExpectMistakes("A.atlas.yaml",
+                   {{"from: _Icons\npages:\n  menu: [Red, Purple]", 3, "no drawing has a sprite 'Purple'"},
+                    {"from: _Icons\npages:\n  rest: [Red]", 3, "holds the sprites that no other page names"},
+                    {"from: _Icons\npages: [Red]", 2, "pages by name"},
+                    {"from: _Icons\npages:\n  a: [Red]\n  b: [Red]", 4, "no drawing has a sprite 'Red'"}});
 }
 
 TEST_F(PictureTest, MistakesNameFileAndLine)

@@ -73,14 +73,22 @@ std::string PageName(const std::string& atlas, size_t page)
     return page == 0 ? atlas : fmt::format("{}-{}", atlas, page + 1);
 }
 
-// Each page is a picture of its own, which goes to the graphics device when a sprite of it is first drawn.
-void EmitAtlas(Job& job, const std::string& name, const std::vector<std::vector<Sprite>>& pages, float scale)
+// Each page is a picture of its own, which goes to the graphics device when a sprite of it is first drawn, or when the
+// game asks for it by its name ahead of the screens that draw from it.
+struct Page {
+    std::string m_Name;
+    std::vector<Sprite> m_Sprites;
+};
+
+void EmitAtlas(Job& job, const std::string& name, const std::vector<Page>& pages, float scale)
 {
     std::set<std::string> names;
     std::vector<std::string> entries;
     std::vector<std::string> morePages;
+    std::vector<std::string> pageNames;
     for (size_t page = 0; page < pages.size(); ++page) {
-        const std::vector<Sprite>& sprites = pages[page];
+        const std::vector<Sprite>& sprites = pages[page].m_Sprites;
+        pageNames.push_back(QuoteJson(pages[page].m_Name));
         const Layout layout = Arrange(sprites, job.Where());
         Image atlas(layout.m_Size.x, layout.m_Size.y);
         for (size_t i = 0; i < sprites.size(); ++i) {
@@ -100,8 +108,9 @@ void EmitAtlas(Job& job, const std::string& name, const std::vector<std::vector<
     }
     job.Emit(
         name + ".json",
-        fmt::format(R"({{"type":"Atlas","m_Texture":{},"m_MorePages":[{}],"m_Sprites":[{}],"m_PixelsPerUnit":{}}})",
-                    QuoteJson(name), fmt::join(morePages, ","), fmt::join(entries, ","), scale));
+        fmt::format(
+            R"({{"type":"Atlas","m_Texture":{},"m_MorePages":[{}],"m_PageNames":[{}],"m_Sprites":[{}],"m_PixelsPerUnit":{}}})",
+            QuoteJson(name), fmt::join(morePages, ","), fmt::join(pageNames, ","), fmt::join(entries, ","), scale));
 }
 
 }  // namespace
@@ -117,13 +126,13 @@ void ConvertAtlasSheet(Job& job, const std::string& name)
     const std::vector<Sprite> sprites = DrawSprites(job, job.SourceFile(), kPixelsPerUnit);
     if (sprites.front().m_Name == job.SourceFile().stem())
         throw SourceError(sprites.front().m_Place, "expected no width, height or viewBox on the <svg> of a sheet");
-    EmitAtlas(job, name, {sprites}, kPixelsPerUnit);
+    EmitAtlas(job, name, {{"", sprites}}, kPixelsPerUnit);
 }
 
 void ConvertAtlasList(Job& job, const Document& document)
 {
     const Node& body = document.m_Body;
-    body.AllowOnly("from scale first");
+    body.AllowOnly("from scale pages");
     const float scale = body["scale"] ? body["scale"].Positive() : kPixelsPerUnit;
     std::vector<Sprite> sprites;
     for (const Node& from : body.Required("from").Items()) {
@@ -133,20 +142,29 @@ void ConvertAtlasList(Job& job, const Document& document)
     }
     if (sprites.empty())
         body["from"].Expected("at least one drawing");
-    if (!body["first"])
-        return EmitAtlas(job, document.m_Name, {sprites}, scale);
-    // The sprites that the first screen draws lie on a page of their own, so that it needs only that one.
-    std::vector<std::vector<Sprite>> pages(2);
-    for (const Node& first : body["first"].Items()) {
-        const auto found = std::ranges::find(sprites, first.Text(), &Sprite::m_Name);
-        if (found == sprites.end())
-            throw SourceError(first.Where(), "no drawing has a sprite '" + first.Text() + "'");
-        pages[0].push_back(std::move(*found));
-        sprites.erase(found);
+    // The sprites that a screen draws can lie on a page of their own, so that it needs only that one; those that no
+    // page names lie on the last, "rest".
+    std::vector<Page> pages;
+    if (const Node& named = body["pages"]) {
+        if (!named.IsMap())
+            named.Expected("pages by name, each a list of sprites");
+        for (const Node& page : named.Entries()) {
+            if (page.Key() == "rest")
+                throw SourceError(page.KeyWhere(), "the page 'rest' holds the sprites that no other page names");
+            pages.push_back({page.Key(), {}});
+            for (const Node& listed : page.Items()) {
+                const auto found = std::ranges::find(sprites, listed.Text(), &Sprite::m_Name);
+                if (found == sprites.end())
+                    throw SourceError(listed.Where(), "no drawing has a sprite '" + listed.Text() + "'");
+                pages.back().m_Sprites.push_back(std::move(*found));
+                sprites.erase(found);
+            }
+            if (pages.back().m_Sprites.empty())
+                page.Expected("at least one sprite");
+        }
     }
-    pages[1] = std::move(sprites);
-    if (pages[1].empty())
-        pages.pop_back();
+    if (!sprites.empty() || pages.empty())
+        pages.push_back({pages.empty() ? "" : "rest", std::move(sprites)});
     EmitAtlas(job, document.m_Name, pages, scale);
 }
 

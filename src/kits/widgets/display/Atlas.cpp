@@ -19,6 +19,7 @@ DESCRIBE(Atlas)
 {
     FIELD(m_Texture);
     FIELD(m_MorePages);
+    FIELD(m_PageNames);
     FIELD(m_Sprites);
     FIELD(m_PixelsPerUnit);
 }
@@ -45,13 +46,37 @@ Rect Atlas::UvOf(const AtlasSprite& sprite) const
             Vec2(sprite.width, sprite.height) / whole};
 }
 
-void Atlas::UploadMorePagesOverFrames() const
+const Ref<Texture>& Atlas::PageNamed(std::string_view page) const
+{
+    static const Ref<Texture> kNone;
+    const auto found = std::ranges::find(m_PageNames, page);
+    if (found == m_PageNames.end())
+        return kNone;
+    const size_t index = size_t(found - m_PageNames.begin());
+    if (index == 0)
+        return m_Texture;
+    return index <= m_MorePages.size() ? m_MorePages[index - 1] : kNone;
+}
+
+std::string_view Atlas::PageOf(const AtlasSprite& sprite) const
+{
+    return sprite.page >= 0 && size_t(sprite.page) < m_PageNames.size() ? m_PageNames[size_t(sprite.page)]
+                                                                        : std::string_view();
+}
+
+void Atlas::UploadPageOverFrames(std::string_view page) const
 {
     // A band of a page of 2048 is a quarter of a megabyte, under a millisecond on a software renderer.
     constexpr int kRowsAFrame = 32;
-    for (const Ref<Texture>& page : m_MorePages) {
-        if (page && !page->IsOnDevice())
-            Graphics::UploadOverFrames(page, kRowsAFrame);
+    if (const Ref<Texture>& texture = PageNamed(page); texture && !texture->IsOnDevice())
+        Graphics::UploadOverFrames(texture, kRowsAFrame);
+}
+
+void Atlas::ReleasePage(std::string_view page) const
+{
+    if (const Ref<Texture>& texture = PageNamed(page)) {
+        Graphics::CancelUpload(texture);
+        texture->ReleaseFromDevice();
     }
 }
 

@@ -37,17 +37,24 @@ public:
     const Ref<Texture>& GetTexture() const { return m_Texture; }
     // Null when the sprite's page is missing.
     const Ref<Texture>& TextureOf(const AtlasSprite& sprite) const;
-    // Brings the pages after the first to the graphics device over the frames to come, ahead of the screens that
-    // draw from them.
-    void UploadMorePagesOverFrames() const;
+    // Brings the page of that name to the graphics device over the frames to come, ahead of the screens that draw
+    // from it; nothing when the atlas has no such page.
+    void UploadPageOverFrames(std::string_view page) const;
+    // Frees the graphics device's copy of the page of that name, and stops its upload; its next drawing or upload
+    // brings it back.
+    void ReleasePage(std::string_view page) const;
+    // The name of the sprite's page; empty for an atlas of one page.
+    std::string_view PageOf(const AtlasSprite& sprite) const;
     float PixelsPerUnit() const { return m_PixelsPerUnit; }
     Rect UvOf(const AtlasSprite& sprite) const;
 
 private:
     void OnLoaded() override;
+    const Ref<Texture>& PageNamed(std::string_view page) const;
 
     Ref<Texture> m_Texture;
     std::vector<Ref<Texture>> m_MorePages;  // after the first
+    std::vector<std::string> m_PageNames;   // of all, the first's among them
     std::vector<AtlasSprite> m_Sprites;     // by name
     float m_PixelsPerUnit = 1;
 };

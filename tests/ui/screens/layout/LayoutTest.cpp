@@ -495,8 +495,20 @@ protected:
         RunSeconds(2);
     }
 
+    // While a run is on, the interface atlas's page of the rest is off the graphics device, and its first sight
+    // would pause the run.
     void CheckEveryWindow(std::string_view what, std::set<std::string>& seen)
     {
+        if (m_IsInRun)
+            for (const Ref<Sprite>& sprite : World::FindComponents<Sprite>()) {
+                const AtlasSprite* found = sprite->IsVisible() && sprite->GetAtlas()
+                                               ? sprite->GetAtlas()->Find(sprite->SpriteName())
+                                               : nullptr;
+                if (found && sprite->GetAtlas()->PageOf(*found) == "rest" &&
+                    seen.insert("rest " + sprite->SpriteName()).second)
+                    ADD_FAILURE() << what << " draws " << sprite->SpriteName()
+                                  << ", which lies on the atlas's page of the rest and not on the run's";
+            }
         for (const Display& display : kWindows) {
             host.display = display;
             RunFrames(2);
@@ -519,7 +531,16 @@ protected:
                 return;
             }
     }
+
+    bool m_IsInRun = false;
 };
+
+// The screens that a run shows, from its start to its results: they draw from the interface atlas's pages of the
+// menu and of the run alone.
+const std::set<std::string, std::less<>> kRunsScreens{
+    "HUD",          "PauseMenu",       "DeathCutsceneScreen", "BoostStartOverlay",
+    "SaveMeScreen", "SaveMeGemsPopup", "SaveMeGemsSalePopup", "ReviveDiscountPopup",
+    "ScoreEndFlow", "GoalsEndScreen",  "BossUnlockEndScreen", "HuntEndFlowPage"};
 
 TEST_P(LayoutTest, EveryScreenFitsEveryWindow)
 {
@@ -532,6 +553,7 @@ TEST_P(LayoutTest, EveryScreenFitsEveryWindow)
             continue;
         for (const Showing& way : WaysToShow(*screen)) {
             const std::string name = screen->DebugName() + (way.what.empty() ? "" : ", " + std::string(way.what));
+            m_IsInRun = kRunsScreens.contains(screen->Name());
             try {
                 way.show();
                 RunSeconds(0.6f);
@@ -605,6 +627,7 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     RunSeconds(0.5f);
     Strike(Key::Enter);
     Await(State::Endless);
+    m_IsInRun = true;
     // The world stands still while the run's screens are laid out, or a hero with no hand on him would meet an
     // obstacle; what the screens show moves in unscaled time.
     Time::SetScale(0);
