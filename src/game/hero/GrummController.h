@@ -415,6 +415,7 @@ private:
     int m_DistanceScoreMultiplier = 1;
     Curve m_SlowCurve;
     float m_TutorialSlowDownTime = 0;  // how long each hint of the tutorial slows the game, to give time to act
+    std::string m_TutorialStep;        // the hint of the tutorial last shown
 
     // A jump's upward speed starts at the force less the gravity scale (m_Mass times m_Gravity, 32.9), and the force
     // falls by the gravity scale times m_Drag each second. On flat ground, at 60 frames a second, 46 gives a jump 3.0 m

@@ -70,6 +70,7 @@ void GrummController::CountDuckUnder()
 
 void GrummController::ShowTutorialStep(std::string name)
 {
+    m_TutorialStep = name;
     UI::Instance()->TutorialDisplay(name);
     if (name.starts_with("Tutorial_End"))
         CompleteTutorial();
