@@ -72,9 +72,7 @@ void GrummController::MeetSolid(const Ref<Collider>& collider)
     if (isSwerving && ahead <= 0) {
         GlanceOff();
     } else if (!isSwerving && !GameController::Instance()->tutorialComplete()) {
-        // He goes back before the step's hint, which then shows afresh as he passes it again.
-        UI::Instance()->TutorialHide(std::exchange(m_TutorialStep, {}));
-        ResetToSpawnPoint();
+        RestartTutorialStep();
         UI::Instance()->m_MainFade->Flash();
     } else {
         TriggeObstacle(collider);
