@@ -32,20 +32,24 @@ constexpr float kMinimumContrast = 3;
 // What still falls short of 3:1 in some world or at some place, by the themed path of its model, each with the least
 // that it must go on reaching anywhere.
 const std::map<std::string, float, std::less<>> kStillShort = {
-    // A sheep's wool is white, and so are the snow, the sand and the pale haze beyond them.
-    {"Objects/Sheep.model.json", 1.05f},
-    // The gator is green against the woods and the grass, the tub's red sides melt into the glow of the mines and its
-    // pale ore into the bright sky, and the barrels and the powder box are of the planks of the world's crates without
-    // their dark frames.
-    {"Objects/Gator.model.json", 1.3f},
-    {"Objects/Tub.model.json", 1.5f},
-    {"Objects/Barrels.model.json", 1.55f},
-    {"Objects/Dynamite.model.json", 1.85f},
-    // The long sides of the trains and the wagons on a siding are lit by the same sky as the ground that they stand on.
-    {"Objects/Engine.model.json", 2.2f},
-    {"Objects/Wagon.model.json", 1.35f},
-    {"Objects/Siding.1.model.json", 1.85f},
-    {"Objects/Siding.2.model.json", 1.3f},
+    // What stands on the track sits low on the bed just ahead, and against the trees, the haze or the cave beyond it
+    // farther on: in the woods and on the shore the bed is dark and what lies beyond pale, and in the mines the other
+    // way round, so that one colour cannot stand out from both. The sheep's fleece is pale below and dark above, but
+    // far off it is small, and against the house and fence of the woods and the sand and sky of the shore neither half
+    // covers enough of it. The barrels and the powder box are of mid timber in the woods, which the dark bed and the
+    // haze both meet halfway, and pale in the mines, where the near copies stand on the pale bed; so is the gator
+    // there.
+    {"Objects/Sheep.model.json", 1.9f},
+    {"Objects/Gator.model.json", 1.95f},
+    {"Objects/Barrels.model.json", 1.95f},
+    {"Objects/Dynamite.model.json", 1.9f},
+    // In the flooded mines the water's cold light greys the long sides of the trains, the wagons on a siding and the
+    // tub's sides alike, and the bright crystals behind them meet them halfway.
+    {"Objects/Tub.model.json", 2.4f},
+    {"Objects/Engine.model.json", 2.55f},
+    {"Objects/Wagon.model.json", 2.0f},
+    {"Objects/Siding.1.model.json", 2.7f},
+    {"Objects/Siding.2.model.json", 2.2f},
     // The pick-ups look the same in every world, in bright colours of their own that glow: pale and light ones melt
     // into snow, sand and sky, and dark ones into the dark beds of the woods and the shore.
     {"Pickups/CoinBag.model.json", 1.55f},

@@ -15,6 +15,7 @@ struct Counters {
     double themeChanges = 0;
     double bossBattles = 0;  // won
     double huntTokens = 0;   // counted for a week of the hunt
+    double putbacks = 0;     // times the tutorial set the hero back to try a step again
 
     // By their names in scripts and in the report.
     static constexpr Entry kAll[] = {
@@ -25,6 +26,7 @@ struct Counters {
         {"theme_changes", &Counters::themeChanges},
         {"boss_battles", &Counters::bossBattles},
         {"hunt_tokens", &Counters::huntTokens},
+        {"putbacks", &Counters::putbacks},
     };
 };
 

@@ -39,6 +39,12 @@ void Tally::Update(Counters& counters)
     counters.deaths += Rises(m_WasCrashed, hero->GrummState() == GrummController::eState::Damaged);
     counters.bossBattles += std::exchange(m_WasAtBoss, game->state() == Boss) && game->state() == Endless;
 
+    // A step of the tutorial that went wrong puts him back behind its hint: he is suddenly further back on the track.
+    const bool isInTutorial = game->state() == Endless && !game->tutorialComplete();
+    const std::optional<float> along = isInTutorial ? std::optional(hero->GetGrummCollisionFront().z) : std::nullopt;
+    counters.putbacks += m_TutorialPosition && along && *along < *m_TutorialPosition;
+    m_TutorialPosition = along;
+
     if (const Ref<WeeklyHuntMgr> hunts = WeeklyHuntMgr::Instance()) {
         const HuntWeek* week = hunts->FindActiveHuntWeek();
         const int progress = week ? week->Progress() : 0;

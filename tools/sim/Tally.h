@@ -18,6 +18,7 @@ private:
     std::optional<std::pair<int, int>> m_SubTheme;  // the last that this run has been in
     const void* m_HuntWeek = nullptr;
     int m_HuntProgress = 0;
+    std::optional<float> m_TutorialPosition;  // of the hero along the track, while a run's tutorial lasts
 };
 
 }  // namespace grumm::sim

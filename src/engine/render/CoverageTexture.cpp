@@ -1,6 +1,7 @@
 #include "engine/render/CoverageTexture.h"
 
 #include "engine/Engine.h"
+#include "engine/render/gl/Context.h"
 
 #include <GLES3/gl3.h>
 
@@ -49,7 +50,7 @@ void CoverageTexture::PasteCoverage(const CoverageTexture& source)
     m_EndChangedRow = hadChanges ? std::max(m_EndChangedRow, rows) : rows;
 }
 
-bool CoverageTexture::BindOnDevice(bool wantsMipmaps)
+bool CoverageTexture::BindOnDevice(bool wantsMipmaps, gl::Context& context)
 {
     glBindTexture(GL_TEXTURE_2D, m_OnDevice.Get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -68,7 +69,7 @@ bool CoverageTexture::BindOnDevice(bool wantsMipmaps)
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (wantsMipmaps && !std::exchange(m_HasMipmaps, true))
-        glGenerateMipmap(GL_TEXTURE_2D);
+        context.MakeMipmaps({m_Width, m_Height}, GL_R8);
     return wantsMipmaps;
 }
 

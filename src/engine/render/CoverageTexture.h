@@ -20,7 +20,7 @@ public:
     // Copies the opacity of `source` in, pixel for pixel, as far as both reach.
     void PasteCoverage(const CoverageTexture& source);
 
-    bool BindOnDevice(bool wantsMipmaps) override;
+    bool BindOnDevice(bool wantsMipmaps, gl::Context& context) override;
 
 private:
     void OnLoaded() override { SetSizeOnly(m_Width, m_Height); }

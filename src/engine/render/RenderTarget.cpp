@@ -42,7 +42,7 @@ Image RenderTarget::Read()
     return image;
 }
 
-bool RenderTarget::BindOnDevice(bool)
+bool RenderTarget::BindOnDevice(bool, gl::Context&)
 {
     OnDevice().BindAsTexture();
     return false;

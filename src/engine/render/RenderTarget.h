@@ -20,7 +20,7 @@ public:
     // Reads it into `texture`, with its lower left corner at (x, y).
     void ReadInto(Texture& texture, int x, int y) { texture.Paste(Read(), x, y); }
 
-    bool BindOnDevice(bool wantsMipmaps) override;
+    bool BindOnDevice(bool wantsMipmaps, gl::Context& context) override;
     // For the renderer.
     gl::Framebuffer& OnDevice();
 

@@ -5,6 +5,7 @@
 #include "engine/core/Host.h"
 #include "engine/core/Scratch.h"
 #include "engine/device/Files.h"
+#include "engine/render/gl/Context.h"
 
 #include <GLES3/gl3.h>
 #include <cstring>
@@ -241,7 +242,7 @@ void Texture::MarkRowsChanged(int first, int end)
     m_EndChangedRow = std::min(hadChanges ? std::max(end, m_EndChangedRow) : end, Height());
 }
 
-bool Texture::BindOnDevice(bool wantsMipmaps)
+bool Texture::BindOnDevice(bool wantsMipmaps, gl::Context& context)
 {
     glBindTexture(GL_TEXTURE_2D, m_OnDevice.Get());
     if (m_SizeOnDevice != glm::ivec2(Width(), Height())) {
@@ -255,7 +256,7 @@ bool Texture::BindOnDevice(bool wantsMipmaps)
     if (m_FirstChangedRow < m_EndChangedRow)
         UploadChangedRows();
     if (wantsMipmaps && !std::exchange(m_HasMipmaps, true))
-        glGenerateMipmap(GL_TEXTURE_2D);
+        context.MakeMipmaps(Size(), GL_RGBA8);
     return wantsMipmaps;
 }
 

@@ -3,6 +3,10 @@
 #include "engine/render/Image.h"
 #include "engine/render/gl/Name.h"
 
+namespace engine::gl {
+class Context;
+}
+
 namespace engine {
 
 // A picture to draw with: a .png file, or one made in code. UV (0, 0) is its lower left corner. The graphics device
@@ -48,7 +52,7 @@ public:
     void SetWrap(Wrap wrap) { m_Wrap = wrap; }
 
     // For the renderer: binds it, brought up to date. Answers whether it has the mip maps that were asked for.
-    virtual bool BindOnDevice(bool wantsMipmaps);
+    virtual bool BindOnDevice(bool wantsMipmaps, gl::Context& context);
     // Brings up to so many more rows of its pixels to the graphics device ahead of its first drawing, so that no one
     // frame pays for the whole of a large picture; true once the device has them all. The renderer's, once a frame.
     bool UploadAhead(int rows);

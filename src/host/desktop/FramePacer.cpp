@@ -20,8 +20,11 @@ double FrameSeconds(int targetRate, int refreshRate)
 
 float FramePacer::AwaitFrame(int targetRate, int refreshRate)
 {
-    const std::chrono::duration<double> length(FrameSeconds(targetRate, refreshRate));
-    m_Due = std::max(m_Due + std::chrono::round<Steady::duration>(length), Steady::now());
+    const Steady::duration length =
+        std::chrono::round<Steady::duration>(std::chrono::duration<double>(FrameSeconds(targetRate, refreshRate)));
+    if (std::exchange(m_IsRestarted, false))
+        m_Began = m_Due = Steady::now() - length;
+    m_Due = std::max(m_Due + length, Steady::now());
     std::this_thread::sleep_until(m_Due);
 
     const Steady::time_point before = std::exchange(m_Began, Steady::now());

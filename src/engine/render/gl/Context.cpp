@@ -118,7 +118,7 @@ void Context::Bind(int unit, Texture& texture, Sampling wanted)
     glActiveTexture(GL_TEXTURE0 + unit);
     SetSampling(unit, {.isSmooth = texture.GetFilter() == Texture::Filter::Bilinear,
                        .repeats = wanted.repeats && texture.GetWrap() == Texture::Wrap::Repeat,
-                       .hasMipmaps = texture.BindOnDevice(wanted.hasMipmaps)});
+                       .hasMipmaps = texture.BindOnDevice(wanted.hasMipmaps, *this)});
 }
 
 void Context::SetSampling(int unit, Sampling sampling)

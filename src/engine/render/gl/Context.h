@@ -56,12 +56,21 @@ public:
     // One triangle that covers the target, for a vertex shader without inputs.
     void DrawCover();
 
+    // Copies the texture bound to unit 0 onto the whole of the bound target, through the sampling set there: pixel
+    // for pixel where the sizes agree. The device's own copies would compile code of their own at every start.
+    void DrawCopy();
+    // Fills the mip levels of the texture bound to the active unit from its first, each from the one above, as the
+    // device's own would, but with a program that the device keeps compiled from one start to the next. Leaves the
+    // state of the pipeline as it found it.
+    void MakeMipmaps(glm::ivec2 size, unsigned format);
+
     RenderStats TakeStats() { return std::exchange(m_Stats, {}); }
 
 private:
     std::map<std::pair<const ProgramSource*, uint32_t>, Program> m_Programs;
     std::array<Name<Kind::Sampler>, 8> m_Samplers;
     Name<Kind::VertexArray> m_NoInputs;
+    Name<Kind::Framebuffer> m_Level;
     RenderStats m_Stats;
 };
 

@@ -120,8 +120,17 @@ void Device::EndFrame(const Event<Painter&>& overlay)
 
     Surface& surface = Host::Get<Surface>();
     // With no window to wait for, frames would pile up unfinished.
-    surface.HasWindow() ? m_Frame.CopyTo(nullptr) : glFinish();
+    surface.HasWindow() ? ShowFrame() : glFinish();
     surface.Present();
+}
+
+void Device::ShowFrame()
+{
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, m_Frame.Size().x, m_Frame.Size().y);
+    m_Context.SetSampling(0, {.isSmooth = false});
+    m_Frame.BindAsTexture();
+    m_Context.DrawCopy();
 }
 
 void Device::Rehearse(const Camera& camera, DrawList& list, bool withSoftClips)

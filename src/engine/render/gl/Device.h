@@ -26,6 +26,8 @@ private:
     Framebuffer& Canvas() { return m_IsMultisampling ? m_Samples : m_Frame; }
     Framebuffer& TargetFor(const Camera& camera);
     void StopMultisampling();
+    // Copies the frame to the window.
+    void ShowFrame();
 
     Context m_Context;
     ScenePass m_Scene{m_Context};

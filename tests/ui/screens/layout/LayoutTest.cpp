@@ -55,6 +55,8 @@ constexpr float kLeastShare = 0.6f;
 constexpr float kLeastUnits = 14 / 1.2f;
 // Edges that touch are not an overlap, nor an outline's pixel beyond the window.
 constexpr float kSlack = 2;
+// The room that a card leaves around what it carries, in the units of the layout, beyond the slack of an edge.
+constexpr float kCardMargin = 4;
 // The sprites of the bars and cards that carry what a player reads.
 const std::set<std::string, std::less<>> kBars = {"Plank", "Pill", "Inset", "Card"};
 
@@ -160,6 +162,27 @@ bool IsArriving(const Element& element)
     return false;
 }
 
+// A text on a card keeps clear of the card's edge, or it reads as squeezed against it: the card that holds it, a few
+// objects up, and where the glyphs touch its margin; nothing when it lies clear or on no card.
+std::optional<std::string> PressedToItsCard(const Label& label, const Rect& printed)
+{
+    Ref<Transform> holder = label.GetTransform().Parent();
+    for (int up = 0; holder && up < 4; ++up, holder = holder->Parent()) {
+        const Ref<Sprite> card = holder->GetComponent<Sprite>();
+        if (!card || card->SpriteName() != "Card" || !card->IsVisible())
+            continue;
+        const std::optional<Rect> rect = ScreenRect(*card);
+        if (!rect)
+            return std::nullopt;
+        const float margin = kCardMargin * WidgetRoot::PixelsPerUnit();
+        const Rect inner(rect->Min() + Vec2(margin), rect->Size() - Vec2(2 * margin));
+        if (Inside(printed, inner))
+            return std::nullopt;
+        return Format(" lies against the edge of its card {0} at {1}", card->GetObject().Path(), Describe(printed));
+    }
+    return std::nullopt;
+}
+
 int PanelDepth(const Element& element)
 {
     const Ref<Panel> panel = element.GetComponentInParents<Panel>();
@@ -178,6 +201,54 @@ int DepthOfTopShade()
             top = std::max(top, PanelDepth(*graphic));
     }
     return top;
+}
+
+// The depth of the topmost panel whose backdrop fills the window and hides what lies under it wholly.
+int DepthOfTopBackdrop()
+{
+    int top = std::numeric_limits<int>::min();
+    for (const Ref<Graphic>& graphic : World::FindComponents<Graphic>()) {
+        if (!graphic->IsVisible() || graphic->GetColor().a < 0.95f)
+            continue;
+        const std::optional<Rect> rect = ScreenRect(*graphic);
+        if (rect && rect->width >= Screen::Width() - kSlack && rect->height >= Screen::Height() - kSlack)
+            top = std::max(top, PanelDepth(*graphic));
+    }
+    return top;
+}
+
+// Whether a pill lies on a plate of its own, which hides what is beneath it.
+bool IsBacked(const Sprite& pill)
+{
+    Ref<Transform> holder = pill.GetTransform().Parent();
+    for (int up = 0; holder && up < 2; ++up, holder = holder->Parent())
+        if (const Ref<Sprite> plate = holder->GetComponent<Sprite>(); plate && plate->IsVisible())
+            return true;
+    return false;
+}
+
+// A see-through pill of a pop-up, over a text of the page that its shade only dims: the two read as one blur.
+void ShowThroughFaults(int shadeDepth, const Rect& window, std::vector<std::string>& faults)
+{
+    std::vector<std::pair<Ref<Sprite>, Rect>> pills;
+    for (const Ref<Sprite>& pill : World::FindComponents<Sprite>())
+        if (pill->IsVisible() && pill->SpriteName() == "Pill" && PanelDepth(*pill) >= shadeDepth &&
+            !IsArriving(*pill) && !IsBacked(*pill))
+            if (const std::optional<Rect> rect = ScreenRect(*pill))
+                pills.emplace_back(pill, *rect);
+    const int backdropDepth = DepthOfTopBackdrop();
+    for (const Ref<Label>& label : World::FindComponents<Label>()) {
+        const int depth = PanelDepth(*label);
+        if (!label->IsVisible() || Trim(label->Text()).empty() || depth >= shadeDepth || depth < backdropDepth)
+            continue;
+        const std::optional<Rect> rect = ScreenRect(*label);
+        if (!rect || !Overlaps(*rect, window))
+            continue;
+        for (const auto& [pill, at] : pills)
+            if (PanelDepth(*pill) > backdropDepth && Overlaps(PrintedRect(*label, *rect), at))
+                faults.push_back(Format("{0} \"{1}\" shows through {2}", label->GetObject().Path(), label->Text(),
+                                        pill->GetObject().Path()));
+    }
 }
 
 // The faults of what is shown now, one line each.
@@ -241,6 +312,8 @@ std::vector<std::string> LayoutFaults()
         for (const Rect& clip : windows)
             if (!Inside(*rect, clip))
                 faults.push_back(Format("{0} is cut by its panel at {1}", where, Describe(*rect)));
+        if (const std::optional<std::string> edge = PressedToItsCard(*label, PrintedRect(*label, *rect)))
+            faults.push_back(where + *edge);
         if (PanelDepth(*label) < shadeDepth || IsArriving(*label))
             continue;
         readables.push_back({label, PrintedRect(*label, *rect), where, false, false, label->Text(), false, nullptr,
@@ -357,6 +430,7 @@ std::vector<std::string> LayoutFaults()
                 faults.push_back(Format("{0} and {1} cover each other at {2}", readables[a].where, covers[b].where,
                                         Describe(IntersectionOf(drawn, other))));
         }
+    ShowThroughFaults(shadeDepth, window, faults);
     return faults;
 }
 
