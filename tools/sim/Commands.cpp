@@ -21,9 +21,7 @@ Step ParseUntil(Words& words)
 {
     const Condition condition = ParseCondition(words);
     return [condition, seconds = words.Seconds()](Driver& driver) {
-        driver.Start();
-        for (int64_t frames = Driver::FramesIn(seconds); frames > 0 && !condition(driver).holds; --frames)
-            driver.RunFrame();
+        driver.RunFor(seconds, [&] { return condition(driver).holds; });
         Require(condition(driver));
     };
 }
@@ -111,6 +109,20 @@ Step ParseFocus(Words& words)
     return [focused = words.Switch()](Driver& driver) { driver.SetFocus(focused); };
 }
 
+Step ParseFrames(Words& words)
+{
+    constexpr double kLongest = 1;
+    std::vector<float> seconds;
+    while (!words.AtEnd()) {
+        seconds.push_back(float(words.Seconds()));
+        if (seconds.back() <= 0 || seconds.back() > kLongest)
+            throw ScriptError("a frame lasts more than 0 and at most 1 second");
+    }
+    if (seconds.empty())
+        throw ScriptError("expected the seconds of a frame");
+    return [seconds](Driver& driver) { driver.SetFrameSeconds(seconds); };
+}
+
 Step ParseNetwork(Words& words)
 {
     if (words.Skip("stalled"))
@@ -191,6 +203,7 @@ constexpr Command kCommands[] = {
     {"autopilot",   "STYLE",              "play on, run after run: careful, reckless or off",     ParseAutopilot},
     {"monkey",      "INPUTS [SEED]",      "random taps, drags, keys and changes of focus",        ParseMonkey},
     {"focus",       "on|off",             "without focus time passes, but no frames run",         ParseFocus},
+    {"frames",      "SECONDS...",         "the clock's seconds of each frame from now on, in turn", ParseFrames},
     {"network",     "on|off|stalled",     "a stalled network is reachable, but silent",           ParseNetwork},
     {"clock",       "+SECONDS",           "move the date, forwards or back",                      ParseClock},
     {"restart",     "",                   "quit, and start again on the same home",               ParseRestart},

@@ -80,11 +80,6 @@ Driver::Driver(const DriverOptions& options)
 
 Driver::~Driver() = default;
 
-int64_t Driver::FramesIn(double seconds)
-{
-    return std::llround(seconds / HeadlessHost::kFrameSeconds);
-}
-
 void Driver::Start()
 {
     if (m_HasQuit)
@@ -138,12 +133,14 @@ void Driver::RunFrame()
 {
     Start();
 
-    if (m_Host.AdvanceTime()) {
+    const float seconds = m_FrameSeconds[m_NextFrame];
+    m_NextFrame = (m_NextFrame + 1) % m_FrameSeconds.size();
+    if (m_Host.AdvanceTime(seconds)) {
         if (m_Surface)
             Graphics::SetScreenSkipped(!m_DrawsEveryFrame && !m_IsShooting);
         m_Autopilot.Act();
         m_Meter.BeginFrame();
-        GetWorld().RunFrame(HeadlessHost::kFrameSeconds);
+        GetWorld().RunFrame(seconds);
         m_Meter.EndFrame();
         ++m_Counters.frames;
         m_Tally.Update(m_Counters);
@@ -158,11 +155,23 @@ void Driver::RunFrame()
     FailOnErrors();
 }
 
-void Driver::RunFor(double seconds)
+void Driver::SetFrameSeconds(std::vector<float> seconds)
+{
+    if (!seconds.empty()) {
+        m_FrameSeconds = std::move(seconds);
+        m_NextFrame = 0;
+    }
+}
+
+void Driver::RunFor(double seconds, const std::function<bool()>& done)
 {
     Start();
-    for (int64_t frames = FramesIn(seconds); frames > 0; --frames)
+    // A frame runs when more than half of it lies within the time, as a count of frames rounds.
+    constexpr double kSlack = 1e-9;
+    for (double spent = 0; spent + m_FrameSeconds[m_NextFrame] / 2.0 <= seconds + kSlack && !(done && done());) {
+        spent += m_FrameSeconds[m_NextFrame];
         RunFrame();
+    }
 }
 
 void Driver::FailOnErrors()

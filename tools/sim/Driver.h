@@ -35,8 +35,6 @@ public:
     explicit Driver(const DriverOptions& options);
     ~Driver();
 
-    static int64_t FramesIn(double seconds);
-
     // Starts the game, unless it runs. Throws ScriptError when the game has quit.
     void Start();
     void Restart();
@@ -49,7 +47,11 @@ public:
 
     // Both throw ScriptError at an error line that is not allowed, and when the game has quit.
     void RunFrame();
-    void RunFor(double seconds);
+    // The clock's seconds of each frame from now on, taken in turn. Several make a slow and uneven window, whose game
+    // time falls behind the clock wherever a frame is longer than the engine's longest step.
+    void SetFrameSeconds(std::vector<float> seconds);
+    // Runs the frames that fill that many seconds of the clock, or fewer once `done` holds.
+    void RunFor(double seconds, const std::function<bool()>& done = {});
     void FailOnErrors();
 
     // Runs one frame, and writes its picture as a PNG file.
@@ -90,6 +92,8 @@ private:
     Tally m_Tally;
     RandomSource m_PlayersRandom;
     int m_ErrorsBeforeMeasuring = 0;
+    std::vector<float> m_FrameSeconds{HeadlessHost::kFrameSeconds};
+    size_t m_NextFrame = 0;  // into m_FrameSeconds
     bool m_DrawsEveryFrame;
     bool m_IsShooting = false;
     bool m_RefusesToQuit = false;

@@ -307,7 +307,10 @@ private:
     void TriggeEffect(const Ref<Collider>& trigger);
     void CountJumpOver(std::string_view name);
     void CountDuckUnder();
-    void ShowTutorialStep(std::string name);
+    // `at` is where its trigger lies along the track.
+    void ShowTutorialStep(std::string name, float at);
+    // After a bump in the tutorial: he goes back to his respawn point, and the hint of the step he comes back to shows.
+    void RestartTutorialStep();
     void CompleteTutorial();
     void PassGate(const Ref<Collider>& gate);
 
@@ -415,6 +418,9 @@ private:
     int m_DistanceScoreMultiplier = 1;
     Curve m_SlowCurve;
     float m_TutorialSlowDownTime = 0;  // how long each hint of the tutorial slows the game, to give time to act
+    std::string m_TutorialStep;        // the hint of the tutorial last shown
+    float m_TutorialStepAt = 0;        // where that hint's trigger lies along the track
+    float m_TutorialStepAfter = std::numeric_limits<float>::lowest();  // where the step before it began
 
     // A jump's upward speed starts at the force less the gravity scale (m_Mass times m_Gravity, 32.9), and the force
     // falls by the gravity scale times m_Drag each second. On flat ground, at 60 frames a second, 46 gives a jump 3.0 m

@@ -72,7 +72,7 @@ void GrummController::MeetSolid(const Ref<Collider>& collider)
     if (isSwerving && ahead <= 0) {
         GlanceOff();
     } else if (!isSwerving && !GameController::Instance()->tutorialComplete()) {
-        ResetToSpawnPoint();
+        RestartTutorialStep();
         UI::Instance()->m_MainFade->Flash();
     } else {
         TriggeObstacle(collider);

@@ -27,6 +27,9 @@ void GrummController::ClearRespawnPoint()
 {
     m_RespawnDistanceUnscaled = m_RespawnDistanceScaled = -1;
     m_RespawnPoint = Vec3(-1);
+    m_TutorialStep.clear();
+    m_TutorialStepAt = 0;
+    m_TutorialStepAfter = std::numeric_limits<float>::lowest();
 }
 
 bool GrummController::HasRespawnPoint() const

@@ -38,7 +38,7 @@ void GrummController::TriggeEffect(const Ref<Collider>& trigger)
     else if (tag == "Trigger_Knocker")
         LaneKnockerTrigger(trigger);
     else if (tag == "Trigger_Tutorial")
-        ShowTutorialStep(Replace(trigger->Name(), "(Clone)", ""));
+        ShowTutorialStep(Replace(trigger->Name(), "(Clone)", ""), trigger->GetTransform().Position().z);
     else if (tag == "Trigger_RunningMode")
         SetState(eState::Running);
     else if (tag == "Trigger_Action_Jump")
@@ -68,13 +68,28 @@ void GrummController::CountDuckUnder()
     MissionManager::Instance()->IncrementMissionScore(EObjectiveType::k_duckSmallObstacles, 1);
 }
 
-void GrummController::ShowTutorialStep(std::string name)
+void GrummController::ShowTutorialStep(std::string name, float at)
 {
+    if (name != m_TutorialStep)
+        m_TutorialStepAfter = m_TutorialStepAt;
+    m_TutorialStep = name;
+    m_TutorialStepAt = at;
     UI::Instance()->TutorialDisplay(name);
     if (name.starts_with("Tutorial_End"))
         CompleteTutorial();
     else if (m_TutorialSlowDownTime > 0)
         SetSlowDownTime(m_TutorialSlowDownTime);
+}
+
+void GrummController::RestartTutorialStep()
+{
+    ResetToSpawnPoint();
+    // Back within the step, its hint shows again at once, and afresh when he passes its trigger. Back before the hint
+    // of an earlier step, the stale one would ask for the wrong move: that step's own hint comes first.
+    if (m_RespawnPoint.z > m_TutorialStepAfter)
+        UI::Instance()->TutorialDisplay(m_TutorialStep);
+    else
+        UI::Instance()->TutorialHide(m_TutorialStep);
 }
 
 void GrummController::CompleteTutorial()

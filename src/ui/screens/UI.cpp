@@ -92,6 +92,18 @@ Vec2 UI::UIRootSize() const
     return {m_RootPanel->Width(), m_RootPanel->Height()};
 }
 
+void UI::TutorialDisplay(std::string_view lName)
+{
+    const Ref<Panel> panel = GetPanel(lName);
+    const bool wasShowing = panel && panel->GetObject().IsActiveSelf();
+    DisplayPanel(lName, true);
+    // Showing an active panel again leaves its fade where it was; a hint must hold its full time on every pass.
+    if (wasShowing) {
+        if (const Ref<ResetPanel> resetter = panel->GetComponent<ResetPanel>())
+            resetter->DoReset();
+    }
+}
+
 void UI::ResetPanelAnimations()
 {
     for (const Ref<Panel>& panel : GetAllPanels()) {

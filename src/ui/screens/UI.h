@@ -18,7 +18,8 @@ public:
 
     // Panels and sprites.
     Vec2 UIRootSize() const;
-    void TutorialDisplay(std::string_view lName) { DisplayPanel(lName, true); }
+    // Shows a hint of the tutorial from its start, even when it still shows from an earlier pass.
+    void TutorialDisplay(std::string_view lName);
     void TutorialHide(std::string_view lName) { DisplayPanel(lName, false); }
     void NearMissCallback() { DisplayPanel("NearMiss", true); }
     void ResetPanelAnimations();
