@@ -531,8 +531,12 @@ TEST_F(Drawing, ALargePictureNotYetCachedGoesUpThroughTheCacheWithOneCopyOfItsPi
         material->SetMainTexture(texture);
         EXPECT_THAT(ColorAt({0, -1, 0}), IsNearly(Color::Blue())) << overFrames;
         EXPECT_THAT(ColorAt({0, 1, 0}), IsNearly(Color::Red())) << overFrames;
+#ifndef __SANITIZE_ADDRESS__  // there the allocator keeps no count of the heap in use
         ASSERT_GT(files.heapAtLastWrite, 0u) << overFrames;
         EXPECT_LT(files.heapAtLastWrite - before, pictureBytes * 3 / 2) << overFrames;
+#else
+        (void)before;
+#endif
         const std::vector<std::string> cached = files.List(files.CacheFolder() + "/pictures");
         ASSERT_EQ(cached.size(), 1u);
         EXPECT_EQ(files.Read(files.CacheFolder() + "/pictures/" + cached[0]),
