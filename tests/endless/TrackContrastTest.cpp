@@ -371,14 +371,65 @@ protected:
             for (size_t i = 0; i < copies.size(); ++i) {
                 // Each copy is drawn alone, so that no other copy in front of it or behind it lends it pixels.
                 ShowAlone(copies, copies[i]);
+                Image fresh;
+                if (std::getenv("GRUMM_CONTRAST_FRESH")) {
+                    for (const Ref<SceneObject>& copy : copies)
+                        copy->SetActive(false);
+                    fresh = Draw();
+                    ShowAlone(copies, copies[i]);
+                }
                 const Image with = Draw();
                 const std::vector<bool> covered = Covered(*copies[i]);
+                if (const char* folder = std::getenv("GRUMM_CONTRAST_MASKS")) {
+                    Image mask = with;
+                    for (size_t p = 0; p < covered.size(); ++p)
+                        if (!covered[p])
+                            mask.pixels[p] = Color32{255, 0, 255, 255};
+                    std::ofstream(std::string(folder) + "/" + where + "-" + ResMan::PrettyAssetName(kind.path) + "-" +
+                                      std::to_string(i) + "-mask.png",
+                                  std::ios::binary)
+                        << mask.EncodePng();
+                    std::vector<double> seen, behind;
+                    for (size_t p = 0; p < covered.size(); ++p)
+                        if (covered[p]) {
+                            seen.push_back(Luminance(with.pixels[p]));
+                            behind.push_back(Luminance((fresh.pixels.empty() ? without : fresh).pixels[p]));
+                        }
+                    {
+                        int pass = 0, total = 0;
+                        int failBy[4] = {0, 0, 0, 0}, allBy[4] = {0, 0, 0, 0};
+                        const Image& back = fresh.pixels.empty() ? without : fresh;
+                        for (size_t p = 0; p < covered.size(); ++p)
+                            if (covered[p]) {
+                                const double a = Luminance(with.pixels[p]), b = Luminance(back.pixels[p]);
+                                const int bucket = a < 0.03 ? 0 : a < 0.15 ? 1 : a < 0.35 ? 2 : 3;
+                                ++total, ++allBy[bucket];
+                                if (Contrast(a, b) >= 3)
+                                    ++pass;
+                                else
+                                    ++failBy[bucket];
+                            }
+                        std::cout << "PASS " << where << " " << kind.path << " " << i << " " << 100 * pass / std::max(total, 1)
+                                  << "% of " << total << " | dark/mid-/mid+/pale all " << 100 * allBy[0] / total << " "
+                                  << 100 * allBy[1] / total << " " << 100 * allBy[2] / total << " " << 100 * allBy[3] / total
+                                  << " failing " << 100 * failBy[0] / total << " " << 100 * failBy[1] / total << " "
+                                  << 100 * failBy[2] / total << " " << 100 * failBy[3] / total << "\n";
+                    }
+                    std::ranges::sort(seen);
+                    std::ranges::sort(behind);
+                    if (!seen.empty())
+                        std::cout << "DBG " << where << " " << kind.path << " " << i << " seen p10 " << seen[seen.size() / 10]
+                                  << " p33 " << seen[seen.size() / 3] << " p50 " << seen[seen.size() / 2] << " p67 "
+                                  << seen[seen.size() * 2 / 3] << " p90 " << seen[seen.size() * 9 / 10] << " behind p10 "
+                                  << behind[behind.size() / 10] << " p50 " << behind[behind.size() / 2] << " p90 "
+                                  << behind[behind.size() * 9 / 10] << "\n";
+                }
                 if (const char* folder = std::getenv("GRUMM_CONTRAST_SHOTS"))
                     std::ofstream(std::string(folder) + "/" + where + "-" + ResMan::PrettyAssetName(kind.path) + "-" +
                                       std::to_string(i) + ".png",
                                   std::ios::binary)
                         << with.EncodePng();
-                const auto reading = StandingOut(covered, with, without);
+                const auto reading = StandingOut(covered, with, fresh.pixels.empty() ? without : fresh);
                 if (!reading) {
                     ADD_FAILURE() << where << ": " << kind.path << " " << i << " is not to be seen";
                     continue;
