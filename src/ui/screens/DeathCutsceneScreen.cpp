@@ -1,7 +1,9 @@
 #include "ui/screens/DeathCutsceneScreen.h"
 
+#include "engine/assets/Resources.h"
 #include "game/HintManager.h"
 #include "game/hero/GrummController.h"
+#include "kits/widgets/display/Atlas.h"
 #include "kits/widgets/display/Label.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 
@@ -15,6 +17,10 @@ DESCRIBE(DeathCutsceneScreen)
 void DeathCutsceneScreen::ShowMenu()
 {
     Super::ShowMenu();
+    // The results draw from the rest of the interface atlas, which a run leaves off the graphics device: it goes up
+    // while the hero falls, so that they show whole at once.
+    if (const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath))
+        atlas->UploadPageOverFrames("rest");
     if (m_HintLabel)
         m_HintLabel->SetText(HintManager::Instance()->GetHint());
     CutsceneManager::Instance()->StopCutscene();
