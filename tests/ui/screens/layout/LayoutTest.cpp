@@ -536,12 +536,12 @@ protected:
     bool m_IsInRun = false;
 };
 
-// The screens that a run shows, from its start to its results: they draw from the interface atlas's pages of the
-// menu and of the run alone.
+// The screens that a run shows, from its start to the death cutscene: they draw from the interface atlas's pages of
+// the menu and of the run alone. The pages after it, the results among them, may draw from all, since the rest goes up
+// while the hero falls.
 const std::set<std::string, std::less<>> kRunsScreens{
     "HUD",          "PauseMenu",       "DeathCutsceneScreen", "BoostStartOverlay",
-    "SaveMeScreen", "SaveMeGemsPopup", "SaveMeGemsSalePopup", "ReviveDiscountPopup",
-    "ScoreEndFlow", "GoalsEndScreen",  "BossUnlockEndScreen", "HuntEndFlowPage"};
+    "SaveMeScreen", "SaveMeGemsPopup", "SaveMeGemsSalePopup", "ReviveDiscountPopup"};
 
 TEST_P(LayoutTest, EveryScreenFitsEveryWindow)
 {
@@ -685,7 +685,8 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
             page.Get() == GoalsEndScreen::Instance().Get())
             continue;
         ASSERT_EQ(UIScreen::TopScreen().Get(), page.Get()) << what << " does not come";
-        RunSeconds(what == "the death cutscene" ? 0.3f : 3);
+        m_IsInRun = page.Get() == DeathCutsceneScreen::Instance().Get();
+        RunSeconds(m_IsInRun ? 0.3f : 3);
         CheckEveryWindow(what, seen);
     }
     TakeErrors();
