@@ -16,18 +16,32 @@ double FrameSeconds(int targetRate, int refreshRate)
     return (displayLeads ? 0.99 : 1.0) / rate;
 }
 
+class SteadyTimer final : public FramePacer::Timer {
+public:
+    FramePacer::Steady::time_point Now() override { return FramePacer::Steady::now(); }
+    void SleepUntil(FramePacer::Steady::time_point due) override { std::this_thread::sleep_until(due); }
+};
+
+FramePacer::Timer& MachineTimer()
+{
+    static SteadyTimer timer;  // keeps nothing that changes
+    return timer;
+}
+
 }  // namespace
+
+FramePacer::FramePacer() : FramePacer(MachineTimer()) {}
 
 float FramePacer::AwaitFrame(int targetRate, int refreshRate)
 {
     const Steady::duration length =
         std::chrono::round<Steady::duration>(std::chrono::duration<double>(FrameSeconds(targetRate, refreshRate)));
     if (std::exchange(m_IsRestarted, false))
-        m_Began = m_Due = Steady::now() - length;
-    m_Due = std::max(m_Due + length, Steady::now());
-    std::this_thread::sleep_until(m_Due);
+        m_Began = m_Due = m_Timer.Now() - length;
+    m_Due = std::max(m_Due + length, m_Timer.Now());
+    m_Timer.SleepUntil(m_Due);
 
-    const Steady::time_point before = std::exchange(m_Began, Steady::now());
+    const Steady::time_point before = std::exchange(m_Began, m_Timer.Now());
     return std::chrono::duration<float>(m_Began - before).count();
 }
 

@@ -1,9 +1,12 @@
 #include "ui/screens/DeathCutsceneScreen.h"
 
+#include "engine/assets/Resources.h"
 #include "game/HintManager.h"
 #include "game/hero/GrummController.h"
+#include "kits/widgets/display/Atlas.h"
 #include "kits/widgets/display/Label.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "ui/screens/MainMenuScreen.h"
 
 namespace grumm {
 
@@ -15,6 +18,11 @@ DESCRIBE(DeathCutsceneScreen)
 void DeathCutsceneScreen::ShowMenu()
 {
     Super::ShowMenu();
+    // The results draw from the rest of the interface atlas, and the menu after them from its logo, which a run
+    // leaves off the graphics device: they go up while the hero falls, so that each shows whole at once.
+    if (const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath))
+        atlas->UploadPageOverFrames("rest");
+    MainMenuScreen::Instance()->PrepareReturn();
     if (m_HintLabel)
         m_HintLabel->SetText(HintManager::Instance()->GetHint());
     CutsceneManager::Instance()->StopCutscene();

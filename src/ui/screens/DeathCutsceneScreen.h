@@ -4,7 +4,8 @@
 
 namespace grumm {
 
-// The first page after a run. It lasts as long as the hero's death cutscene, and then uncovers the results.
+// The first page after a run. It lasts as long as the hero's death cutscene, and then uncovers the results, whose
+// page of the interface atlas goes up meanwhile.
 class DeathCutsceneScreen : public UISingletonScreen<DeathCutsceneScreen> {
     TYPE(DeathCutsceneScreen, UISingletonScreen<DeathCutsceneScreen>);
 

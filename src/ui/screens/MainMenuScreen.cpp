@@ -7,12 +7,14 @@
 #include "crafting/tutorial/CraftingTutorialPopup.h"
 #include "engine/assets/Resources.h"
 #include "engine/device/Prefs.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "game/GameController.h"
 #include "game/dailyword/LetterPickupManager.h"
 #include "game/hero/GrummController.h"
 #include "game/pickups/PickupManager.h"
 #include "kits/widgets/display/Atlas.h"
+#include "kits/widgets/display/Picture.h"
 #include "kits/widgets/layout/Grid.h"
 #include "kits/widgets/text/Text3D.h"
 #include "metagame/challenges/ChallengeManager.h"
@@ -65,6 +67,7 @@ void PlayFrontend()
 
 DESCRIBE(MainMenuScreen)
 {
+    FIELD(m_Logo);
     FIELD(m_MainContent);
     FIELD(m_FacebookLogin);
     FIELD(m_CloudButton);
@@ -114,6 +117,7 @@ void MainMenuScreen::OnFirstFrame()
 {
     m_TimePassed = DateTime::Now();
     User::Instance()->OnCloudDataDownloaded.Subscribe(this, &MainMenuScreen::OnCloudDataDownloaded);
+    GameController::Instance()->OnRunWillStart.Subscribe(this, &MainMenuScreen::ReleaseLogo);
     MakeCountdownTiles();
     InitialisePromotionTiles();
 }
@@ -337,6 +341,21 @@ void MainMenuScreen::BoostsCallback()
 void MainMenuScreen::OpenFriendsLeaderboardCallback()
 {
     FriendsLeaderboard::Instance()->ShowMenu();
+}
+
+// Nothing draws the logo while a run is on.
+void MainMenuScreen::ReleaseLogo(const Context&)
+{
+    if (const Ref<Texture>& logo = m_Logo ? m_Logo->GetTexture() : Ref<Texture>()) {
+        Graphics::CancelUpload(logo);
+        logo->ReleaseFromDevice();
+    }
+}
+
+void MainMenuScreen::PrepareReturn() const
+{
+    if (const Ref<Texture>& logo = m_Logo ? m_Logo->GetTexture() : Ref<Texture>(); logo && !logo->IsOnDevice())
+        Graphics::UploadOverFrames(logo, Atlas::kUploadRowsAFrame);
 }
 
 void MainMenuScreen::Callback_StartGame()

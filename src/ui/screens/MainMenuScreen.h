@@ -8,12 +8,14 @@
 #include <functional>
 
 namespace kits {
+class Picture;
 class Text3D;
-}
+}  // namespace kits
 
 namespace grumm {
 
 class CanAffordPopup;
+class Context;
 class NewContent;
 class DiscountPopup;
 class PromoPopup;
@@ -35,6 +37,9 @@ public:
 
     // Starting a run.
     void Callback_StartGame();
+    // Brings up the menu's own pictures, which leave the graphics device while a run is on, over the frames to come:
+    // ahead of the return from a run.
+    void PrepareReturn() const;
     void PlayEndlessStartCallback();
     void RestartEndlessStartCallback();
     // The events of the cutscene "GameIntro". The first holds it until the run is ready.
@@ -107,6 +112,7 @@ private:
     void RequestRunInterstitial();
     void CheckAdvertsNow(float frameSeconds);
     void OnCloudDataDownloaded();
+    void ReleaseLogo(const Context&);
     // A badge on the way to each gift that the bulletins brought (MainMenuSocial.cpp).
     void WatchGifts();
     void StopWatchingGifts();
@@ -119,6 +125,7 @@ private:
     void BeginRun();
     void IntroCleanup_Invoke();
 
+    Ref<Picture> m_Logo;               // off the graphics device while a run is on
     Ref<SceneObject> m_MainContent;    // hidden until the tutorial has been completed once
     Ref<SceneObject> m_FacebookLogin;  // for a new player without a social account
     Ref<SceneObject> m_CloudButton;    // the way to sign in, for a player who can and has not

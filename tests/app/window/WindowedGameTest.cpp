@@ -1,11 +1,13 @@
 // The whole game in its real window, under a virtual X server, where xdotool plays the player.
 
 #include "app/Game.h"
+#include "engine/assets/Resources.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "game/GameController.h"
 #include "game/hero/GrummController.h"
 #include "host/desktop/DesktopHost.h"
+#include "kits/widgets/display/Atlas.h"
 #include "kits/widgets/input/EventCamera.h"
 #include "ui/screens/PauseMenu.h"
 
@@ -65,6 +67,19 @@ private:
 
 DESCRIBE(Player) {}
 
+// A run draws neither the menu's logo nor the results' page of the interface atlas, and holds neither on the graphics
+// device.
+bool LeavesTheRestOffTheDevice()
+{
+    const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath);
+    const AtlasSprite* rays = atlas ? atlas->Find("Starburst") : nullptr;
+    EXPECT_TRUE(rays && atlas->PageOf(*rays) == "rest");
+    EXPECT_FALSE(rays && atlas->TextureOf(*rays)->IsOnDevice()) << "the results' page is on the device in a run";
+    const Ref<Texture> logo = Resources::Load<Texture>("Core/Textures/Logo");
+    EXPECT_TRUE(logo && !logo->IsOnDevice()) << "the logo is on the device in a run";
+    return true;
+}
+
 std::deque<Act> FromTheMenuIntoARun()
 {
     using State = GameController::State;
@@ -77,6 +92,7 @@ std::deque<Act> FromTheMenuIntoARun()
         {"the menu", [] { return IsIn(State::MainMenu) && MouseOver("Start"); },
          [] { return "windowfocus --sync $WINDOW " + *MouseOver("Start") + " click 1"; }},
         {"the run", [] { return IsIn(State::Endless); }, order("key Right")},
+        {"the run's pictures", [] { return LeavesTheRestOffTheDevice(); }, order("sleep 0")},
         {"the right lane", [=] { return heroX() > 2.9f; }, order("mousemove --window $WINDOW 150 200 mousedown 1")},
         {"the press", [] { return Input::IsHeld(MouseButton::Left); }, order("mousemove --window $WINDOW 30 200")},
         {"the middle lane", [=] { return heroX() < 0.1f; }, order("mouseup 1 key Escape")},

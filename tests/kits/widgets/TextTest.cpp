@@ -26,7 +26,13 @@ TEST_F(TextTest, WrapsWhereEachScriptAllows)
         {"dig deep  down", 5.5f, {"dig deep", "down"}},
         {"a\n\nb\n", 9, {"a", "", "b", ""}},
         {"mmmmm", 2, {"mm", "mm", "m"}},
-        {"深く掘。走れ", 3.2f, {"深く", "掘。走", "れ"}},
+        // Japanese leaves no character alone on the last line, keeps a word of katakana whole where the line can end
+        // elsewhere, and begins no line with a closing mark, small kana or a long vowel, nor ends one with an opening.
+        {"深く掘。走れ", 3.2f, {"深く", "掘。", "走れ"}},
+        {"このランを終えてホームに戻る？", 13.2f, {"このランを終えてホームに", "戻る？"}},
+        {"このランを終えて", 3.2f, {"この", "ランを", "終えて"}},
+        {"アチーブメント", 3.2f, {"アチー", "ブメ", "ント"}},
+        {"走る「ラン」だ", 4.2f, {"走る", "「ラン」", "だ"}},
         {"あ30回い", 2.6f, {"あ", "30回", "い"}},
         {"ที่ที่ไป", 1.9f, {"ที่ที่", "ไป"}},
         {"[ff0000]a[-][b] [12]", 9, {"a[b] [12]"}},

@@ -2,7 +2,10 @@
 
 #include "pack/source/Yaml.h"
 
+#include <fmt/format.h>
 #include <stb/stb_image.h>
+
+#include <array>
 
 namespace pack {
 namespace {
@@ -73,6 +76,37 @@ TEST_F(PictureTest, SpritesThatLookTheSameShareTheirPixels)
                 testing::HasSubstr(R"("name":"AlsoRed","x":4,"y":4,"width":20,"height":20,"border":[2,2,2,2])"));
     EXPECT_NE(sprites[1]["x"].Integer(0, 4096), sprites[0]["x"].Integer(0, 4096));
     EXPECT_THAT(PixelOf(sprites[1], 10, 10), ElementsAre(0, 0, 255, 255));
+}
+
+// Short sprites fill the room beside a tall one, in place of a row of their own below it; none covers another's
+// pixels or margins.
+TEST_F(PictureTest, ShortSpritesStackBesideATallOne)
+{
+    std::string symbols =
+        R"(<symbol id="_fill" overflow="visible"><rect x="-50" y="-50" width="99" height="99"/></symbol>
+        <symbol id="Tall" viewBox="0 0 28 56"><use href="#_fill" fill="#f00"/></symbol>)";
+    for (const char* look : {"0f0", "00f", "ff0", "0ff"})  // each its own, or they would share their pixels
+        symbols +=
+            fmt::format(R"(<symbol id="{0}" viewBox="0 0 12 12"><use href="#_fill" fill="#{0}"/></symbol>)", look);
+    const Node atlas = ParseYaml(Packed("A.atlas.svg", Svg("", symbols), "A.json"), "A.json");
+
+    int width = 0, height = 0;
+    ASSERT_TRUE(stbi_info(Data("A.png").c_str(), &width, &height, nullptr));
+    EXPECT_EQ(width, 128);
+    EXPECT_EQ(height, 120);
+    const auto sprites = atlas["m_Sprites"].Items(5, 5);
+    const auto rect = [](const Node& sprite) {
+        const int x = sprite["x"].Integer(0, 4096), y = sprite["y"].Integer(0, 4096);
+        return std::array{x - 4, y - 4, x + sprite["width"].Integer(0, 4096) + 4,
+                          y + sprite["height"].Integer(0, 4096) + 4};
+    };
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        for (size_t j = i + 1; j < sprites.size(); ++j) {
+            const auto a = rect(sprites[i]), b = rect(sprites[j]);
+            EXPECT_TRUE(a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1])
+                << sprites[i]["name"].Text() << " and " << sprites[j]["name"].Text() << " overlap";
+        }
+    }
 }
 
 TEST_F(PictureTest, AnAtlasOfAFolderNoticesANewDrawing)

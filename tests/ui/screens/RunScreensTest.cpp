@@ -1,7 +1,9 @@
+#include "engine/assets/Resources.h"
 #include "game/friendchase/FriendChaserController.h"
 #include "game/hero/GrummController.h"
 #include "game/pickups/PickupManager.h"
 #include "kits/widgets/core/Panel.h"
+#include "kits/widgets/display/Atlas.h"
 #include "kits/widgets/display/Label.h"
 #include "metagame/results/ScoreEndFlow.h"
 #include "support/GameTest.h"
@@ -126,7 +128,18 @@ TEST_F(RunScreensTest, TheDeathCutsceneUncoversTheScorePage)
     GrummController::Instance()->EndGame();
     UI::Instance()->SetupEndGameFlow();
     EXPECT_EQ(UIScreen::TopScreen().Get(), DeathCutsceneScreen::Instance().Get());
-    EXPECT_TRUE(RunUntil([] { return UIScreen::TopScreen().Get() == ScoreEndFlow::Instance().Get(); }));
+    int frames = -1;
+    EXPECT_TRUE(RunUntil([&] {
+        ++frames;
+        return UIScreen::TopScreen().Get() == ScoreEndFlow::Instance().Get();
+    }));
+
+    // The results draw from the rest of the interface atlas, which goes up while the hero falls: whole before then.
+    const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath);
+    const AtlasSprite* rays = atlas->Find("Starburst");
+    ASSERT_TRUE(rays);
+    ASSERT_EQ(atlas->PageOf(*rays), "rest");
+    EXPECT_GE((frames - 1) * Atlas::kUploadRowsAFrame, atlas->TextureOf(*rays)->Height());
 }
 
 TEST_F(RunScreensTest, ToastsShowInTurnAndClearingSparesTheOneOnScreen)

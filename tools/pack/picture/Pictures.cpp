@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <set>
 
@@ -31,7 +32,71 @@ std::vector<size_t> FirstOfEachLook(const std::vector<Sprite>& sprites)
     return first;
 }
 
-// Puts the sprites on shelves of the given width, the tallest first. Sprites that look the same share their pixels.
+// The top edge of what has been placed: runs of columns of one height, from the left.
+class Skyline {
+public:
+    explicit Skyline(int width) : m_Runs{{0, 0, width}} {}
+
+    // The lowest place for a sprite of that size, the leftmost of equals; its top is negative where none fits.
+    glm::ivec2 Lowest(glm::ivec2 size) const
+    {
+        glm::ivec2 best{0, -1};
+        int bestBottom = std::numeric_limits<int>::max();
+        for (size_t i = 0; i < m_Runs.size(); ++i) {
+            const int top = TopUnder(i, size.x);
+            if (top >= 0 && top + size.y < bestBottom) {
+                best = {m_Runs[i].x, top};
+                bestBottom = top + size.y;
+            }
+        }
+        return best;
+    }
+
+    void Place(glm::ivec2 corner, glm::ivec2 size)
+    {
+        const int left = corner.x, right = corner.x + size.x;
+        std::vector<Run> runs;
+        for (const Run& run : m_Runs) {
+            if (run.x < left)
+                runs.push_back({run.x, run.top, std::min(run.width, left - run.x)});
+            if (run.x <= left && left < run.x + run.width)
+                runs.push_back({left, corner.y + size.y, size.x});
+            if (run.x + run.width > right)
+                runs.push_back({std::max(run.x, right), run.top, run.x + run.width - std::max(run.x, right)});
+        }
+        m_Runs.clear();
+        for (const Run& run : runs) {
+            if (!m_Runs.empty() && m_Runs.back().top == run.top)
+                m_Runs.back().width += run.width;
+            else
+                m_Runs.push_back(run);
+        }
+    }
+
+private:
+    struct Run {
+        int x;
+        int top;
+        int width;
+    };
+
+    // The highest top over the columns that a sprite of that width covers from run i; -1 past the right edge.
+    int TopUnder(size_t i, int width) const
+    {
+        int top = 0;
+        for (int covered = 0; covered < width; covered += m_Runs[i++].width) {
+            if (i == m_Runs.size())
+                return -1;
+            top = std::max(top, m_Runs[i].top);
+        }
+        return top;
+    }
+
+    std::vector<Run> m_Runs;
+};
+
+// Puts each sprite, the tallest first, where its bottom is lowest, so that short ones fill the room beside tall ones.
+// Sprites that look the same share their pixels.
 Layout Shelve(const std::vector<Sprite>& sprites, int width)
 {
     const std::vector<size_t> firstOfLook = FirstOfEachLook(sprites);
@@ -42,15 +107,15 @@ Layout Shelve(const std::vector<Sprite>& sprites, int width)
     }
     std::ranges::stable_sort(order, std::greater(), [&](size_t i) { return sprites[i].m_Image.Height(); });
     Layout layout{{width, 0}, std::vector<glm::ivec2>(sprites.size())};
-    std::vector<glm::ivec2> shelves;  // where the free room of each begins
+    Skyline skyline(width);
     for (const size_t i : order) {
         const glm::ivec2 size = glm::ivec2(sprites[i].m_Image.Width(), sprites[i].m_Image.Height()) + 2 * kMargin;
-        auto shelf = std::ranges::find_if(shelves, [&](glm::ivec2 free) { return free.x + size.x <= width; });
-        if (shelf == shelves.end())
-            shelf = shelves.insert(shelf, {0, layout.m_Size.y});
-        layout.m_Corners[i] = *shelf + kMargin;
-        layout.m_Size = max(layout.m_Size, *shelf + size);
-        shelf->x += size.x;
+        const glm::ivec2 corner = skyline.Lowest(size);
+        if (corner.y < 0)  // wider than the atlas
+            return {{width, std::numeric_limits<int>::max()}, {}};
+        skyline.Place(corner, size);
+        layout.m_Corners[i] = corner + kMargin;
+        layout.m_Size = max(layout.m_Size, corner + size);
     }
     for (size_t i = 0; i < sprites.size(); ++i)
         layout.m_Corners[i] = layout.m_Corners[firstOfLook[i]];

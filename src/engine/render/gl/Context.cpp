@@ -1,6 +1,10 @@
 #include "engine/render/gl/Context.h"
 
+#include "engine/core/Host.h"
+#include "engine/device/Files.h"
+
 #include <GLES3/gl3.h>
+#include <cstring>
 
 namespace engine::gl {
 namespace {
@@ -42,6 +46,70 @@ void CheckLinked(GLuint program)
     }
 }
 
+// Each program's linked form, as the device hands it out, is kept in the cache folder from one start to the next. Read
+// back, it spares the device's compiler and its language tables, which once used stay in memory for good: some 6 MB
+// at the menu. A binary that the device no longer takes (another driver, another version) is compiled anew.
+constexpr std::string_view kKeptBinariesFolder = "programs";
+
+bool CanKeepBinaries()
+{
+    static const bool handsOut = [] {
+        GLint formats = 0;
+        glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+        return formats > 0;
+    }();
+    return handsOut && Host::Find<Files>();
+}
+
+// The file for a program's texts on this device, or nothing where the device hands out no binaries.
+std::string KeptBinaryPath(std::string_view vertex, std::string_view fragment)
+{
+    if (!CanKeepBinaries())
+        return {};
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    const auto add = [&](std::string_view text) {
+        for (const char byte : text)
+            hash = (hash ^ uint8_t(byte)) * 1099511628211ull;
+        hash = (hash ^ 0xffu) * 1099511628211ull;
+    };
+    for (const GLenum about : {GL_VENDOR, GL_RENDERER, GL_VERSION})
+        add(reinterpret_cast<const char*>(glGetString(about)));
+    add(vertex);
+    add(fragment);
+    return fmt::format("{}/{}/{:016x}.bin", Host::Find<Files>()->CacheFolder(), kKeptBinariesFolder, hash);
+}
+
+// A kept binary is its format, four bytes in this machine's order, and then the device's bytes.
+bool LinkFromBinary(GLuint program, const std::string& path)
+{
+    const std::optional<std::string> bytes = Host::Get<Files>().Read(path);
+    GLenum format = 0;
+    if (!bytes || bytes->size() <= sizeof(format))
+        return false;
+    std::memcpy(&format, bytes->data(), sizeof(format));
+    glProgramBinary(program, format, bytes->data() + sizeof(format), GLsizei(bytes->size() - sizeof(format)));
+    GLint isLinked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    return isLinked != 0;
+}
+
+void KeepBinary(GLuint program, const std::string& path)
+{
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0)
+        return;
+    GLenum format = 0;
+    std::string bytes(sizeof(format) + size_t(length), '\0');
+    GLsizei written = 0;
+    glGetProgramBinary(program, length, &written, &format, bytes.data() + sizeof(format));
+    if (written <= 0)
+        return;
+    std::memcpy(bytes.data(), &format, sizeof(format));
+    bytes.resize(sizeof(format) + size_t(written));
+    Host::Get<Files>().Write(path, bytes);
+}
+
 void Switch(GLenum capability, bool on)
 {
     on ? glEnable(capability) : glDisable(capability);
@@ -63,16 +131,25 @@ void Configure(GLuint sampler, Sampling sampling)
 void Program::Link(const ProgramSource& source, uint32_t variant)
 {
     const GLuint name = m_Name.Get();
-    Compile(name, GL_VERTEX_SHADER, PreambleOf(source, variant).append(source.vertex));
-    Compile(name, GL_FRAGMENT_SHADER, PreambleOf(source, variant).append(source.fragment));
-    glLinkProgram(name);
-    CheckLinked(name);
-    // Attached, the shaders would keep their compiled forms alive as long as the program: a megabyte and more each.
-    std::array<GLuint, 2> shaders{};
-    GLsizei count = 0;
-    glGetAttachedShaders(name, GLsizei(shaders.size()), &count, shaders.data());
-    for (GLsizei i = 0; i < count; ++i)
-        glDetachShader(name, shaders[size_t(i)]);
+    const std::string vertex = PreambleOf(source, variant).append(source.vertex);
+    const std::string fragment = PreambleOf(source, variant).append(source.fragment);
+    const std::string kept = KeptBinaryPath(vertex, fragment);
+    if (kept.empty() || !LinkFromBinary(name, kept)) {
+        Compile(name, GL_VERTEX_SHADER, vertex);
+        Compile(name, GL_FRAGMENT_SHADER, fragment);
+        if (!kept.empty())
+            glProgramParameteri(name, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+        glLinkProgram(name);
+        CheckLinked(name);
+        // Attached, the shaders would keep their compiled forms alive as long as the program: a megabyte and more each.
+        std::array<GLuint, 2> shaders{};
+        GLsizei count = 0;
+        glGetAttachedShaders(name, GLsizei(shaders.size()), &count, shaders.data());
+        for (GLsizei i = 0; i < count; ++i)
+            glDetachShader(name, shaders[size_t(i)]);
+        if (!kept.empty())
+            KeepBinary(name, kept);
+    }
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "u_Second"), 1);
     m_Values = glGetUniformLocation(name, "u_Values");

@@ -66,10 +66,8 @@ std::string_view Atlas::PageOf(const AtlasSprite& sprite) const
 
 void Atlas::UploadPageOverFrames(std::string_view page) const
 {
-    // A band of a page of 2048 is a quarter of a megabyte, under a millisecond on a software renderer.
-    constexpr int kRowsAFrame = 32;
     if (const Ref<Texture>& texture = PageNamed(page); texture && !texture->IsOnDevice())
-        Graphics::UploadOverFrames(texture, kRowsAFrame);
+        Graphics::UploadOverFrames(texture, kUploadRowsAFrame);
 }
 
 void Atlas::ReleasePage(std::string_view page) const

@@ -37,6 +37,10 @@ public:
     const Ref<Texture>& GetTexture() const { return m_Texture; }
     // Null when the sprite's page is missing.
     const Ref<Texture>& TextureOf(const AtlasSprite& sprite) const;
+    // How many of a page's rows go up in each frame of an upload over frames. A band of a page of 2048 is a quarter
+    // of a megabyte, under a millisecond on a software renderer.
+    static constexpr int kUploadRowsAFrame = 32;
+
     // Brings the page of that name to the graphics device over the frames to come, ahead of the screens that draw
     // from it; nothing when the atlas has no such page.
     void UploadPageOverFrames(std::string_view page) const;

@@ -6,13 +6,23 @@ namespace {
 constexpr std::u32string_view kBlanks = U" \u200b\u3000";
 // French sets a blank before these.
 constexpr std::u32string_view kSpacedPunctuation = U"!?:;»";
+// As a Japanese text is set: closing brackets and punctuation, small kana, long-vowel and iteration marks never begin a
+// line, and opening brackets never end one. Thai keeps its vowels and marks with the consonant before.
 constexpr std::u32string_view kNeverFirst =
-    U".,!?:;)]}%…、。，．！？：；）」』】〉》・ー～々ぁぃぅぇぉっゃゅょァィゥェォッャュョะาำๅๆฯ";
-constexpr std::u32string_view kNeverLast = U"([{（「『【〈《เแโใไั";
+    U".,!?:;)]}%…‼⁇⁈⁉、。，．！？：；）］｝｠」』】〕〗〙〛〉》〟・ー～〜゛゜ゝゞヽヾ々〻"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+    U"｡｣､･ｧｨｩｪｫｬｭｮｯｰﾞﾟ"
+    U"ะาำๅๆฯ";
+constexpr std::u32string_view kNeverLast = U"([{（［｛｟「『【〔〖〘〚〈《〝｢เแโใไั";
 
 bool IsAmong(char32_t character, std::u32string_view set)
 {
     return set.find(character) != set.npos;
+}
+
+bool IsKatakana(char32_t c)
+{
+    return (c >= 0x30a1 && c <= 0x30fa) || c == U'ー' || (c >= 0x31f0 && c <= 0x31ff) || (c >= 0xff66 && c <= 0xff9f);
 }
 
 bool IsWrittenWithoutBlanks(char32_t c)
@@ -43,6 +53,20 @@ bool MayBreakBetween(char32_t before, char32_t after)
         return false;
     return (IsWrittenWithoutBlanks(before) || IsWrittenWithoutBlanks(after)) && !IsAmong(after, kNeverFirst) &&
            !IsAmong(before, kNeverLast);
+}
+
+bool SplitsWord(char32_t before, char32_t after)
+{
+    return IsKatakana(before) && IsKatakana(after);
+}
+
+bool IsLoneCharacter(std::u32string_view line)
+{
+    const size_t first = line.find_first_not_of(kBlanks);
+    if (first == line.npos || !IsWrittenWithoutBlanks(line[first]) || IsAmong(line[first], kNeverFirst))
+        return false;
+    const std::u32string_view rest = line.substr(first + 1);
+    return std::ranges::all_of(rest, [](char32_t c) { return IsAmong(c, kNeverFirst) || IsBlank(c); });
 }
 
 }  // namespace kits

@@ -85,7 +85,9 @@ bool TextLayout::BreakLines()
     m_Lines.clear();
     bool cutsWord = false;
     for (size_t first = 0;;) {
-        const size_t end = FindLineEnd(first, cutsWord);
+        size_t end = FindLineEnd(first, cutsWord);
+        if (LeavesLoneCharacter(end))
+            end = PreviousBreak(first, end);
         AddLine(first, end);
         if (end == m_Shaped.size())
             return !cutsWord;
@@ -96,21 +98,60 @@ bool TextLayout::BreakLines()
 size_t TextLayout::FindLineEnd(size_t first, bool& cutsWord) const
 {
     const float room = m_Style.box.x > 0 ? m_Style.box.x + m_Style.spacing.x + kSlack : kInfinity;
-    size_t lastBreak = first, lastCluster = first, at = first;
+    // A break within a word of katakana is taken only where the line has no other.
+    size_t lastBreak = first, lastSplit = first, lastCluster = first, at = first;
     for (float width = 0; at < m_Shaped.size() && CharacterAt(at) != '\n'; ++at) {
-        if (at > first && m_Shaped[at].character != m_Shaped[at - 1].character) {
+        if (at > first && IsClusterStart(at)) {
             lastCluster = at;
-            if (MayBreakBetween(m_Text.characters[m_Shaped[at].character - 1], CharacterAt(at)))
-                lastBreak = at;
+            if (MayBreakBefore(at))
+                (SplitsWord(CharacterBefore(at), CharacterAt(at)) ? lastSplit : lastBreak) = at;
         }
         width += Advance(at);
         if (width > room && !IsBlank(CharacterAt(at))) {
-            cutsWord |= lastBreak == first;
+            const size_t best = lastBreak > first ? lastBreak : lastSplit;
+            cutsWord |= best == first;
             if (lastCluster > first)
-                return lastBreak > first ? lastBreak : lastCluster;
+                return best > first ? best : lastCluster;
         }
     }
     return at;
+}
+
+bool TextLayout::LeavesLoneCharacter(size_t end) const
+{
+    if (end == m_Shaped.size() || CharacterAt(end) == '\n')
+        return false;
+    const std::u32string_view text = m_Text.characters;
+    const size_t from = m_Shaped[end].character;
+    const size_t to = std::min(text.find(U'\n', from), text.size());
+    return IsLoneCharacter(text.substr(from, to - from));
+}
+
+// The last place before the end where the line may break without splitting a word, or, when the line already ends
+// within one, the last where it may break at all; the end itself when there is none.
+size_t TextLayout::PreviousBreak(size_t first, size_t end) const
+{
+    const bool endSplits = SplitsWord(CharacterBefore(end), CharacterAt(end));
+    size_t split = end;
+    for (size_t at = end - 1; at > first; --at) {
+        if (!IsClusterStart(at) || !MayBreakBefore(at))
+            continue;
+        if (!SplitsWord(CharacterBefore(at), CharacterAt(at)))
+            return at;
+        if (endSplits && split == end)
+            split = at;
+    }
+    return split;
+}
+
+bool TextLayout::IsClusterStart(size_t glyph) const
+{
+    return m_Shaped[glyph].character != m_Shaped[glyph - 1].character;
+}
+
+bool TextLayout::MayBreakBefore(size_t glyph) const
+{
+    return MayBreakBetween(CharacterBefore(glyph), CharacterAt(glyph));
 }
 
 void TextLayout::AddLine(size_t first, size_t end)

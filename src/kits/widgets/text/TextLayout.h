@@ -63,6 +63,11 @@ private:
     // Answers false when a word had to be cut.
     bool BreakLines();
     size_t FindLineEnd(size_t first, bool& cutsWord) const;
+    // Whether the rest of the paragraph after a wrap would be one character alone on its line.
+    bool LeavesLoneCharacter(size_t end) const;
+    size_t PreviousBreak(size_t first, size_t end) const;
+    bool IsClusterStart(size_t glyph) const;
+    bool MayBreakBefore(size_t glyph) const;
     void AddLine(size_t first, size_t end);
     void PlaceGlyphs();
 
@@ -70,6 +75,7 @@ private:
     float LinePitch() const { return m_FontSize * kLineHeight + m_Style.spacing.y; }
     float Advance(size_t glyph) const;
     char32_t CharacterAt(size_t glyph) const { return m_Text.characters[m_Shaped[glyph].character]; }
+    char32_t CharacterBefore(size_t glyph) const { return m_Text.characters[m_Shaped[glyph].character - 1]; }
 
     TextStyle m_Style;
     MarkedText m_Text;

@@ -31,6 +31,7 @@
 #include "services/localisation/LocalisationManager.h"
 #include "store/shop/ShopMain.h"
 #include "support/GameTest.h"
+#include "track/objects/scenery/StartLine.h"
 #include "ui/screens/DeathCutsceneScreen.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/Message.h"
@@ -535,12 +536,12 @@ protected:
     bool m_IsInRun = false;
 };
 
-// The screens that a run shows, from its start to its results: they draw from the interface atlas's pages of the
-// menu and of the run alone.
+// The screens that a run shows, from its start to the death cutscene: they draw from the interface atlas's pages of
+// the menu and of the run alone. The pages after it, the results among them, may draw from all, since the rest goes up
+// while the hero falls.
 const std::set<std::string, std::less<>> kRunsScreens{
     "HUD",          "PauseMenu",       "DeathCutsceneScreen", "BoostStartOverlay",
-    "SaveMeScreen", "SaveMeGemsPopup", "SaveMeGemsSalePopup", "ReviveDiscountPopup",
-    "ScoreEndFlow", "GoalsEndScreen",  "BossUnlockEndScreen", "HuntEndFlowPage"};
+    "SaveMeScreen", "SaveMeGemsPopup", "SaveMeGemsSalePopup", "ReviveDiscountPopup"};
 
 TEST_P(LayoutTest, EveryScreenFitsEveryWindow)
 {
@@ -684,7 +685,8 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
             page.Get() == GoalsEndScreen::Instance().Get())
             continue;
         ASSERT_EQ(UIScreen::TopScreen().Get(), page.Get()) << what << " does not come";
-        RunSeconds(what == "the death cutscene" ? 0.3f : 3);
+        m_IsInRun = page.Get() == DeathCutsceneScreen::Instance().Get();
+        RunSeconds(m_IsInRun ? 0.3f : 3);
         CheckEveryWindow(what, seen);
     }
     TakeErrors();
@@ -794,25 +796,44 @@ bool IsDrawnOver(const Widget& over, const Widget& under)
            (over.Depth() == under.Depth() && PrecedesInHierarchy(under.GetTransform(), over.GetTransform()));
 }
 
-// The workshop's gems stand in its top corner on every page, and where its shop's frame reaches them, over it.
-TEST_P(LayoutTest, TheWorkshopsGemsShowOverItsShop)
+// The workshop's counters stand in its top corner on every page, one for each currency that its shop's prices are in,
+// each with the player's amount, and where the shop's frame reaches them, over it.
+TEST_P(LayoutTest, TheWorkshopsCountersShowWhatItsShopCostsOverIt)
 {
     BootInTheLanguage();
+    Profile().SetSettingCloud("Currency_Coins", 2500);
     CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Store);
     RunSeconds(1);
     const Transform& page = CraftingPage::Instance()->GetTransform();
-    const Ref<Transform> gems = page.FindDescendant("TopRight")->Find("Gems");
+    const Ref<Transform> corner = page.FindDescendant("TopRight");
     const Ref<Transform> store = page.FindDescendant("Store");
-    ASSERT_TRUE(gems && store && store->GetObject().IsActiveInHierarchy());
+    ASSERT_TRUE(corner && store && store->GetObject().IsActiveInHierarchy());
+
+    std::map<std::string, const Transform*> counters;  // by the icon of their currency
+    for (const Transform& counter : corner->Children())
+        if (const Ref<Transform> icon = counter.Find("Icon"); icon && counter.GetObject().IsActiveInHierarchy())
+            counters[icon->GetComponent<Sprite>()->SpriteName()] = &counter;
+    std::set<std::string> prices;
+    for (const Ref<Sprite>& currency : store->GetObject().GetComponentsInChildren<Sprite>())
+        if (currency->IsVisible() && currency->GetTransform().Name() == "Currency")
+            prices.insert(currency->SpriteName());
+    ASSERT_FALSE(prices.empty());
+    for (const std::string& currency : prices)
+        EXPECT_TRUE(counters.contains(currency))
+            << "the shop's prices are in " << currency << ", which no counter shows";
+    ASSERT_TRUE(counters.contains("Icon_Graphic_Coin"));
+    EXPECT_EQ(counters.at("Icon_Graphic_Coin")->Find("Number")->GetComponent<Label>()->Text(), LocaliseNumber(2500));
+
     const Sprite& frame = *store->Find("Window")->GetComponent<Sprite>();
     for (const Display& display : kWindows) {
         host.display = display;
         RunFrames(2);
-        for (const Ref<Sprite>& part : gems->GetObject().GetComponentsInChildren<Sprite>()) {
-            const bool meets = Overlaps(ScreenRect(*part).value(), ScreenRect(frame).value());
-            EXPECT_TRUE(!meets || IsDrawnOver(*part, frame))
-                << display.width << "x" << display.height << ": the frame hides " << part->GetObject().Path();
-        }
+        for (const auto& [currency, counter] : counters)
+            for (const Ref<Sprite>& part : counter->GetObject().GetComponentsInChildren<Sprite>()) {
+                const bool meets = Overlaps(ScreenRect(*part).value(), ScreenRect(frame).value());
+                EXPECT_TRUE(!meets || IsDrawnOver(*part, frame))
+                    << display.width << "x" << display.height << ": the frame hides " << part->GetObject().Path();
+            }
     }
     CraftingPage::Instance()->HideMenu();
     RunSeconds(0.5f);
@@ -858,6 +879,38 @@ TEST_P(LayoutTest, MorwenStandsBetweenTheHeadingAndTheWord)
         }
         page->HideMenu();
         RunSeconds(0.5f);
+    }
+}
+
+// The notice of the day's word, on the doors behind the hero, shows whole on the menu in every window, clear of every
+// button and text that the menu draws over the world.
+TEST_P(LayoutTest, TheMenusNoticeOfTheWordShowsWholeClearOfItsButtons)
+{
+    BootInTheLanguage();
+    const Ref<StartLineTextController> notice = World::FindComponent<StartLineTextController>();
+    ASSERT_TRUE(notice);
+    const Ref<Camera> camera = Camera::Main();
+    for (const Display& display : kWindows) {
+        host.display = display;
+        RunFrames(2);
+        const Rect drawn = ModelRect(notice->GetTransform(), *camera).value();
+        const Rect window(Vec2(0), Vec2(Screen::Width(), Screen::Height()));
+        const std::string where = Format("{0}x{1}: the notice at {2}", display.width, display.height, Describe(drawn));
+        EXPECT_TRUE(Inside(drawn, window)) << where;
+        const Transform& menu = MainMenuScreen::Instance()->GetTransform();
+        std::vector<Ref<Widget>> covers;
+        for (const Ref<Button>& button : menu.GetObject().GetComponentsInChildren<Button>())
+            if (const Ref<Widget> widget = button->GetComponent<Widget>(); widget && widget->IsVisible())
+                covers.push_back(widget);
+        for (const Ref<Label>& label : menu.GetObject().GetComponentsInChildren<Label>())
+            if (label->IsVisible() && !Trim(label->Text()).empty())
+                covers.push_back(label);
+        ASSERT_GE(covers.size(), 8u);
+        for (const Ref<Widget>& cover : covers) {
+            const std::optional<Rect> rect = ScreenRect(*cover);
+            EXPECT_FALSE(rect && Overlaps(drawn, *rect))
+                << where << " lies under " << cover->GetObject().Path() << " at " << Describe(*rect);
+        }
     }
 }
 
