@@ -1,6 +1,7 @@
 #include "EndlessTest.h"
 #include "bundles/resman/ResMan.h"
 #include "endless/themes/EndlessThemePackage.h"
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
@@ -156,9 +157,14 @@ protected:
     // Draws one frame in which no time passes.
     Image Draw()
     {
+        // Held still: a few hundred pictures of the same stretch would otherwise move the camera a metre past the
+        // background that they are measured against.
+        const float scale = Time::Scale();
+        Time::SetScale(0);
         Graphics::SetScreenSkipped(false);
         RunFrames(1, 1e-4f);
         Graphics::SetScreenSkipped(true);
+        Time::SetScale(scale);
         return Graphics::Screenshot();
     }
 
