@@ -34,7 +34,7 @@ public:
     void RestartPressed();
     void DoubleNowPressed();
     // Pays the run's coins once more for a video watched to the end.
-    void DoubleVideoCallback(bool completed);
+    void DoubleVideoCallback(bool completed, bool leftEarly = false);
     void CollectScoreProgressPrize();
     // Logs in, and builds the friends' leaderboard again when the page is still shown.
     void FacebookLoginRequest();
