@@ -280,6 +280,14 @@ void ScoreEndFlow::Next()
         BottomTweenComplete();
 }
 
+void ScoreEndFlow::BackButton()
+{
+    if (m_CurrentState == State::Complete)
+        ContinuePressed();
+    else
+        Next();
+}
+
 void ScoreEndFlow::StartCounting()
 {
     StopAt(*m_ScoreIntroTween, 1);

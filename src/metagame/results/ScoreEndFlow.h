@@ -29,6 +29,8 @@ public:
     void ViewChange(bool isInView) override;
     // Skips an animation. It never leaves the page.
     void Next() override;
+    // Skips an animation too; once all is shown it leads home, as the Home button does.
+    void BackButton() override;
 
     void ContinuePressed();
     void RestartPressed();
