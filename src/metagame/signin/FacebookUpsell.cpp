@@ -5,6 +5,7 @@
 #include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
+#include "ui/framework/UILocalisation.h"
 
 namespace grumm {
 
@@ -12,7 +13,11 @@ template <class T>
 void FacebookUpsellBase<T>::ShowMenu()
 {
     m_PendingClose = false;
-    FacebookReward::Instance()->PopulateGrid(m_Grid, GRR2GlobalConfig::Instance()->FacebookRewards());
+    const bool hasGift = !FacebookReward::RewardReceived();
+    FacebookReward::Instance()->PopulateGrid(m_Grid, hasGift ? GRR2GlobalConfig::Instance()->FacebookRewards()
+                                                             : std::vector<FacebookSigninRewards>{});
+    if (m_Title)
+        m_Title->SetID(hasGift ? m_GiftTitle : m_NoGiftTitle);
     UISingletonScreen<T>::ShowMenu();
     GrummFacebookMgr& accounts = *GrummFacebookMgr::Instance();
     if (accounts.HasFBLoggedInEver())
@@ -82,6 +87,7 @@ DESCRIBE(FacebookUpsellFullScreen)
 {
     FIELD(m_HideOnLogin);
     FIELD(m_Grid);
+    FIELD(m_Title);
     METHOD(Login);
 }
 
@@ -89,6 +95,7 @@ DESCRIBE(FacebookUpsellPopup)
 {
     FIELD(m_HideOnLogin);
     FIELD(m_Grid);
+    FIELD(m_Title);
     METHOD(Login);
 }
 
