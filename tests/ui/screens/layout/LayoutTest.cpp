@@ -759,6 +759,12 @@ TEST_P(LayoutTest, TheSettingsRowsNamesAreDrawnAtOneSize)
     const float largest = std::ranges::max(sizes | std::views::values);
     for (const auto& [text, size] : sizes)
         EXPECT_GE(size, largest - 1) << text;
+
+    // Offline the rows of the services are not listed, and leave no gap under the ribbon: the first row follows it.
+    const Transform& window = *SettingsScreen::Instance()->GetTransform().FindDescendant("Window");
+    const Rect ribbon = ScreenRect(*window.Find("Heading")->GetComponent<Sprite>()).value();
+    const Rect first = ScreenRect(*window.Find("Rows")->Child(0).GetComponent<Sprite>()).value();
+    EXPECT_LT(ribbon.y - first.YMax(), 0.25f * first.height) << Describe(ribbon) << " over " << Describe(first);
     SettingsScreen::Instance()->HideMenu();
     RunSeconds(0.5f);
 }
