@@ -18,6 +18,8 @@ void FacebookUpsellBase<T>::ShowMenu()
                                                              : std::vector<FacebookSigninRewards>{});
     if (m_Title)
         m_Title->SetID(hasGift ? m_GiftTitle : m_NoGiftTitle);
+    if (m_NoGiftNote)
+        m_NoGiftNote->SetActive(!hasGift);
     UISingletonScreen<T>::ShowMenu();
     GrummFacebookMgr& accounts = *GrummFacebookMgr::Instance();
     if (accounts.HasFBLoggedInEver())
@@ -88,6 +90,7 @@ DESCRIBE(FacebookUpsellFullScreen)
     FIELD(m_HideOnLogin);
     FIELD(m_Grid);
     FIELD(m_Title);
+    FIELD(m_NoGiftNote);
     METHOD(Login);
 }
 
@@ -96,6 +99,7 @@ DESCRIBE(FacebookUpsellPopup)
     FIELD(m_HideOnLogin);
     FIELD(m_Grid);
     FIELD(m_Title);
+    FIELD(m_NoGiftNote);
     METHOD(Login);
 }
 

@@ -30,6 +30,7 @@ protected:
     bool m_HideOnLogin = false;
     Ref<SceneObject> m_Grid;
     Ref<UILocalisation> m_Title;
+    Ref<SceneObject> m_NoGiftNote;  // says, in place of the gift's rows, that it was given already
     std::string m_GiftTitle = "FacebookFree";
     std::string m_NoGiftTitle = "FacebookSignIn";
     bool m_PendingClose = false;

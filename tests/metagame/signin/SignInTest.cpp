@@ -118,6 +118,9 @@ TEST_F(SignIn, AnInvitationPromisesNoGiftToWhoeverHasClaimedIt)
         RunFrames(2);
         EXPECT_EQ(Rows(panel).ChildCount(), 0) << panel;
         EXPECT_EQ(title(panel), "Your Account") << panel;
+        EXPECT_TRUE(
+            UIScreen::GetPanel(panel)->GetTransform().FindDescendant("NoGift")->GetObject().IsActiveInHierarchy())
+            << panel;
         upsell->HideMenu();
         RunFrames(1);
     }
@@ -126,6 +129,8 @@ TEST_F(SignIn, AnInvitationPromisesNoGiftToWhoeverHasClaimedIt)
     RunFrames(2);
     EXPECT_EQ(title("FacebookUpsellPopup"), "Sign in for free gifts!");
     EXPECT_EQ(Rows("FacebookUpsellPopup").ChildCount(), 1);
+    EXPECT_FALSE(
+        UIScreen::GetPanel("FacebookUpsellPopup")->GetTransform().FindDescendant("NoGift")->GetObject().IsActiveSelf());
 }
 
 }  // namespace
