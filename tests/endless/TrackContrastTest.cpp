@@ -1,6 +1,7 @@
 #include "EndlessTest.h"
 #include "bundles/resman/ResMan.h"
 #include "endless/themes/EndlessThemePackage.h"
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
@@ -31,17 +32,7 @@ constexpr float kMinimumContrast = 3;
 
 // What still falls short of 3:1 in some world or at some place, by the themed path of its model, each with the least
 // that it must go on reaching anywhere.
-const std::map<std::string, float, std::less<>> kStillShort = {
-    // The pick-ups wear a dark rim round pale bodies, which reads against snow, sand and sky. Where what lies behind
-    // them is dark, in the mines, at dusk and in the woods, the rim melts into it and their pale parts must carry a
-    // third of them alone: the gem's deep blue facets, the saucepan's dark hollow, the letter's deep tile and the
-    // magnet's red leave too little of them pale, and the others fall just short.
-    {"Pickups/CoinBag.model.json", 2.6f},         {"Pickups/CoinJump.model.json", 2.65f},
-    {"Pickups/CoinMultiplier.model.json", 2.75f}, {"Pickups/Gem.model.json", 2.05f},
-    {"Pickups/Invincibility.model.json", 2.0f},   {"Pickups/Letter.model.json", 1.75f},
-    {"Pickups/Magnet.model.json", 2.2f},          {"Pickups/MysteryBox.model.json", 2.85f},
-    {"Pickups/Zuzezazidov.model.json", 2.75f},
-};
+const std::map<std::string, float, std::less<>> kStillShort = {};
 // Where the track is looked at: just ahead of the hero, where the ground beside it first shows, and far ahead. 60 m on
 // lies beyond the bend of every world, which hides the track from about 34 m on, and from 29 m on the peaks: "far" is
 // as far as the track shows, the farthest that a player can read anything on it.
@@ -166,9 +157,14 @@ protected:
     // Draws one frame in which no time passes.
     Image Draw()
     {
+        // Held still: a few hundred pictures of the same stretch would otherwise move the camera a metre past the
+        // background that they are measured against.
+        const float scale = Time::Scale();
+        Time::SetScale(0);
         Graphics::SetScreenSkipped(false);
         RunFrames(1, 1e-4f);
         Graphics::SetScreenSkipped(true);
+        Time::SetScale(scale);
         return Graphics::Screenshot();
     }
 
