@@ -1,5 +1,8 @@
 #include "engine/render/Frustum.h"
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -13,6 +16,23 @@ Frustum::Frustum(const Mat4& viewProjection, Vec3 eye, const Bend& bend) : m_Eye
     const Mat4 rows = glm::transpose(viewProjection);
     m_Planes = {rows[3] + rows[2], rows[3] + rows[0], rows[3] - rows[0],
                 rows[3] + rows[1], rows[3] - rows[1], rows[3] - rows[2]};
+
+    const Mat4 inverse = glm::inverse(viewProjection);
+    m_Around = Bounds(kZero, Vec3(std::numeric_limits<float>::infinity()));
+    Bounds around;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 point = inverse * Vec4(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1, 1);
+        if (!(std::abs(point.w) > 1e-12f))
+            return;
+        const Vec3 place = Vec3(point) / point.w;
+        if (!std::isfinite(place.x) || !std::isfinite(place.y) || !std::isfinite(place.z))
+            return;
+        if (corner == 0)
+            around = {place, kZero};
+        else
+            around.Encapsulate(place);
+    }
+    m_Around = around;
 }
 
 bool Frustum::Sees(const Bounds& bounds) const
@@ -22,6 +42,15 @@ bool Frustum::Sees(const Bounds& bounds) const
     return std::ranges::all_of(m_Planes, [&](const Vec4& plane) {
         return Dot(Vec3(plane), center) + plane.w + Dot(glm::abs(Vec3(plane)), covered.extents) >= -kSlack;
     });
+}
+
+bool Frustum::SeesClosely(const Bounds& bounds) const
+{
+    if (!Sees(bounds))
+        return false;
+    const Bounds covered = m_Bend.Cover(bounds, m_Eye);
+    const Vec3 gap = glm::abs(covered.center - m_Eye - m_Around.center) - covered.extents - m_Around.extents;
+    return glm::all(glm::lessThanEqual(gap, Vec3(kSlack)));
 }
 
 }  // namespace engine

@@ -12,9 +12,13 @@ public:
 
     // May say yes for a box just outside a corner.
     bool Sees(const Bounds& bounds) const;
+    // As Sees, but also no for a large box that lies across the lines of two planes, each seeing a part of it, without
+    // reaching the frustum itself (as what lies behind and below a camera that looks down).
+    bool SeesClosely(const Bounds& bounds) const;
 
 private:
     std::array<Vec4, 6> m_Planes;
+    Bounds m_Around;  // the frustum's corners, relative to the eye
     Vec3 m_Eye;
     Bend m_Bend;
 };
