@@ -2,6 +2,8 @@
 
 #include "engine/render/Atmosphere.h"
 
+#include <optional>
+
 namespace engine {
 
 // What a camera can see, the bend of the world allowed for.
@@ -17,8 +19,11 @@ public:
     bool SeesClosely(const Bounds& bounds) const;
 
 private:
+    const Bounds& Around() const;
+
     std::array<Vec4, 6> m_Planes;
-    Bounds m_Around;  // the frustum's corners, relative to the eye
+    Mat4 m_ViewProjection;
+    mutable std::optional<Bounds> m_Around;  // the frustum's corners, relative to the eye, once asked for
     Vec3 m_Eye;
     Bend m_Bend;
 };
