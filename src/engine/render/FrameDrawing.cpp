@@ -123,7 +123,7 @@ void FrameDrawing::Gather(Camera& camera, const Frustum& frustum)
 {
     m_List.Begin(camera);
     for (Renderer* renderer : Renderer::All()) {
-        if (camera.SeesLayer(renderer->GetObject().Layer()) && frustum.Sees(renderer->WorldBounds()))
+        if (camera.SeesLayer(renderer->GetObject().Layer()) && frustum.SeesClosely(renderer->WorldBounds()))
             renderer->Submit(m_List);
     }
     for (const LooseMesh& loose : m_LooseMeshes) {

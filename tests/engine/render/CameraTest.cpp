@@ -64,6 +64,31 @@ TEST_F(Cameras, CullingMayUseAWiderAngleThanDrawing)
     EXPECT_EQ(camera->FieldOfView(), 45);
 }
 
+// A camera 5 m up that looks down the track: a wide box behind it reaches in front of its near plane and above its
+// lowest sight line, so that each plane sees a part of it, though none of it is in view.
+TEST_F(Cameras, TheCloseTestLeavesOutWhatLiesAcrossTwoPlanesAndKeepsWhatIsSeen)
+{
+    const Ref<Camera> camera = SpawnWith<Camera>("{m_FieldOfView: 65, m_FarClip: 260}");
+    camera->GetTransform().SetLocalPose({0, 5, 0}, FromEuler(20, 0, 0), kOne);
+    const struct {
+        Bounds box;
+        bool isSeen, isSeenClosely;
+    } cases[] = {
+        {Bounds::FromMinMax({-30, -10, -9}, {30, 10, -2}), true, false},
+        {Bounds::FromMinMax({-30, -1, -9}, {30, 10, -0.05f}), true, false},
+        {Bounds::FromMinMax({-30, -1, -9}, {30, 10, 1}), true, true},
+        {Bounds::FromMinMax({-1, -1, 20}, {1, 1, 22}), true, true},
+        {Bounds::FromMinMax({-1, -1, 300}, {1, 1, 302}), false, false},
+        {Bounds::FromMinMax({40, -1, 20}, {42, 1, 22}), false, false},
+    };
+    const Frustum frustum = camera->GetFrustum();
+    for (const auto& [box, isSeen, isSeenClosely] : cases) {
+        SCOPED_TRACE(testing::Message() << "box round z " << box.center.z);
+        EXPECT_EQ(frustum.Sees(box), isSeen);
+        EXPECT_EQ(frustum.SeesClosely(box), isSeenClosely);
+    }
+}
+
 TEST_F(Cameras, ARenderersOwnMaterialIsCopiedOnce)
 {
     const Ref<Material> shared = CreateAsset<Material>(Shader::Outline);

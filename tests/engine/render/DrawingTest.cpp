@@ -290,6 +290,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoftClipWarmUp,
                          testing::Values(SoftClipsExpected::Never, SoftClipsExpected::BeforeTheWarmUp,
                                          SoftClipsExpected::AfterIt));
 
+// A camera that looks down sees nothing of a wall behind it that reaches far below it, and draws none of it.
+TEST_F(Drawing, WhatLiesBehindAndBelowACameraThatLooksDownIsNotDrawn)
+{
+    camera->GetTransform().SetLocalPose({0, 5, -2}, FromEuler(30, 0, 0), kOne);
+    AddQuad(Paint(Color::Red()), {0, 5, -3}, {60, 20, 1});
+    const Ref<MeshRenderer> ahead = AddQuad(Paint(Color::Red()), {0, 0, 6});
+    RunFrames();
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+    EXPECT_EQ(Graphics::Stats().triangles, 2);
+    ahead->GetObject().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Graphics::Stats().drawCalls, 0);
+    EXPECT_EQ(Graphics::Screenshot().At(32, 32), Color32(0, 0, 0, 255));
+}
+
 TEST_F(Drawing, AMeshWithABadIndexCostsOneErrorLine)
 {
     quad->Edit().subMeshes[0][0] = 99;
