@@ -1,6 +1,7 @@
 #include "EndlessTest.h"
 #include "bundles/resman/ResMan.h"
 #include "endless/themes/EndlessThemePackage.h"
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
@@ -28,38 +29,6 @@ constexpr float kLaneWidth = 3;
 constexpr float kBedHalfWidth = 4.1f;
 constexpr float kBedEdge = 4.7f;
 constexpr float kMinimumContrast = 3;
-
-// What still falls short of 3:1 in some world or at some place, by the themed path of its model, each with the least
-// that it must go on reaching anywhere.
-const std::map<std::string, float, std::less<>> kStillShort = {
-    // What stands on the track sits low on the bed just ahead, and against the trees, the haze or the cave beyond it
-    // farther on: in the woods and on the shore the bed is dark and what lies beyond pale, and in the mines the other
-    // way round, so that one colour cannot stand out from both. The sheep's fleece is pale below and dark above, but
-    // far off it is small, and against the house and fence of the woods and the sand and sky of the shore neither half
-    // covers enough of it. The barrels and the powder box are of mid timber in the woods, which the dark bed and the
-    // haze both meet halfway, and pale in the mines, where the near copies stand on the pale bed; so is the gator
-    // there.
-    {"Objects/Sheep.model.json", 1.9f},
-    {"Objects/Gator.model.json", 1.95f},
-    {"Objects/Barrels.model.json", 1.95f},
-    {"Objects/Dynamite.model.json", 1.9f},
-    // On the peaks the engine's deep red boiler and iron smokebox stand far off against the green firs and the snow
-    // between them, and the firs meet them halfway.
-    {"Objects/Engine.model.json", 2.8f},
-    // The pick-ups wear a dark rim round pale bodies, which reads against snow, sand and sky. Where what lies behind
-    // them is dark, in the mines, at dusk and in the woods, the rim melts into it and their pale parts must carry a
-    // third of them alone: the gem's deep blue facets, the saucepan's dark hollow, the letter's deep tile and the
-    // magnet's red leave too little of them pale, and the others fall just short.
-    {"Pickups/CoinBag.model.json", 2.6f},
-    {"Pickups/CoinJump.model.json", 2.65f},
-    {"Pickups/CoinMultiplier.model.json", 2.75f},
-    {"Pickups/Gem.model.json", 2.05f},
-    {"Pickups/Invincibility.model.json", 2.0f},
-    {"Pickups/Letter.model.json", 1.75f},
-    {"Pickups/Magnet.model.json", 2.2f},
-    {"Pickups/MysteryBox.model.json", 2.85f},
-    {"Pickups/Zuzezazidov.model.json", 2.75f},
-};
 // Where the track is looked at: just ahead of the hero, where the ground beside it first shows, and far ahead. 60 m on
 // lies beyond the bend of every world, which hides the track from about 34 m on, and from 29 m on the peaks: "far" is
 // as far as the track shows, the farthest that a player can read anything on it.
@@ -184,9 +153,14 @@ protected:
     // Draws one frame in which no time passes.
     Image Draw()
     {
+        // Held still: a few hundred pictures of the same stretch would otherwise move the camera a metre past the
+        // background that they are measured against.
+        const float scale = Time::Scale();
+        Time::SetScale(0);
         Graphics::SetScreenSkipped(false);
         RunFrames(1, 1e-4f);
         Graphics::SetScreenSkipped(true);
+        Time::SetScale(scale);
         return Graphics::Screenshot();
     }
 
@@ -389,10 +363,8 @@ protected:
                     std::cout << thing.str() << " body " << reading->body << " outline " << reading->outline << " of "
                               << reading->pixels << " pixels\n";
                 const double contrast = reading->body;
-                const auto known = kStillShort.find(kind.path);
-                if (contrast < kMinimumContrast && (known == kStillShort.end() || contrast < known->second)) {
+                if (contrast < kMinimumContrast)
                     m_Shortfalls[where].push_back(thing.str() + " stands out by " + std::to_string(contrast));
-                }
             }
             // Gone at once, so that the next kind is measured alone.
             for (const Ref<SceneObject>& copy : copies)
