@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <span>
+#include <vector>
 
 namespace engine::gl {
 
@@ -24,6 +25,26 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> items, GLenum usage =
 {
     glBindBuffer(target, buffer);
     glBufferData(target, GLsizeiptr(items.size_bytes()), items.data(), usage);
+}
+
+// Binds a buffer and makes it `count` items, which `write(T* items)` writes in place: a large mesh needs no copy of
+// itself in memory on the way. Where the device lends no memory to write to, they go through a list.
+template <class T, class Write>
+void FillInPlace(GLenum target, GLuint buffer, size_t count, GLenum usage, Write write)
+{
+    const auto bytes = GLsizeiptr(count * sizeof(T));
+    glBindBuffer(target, buffer);
+    glBufferData(target, bytes, nullptr, usage);
+    if (count == 0)
+        return;
+    if (void* mapped = glMapBufferRange(target, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT)) {
+        write(static_cast<T*>(mapped));
+        if (glUnmapBuffer(target))
+            return;
+    }
+    std::vector<T> items(count);
+    write(items.data());
+    glBufferSubData(target, 0, bytes, items.data());
 }
 
 }  // namespace engine::gl

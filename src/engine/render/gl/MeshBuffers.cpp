@@ -1,7 +1,6 @@
 #include "engine/render/gl/MeshBuffers.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Scratch.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Attributes.h"
 
@@ -72,11 +71,11 @@ bool MeshBuffers::Upload(const MeshData& data)
 
 void MeshBuffers::UploadVertices(const MeshData& data, unsigned usage)
 {
-    Scratch<Vertex> vertices;
-    for (size_t i = 0; i < data.positions.size(); ++i)
-        vertices.push_back(VertexAt(data, i));
-    m_VertexCount = vertices.size();
-    Fill<Vertex>(GL_ARRAY_BUFFER, m_Vertices.Get(), vertices, usage);
+    m_VertexCount = data.positions.size();
+    FillInPlace<Vertex>(GL_ARRAY_BUFFER, m_Vertices.Get(), m_VertexCount, usage, [&](Vertex* vertices) {
+        for (size_t i = 0; i < m_VertexCount; ++i)
+            vertices[i] = VertexAt(data, i);
+    });
     PointAt(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     PointAt(kNormal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
     PointAt(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
@@ -87,16 +86,19 @@ void MeshBuffers::UploadVertices(const MeshData& data, unsigned usage)
 
 bool MeshBuffers::UploadIndices(const MeshData& data, unsigned usage)
 {
-    Scratch<uint32_t> all;
     bool isSound = true;
+    size_t count = 0;
     m_SubMeshes.clear();
     for (const MeshData::Indices& indices : data.subMeshes) {
         const bool fits = std::ranges::all_of(indices, [&](uint32_t index) { return index < data.positions.size(); });
-        m_SubMeshes.push_back({uint32_t(all.size()), fits ? uint32_t(indices.size()) : 0});
-        all.insert(all.end(), indices.begin(), indices.end());
+        m_SubMeshes.push_back({uint32_t(count), fits ? uint32_t(indices.size()) : 0});
+        count += indices.size();
         isSound &= fits;
     }
-    Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, m_Indices.Get(), all, usage);
+    FillInPlace<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, m_Indices.Get(), count, usage, [&](uint32_t* all) {
+        for (const MeshData::Indices& indices : data.subMeshes)
+            all = std::ranges::copy(indices, all).out;
+    });
     return isSound;
 }
 
