@@ -882,6 +882,46 @@ TEST_P(LayoutTest, MorwenStandsBetweenTheHeadingAndTheWord)
     }
 }
 
+// On the score page the hero stands between the board and the friends' strip, clear of the strip, the note that takes
+// its place and the way to sign in, of the board and of the chest's bar, in every window.
+TEST_P(LayoutTest, TheHeroStandsClearOfTheScorePagesTexts)
+{
+    BootInTheLanguage();
+    const Ref<ScoreEndFlow> page = ScoreEndFlow::Instance();
+    const Transform& inner = *page->GetTransform().FindDescendant("ScoreEndFlowInner");
+    const Ref<Transform> friends = inner.Find("Friends");
+    ASSERT_TRUE(friends);
+    const Ref<Transform> hero = GrummController::Instance()->m_GrummTransform;
+    for (const Display& display : kWindows) {
+        host.display = display;
+        page->ShowMenu();
+        RunSeconds(1.5f);
+        for (const std::string_view group : {"FriendsStrip", "FriendsLogin", "FriendsError"}) {
+            for (Transform& each : friends->Children())
+                each.GetObject().SetActive(each.Name() == group);
+            RunFrames(2);
+            const Rect drawn = ModelRect(*hero, *CutsceneManager::Instance()->CutsceneCamera()).value();
+            std::vector<std::pair<std::string, Rect>> clear;
+            if (group == "FriendsStrip")
+                clear.emplace_back(group, ScreenRect(*friends->Find(group)->GetComponent<Panel>()).value());
+            else
+                clear.emplace_back(group, ScreenRect(*friends->Find(group)->GetComponent<Sprite>()).value());
+            for (const std::string_view name : {"Board", "Progress"})
+                if (const Ref<Transform> part = inner.FindDescendant(name);
+                    part && part->GetObject().IsActiveInHierarchy() && part->GetComponent<Widget>())
+                    clear.emplace_back(name, ScreenRect(*part->GetComponent<Widget>()).value());
+            ASSERT_GE(clear.size(), 3u);
+            for (const auto& [name, rect] : clear)
+                EXPECT_FALSE(Overlaps(drawn, rect))
+                    << display.width << "x" << display.height << ": the hero at " << Describe(drawn) << " covers "
+                    << name << " at " << Describe(rect);
+        }
+        page->HideMenu();
+        RunSeconds(0.5f);
+        UIScreen::ClearStack();
+    }
+}
+
 // The notice of the day's word, on the doors behind the hero, shows whole on the menu in every window, clear of every
 // button and text that the menu draws over the world.
 TEST_P(LayoutTest, TheMenusNoticeOfTheWordShowsWholeClearOfItsButtons)
