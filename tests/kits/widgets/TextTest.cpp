@@ -100,6 +100,36 @@ TEST_F(TextTest, AParagraphLeavesNoWordAloneOnItsLastLine)
     }
 }
 
+// The rows of a list draw their names at one size: the smallest that any of them needs, found again when a text or a
+// row changes, and never above a label's own size.
+TEST_F(TextTest, TheRowsOfAListDrawTheirNamesAtOneSize)
+{
+    const Ref<SceneObject> list = Show(R"(
+components: {OneTextSize: {m_Names: [Name]}}
+children:
+  A: {children: {Name: {components: {Label: {m_Text: Dig, m_FontSize: 30, m_Size: [120, 40], m_MaxLines: 1}}}}}
+  B: {children: {Name: {components: {Label: {m_Text: Dig deeper down, m_FontSize: 30, m_Size: [120, 40], m_MaxLines: 1}}}}}
+  C: {children: {Name: {components: {Label: {m_Text: Up, m_FontSize: 20, m_Size: [120, 40], m_MaxLines: 1}}}}}
+  D: {children: {Note: {components: {Label: {m_Text: Dig, m_FontSize: 30, m_Size: [120, 40], m_MaxLines: 1}}}}})");
+    const auto sizeOf = [&](std::string_view row) {
+        return list->GetTransform().Find(row)->Child(0).GetComponent<Label>()->Layout().FontSize();
+    };
+    const float shrunk = sizeOf("B");
+    ASSERT_LT(shrunk, 20);
+    EXPECT_EQ(sizeOf("A"), shrunk);
+    EXPECT_EQ(sizeOf("C"), shrunk);
+    EXPECT_EQ(sizeOf("D"), 30) << "a label of another name is not of the column";
+
+    list->GetTransform().Find("B")->Child(0).GetComponent<Label>()->SetText("Dig deep");
+    RunFrames();
+    EXPECT_GT(sizeOf("A"), shrunk);
+    EXPECT_EQ(sizeOf("A"), sizeOf("B"));
+    list->GetTransform().Find("B")->GetObject().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(sizeOf("A"), 20) << "a hidden row does not count, and the smaller own size holds";
+    EXPECT_EQ(sizeOf("C"), 20);
+}
+
 TEST_F(TextTest, EveryScriptFindsATypeface)
 {
     TextLayout layout;

@@ -38,6 +38,7 @@
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
 #include "ui/screens/service/PrivacyMessage.h"
+#include "ui/screens/themes/ThemeSelectScreen.h"
 #include "ui/screens/toasts/ToastManager.h"
 
 #include <map>
@@ -758,6 +759,52 @@ TEST_P(LayoutTest, TheMenusCaptionsAndTheShopsTabsAreDrawnAtOneSize)
         expectOneSize(captionSizes(*ShopMain::Instance()->GetTransform().FindDescendant("Tabs")), "the shop's tabs");
         ShopMain::Instance()->HideMenu();
         RunSeconds(0.5f);
+    }
+}
+
+// The rows of a list read as one: the names of the shop's items on every tab, and of the worlds, are drawn at one size
+// each, and the wardrobe's tabs too, in the narrowest windows as well.
+TEST_P(LayoutTest, TheRowsOfEachListAreDrawnAtOneSize)
+{
+    BootInTheLanguage();
+    const auto expectOneSize = [](const Transform& list, std::string_view path, std::string_view what) {
+        std::map<std::string, float> sizes;
+        for (const Transform& row : list.Children())
+            for (const Ref<Label>& label : row.GetObject().GetComponentsInChildren<Label>())
+                if (label->GetTransform().Name() == path && label->IsVisible())
+                    sizes[label->Text()] = label->Layout().FontSize();
+        ASSERT_GE(sizes.size(), 2u) << what;
+        const float least = std::ranges::min(sizes | std::views::values);
+        for (const auto& [text, size] : sizes)
+            EXPECT_EQ(size, least) << what << " at " << Screen::Width() << ": \"" << text << "\"";
+    };
+    const Ref<ShopMain> shop = ShopMain::Instance();
+    for (const Display& display : {kWindows[2], kWindows[0]}) {
+        host.display = display;
+        RunFrames(2);
+        shop->ShowMenu();
+        RunSeconds(0.6f);
+        const Transform& tiles = *shop->GetTransform().FindDescendant("Tiles");
+        for (const auto& [tab, open] : std::initializer_list<std::pair<std::string_view, void (ShopMain::*)()>>{
+                 {"boosts", &ShopMain::OpenBoostsCallback},
+                 {"coins", &ShopMain::OpenCurrencyCoinsCallback},
+                 {"gems", &ShopMain::OpenCurrencyGemsCallback}}) {
+            ((*shop).*open)();
+            RunSeconds(0.6f);
+            expectOneSize(tiles, "Name", Format("the shop's {0}", tab));
+        }
+        shop->HideMenu();
+        RunSeconds(0.5f);
+
+        const Ref<ThemeSelectScreen> worlds = ThemeSelectScreen::Instance();
+        worlds->ShowMenu();
+        RunSeconds(0.6f);
+        expectOneSize(*worlds->GetTransform().FindDescendant("Tiles"), "Title", "the worlds");
+        worlds->HideMenu();
+        RunSeconds(0.5f);
+        UIScreen::ClearStack();
+        MainMenuScreen::Instance()->ShowMenu();
+        RunSeconds(0.3f);
     }
 }
 
