@@ -718,16 +718,23 @@ TEST_P(LayoutTest, TheSettingsRowsNamesAreDrawnAtOneSize)
     host.display = kWindows[0];
     SettingsScreen::Instance()->ShowMenu();
     RunSeconds(0.6f);
-    std::map<std::string, float> sizes;
+    std::map<std::string, float> sizes, buttons;
     for (const Transform& row : SettingsScreen::Instance()->GetTransform().FindDescendant("Rows")->Children()) {
         const Ref<Transform> name = row.Find("Name");
         if (row.GetObject().IsActiveInHierarchy() && name)
             sizes[name->GetComponent<Label>()->Text()] = name->GetComponent<Label>()->Layout().FontSize();
+        // The buttons' words read as one column too: "Choose" no smaller than "Replay".
+        const Ref<Transform> button = row.Find("Button/Label");
+        if (row.GetObject().IsActiveInHierarchy() && button && button->GetObject().IsActiveInHierarchy())
+            buttons[button->GetComponent<Label>()->Text()] = button->GetComponent<Label>()->Layout().FontSize();
     }
     ASSERT_GE(sizes.size(), 4u);
     const float largest = std::ranges::max(sizes | std::views::values);
     for (const auto& [text, size] : sizes)
         EXPECT_GE(size, largest - 1) << text;
+    ASSERT_GE(buttons.size(), 2u);
+    for (const auto& [text, size] : buttons)
+        EXPECT_EQ(size, std::ranges::min(buttons | std::views::values)) << text;
     SettingsScreen::Instance()->HideMenu();
     RunSeconds(0.5f);
 }
