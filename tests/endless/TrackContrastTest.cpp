@@ -31,17 +31,7 @@ constexpr float kMinimumContrast = 3;
 
 // What still falls short of 3:1 in some world or at some place, by the themed path of its model, each with the least
 // that it must go on reaching anywhere.
-const std::map<std::string, float, std::less<>> kStillShort = {
-    // The pick-ups wear a dark rim round pale bodies, which reads against snow, sand and sky. Where what lies behind
-    // them is dark, in the mines, at dusk and in the woods, the rim melts into it and their pale parts must carry a
-    // third of them alone: the gem's deep blue facets, the saucepan's dark hollow, the letter's deep tile and the
-    // magnet's red leave too little of them pale, and the others fall just short.
-    {"Pickups/CoinBag.model.json", 2.6f},         {"Pickups/CoinJump.model.json", 2.65f},
-    {"Pickups/CoinMultiplier.model.json", 2.75f}, {"Pickups/Gem.model.json", 2.05f},
-    {"Pickups/Invincibility.model.json", 2.0f},   {"Pickups/Letter.model.json", 1.75f},
-    {"Pickups/Magnet.model.json", 2.2f},          {"Pickups/MysteryBox.model.json", 2.85f},
-    {"Pickups/Zuzezazidov.model.json", 2.75f},
-};
+const std::map<std::string, float, std::less<>> kStillShort = {};
 // Where the track is looked at: just ahead of the hero, where the ground beside it first shows, and far ahead. 60 m on
 // lies beyond the bend of every world, which hides the track from about 34 m on, and from 29 m on the peaks: "far" is
 // as far as the track shows, the farthest that a player can read anything on it.
