@@ -80,7 +80,9 @@ int InventoryDisplayBase::CountToShow(const Ref<Craftable>& craftable) const
         if (const auto found = m_CraftingManager->Recipes()->FindRecipeByName(craft->RecipeName))
             count += found->Recipe->GetIngredientCount(craftable);
     }
-    return count;
+    // Between the taking of a craft's ingredients and its queueing the bench still holds them: the strip never offers
+    // fewer than none.
+    return std::max(count, 0);
 }
 
 void InventoryDisplayBase::Refresh()

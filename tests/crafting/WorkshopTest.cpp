@@ -308,5 +308,35 @@ TEST_F(WorkshopTutorial, APointerToATabContinuesOnATapAnywhere)
     EXPECT_FALSE(World::Find("Workshop/Crafting/Frame"));
 }
 
+// The tutorial's craft takes the ingredients before it is queued, while the bench still shows them: the strip never
+// offers fewer than none of a mineral, and the saved counts end at none.
+TEST_F(WorkshopTutorial, TheStripNeverCountsBelowNoneWhileTheCraftStarts)
+{
+    CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Crafting);
+    ASSERT_TRUE(RunUntil([] { return UIScreen::GetPanel("Message")->GetObject().IsActiveInHierarchy(); }, 5));
+    RunSeconds(1);
+    Drag(UIScreen::GetPanel("Message")->GetTransform().FindDescendant("Ok")->GetObject(), {});
+    ASSERT_TRUE(RunUntil([] { return bool(Tutorial().GetCurrentRequiredType()); }, 10));
+    RunSeconds(1);
+    const auto highlighted = [](std::string_view name) { return World::Find(std::string(name) + "(Clone)"); };
+    Drag(*highlighted(StripTile("SmellyCheese").Name()), &Bench().Ingredients()[2]->GetObject());
+    ASSERT_TRUE(RunUntil([&] { return bool(highlighted("CraftButton")); }, 2));
+    RunSeconds(1);
+
+    const std::vector<std::string> minerals{"MossyToadstool", "SeaShell", "SmellyCheese"};
+    const auto lowest = std::make_shared<int>(1);
+    // Subscribed after the strip, so it sees what the strip has just drawn.
+    Manager().AddOnInventoryModified(Callback<>(&Tutorial(), [lowest, minerals] {
+        for (const std::string& id : minerals)
+            if (const CraftableInstance* shown = StripTile(id).GetComponent<CraftableTileBase>()->Craftable())
+                *lowest = std::min(*lowest, shown->Quantity);
+    }));
+    Drag(*highlighted("CraftButton"), {});
+    RunSeconds(1);
+    EXPECT_EQ(*lowest, 0);
+    for (const std::string& id : minerals)
+        EXPECT_EQ(Manager().GetCraftableInventoryCount(Manager().FindCraftable(id)), 0) << id;
+}
+
 }  // namespace
 }  // namespace grumm

@@ -1,6 +1,7 @@
 #include "EndlessTest.h"
 #include "bundles/resman/ResMan.h"
 #include "endless/themes/EndlessThemePackage.h"
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
@@ -28,10 +29,6 @@ constexpr float kLaneWidth = 3;
 constexpr float kBedHalfWidth = 4.1f;
 constexpr float kBedEdge = 4.7f;
 constexpr float kMinimumContrast = 3;
-
-// What still falls short of 3:1 in some world or at some place, by the themed path of its model, each with the least
-// that it must go on reaching anywhere.
-const std::map<std::string, float, std::less<>> kStillShort = {};
 // Where the track is looked at: just ahead of the hero, where the ground beside it first shows, and far ahead. 60 m on
 // lies beyond the bend of every world, which hides the track from about 34 m on, and from 29 m on the peaks: "far" is
 // as far as the track shows, the farthest that a player can read anything on it.
@@ -156,9 +153,14 @@ protected:
     // Draws one frame in which no time passes.
     Image Draw()
     {
+        // Held still: a few hundred pictures of the same stretch would otherwise move the camera a metre past the
+        // background that they are measured against.
+        const float scale = Time::Scale();
+        Time::SetScale(0);
         Graphics::SetScreenSkipped(false);
         RunFrames(1, 1e-4f);
         Graphics::SetScreenSkipped(true);
+        Time::SetScale(scale);
         return Graphics::Screenshot();
     }
 
@@ -361,10 +363,8 @@ protected:
                     std::cout << thing.str() << " body " << reading->body << " outline " << reading->outline << " of "
                               << reading->pixels << " pixels\n";
                 const double contrast = reading->body;
-                const auto known = kStillShort.find(kind.path);
-                if (contrast < kMinimumContrast && (known == kStillShort.end() || contrast < known->second)) {
+                if (contrast < kMinimumContrast)
                     m_Shortfalls[where].push_back(thing.str() + " stands out by " + std::to_string(contrast));
-                }
             }
             // Gone at once, so that the next kind is measured alone.
             for (const Ref<SceneObject>& copy : copies)

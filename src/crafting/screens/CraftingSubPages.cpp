@@ -312,6 +312,8 @@ void CraftingSubPage::CollectButtonCallback()
     if (const Ref<GrummCraftingTable> bench = Bench())
         bench->ClearDisplay();
     manager.CollectPendingCraftables();
+    if (!IsTutorialComplete())
+        CraftingTutorial::Instance()->CraftCollected();
     _SetDisplay();
     // A prompt that is not showing has no outro to wait for.
     if (m_AlternateLinePromptDisplay && m_AlternateLinePromptDisplay->GetObject().IsActiveInHierarchy())

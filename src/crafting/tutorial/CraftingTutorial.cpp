@@ -85,6 +85,7 @@ void CraftingTutorial::LoadData()
     m_TutorialComplete.reset();
     m_Started = false;
     m_CurrentStage = 0;
+    m_CraftCollected = false;
     if (TutorialComplete())
         return;
     User::Instance()->SetSettingCloud(GrummCraftingManager::PENDING_KEY, std::string("[]"));

@@ -20,7 +20,7 @@ class TweenPositionTransformAnchor;
 // the craft button, the wait and the collection. It moves from stage to stage on named messages from the bench, its
 // page, the drag tiles and its own highlights; meanwhile the workshop asks it what the player may do. The way home
 // stays open at every stage. The stage reached is never saved: an unfinished tutorial starts again from the first, with
-// no craft under way.
+// no craft under way. Its completion is saved as soon as its craft is collected.
 class CraftingTutorial : public SingletonComponent<CraftingTutorial> {
     TYPE(CraftingTutorial, SingletonComponent<CraftingTutorial>);
 
@@ -65,6 +65,9 @@ public:
     bool CanDrag();
     // Back to the start, and everything that the tutorial gave taken back.
     void ResetTutorial();
+    // The tutorial's craft was taken from the bench. From then on it counts as done for every later game, even one
+    // started before this visit's last pointers were followed.
+    void CraftCollected();
     // The workshop was closed in the middle. Until the craft has been collected the tutorial goes on from the same
     // stage at the next visit; after that only pointers to the tabs are left, and it is complete.
     void WorkshopClosed();
@@ -134,6 +137,7 @@ private:
     bool m_Started = false;
     std::optional<bool> m_TutorialComplete;
     int m_CurrentStage = 0;
+    bool m_CraftCollected = false;
     int m_PreTutorialDuration = 0;
     Ref<Quillwort::Crafting::CraftingRecipe> m_RecipeToRestore;
     std::vector<Ref<Quillwort::Crafting::Craftable>> m_PreFillers;

@@ -9,6 +9,7 @@
 #include "crafting/tiles/DragAndDropCraftableTile.h"
 #include "crafting/tiles/GrummCraftableTile.h"
 #include "game/pickups/crafted/CraftedPickupHudTutorial.h"
+#include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/screens/Message.h"
 #include "ui/widgets/FancyLabel.h"
@@ -242,8 +243,19 @@ void CraftingTutorial::WorkshopClosed()
     m_Started = false;
 }
 
+void CraftingTutorial::CraftCollected()
+{
+    if (TutorialComplete() || m_CraftCollected)
+        return;
+    m_CraftCollected = true;
+    // Saved only: this visit's pointers to the tabs still follow, and the flag held in memory keeps them running.
+    User::Instance()->SetSettingCloud(kCompleteKey, true);
+}
+
 bool CraftingTutorial::HasCollectedCraft() const
 {
+    if (m_CraftCollected)
+        return true;
     for (int i = 0; i < m_CurrentStage && i < std::ssize(m_TutorialStages); ++i)
         if (m_TutorialStages[i].Type == StageType::WaitForCraft)
             return true;

@@ -53,6 +53,7 @@ void CraftingTutorial::_OnTileDragStarted(const Ref<GrummCraftableTile>&)
 void CraftingTutorial::ResetTutorial()
 {
     m_CurrentStage = 0;
+    m_CraftCollected = false;
     SetTutorialComplete(false);
     GrummCraftingManager& manager = *GrummCraftingManager::Instance();
     while (const auto pending = manager.NextPending())

@@ -267,17 +267,18 @@ void MysteryBoxRewardsPage::MysteryBoxExitCallback()
 
 void MysteryBoxRewardsPage::DoubleNowPressed()
 {
-    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::SAVE_ME,
-                                            [self = Ref(this)](AdvertDisplayResult result) {
-                                                if (self)
-                                                    self->DoubleVideoCallback(result == AdvertDisplayResult::Complete);
-                                            });
+    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::SAVE_ME, [self = Ref(this)](
+                                                                                 AdvertDisplayResult result) {
+        if (self)
+            self->DoubleVideoCallback(result == AdvertDisplayResult::Complete, result == AdvertDisplayResult::Skipped);
+    });
 }
 
-void MysteryBoxRewardsPage::DoubleVideoCallback(bool completed)
+void MysteryBoxRewardsPage::DoubleVideoCallback(bool completed, bool leftEarly)
 {
     if (!completed) {
-        Message::Instance()->DisplaySimpleMessage(Localise("Error_Title"), Localise("NoAd"));
+        Message::Instance()->DisplaySimpleMessage(Localise("Error_Title"),
+                                                  Localise(leftEarly ? "AdvertUnfinished" : "NoAd"));
     } else if (CurrentPrizeJob() && CurrentPrizeJob()->timesPaid == 1) {
         *GrummAdverts::SaveMeWatched = true;
         Pay();

@@ -44,7 +44,7 @@ public:
     void MysteryBoxCollect();
     void MysteryBoxTapToContinue();
     void DoubleNowPressed();
-    void DoubleVideoCallback(bool completed);
+    void DoubleVideoCallback(bool completed, bool leftEarly = false);
 
     // The pause between two doublings, in minutes, and whether it is over and there is an advert.
     int RewardBoxMinutes() const;

@@ -280,6 +280,14 @@ void ScoreEndFlow::Next()
         BottomTweenComplete();
 }
 
+void ScoreEndFlow::BackButton()
+{
+    if (m_CurrentState == State::Complete)
+        ContinuePressed();
+    else
+        Next();
+}
+
 void ScoreEndFlow::StartCounting()
 {
     StopAt(*m_ScoreIntroTween, 1);
@@ -345,18 +353,19 @@ void ScoreEndFlow::RestartPressed()
 
 void ScoreEndFlow::DoubleNowPressed()
 {
-    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::SAVE_ME,
-                                            [self = Ref(this)](AdvertDisplayResult result) {
-                                                if (self)
-                                                    self->DoubleVideoCallback(result == AdvertDisplayResult::Complete);
-                                            });
+    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::SAVE_ME, [self = Ref(this)](
+                                                                                 AdvertDisplayResult result) {
+        if (self)
+            self->DoubleVideoCallback(result == AdvertDisplayResult::Complete, result == AdvertDisplayResult::Skipped);
+    });
 }
 
-void ScoreEndFlow::DoubleVideoCallback(bool completed)
+void ScoreEndFlow::DoubleVideoCallback(bool completed, bool leftEarly)
 {
     if (!completed) {
         Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Error_Title),
-                                                  Localise(LocalisationEnum::NoAd));
+                                                  leftEarly ? Localise("AdvertUnfinished")
+                                                            : Localise(LocalisationEnum::NoAd));
         return;
     }
     *GrummAdverts::SaveMeWatched = true;

@@ -29,12 +29,14 @@ public:
     void ViewChange(bool isInView) override;
     // Skips an animation. It never leaves the page.
     void Next() override;
+    // Skips an animation too; once all is shown it leads home, as the Home button does.
+    void BackButton() override;
 
     void ContinuePressed();
     void RestartPressed();
     void DoubleNowPressed();
     // Pays the run's coins once more for a video watched to the end.
-    void DoubleVideoCallback(bool completed);
+    void DoubleVideoCallback(bool completed, bool leftEarly = false);
     void CollectScoreProgressPrize();
     // Logs in, and builds the friends' leaderboard again when the page is still shown.
     void FacebookLoginRequest();

@@ -5,6 +5,7 @@
 #include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
+#include "ui/framework/UILocalisation.h"
 
 namespace grumm {
 
@@ -12,7 +13,13 @@ template <class T>
 void FacebookUpsellBase<T>::ShowMenu()
 {
     m_PendingClose = false;
-    FacebookReward::Instance()->PopulateGrid(m_Grid, GRR2GlobalConfig::Instance()->FacebookRewards());
+    const bool hasGift = !FacebookReward::RewardReceived();
+    FacebookReward::Instance()->PopulateGrid(m_Grid, hasGift ? GRR2GlobalConfig::Instance()->FacebookRewards()
+                                                             : std::vector<FacebookSigninRewards>{});
+    if (m_Title)
+        m_Title->SetID(hasGift ? m_GiftTitle : m_NoGiftTitle);
+    if (m_NoGiftNote)
+        m_NoGiftNote->SetActive(!hasGift);
     UISingletonScreen<T>::ShowMenu();
     GrummFacebookMgr& accounts = *GrummFacebookMgr::Instance();
     if (accounts.HasFBLoggedInEver())
@@ -82,6 +89,8 @@ DESCRIBE(FacebookUpsellFullScreen)
 {
     FIELD(m_HideOnLogin);
     FIELD(m_Grid);
+    FIELD(m_Title);
+    FIELD(m_NoGiftNote);
     METHOD(Login);
 }
 
@@ -89,6 +98,8 @@ DESCRIBE(FacebookUpsellPopup)
 {
     FIELD(m_HideOnLogin);
     FIELD(m_Grid);
+    FIELD(m_Title);
+    FIELD(m_NoGiftNote);
     METHOD(Login);
 }
 

@@ -5,8 +5,11 @@
 
 namespace grumm {
 
+class UILocalisation;
+
 // What the invitations to sign in share: the list of the sign-in gift, a login button, and closing once the player is
-// signed in. Queued as a message, one shows only to a player without a linked account.
+// signed in. Queued as a message, one shows only to a player without a linked account. The gift is given once: to a
+// player who has claimed it, the invitation promises none, under a title of its own.
 template <class T>
 class FacebookUpsellBase : public UISingletonScreen<T>, public IMessage {
 public:
@@ -26,6 +29,10 @@ protected:
 
     bool m_HideOnLogin = false;
     Ref<SceneObject> m_Grid;
+    Ref<UILocalisation> m_Title;
+    Ref<SceneObject> m_NoGiftNote;  // says, in place of the gift's rows, that it was given already
+    std::string m_GiftTitle = "FacebookFree";
+    std::string m_NoGiftTitle = "FacebookSignIn";
     bool m_PendingClose = false;
 };
 

@@ -222,7 +222,7 @@ void QWMediationProvider::OnAdCompletion(std::string_view, bool completed)
 {
     Notice("OnAdCompletion", Placement::Rewarded);
     if (IsShown(Placement::Rewarded))
-        TriggerCallback(completed ? AdvertDisplayResult::Complete : AdvertDisplayResult::Failed);
+        TriggerCallback(completed ? AdvertDisplayResult::Complete : AdvertDisplayResult::Skipped);
 }
 
 }  // namespace grumm

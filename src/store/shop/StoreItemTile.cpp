@@ -33,9 +33,11 @@ bool HoldsIngredients(const StoreItem& item)
     });
 }
 
-void TellOfNoAdvert()
+// A video left before its end was there to watch, and the player is told what pays instead.
+void TellOfNoAdvert(bool leftEarly = false)
 {
-    Message::Instance()->DisplaySimpleMessage(Localise("Error_Title"), Localise("NoAd"));
+    Message::Instance()->DisplaySimpleMessage(Localise("Error_Title"),
+                                              Localise(leftEarly ? "AdvertUnfinished" : "NoAd"));
 }
 
 }  // namespace
@@ -226,16 +228,16 @@ void StoreItemTile::ShowVideoAd()
     }
     adverts->DisplayAdvert(GrummAdverts::AdSector::MENU_OFFERS, [self = Ref(this)](AdvertDisplayResult result) {
         if (self)
-            self->AdDisplayCallback(result == AdvertDisplayResult::Complete);
+            self->AdDisplayCallback(result == AdvertDisplayResult::Complete, result == AdvertDisplayResult::Skipped);
     });
 }
 
-void StoreItemTile::AdDisplayCallback(bool wasCompleted)
+void StoreItemTile::AdDisplayCallback(bool wasCompleted, bool leftEarly)
 {
     if (wasCompleted)
         MysteryBoxManager::Instance()->RewardDailyVideoAd();
     else
-        TellOfNoAdvert();
+        TellOfNoAdvert(leftEarly);
     InitAsSponsoredVideo();
 }
 

@@ -26,7 +26,7 @@ public:
     void BuyButtonPressed();
     void ExtraButtonPressed();
     void ShowVideoAd();
-    void AdDisplayCallback(bool wasCompleted);
+    void AdDisplayCallback(bool wasCompleted, bool leftEarly = false);
     // Catches up with what the player owns. An upgrade moves on to its next level.
     void RefreshDisplay();
 

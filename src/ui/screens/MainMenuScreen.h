@@ -108,7 +108,8 @@ private:
     void NotifyOfServerChange();
     // Once a start, when it found the save damaged: what of it was kept.
     void NotifyOfDamagedSave();
-    void ShowVideoAdCallback(bool completed);
+    // A video left before its end pays nothing, and the player is told so.
+    void ShowVideoAdCallback(bool completed, bool leftEarly = false);
     void RequestRunInterstitial();
     void CheckAdvertsNow(float frameSeconds);
     void OnCloudDataDownloaded();

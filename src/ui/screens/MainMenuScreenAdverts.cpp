@@ -62,21 +62,22 @@ void MainMenuScreen::ShowVideoAd()
         ShowVideoAdCallback(false);
         return;
     }
-    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::MENU_OFFERS,
-                                            [self = Ref(this)](AdvertDisplayResult result) {
-                                                if (self)
-                                                    self->ShowVideoAdCallback(result == AdvertDisplayResult::Complete);
-                                            });
+    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::MENU_OFFERS, [self = Ref(this)](
+                                                                                     AdvertDisplayResult result) {
+        if (self)
+            self->ShowVideoAdCallback(result == AdvertDisplayResult::Complete, result == AdvertDisplayResult::Skipped);
+    });
 }
 
-void MainMenuScreen::ShowVideoAdCallback(bool completed)
+void MainMenuScreen::ShowVideoAdCallback(bool completed, bool leftEarly)
 {
     if (completed) {
         MysteryBoxManager::Instance()->RewardDailyVideoAd();
         const int count = User::Instance()->GetInt("LastGemVideoCount");
         MetricsManager::LogEventWithParameters("DailyVideoAd", {{"Count", ToText(count)}});
     } else {
-        Message::Instance()->DisplaySimpleMessage(Localise("Error_Title"), Localise("NoAd"));
+        Message::Instance()->DisplaySimpleMessage(Localise("Error_Title"),
+                                                  Localise(leftEarly ? "AdvertUnfinished" : "NoAd"));
     }
     UpdateAdvertAvailable();
 }

@@ -120,6 +120,13 @@ void PauseMenu::PauseMenuExitCallback()
                                              {ToastManager::Instance().Get(), &ToastManager::ClearAllToasts});
 }
 
+void PauseMenu::HideTutorialHints()
+{
+    const Transform& root = m_TutorialRoot->GetTransform();
+    for (int i = 0; i < root.ChildCount(); ++i)
+        DisplayPanel(root.Child(i).GetObject().Name(), false);
+}
+
 void PauseMenu::PauseMenuSettingsCallback()
 {
     SettingsScreen::Instance()->ShowMenu();

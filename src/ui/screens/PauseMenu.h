@@ -20,6 +20,8 @@ public:
     void PauseMenuRestartCallback();
     void PauseMenuExitCallback();
     void PauseMenuSettingsCallback();
+    // Takes down every hint of the tutorial at once, as a run that is left must.
+    void HideTutorialHints();
 
 private:
     void ShowMenu_InvokeNextFrame() override;

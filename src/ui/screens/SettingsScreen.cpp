@@ -252,9 +252,10 @@ void SettingsScreen::SettingsFacebookCallback()
         });
     }
     GrummFacebookMgr::Instance()->DisconnectFacebook([self](bool success) {
+        // The unlink is the server's: without it the player stays signed in, and is told why.
         if (!success)
             return Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Error_Title),
-                                                             Localise(LocalisationEnum::Error_Facebook));
+                                                             Localise("Error_FacebookSignOut"));
         if (self)
             self->SettingChanged();
         Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Facebook),

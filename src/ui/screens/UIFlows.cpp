@@ -188,6 +188,7 @@ void UI::ExitGameFadedOutCallback()
 void UI::BeginExitCurrentGame(Callback<> lOnComplete)
 {
     MissionManager::Instance()->StopMissions();
+    PauseMenu::Instance()->HideTutorialHints();
     PickupManager::Instance()->ClearPickups();
     GrummController::Instance()->RunEnd();
     GrummController::Instance()->EndGame();

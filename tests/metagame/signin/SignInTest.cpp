@@ -97,5 +97,41 @@ TEST_F(SignIn, TheUpsellListsTheGiftAndEmptiesWhenHidden)
     EXPECT_EQ(Rows("FacebookUpsellPopup").ChildCount(), 0);
 }
 
+// The gift is given once: both invitations then promise none, under a title that says what they are.
+TEST_F(SignIn, AnInvitationPromisesNoGiftToWhoeverHasClaimedIt)
+{
+    Configure(R"([{"rewardType": "kRewardCoins", "quantity": 2500}])");
+    Profile().SetSettingCloud(FacebookReward::kReceivedKey, true);
+    const auto title = [](std::string_view panel) {
+        return UIScreen::GetPanel(panel)
+            ->GetTransform()
+            .FindDescendant("Heading")
+            ->Find("Label")
+            ->GetComponent<Label>()
+            ->Text();
+    };
+    for (const std::string_view panel : {"FacebookUpsellPopup", "FacebookUpsellFullScreen"}) {
+        const Ref<UIScreen> upsell = panel == "FacebookUpsellPopup"
+                                         ? Ref<UIScreen>(FacebookUpsellPopup::Instance())
+                                         : Ref<UIScreen>(FacebookUpsellFullScreen::Instance());
+        upsell->ShowMenu();
+        RunFrames(2);
+        EXPECT_EQ(Rows(panel).ChildCount(), 0) << panel;
+        EXPECT_EQ(title(panel), "Your Account") << panel;
+        EXPECT_TRUE(
+            UIScreen::GetPanel(panel)->GetTransform().FindDescendant("NoGift")->GetObject().IsActiveInHierarchy())
+            << panel;
+        upsell->HideMenu();
+        RunFrames(1);
+    }
+    Profile().SetSettingCloud(FacebookReward::kReceivedKey, false);
+    FacebookUpsellPopup::Instance()->ShowMenu();
+    RunFrames(2);
+    EXPECT_EQ(title("FacebookUpsellPopup"), "Sign in for free gifts!");
+    EXPECT_EQ(Rows("FacebookUpsellPopup").ChildCount(), 1);
+    EXPECT_FALSE(
+        UIScreen::GetPanel("FacebookUpsellPopup")->GetTransform().FindDescendant("NoGift")->GetObject().IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace grumm

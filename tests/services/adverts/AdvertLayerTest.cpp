@@ -35,7 +35,8 @@ TEST_F(AdvertsTest, AVideoClosedEarlyOrNotLoadedPaysNothingAndLeavesTheSoundOn)
     AudioListener::SetVolume(1);
     Adverts().DisplayAdvert(Sector::MENU_OFFERS, Recorder());
     mediation->listener->OnAdCompletion("", false);
-    EXPECT_EQ(results, std::vector{Result::Failed});
+    // Left before its end: skipped, so that the player can be told the truth.
+    EXPECT_EQ(results, std::vector{Result::Skipped});
     EXPECT_EQ(AudioListener::Volume(), 1);
 
     // Nothing loaded: failed at once, with no impression, and a fetch follows ten seconds later.

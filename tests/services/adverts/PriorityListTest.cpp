@@ -108,7 +108,7 @@ TEST_F(AdvertsTest, LimitsAreCountedPerSectorAndClearedOnANewLocalDay)
         Manager().showAd("Capped", Recorder());
         mediation->listener->OnAdCompletion("", shown == 0);
     }
-    EXPECT_EQ(results, (std::vector{AdvertDisplayResult::Complete, AdvertDisplayResult::Failed}));
+    EXPECT_EQ(results, (std::vector{AdvertDisplayResult::Complete, AdvertDisplayResult::Skipped}));
     EXPECT_TRUE(Manager().HasReachedImpressionsCap(sector));
     EXPECT_TRUE(Manager().IsCooldownActive(sector));
 

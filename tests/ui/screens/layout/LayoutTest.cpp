@@ -185,6 +185,31 @@ std::optional<std::string> PressedToItsCard(const Label& label, const Rect& prin
     return std::nullopt;
 }
 
+// A window's wooden frame: what it holds lies on its parchment, within the wood.
+constexpr float kFrameWood = 15;
+
+// Where a button of a window stands on or beyond the wood of its frame. Only the window's close button may sit on the
+// end of its ribbon.
+std::optional<std::string> OutOfItsFrame(const Button& button, const Rect& rect)
+{
+    Ref<Sprite> frame;
+    for (Ref<Transform> above = button.GetTransform().Parent(); above && !frame; above = above->Parent())
+        if (const Ref<Sprite> sprite = above->GetComponent<Sprite>(); sprite && sprite->SpriteName() == "Frame")
+            frame = sprite;
+    const std::optional<Rect> frameRect = frame ? ScreenRect(*frame) : std::nullopt;
+    if (!frameRect || frame->Size().x <= 0)
+        return std::nullopt;
+    if (const Ref<Transform> heading = frame->GetTransform().Find("Heading"))
+        if (const Ref<Sprite> ribbon = heading->GetComponent<Sprite>())
+            if (const std::optional<Rect> at = ScreenRect(*ribbon); at && Overlaps(rect, *at))
+                return std::nullopt;
+    const float wood = kFrameWood * frameRect->width / frame->Size().x;
+    const Rect parchment(frameRect->Min() + Vec2(wood), frameRect->Size() - Vec2(2 * wood));
+    if (Inside(rect, parchment))
+        return std::nullopt;
+    return Format(" stands on its frame's wood at {0}, the parchment being {1}", Describe(rect), Describe(parchment));
+}
+
 int PanelDepth(const Element& element)
 {
     const Ref<Panel> panel = element.GetComponentInParents<Panel>();
@@ -297,6 +322,10 @@ std::vector<std::string> LayoutFaults()
             faults.push_back(Format("{0} is drawn at {1:f1}, from {2}", where, drawn, label->FontSize()));
         if (!layout.ShowsAll())
             faults.push_back(where + " loses some of its text");
+        // A ribbon is one line high: a title wrapped in it is squeezed into two small ones.
+        if (const Ref<Transform> above = label->GetTransform().Parent(); above && layout.LineCount() > 1)
+            if (const Ref<Sprite> ribbon = above->GetComponent<Sprite>(); ribbon && ribbon->SpriteName() == "Ribbon")
+                faults.push_back(Format("{0} is wrapped onto {1} lines in its ribbon", where, layout.LineCount()));
         bool inList = false;
         std::vector<Rect> lists;
         const std::vector<Rect> windows = ClipWindows(*label, inList, &lists);
@@ -394,6 +423,9 @@ std::vector<std::string> LayoutFaults()
                               widget->GetComponentInParents<ScrollCore>().Get(),
                               inSight});
     }
+    for (const Pressable& pressable : pressables)
+        if (const std::optional<std::string> edge = OutOfItsFrame(*pressable.button, pressable.rect))
+            faults.push_back(pressable.button->GetObject().Path() + *edge);
     for (size_t a = 0; a < pressables.size(); ++a)
         for (size_t b = a + 1; b < pressables.size(); ++b) {
             const Transform& first = pressables[a].button->GetTransform();
@@ -735,6 +767,12 @@ TEST_P(LayoutTest, TheSettingsRowsNamesAreDrawnAtOneSize)
     ASSERT_GE(buttons.size(), 2u);
     for (const auto& [text, size] : buttons)
         EXPECT_EQ(size, std::ranges::min(buttons | std::views::values)) << text;
+
+    // Offline the rows of the services are not listed, and leave no gap under the ribbon: the first row follows it.
+    const Transform& window = *SettingsScreen::Instance()->GetTransform().FindDescendant("Window");
+    const Rect ribbon = ScreenRect(*window.Find("Heading")->GetComponent<Sprite>()).value();
+    const Rect first = ScreenRect(*window.Find("Rows")->Child(0).GetComponent<Sprite>()).value();
+    EXPECT_LT(ribbon.y - first.YMax(), 0.25f * first.height) << Describe(ribbon) << " over " << Describe(first);
     SettingsScreen::Instance()->HideMenu();
     RunSeconds(0.5f);
 }
