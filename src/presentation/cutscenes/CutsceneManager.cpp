@@ -3,6 +3,7 @@
 #include "base/scene/Generic.h"
 #include "engine/render/Camera.h"
 #include "kits/sequencer/Sequence.h"
+#include "kits/widgets/core/WidgetRoot.h"
 #include "presentation/camera/CameraController.h"
 
 namespace grumm {
@@ -53,7 +54,8 @@ void CutsceneManager::OnFirstFrame()
 
 void CutsceneManager::OnLateFrame()
 {
-    if (m_CutsceneCamera->Aspect() != m_ProjectedAspect)
+    const bool heightMoved = m_FollowsInterface && kits::WidgetRoot::Size().y != m_ProjectedHeight;
+    if (m_CutsceneCamera->Aspect() != m_ProjectedAspect || heightMoved)
         UpdateCameraProjection();
     m_CutsceneCamera->SetProjection(m_PrjectionMatrix);
 }
@@ -147,12 +149,15 @@ void CutsceneManager::ResetCutscene()
     m_CutsceneCamera->SetFieldOfView(kRestingFieldOfView);
     m_CutsceneCamera->SetDepth(kRestingDepth);
     m_CutsceneCameraObject->SetActive(false);
-    SetCameraCenterFlocalPosition(Vec2(0));
+    m_CenterFlocalPosition = Vec2(0);
+    m_FollowsInterface = false;
+    UpdateCameraProjection();
 }
 
 void CutsceneManager::SetCameraCenterFlocalPosition(Vec2 position)
 {
     m_CenterFlocalPosition = position;
+    m_FollowsInterface = true;
     UpdateCameraProjection();
 }
 
@@ -160,9 +165,12 @@ void CutsceneManager::UpdateCameraProjection()
 {
     const Camera& camera = *m_CutsceneCamera;
     m_ProjectedAspect = camera.Aspect();
-    const float halfHeight = camera.NearClip() * std::tan(camera.FieldOfView() / 2 * kDegToRad);
+    m_ProjectedHeight =
+        m_FollowsInterface ? std::max<float>(kits::WidgetRoot::Size().y, kUnitsPerHeight) : kUnitsPerHeight;
+    const float halfHeight =
+        camera.NearClip() * std::tan(camera.FieldOfView() / 2 * kDegToRad) * m_ProjectedHeight / kUnitsPerHeight;
     const Vec2 half(halfHeight * m_ProjectedAspect, halfHeight);
-    const Vec2 centre = -m_CenterFlocalPosition * Vec2(kNearPlaneShiftPerUnit, 2 * halfHeight / kUnitsPerHeight);
+    const Vec2 centre = -m_CenterFlocalPosition * Vec2(kNearPlaneShiftPerUnit, 2 * halfHeight / m_ProjectedHeight);
     m_PrjectionMatrix = PerspectiveOffCenter(centre.x - half.x, centre.x + half.x, centre.y - half.y, centre.y + half.y,
                                              camera.NearClip(), camera.FarClip());
 }

@@ -56,6 +56,9 @@ public:
     void SetCameraPivot(const Ref<Transform>& pivot) { m_CameraPivot = pivot; }
 
     // How far the picture is shifted; 800 is its height. A new field of view counts only from the next shift or reset.
+    // A picture shifted to stand in an interface is seen at the interface's scale: on a phone narrower than the
+    // interface's layout, whose interface is taller than 800, the picture is as much smaller and its shift as much
+    // shorter, so that it keeps its place among the interface's parts. A reset ends that.
     Vec2 CameraCenterFlocalPosition() const { return m_CenterFlocalPosition; }
     void SetCameraCenterFlocalPosition(Vec2 position);
     void UpdateCameraProjection();
@@ -77,6 +80,8 @@ private:
     Vec2 m_CenterFlocalPosition{0};
     Mat4 m_PrjectionMatrix{1};
     float m_ProjectedAspect = 0;
+    float m_ProjectedHeight = 0;  // units of the interface
+    bool m_FollowsInterface = false;
 };
 
 }  // namespace grumm

@@ -1,3 +1,4 @@
+#include "engine/core/Strings.h"
 #include "kits/widgets/WidgetTest.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/text/GlyphAtlas.h"
@@ -43,6 +44,90 @@ TEST_F(TextTest, WrapsWhereEachScriptAllows)
         layout.Set(text, *Font::Default(), {.size = 20, .box = {ems * 20, 0}, .shrinks = false});
         EXPECT_EQ(LinesOf(layout), lines);
     }
+}
+
+// Japanese breaks between phrases: after punctuation and particles, where hiragana meets kanji or katakana. The texts
+// are the game's; at every width where its longest phrase fits, no line ends within a word or a compound.
+TEST_F(TextTest, JapaneseBreaksBetweenPhrases)
+{
+    const struct {
+        std::string text;
+        std::vector<std::string> whole;
+    } cases[] = {
+        {"コインはコースのあちこちにあるよ。ランに出るか、ショップをのぞいてみよう。",
+         {"あるよ。", "のぞいてみよう。", "あちこち", "コース", "ショップ"}},
+        {"コースでトークンを見つけて、毎週の賞品をゲットしよう。", {"賞品", "見つけて", "トークン", "ゲットしよう"}},
+        {"ジャンプして下にスワイプで急降下", {"急降下", "ジャンプして", "スワイプ"}},
+        {"新しい言語は、次にゲームを起動したときから使われます。", {"起動", "言語", "新しい", "使われます。"}},
+        {"ゲームを再起動すると反映されます。", {"再起動", "反映", "すると"}},
+    };
+    TextLayout layout;
+    for (const auto& [text, whole] : cases)
+        for (float ems = 9.2f; ems <= 16.2f; ems += 1) {
+            layout.Set(text, *Font::Default(), {.size = 20, .box = {ems * 20, 0}, .shrinks = false});
+            const std::vector<std::string> lines = LinesOf(layout);
+            for (size_t line = 0; line + 1 < lines.size(); ++line)
+                for (const std::string& word : whole)
+                    for (size_t cut = 1; cut < word.size(); ++cut)
+                        if (lines[line].ends_with(word.substr(0, cut)) && lines[line + 1].starts_with(word.substr(cut)))
+                            ADD_FAILURE() << ems << " ems breaks \"" << word << "\": " << engine::Join(lines, "|");
+        }
+    // A phrase longer than the line still breaks where the script allows.
+    layout.Set("ゲットしよう", *Font::Default(), {.size = 20, .box = {3.2f * 20, 0}, .shrinks = false});
+    EXPECT_EQ(LinesOf(layout), (std::vector<std::string>{"ゲット", "しよう"}));
+}
+
+// A wrapped paragraph leaves no short word alone on its last line where a more even break fits.
+TEST_F(TextTest, AParagraphLeavesNoWordAloneOnItsLastLine)
+{
+    const struct {
+        std::string text;
+        float ems;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Hang up your goggles for now?", 14, {"Hang up your goggles", "for now?"}},
+        {"Jump, then swipe down to slam", 14, {"Jump, then swipe down", "to slam"}},
+        // Where the word before would make the last line the longer, or not fit, the break stays.
+        {"Unbreakable deepest", 8, {"Unbreakable", "deepest"}},
+        {"go Unbreakable deep", 9, {"go Unbreakable", "deep"}},
+        {"a b c d e f g hh", 6.5f, {"a b c d e f", "g hh"}},
+        {"dig deep\ndown", 20, {"dig deep", "down"}},
+    };
+    TextLayout layout;
+    for (const auto& [text, ems, lines] : cases) {
+        layout.Set(text, *Font::Default(), {.size = 20, .box = {ems * 20, 0}, .shrinks = false});
+        EXPECT_EQ(LinesOf(layout), lines) << text;
+    }
+}
+
+// The rows of a list draw their names at one size: the smallest that any of them needs, found again when a text or a
+// row changes, and never above a label's own size.
+TEST_F(TextTest, TheRowsOfAListDrawTheirNamesAtOneSize)
+{
+    const Ref<SceneObject> list = Show(R"(
+components: {OneTextSize: {m_Names: [Name]}}
+children:
+  A: {children: {Name: {components: {Label: {m_Text: Dig, m_FontSize: 30, m_Size: [120, 40], m_MaxLines: 1}}}}}
+  B: {children: {Name: {components: {Label: {m_Text: Dig deeper down, m_FontSize: 30, m_Size: [120, 40], m_MaxLines: 1}}}}}
+  C: {children: {Name: {components: {Label: {m_Text: Up, m_FontSize: 20, m_Size: [120, 40], m_MaxLines: 1}}}}}
+  D: {children: {Note: {components: {Label: {m_Text: Dig, m_FontSize: 30, m_Size: [120, 40], m_MaxLines: 1}}}}})");
+    const auto sizeOf = [&](std::string_view row) {
+        return list->GetTransform().Find(row)->Child(0).GetComponent<Label>()->Layout().FontSize();
+    };
+    const float shrunk = sizeOf("B");
+    ASSERT_LT(shrunk, 20);
+    EXPECT_EQ(sizeOf("A"), shrunk);
+    EXPECT_EQ(sizeOf("C"), shrunk);
+    EXPECT_EQ(sizeOf("D"), 30) << "a label of another name is not of the column";
+
+    list->GetTransform().Find("B")->Child(0).GetComponent<Label>()->SetText("Dig deep");
+    RunFrames();
+    EXPECT_GT(sizeOf("A"), shrunk);
+    EXPECT_EQ(sizeOf("A"), sizeOf("B"));
+    list->GetTransform().Find("B")->GetObject().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(sizeOf("A"), 20) << "a hidden row does not count, and the smaller own size holds";
+    EXPECT_EQ(sizeOf("C"), 20);
 }
 
 TEST_F(TextTest, EveryScriptFindsATypeface)

@@ -103,9 +103,9 @@ TEST_F(DailyReward, ATileShowsTheHeapOfItsFirstReward)
         std::shared_ptr<StoreRewardPackage> reward;
         std::string_view sprite, text;
     } cases[] = {
-        {coins(75), "Icon_coinspack1", "75 Coins"},
-        {coins(200), "Icon_coinspack2", "200 Coins"},
-        {coins(5000), "Icon_coinspack5", "5,000 Coins"},
+        {coins(75), "Icon_coinspack1", "Coins x75"},
+        {coins(200), "Icon_coinspack2", "Coins x200"},
+        {coins(5000), "Icon_coinspack5", "Coins x5,000"},
         {gems(2), "Icon_gemspack1", "Gems x2"},
         {gems(3), "Icon_gemspack2", "Gems x3"},
         {gems(50), "Icon_gemspack5", "Gems x50"},

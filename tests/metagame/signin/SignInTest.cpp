@@ -42,7 +42,7 @@ TEST_F(SignIn, TheGiftIsListedAndPaidOnce)
     Reward().ShowMenu();
     RunFrames(2);
     EXPECT_EQ(Descriptions(Rows("FacebookReward")).size(), 3u);
-    EXPECT_EQ(Descriptions(Rows("FacebookReward"))[0], "500 Coins");
+    EXPECT_EQ(Descriptions(Rows("FacebookReward"))[0], "Coins x500");
     EXPECT_FALSE(FacebookReward::RewardReceived());
     Reward().ApplyRewards();
     RunFrames(2);
@@ -79,7 +79,7 @@ TEST_F(SignIn, AStoreItemsRewardsBecomeRowsAndATagShowsNone)
     const Ref<SceneObject> grid =
         UIScreen::GetPanel("FacebookReward")->GetTransform().FindDescendant("Rows")->GetObject();
     Reward().PopulateGrid(grid, item);
-    EXPECT_EQ(Descriptions(grid->GetTransform()), (std::vector<std::string>{"300 Coins", "Score Boost x2"}));
+    EXPECT_EQ(Descriptions(grid->GetTransform()), (std::vector<std::string>{"Coins x300", "Score Boost x2"}));
     TakeErrors();
 }
 
@@ -91,7 +91,7 @@ TEST_F(SignIn, TheUpsellListsTheGiftAndEmptiesWhenHidden)
     EXPECT_TRUE(upsell->ReadyToDisplayMessage());
     upsell->ShowMenu();
     RunFrames(2);
-    EXPECT_EQ(Descriptions(Rows("FacebookUpsellPopup")), (std::vector<std::string>{"2,500 Coins", "Head Start x2"}));
+    EXPECT_EQ(Descriptions(Rows("FacebookUpsellPopup")), (std::vector<std::string>{"Coins x2,500", "Head Start x2"}));
     upsell->HideMenu();
     RunFrames(1);
     EXPECT_EQ(Rows("FacebookUpsellPopup").ChildCount(), 0);

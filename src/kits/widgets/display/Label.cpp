@@ -31,15 +31,27 @@ const TextLayout& Label::Layout() const
 {
     const Font& font = GetFont()->Resolved();
     if (std::exchange(m_LaidOutIn, &font) != &font) {
-        m_Layout.Set(m_Text, font,
-                     {.size = static_cast<float>(std::max(m_FontSize, 1)),
-                      .box = GivenSize(),
-                      .maxLines = m_MaxLines,
-                      .shrinks = m_Shrinks,
-                      .spacing = m_Spacing,
-                      .usesMarkup = m_UsesMarkup});
+        const int size = m_LargestSize > 0 ? std::min(m_FontSize, m_LargestSize) : m_FontSize;
+        m_Layout.Set(m_Text, font, StyleAt(size));
     }
     return m_Layout;
+}
+
+int Label::OwnFittedSize() const
+{
+    TextLayout layout;
+    layout.Set(m_Text, GetFont()->Resolved(), StyleAt(m_FontSize));
+    return FloorToInt(layout.FontSize());
+}
+
+TextStyle Label::StyleAt(int size) const
+{
+    return {.size = static_cast<float>(std::max(size, 1)),
+            .box = GivenSize(),
+            .maxLines = m_MaxLines,
+            .shrinks = m_Shrinks,
+            .spacing = m_Spacing,
+            .usesMarkup = m_UsesMarkup};
 }
 
 void Label::MarkChanged()

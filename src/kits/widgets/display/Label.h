@@ -32,6 +32,11 @@ public:
     Color EffectColor() const { return m_EffectColor; }
     void SetEffectColor(Color color) { Change(m_EffectColor, color); }
 
+    // A size that the text is never drawn above, where a list draws its rows at one size; 0 for none.
+    void SetLargestSize(int size) { Change(m_LargestSize, size); }
+    // The size that the text takes in its box, from its own size and without a largest.
+    int OwnFittedSize() const;
+
     // The room that the text really takes.
     Vec2 PrintedSize() const { return Layout().Size(); }
     // Where the text is drawn in the label's own space, with its outline around it and its shadow beneath: what must
@@ -55,6 +60,7 @@ private:
     void AddCoat(WidgetGeometry& geometry, const Coat& coat) const;
     Color ColorOf(const TextLayout::Glyph& glyph, float y, bool isEffect) const;
     int RasterSize() const;
+    TextStyle StyleAt(int size) const;
 
     std::string m_Text;
     Ref<Font> m_Font;
@@ -67,6 +73,7 @@ private:
     Effect m_Effect = Effect::None;
     Color m_EffectColor = Color::Black();
     float m_EffectSize = 0.09f;  // ems
+    int m_LargestSize = 0;
 
     mutable TextLayout m_Layout;
     mutable const Font* m_LaidOutIn = nullptr;

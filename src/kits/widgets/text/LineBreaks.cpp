@@ -14,6 +14,11 @@ constexpr std::u32string_view kNeverFirst =
     U"｡｣､･ｧｨｩｪｫｬｭｮｯｰﾞﾟ"
     U"ะาำๅๆฯ";
 constexpr std::u32string_view kNeverLast = U"([{（［｛｟「『【〔〖〘〚〈《〝｢เแโใไั";
+// After these a Japanese phrase has ended.
+constexpr std::u32string_view kPhraseEnds = U"、。，．！？：；）］｝｠」』】〕〗〙〛〉》〟・…‼⁇⁈⁉｡｣､";
+// Particles that end a phrase when they follow a word of kanji or katakana: コースの｜あちこち, ランは｜すぐ. を is
+// never anything else.
+constexpr std::u32string_view kParticles = U"はがにでとへもの";
 
 bool IsAmong(char32_t character, std::u32string_view set)
 {
@@ -25,6 +30,34 @@ bool IsKatakana(char32_t c)
     return (c >= 0x30a1 && c <= 0x30fa) || c == U'ー' || (c >= 0x31f0 && c <= 0x31ff) || (c >= 0xff66 && c <= 0xff9f);
 }
 
+bool IsHiragana(char32_t c)
+{
+    return c >= 0x3041 && c <= 0x309f;
+}
+
+bool IsKanji(char32_t c)
+{
+    return (c >= 0x3400 && c <= 0x4dbf) || (c >= 0x4e00 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || c == U'々' ||
+           c == U'〆' || c == U'〇';
+}
+
+bool IsJapanese(char32_t c)
+{
+    return IsHiragana(c) || IsKatakana(c) || IsKanji(c) || (c >= 0x3000 && c <= 0x303f) || (c >= 0xff00 && c <= 0xffef);
+}
+
+bool IsWithinPhrase(char32_t before, char32_t after)
+{
+    // Where Japanese meets a number or another script, a phrase ends.
+    if (!IsJapanese(before) || !IsJapanese(after))
+        return false;
+    if (IsAmong(before, kPhraseEnds) || IsAmong(after, kNeverLast) || before == U'を')
+        return false;
+    return !(IsHiragana(before) && (IsKanji(after) || IsKatakana(after)));
+}
+
+}  // namespace
+
 bool IsWrittenWithoutBlanks(char32_t c)
 {
     const bool isThai = c >= 0x0e00 && c <= 0x0e7f;
@@ -32,8 +65,6 @@ bool IsWrittenWithoutBlanks(char32_t c)
     const bool isFullWidth = c >= 0xff00 && c <= 0xffef;
     return isThai || isHanOrKana || isFullWidth;
 }
-
-}  // namespace
 
 bool IsBlank(char32_t character)
 {
@@ -55,9 +86,10 @@ bool MayBreakBetween(char32_t before, char32_t after)
            !IsAmong(before, kNeverLast);
 }
 
-bool SplitsWord(char32_t before, char32_t after)
+bool SplitsPhrase(char32_t twoBefore, char32_t before, char32_t after)
 {
-    return IsKatakana(before) && IsKatakana(after);
+    const bool endsWithParticle = IsAmong(before, kParticles) && (IsKanji(twoBefore) || IsKatakana(twoBefore));
+    return IsWithinPhrase(before, after) && !(endsWithParticle && IsHiragana(after));
 }
 
 bool IsLoneCharacter(std::u32string_view line)

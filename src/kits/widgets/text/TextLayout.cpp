@@ -88,6 +88,8 @@ bool TextLayout::BreakLines()
         size_t end = FindLineEnd(first, cutsWord);
         if (LeavesLoneCharacter(end))
             end = PreviousBreak(first, end);
+        else
+            end = EvenedEnd(first, end);
         AddLine(first, end);
         if (end == m_Shaped.size())
             return !cutsWord;
@@ -98,13 +100,13 @@ bool TextLayout::BreakLines()
 size_t TextLayout::FindLineEnd(size_t first, bool& cutsWord) const
 {
     const float room = m_Style.box.x > 0 ? m_Style.box.x + m_Style.spacing.x + kSlack : kInfinity;
-    // A break within a word of katakana is taken only where the line has no other.
+    // A break within a phrase of Japanese is taken only where the line has no other.
     size_t lastBreak = first, lastSplit = first, lastCluster = first, at = first;
     for (float width = 0; at < m_Shaped.size() && CharacterAt(at) != '\n'; ++at) {
         if (at > first && IsClusterStart(at)) {
             lastCluster = at;
             if (MayBreakBefore(at))
-                (SplitsWord(CharacterBefore(at), CharacterAt(at)) ? lastSplit : lastBreak) = at;
+                (SplitsPhraseBefore(at) ? lastSplit : lastBreak) = at;
         }
         width += Advance(at);
         if (width > room && !IsBlank(CharacterAt(at))) {
@@ -127,16 +129,41 @@ bool TextLayout::LeavesLoneCharacter(size_t end) const
     return IsLoneCharacter(text.substr(from, to - from));
 }
 
-// The last place before the end where the line may break without splitting a word, or, when the line already ends
+// A paragraph whose last line would be one word alone gives it the word before it too, where both still fit and the
+// line above stays the longer: "Hang up your goggles for / now?" reads better as "Hang up your goggles / for now?".
+size_t TextLayout::EvenedEnd(size_t first, size_t end) const
+{
+    if (end == m_Shaped.size() || CharacterAt(end) == '\n')
+        return end;
+    size_t last = end;
+    for (; last < m_Shaped.size() && CharacterAt(last) != '\n'; ++last)
+        if (IsWrittenWithoutBlanks(CharacterAt(last)) || (last > end && IsClusterStart(last) && MayBreakBefore(last)))
+            return end;
+    const size_t earlier = PreviousBreak(first, end);
+    if (earlier == end || earlier <= first)
+        return end;
+    float rest = 0, above = 0;
+    for (size_t at = earlier; at < last; ++at)
+        rest += Advance(at);
+    size_t aboveEnd = earlier;
+    while (aboveEnd > first && IsBlank(CharacterAt(aboveEnd - 1)))
+        --aboveEnd;
+    for (size_t at = first; at < aboveEnd; ++at)
+        above += Advance(at);
+    const float room = m_Style.box.x > 0 ? m_Style.box.x + m_Style.spacing.x + kSlack : kInfinity;
+    return rest <= room && rest <= above ? earlier : end;
+}
+
+// The last place before the end where the line may break without splitting a phrase, or, when the line already ends
 // within one, the last where it may break at all; the end itself when there is none.
 size_t TextLayout::PreviousBreak(size_t first, size_t end) const
 {
-    const bool endSplits = SplitsWord(CharacterBefore(end), CharacterAt(end));
+    const bool endSplits = SplitsPhraseBefore(end);
     size_t split = end;
     for (size_t at = end - 1; at > first; --at) {
         if (!IsClusterStart(at) || !MayBreakBefore(at))
             continue;
-        if (!SplitsWord(CharacterBefore(at), CharacterAt(at)))
+        if (!SplitsPhraseBefore(at))
             return at;
         if (endSplits && split == end)
             split = at;
@@ -147,6 +174,13 @@ size_t TextLayout::PreviousBreak(size_t first, size_t end) const
 bool TextLayout::IsClusterStart(size_t glyph) const
 {
     return m_Shaped[glyph].character != m_Shaped[glyph - 1].character;
+}
+
+bool TextLayout::SplitsPhraseBefore(size_t glyph) const
+{
+    const size_t character = m_Shaped[glyph].character;
+    const char32_t twoBefore = character >= 2 ? m_Text.characters[character - 2] : U' ';
+    return SplitsPhrase(twoBefore, CharacterBefore(glyph), CharacterAt(glyph));
 }
 
 bool TextLayout::MayBreakBefore(size_t glyph) const

@@ -66,8 +66,10 @@ private:
     // Whether the rest of the paragraph after a wrap would be one character alone on its line.
     bool LeavesLoneCharacter(size_t end) const;
     size_t PreviousBreak(size_t first, size_t end) const;
+    size_t EvenedEnd(size_t first, size_t end) const;
     bool IsClusterStart(size_t glyph) const;
     bool MayBreakBefore(size_t glyph) const;
+    bool SplitsPhraseBefore(size_t glyph) const;
     void AddLine(size_t first, size_t end);
     void PlaceGlyphs();
 

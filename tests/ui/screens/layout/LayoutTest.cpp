@@ -38,6 +38,7 @@
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
 #include "ui/screens/service/PrivacyMessage.h"
+#include "ui/screens/themes/ThemeSelectScreen.h"
 #include "ui/screens/toasts/ToastManager.h"
 
 #include <map>
@@ -749,16 +750,23 @@ TEST_P(LayoutTest, TheSettingsRowsNamesAreDrawnAtOneSize)
     host.display = kWindows[0];
     SettingsScreen::Instance()->ShowMenu();
     RunSeconds(0.6f);
-    std::map<std::string, float> sizes;
+    std::map<std::string, float> sizes, buttons;
     for (const Transform& row : SettingsScreen::Instance()->GetTransform().FindDescendant("Rows")->Children()) {
         const Ref<Transform> name = row.Find("Name");
         if (row.GetObject().IsActiveInHierarchy() && name)
             sizes[name->GetComponent<Label>()->Text()] = name->GetComponent<Label>()->Layout().FontSize();
+        // The buttons' words read as one column too: "Choose" no smaller than "Replay".
+        const Ref<Transform> button = row.Find("Button/Label");
+        if (row.GetObject().IsActiveInHierarchy() && button && button->GetObject().IsActiveInHierarchy())
+            buttons[button->GetComponent<Label>()->Text()] = button->GetComponent<Label>()->Layout().FontSize();
     }
     ASSERT_GE(sizes.size(), 4u);
     const float largest = std::ranges::max(sizes | std::views::values);
     for (const auto& [text, size] : sizes)
         EXPECT_GE(size, largest - 1) << text;
+    ASSERT_GE(buttons.size(), 2u);
+    for (const auto& [text, size] : buttons)
+        EXPECT_EQ(size, std::ranges::min(buttons | std::views::values)) << text;
 
     // Offline the rows of the services are not listed, and leave no gap under the ribbon: the first row follows it.
     const Transform& window = *SettingsScreen::Instance()->GetTransform().FindDescendant("Window");
@@ -796,6 +804,52 @@ TEST_P(LayoutTest, TheMenusCaptionsAndTheShopsTabsAreDrawnAtOneSize)
         expectOneSize(captionSizes(*ShopMain::Instance()->GetTransform().FindDescendant("Tabs")), "the shop's tabs");
         ShopMain::Instance()->HideMenu();
         RunSeconds(0.5f);
+    }
+}
+
+// The rows of a list read as one: the names of the shop's items on every tab, and of the worlds, are drawn at one size
+// each, and the wardrobe's tabs too, in the narrowest windows as well.
+TEST_P(LayoutTest, TheRowsOfEachListAreDrawnAtOneSize)
+{
+    BootInTheLanguage();
+    const auto expectOneSize = [](const Transform& list, std::string_view path, std::string_view what) {
+        std::map<std::string, float> sizes;
+        for (const Transform& row : list.Children())
+            for (const Ref<Label>& label : row.GetObject().GetComponentsInChildren<Label>())
+                if (label->GetTransform().Name() == path && label->IsVisible())
+                    sizes[label->Text()] = label->Layout().FontSize();
+        ASSERT_GE(sizes.size(), 2u) << what;
+        const float least = std::ranges::min(sizes | std::views::values);
+        for (const auto& [text, size] : sizes)
+            EXPECT_EQ(size, least) << what << " at " << Screen::Width() << ": \"" << text << "\"";
+    };
+    const Ref<ShopMain> shop = ShopMain::Instance();
+    for (const Display& display : {kWindows[2], kWindows[0]}) {
+        host.display = display;
+        RunFrames(2);
+        shop->ShowMenu();
+        RunSeconds(0.6f);
+        const Transform& tiles = *shop->GetTransform().FindDescendant("Tiles");
+        for (const auto& [tab, open] : std::initializer_list<std::pair<std::string_view, void (ShopMain::*)()>>{
+                 {"boosts", &ShopMain::OpenBoostsCallback},
+                 {"coins", &ShopMain::OpenCurrencyCoinsCallback},
+                 {"gems", &ShopMain::OpenCurrencyGemsCallback}}) {
+            ((*shop).*open)();
+            RunSeconds(0.6f);
+            expectOneSize(tiles, "Name", Format("the shop's {0}", tab));
+        }
+        shop->HideMenu();
+        RunSeconds(0.5f);
+
+        const Ref<ThemeSelectScreen> worlds = ThemeSelectScreen::Instance();
+        worlds->ShowMenu();
+        RunSeconds(0.6f);
+        expectOneSize(*worlds->GetTransform().FindDescendant("Tiles"), "Title", "the worlds");
+        worlds->HideMenu();
+        RunSeconds(0.5f);
+        UIScreen::ClearStack();
+        MainMenuScreen::Instance()->ShowMenu();
+        RunSeconds(0.3f);
     }
 }
 
@@ -917,6 +971,46 @@ TEST_P(LayoutTest, MorwenStandsBetweenTheHeadingAndTheWord)
         }
         page->HideMenu();
         RunSeconds(0.5f);
+    }
+}
+
+// On the score page the hero stands between the board and the friends' strip, clear of the strip, the note that takes
+// its place and the way to sign in, of the board and of the chest's bar, in every window.
+TEST_P(LayoutTest, TheHeroStandsClearOfTheScorePagesTexts)
+{
+    BootInTheLanguage();
+    const Ref<ScoreEndFlow> page = ScoreEndFlow::Instance();
+    const Transform& inner = *page->GetTransform().FindDescendant("ScoreEndFlowInner");
+    const Ref<Transform> friends = inner.Find("Friends");
+    ASSERT_TRUE(friends);
+    const Ref<Transform> hero = GrummController::Instance()->m_GrummTransform;
+    for (const Display& display : kWindows) {
+        host.display = display;
+        page->ShowMenu();
+        RunSeconds(1.5f);
+        for (const std::string_view group : {"FriendsStrip", "FriendsLogin", "FriendsError"}) {
+            for (Transform& each : friends->Children())
+                each.GetObject().SetActive(each.Name() == group);
+            RunFrames(2);
+            const Rect drawn = ModelRect(*hero, *CutsceneManager::Instance()->CutsceneCamera()).value();
+            std::vector<std::pair<std::string, Rect>> clear;
+            if (group == "FriendsStrip")
+                clear.emplace_back(group, ScreenRect(*friends->Find(group)->GetComponent<Panel>()).value());
+            else
+                clear.emplace_back(group, ScreenRect(*friends->Find(group)->GetComponent<Sprite>()).value());
+            for (const std::string_view name : {"Board", "Progress"})
+                if (const Ref<Transform> part = inner.FindDescendant(name);
+                    part && part->GetObject().IsActiveInHierarchy() && part->GetComponent<Widget>())
+                    clear.emplace_back(name, ScreenRect(*part->GetComponent<Widget>()).value());
+            ASSERT_GE(clear.size(), 3u);
+            for (const auto& [name, rect] : clear)
+                EXPECT_FALSE(Overlaps(drawn, rect))
+                    << display.width << "x" << display.height << ": the hero at " << Describe(drawn) << " covers "
+                    << name << " at " << Describe(rect);
+        }
+        page->HideMenu();
+        RunSeconds(0.5f);
+        UIScreen::ClearStack();
     }
 }
 
