@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "game/GameController.h"
 #include "game/boss/Morwen.h"
+#include "kits/widgets/core/Widget.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/layout/Table.h"
 #include "metagame/challenges/ChallengeManager.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr std::string_view kControllerJob = "CheckForControllers";
 constexpr int kTapsToClearCache = 5;
+// Between the last row of the list and Back.
+constexpr float kGapAboveBack = 20;
 
 // The row of the game service is known by its icon, which it trades for the service's own.
 constexpr std::string_view kGameServiceIcon = "GooglePlay_icon";
@@ -157,8 +160,44 @@ void SettingsScreen::UpdateSettingsPanels(bool rebuild)
             FillRow(keepsRows ? m_table->GetTransform().Child(row++) : AddRow(setting), setting, keepsRows);
     }
     ShowVersion();
-    if (!keepsRows)
+    if (!keepsRows) {
         m_table->Reposition();
+        FitWindow();
+    }
+}
+
+// The window is authored for the longest list. For a shorter one it shrinks about its middle, so that Back follows
+// the last row: what lies above its middle keeps its distance to the top, what lies below to the bottom.
+void SettingsScreen::FitWindow()
+{
+    const Ref<Transform> window = m_table->GetTransform().Parent();
+    const Ref<Widget> frame = window ? window->GetComponent<Widget>() : nullptr;
+    const Ref<Transform> close = window ? window->Find("Close") : nullptr;
+    const Ref<Widget> button = close ? close->GetComponent<Widget>() : nullptr;
+    if (!frame || !button)
+        return;
+    if (m_WindowHeight == 0) {
+        m_WindowHeight = frame->Height();
+        for (int i = 0; i < window->ChildCount(); ++i)
+            m_WindowChildren.emplace_back(&window->Child(i), window->Child(i).LocalPosition());
+    }
+    float rows = 0;
+    for (int i = 0; i < m_table->GetTransform().ChildCount(); ++i) {
+        const Transform& row = m_table->GetTransform().Child(i);
+        if (const Ref<Widget> widget = row.GetComponent<Widget>())
+            rows += widget->Size().y + 2 * m_table->Padding().y;
+    }
+    const auto designed = [&](const Transform& child) {
+        const auto found = std::ranges::find(m_WindowChildren, &child, [](const auto& entry) { return entry.first; });
+        return found == m_WindowChildren.end() ? child.LocalPosition() : found->second;
+    };
+    const float rowsEnd = designed(m_table->GetTransform()).y - rows;
+    const float buttonTop = designed(*close).y + button->Size().y / 2;
+    const float spare = std::max(0.0f, rowsEnd - buttonTop - kGapAboveBack);
+    const float shift = std::floor(spare / 2);
+    frame->SetHeight(m_WindowHeight - 2 * int(shift));
+    for (const auto& [child, position] : m_WindowChildren)
+        child->SetLocalPosition(position + Vec3(0, position.y > 0 ? -shift : shift, 0));
 }
 
 Transform& SettingsScreen::AddRow(const SettingInfo& setting)

@@ -58,6 +58,7 @@ private:
     Transform& AddRow(const SettingInfo& setting);
     void FillRow(const Transform& row, const SettingInfo& setting, bool animate);
     void ShowVersion();
+    void FitWindow();
     Routine CheckForControllers();
 
     // What the entries are bound to.
@@ -82,6 +83,10 @@ private:
     Color m_disabledColour = Color::White();
     Color m_toggleColour = Color::White();
     Ref<Label> m_VersionLabel;  // optional
+
+    // The window's authored height, and where its children lie in it.
+    int m_WindowHeight = 0;
+    std::vector<std::pair<Transform*, Vec3>> m_WindowChildren;
 
     bool m_UpdatePanelPending = false;
     int m_TapCount = 0;

@@ -773,6 +773,13 @@ TEST_P(LayoutTest, TheSettingsRowsNamesAreDrawnAtOneSize)
     const Rect ribbon = ScreenRect(*window.Find("Heading")->GetComponent<Sprite>()).value();
     const Rect first = ScreenRect(*window.Find("Rows")->Child(0).GetComponent<Sprite>()).value();
     EXPECT_LT(ribbon.y - first.YMax(), 0.25f * first.height) << Describe(ribbon) << " over " << Describe(first);
+    // Nor at the list's end: the window fits the rows it lists, and Back follows the last, still inside the window.
+    const Transform& rows = *window.Find("Rows");
+    const Rect last = ScreenRect(*rows.Child(rows.ChildCount() - 1).GetComponent<Sprite>()).value();
+    const Rect back = ScreenRect(*window.Find("Close")->GetComponent<Widget>()).value();
+    const Rect frame = ScreenRect(*window.GetComponent<Sprite>()).value();
+    EXPECT_LT(last.y - back.YMax(), last.height) << Describe(last) << " over " << Describe(back);
+    EXPECT_GT(back.y, frame.y) << Describe(back) << " in " << Describe(frame);
     SettingsScreen::Instance()->HideMenu();
     RunSeconds(0.5f);
 }
