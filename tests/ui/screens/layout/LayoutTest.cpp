@@ -27,6 +27,7 @@
 #include "metagame/results/GoalsEndScreen.h"
 #include "metagame/results/ScoreEndFlow.h"
 #include "metagame/revive/SaveMeGemsPopup.h"
+#include "metagame/revive/SaveMeScreen.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/shop/ShopMain.h"
@@ -569,6 +570,8 @@ protected:
     bool m_IsInRun = false;
 };
 
+bool IsDrawnOver(const Widget& over, const Widget& under);
+
 // The screens that a run shows, from its start to the death cutscene: they draw from the interface atlas's pages of
 // the menu and of the run alone. The pages after it, the results among them, may draw from all, since the rest goes up
 // while the hero falls.
@@ -705,6 +708,30 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     Strike(Key::Escape);
     RunSeconds(4);
     Await(State::Endless);
+
+    // A toast under way when the hero crashes lies under the revive offer, or clear of its bar and its price.
+    groups.front().TopMission()->PushToast();
+    RunUntil([] { return ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 5);
+    SaveMeScreen::Instance()->ShowMenu();
+    RunSeconds(0.4f);
+    ASSERT_TRUE(ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy());
+    const Transform& offer = *SaveMeScreen::Instance()->GetTransform().FindDescendant("Offer");
+    const Ref<Sprite> slide = World::Find("Toaster/Slide")->GetComponent<Sprite>();
+    for (const Display& display :
+         {kWindows[0], kWindows[1], kWindows[2], kWindows[3], kWindows[5], Display{.width = 600, .height = 800}}) {
+        host.display = display;
+        RunFrames(2);
+        for (const std::string_view part : {"Countdown", "Payments/ReviveWithGems"}) {
+            const Ref<Widget> under = offer.Find(part)->GetComponent<Widget>();
+            EXPECT_TRUE(!Overlaps(ScreenRect(*slide).value(), ScreenRect(*under).value()) ||
+                        IsDrawnOver(*under, *slide))
+                << "the toast lies over the revive's " << part << " at " << display.width << "x" << display.height;
+        }
+    }
+    host.display = kWindows[0];
+    SaveMeScreen::Instance()->HideMenu();
+    RunFrames(2);
+
     Time::SetScale(1);
     GrummController::Instance()->RunEnd();
     GrummController::Instance()->EndGame();
