@@ -57,8 +57,10 @@ constexpr float kLeastShare = 0.6f;
 constexpr float kLeastUnits = 14 / 1.2f;
 // Edges that touch are not an overlap, nor an outline's pixel beyond the window.
 constexpr float kSlack = 2;
-// The room that a card leaves around what it carries, in the units of the layout, beyond the slack of an edge.
+// The room that a card leaves around what it carries, in the units of the layout, beyond the slack of an edge; a
+// button's face, whose rim is raised, leaves more on either side of its label.
 constexpr float kCardMargin = 4;
+constexpr float kFaceMargin = 8;
 // The sprites of the bars and cards that carry what a player reads.
 const std::set<std::string, std::less<>> kBars = {"Plank", "Pill", "Inset", "Card"};
 
@@ -164,23 +166,27 @@ bool IsArriving(const Element& element)
     return false;
 }
 
-// A text on a card keeps clear of the card's edge, or it reads as squeezed against it: the card that holds it, a few
-// objects up, and where the glyphs touch its margin; nothing when it lies clear or on no card.
+// A text on a card keeps clear of the card's edge, or it reads as squeezed against it, and so does the label on a
+// button's face (a caption on its foot is meant to hang over its edge): the card that holds it, a few objects up, or
+// the button, and where the glyphs touch its margin; nothing when it lies clear or on neither.
 std::optional<std::string> PressedToItsCard(const Label& label, const Rect& printed)
 {
     Ref<Transform> holder = label.GetTransform().Parent();
     for (int up = 0; holder && up < 4; ++up, holder = holder->Parent()) {
         const Ref<Sprite> card = holder->GetComponent<Sprite>();
-        if (!card || card->SpriteName() != "Card" || !card->IsVisible())
+        const bool isFace = up == 0 && label.GetObject().Name() == "Label" && card && card->GetComponent<Button>();
+        if (!card || (card->SpriteName() != "Card" && !isFace) || !card->IsVisible())
             continue;
         const std::optional<Rect> rect = ScreenRect(*card);
         if (!rect)
             return std::nullopt;
-        const float margin = kCardMargin * WidgetRoot::PixelsPerUnit();
-        const Rect inner(rect->Min() + Vec2(margin), rect->Size() - Vec2(2 * margin));
+        // A face's label sits up off the button's foot, and is kept clear of its sides.
+        const Vec2 margin = (isFace ? Vec2(kFaceMargin, -kSlack) : Vec2(kCardMargin)) * WidgetRoot::PixelsPerUnit();
+        const Rect inner(rect->Min() + margin, rect->Size() - 2.0f * margin);
         if (Inside(printed, inner))
             return std::nullopt;
-        return Format(" lies against the edge of its card {0} at {1}", card->GetObject().Path(), Describe(printed));
+        return Format(" lies against the edge of its {0} {1} at {2}", isFace ? "button" : "card",
+                      card->GetObject().Path(), Describe(printed));
     }
     return std::nullopt;
 }
@@ -723,6 +729,73 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
         CheckEveryWindow(what, seen);
     }
     TakeErrors();
+}
+
+// What a run's toast must keep clear of: the counters, the score and the pause button at the top of the HUD, each
+// drawn piece on the screen. The power-ups' bars and the pop-ups beside them come and go below.
+std::vector<std::pair<std::string, Rect>> HudCounters()
+{
+    std::vector<std::pair<std::string, Rect>> counters;
+    const Ref<SceneObject> hud = World::Find("UI Root/HUD/HUDInternal");
+    if (!hud)
+        return counters;
+    for (const std::string_view corner : {"Left", "Centre", "Right"})
+        for (Transform& group : hud->GetTransform().Find(corner)->Children()) {
+            if (group.Name() == "Bars" || group.Name() == "Popups" || group.Name() == "FriendChaseAnchor")
+                continue;
+            for (const Ref<Graphic>& piece : group.GetComponentsInChildren<Graphic>())
+                if (piece->IsVisible())
+                    if (const std::optional<Rect> rect = ScreenRect(*piece))
+                        counters.emplace_back(piece->GetObject().Path(), *rect);
+        }
+    return counters;
+}
+
+// A mission's toast, from the moment it comes to the moment it has gone, never lies over nor against a counter of the
+// HUD: not as it slides in or out, and not where it rests, in any window.
+TEST_P(LayoutTest, TheRunsToastKeepsClearOfTheHudsCounters)
+{
+    BootInTheLanguage();
+    Strike(Key::Enter);
+    Await(State::Endless);
+    const Ref<SceneObject> hud = World::Find("UI Root/HUD/HUDInternal");
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(RunUntil([&] { return hud->GetTransform().Find("Left")->GetObject().IsActiveInHierarchy(); }, 8))
+        << "the HUD's counters do not come";
+    Time::SetScale(0);
+    ToastManager::Instance()->ClearAllToasts();
+    RunUntil([] { return !ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 10);
+    const auto& groups = MissionManager::Instance()->GetActiveMissions();
+    ASSERT_FALSE(groups.empty());
+
+    std::set<std::string> seen;
+    for (const Display& display : kWindows) {
+        host.display = display;
+        RunFrames(2);
+        const std::vector<std::pair<std::string, Rect>> counters = HudCounters();
+        for (const std::string_view counter : {"Left/Coins", "Left/HuntCounter", "Centre/Multiplier"})
+            EXPECT_TRUE(std::ranges::any_of(counters, [&](const auto& each) { return Contains(each.first, counter); }))
+                << counter << " is not shown";
+        groups.front().TopMission()->PushToast();
+        const ToastManager::ToastInstance& toast = ToastManager::Instance()->GetActiveToast();
+        ASSERT_TRUE(RunUntil([&] { return toast.m_Root->IsActiveInHierarchy(); }, 5));
+        const Ref<Sprite> card = toast.m_Tween->GetComponent<Sprite>();
+        ASSERT_TRUE(card);
+        const float margin = kCardMargin * WidgetRoot::PixelsPerUnit();
+        for (int frame = 0; frame < 600 && toast.m_Root->IsActiveInHierarchy(); ++frame) {
+            if (const std::optional<Rect> at = ScreenRect(*card)) {
+                const Rect around(at->Min() - Vec2(margin), at->Size() + Vec2(2 * margin));
+                for (const auto& [where, rect] : counters)
+                    if (Overlaps(around, rect) &&
+                        seen.insert(Format("{0}x{1} {2}", display.width, display.height, where)).second)
+                        ADD_FAILURE() << GetParam() << " " << display.width << "x" << display.height
+                                      << ": the toast at " << Describe(*at) << " meets " << where << " at "
+                                      << Describe(rect);
+            }
+            RunFrames(1);
+        }
+        EXPECT_FALSE(toast.m_Root->IsActiveInHierarchy()) << "the toast does not go";
+    }
 }
 
 // The first start's notice, before it is accepted, and with its note that no browser opened a page.
