@@ -235,6 +235,30 @@ protected:
         return CraftingPage::Instance()->InventoryDisplay()->GetTile(Manager().FindCraftable(id))->GetObject();
     }
 
+    // Opens the workshop for its tour and taps the welcome away, up to the tour's first ingredient.
+    bool PassTheWelcome()
+    {
+        CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Crafting);
+        if (!RunUntil([] { return UIScreen::GetPanel("Message")->GetObject().IsActiveInHierarchy(); }, 5))
+            return false;
+        RunSeconds(1);
+        Drag(UIScreen::GetPanel("Message")->GetTransform().FindDescendant("Ok")->GetObject(), {});
+        return RunUntil([] { return bool(Tutorial().GetCurrentRequiredType()); }, 10);
+    }
+
+    // The tour's copy of a highlighted widget, drawn over its fade.
+    static auto Highlighted(std::string_view name) { return World::Find(std::string(name) + "(Clone)"); }
+
+    // Drags the tour's cheese onto the bench, up to the highlighted craft button.
+    bool PlaceTheCheese()
+    {
+        Drag(*Highlighted(StripTile("SmellyCheese").Name()), &Bench().Ingredients()[2]->GetObject());
+        if (!RunUntil([&] { return bool(Highlighted("CraftButton")); }, 2))
+            return false;
+        RunSeconds(1);
+        return true;
+    }
+
     // Without a place to go to, a tap.
     void Drag(const SceneObject& from, const SceneObject* to)
     {
@@ -255,11 +279,7 @@ protected:
 TEST_F(WorkshopTutorial, OnlyTheStagesMineralGoesOntoTheBench)
 {
     Manager().AddCraftableInventory(Manager().FindCraftable("GlowingMushroom"), 1);
-    CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Crafting);
-    ASSERT_TRUE(RunUntil([] { return UIScreen::GetPanel("Message")->GetObject().IsActiveInHierarchy(); }, 5));
-    RunSeconds(1);
-    Drag(UIScreen::GetPanel("Message")->GetTransform().FindDescendant("Ok")->GetObject(), {});
-    ASSERT_TRUE(RunUntil([] { return bool(Tutorial().GetCurrentRequiredType()); }, 10));
+    ASSERT_TRUE(PassTheWelcome());
     EXPECT_EQ(Tutorial().GetCurrentRequiredType()->Identifier, "SmellyCheese");
     const int stage = Tutorial().CurrentStage();
     ASSERT_EQ(Bench().IngredientCount(), 2);
@@ -282,28 +302,21 @@ TEST_F(WorkshopTutorial, OnlyTheStagesMineralGoesOntoTheBench)
 // The pointers to the tabs say "Tap to continue", and a tap far from the tab continues; the way home stays above it.
 TEST_F(WorkshopTutorial, APointerToATabContinuesOnATapAnywhere)
 {
-    CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Crafting);
-    ASSERT_TRUE(RunUntil([] { return UIScreen::GetPanel("Message")->GetObject().IsActiveInHierarchy(); }, 5));
+    ASSERT_TRUE(PassTheWelcome());
     RunSeconds(1);
-    Drag(UIScreen::GetPanel("Message")->GetTransform().FindDescendant("Ok")->GetObject(), {});
-    ASSERT_TRUE(RunUntil([] { return bool(Tutorial().GetCurrentRequiredType()); }, 10));
-    const auto highlighted = [](std::string_view name) { return World::Find(std::string(name) + "(Clone)"); };
-    RunSeconds(1);
-    Drag(*highlighted(StripTile("SmellyCheese").Name()), &Bench().Ingredients()[2]->GetObject());
-    ASSERT_TRUE(RunUntil([&] { return bool(highlighted("CraftButton")); }, 2));
-    RunSeconds(1);
-    Drag(*highlighted("CraftButton"), {});
+    ASSERT_TRUE(PlaceTheCheese());
+    Drag(*Highlighted("CraftButton"), {});
     ASSERT_TRUE(RunUntil([] { return bool(World::Find("CollectButton")); }, 20));
     Drag(*World::Find("CollectButton"), {});
-    ASSERT_TRUE(RunUntil([&] { return bool(highlighted("RecipeTab")); }, 6));
+    ASSERT_TRUE(RunUntil([&] { return bool(Highlighted("RecipeTab")); }, 6));
     RunSeconds(1);
     const int stage = Tutorial().CurrentStage();
-    ASSERT_TRUE(highlighted("Close"));
+    ASSERT_TRUE(Highlighted("Close"));
 
     Drag(*World::Find("Crafting/Frame/Title"), {});
     EXPECT_EQ(Tutorial().CurrentStage(), stage + 1);
-    ASSERT_TRUE(RunUntil([&] { return bool(highlighted("StoreTab")); }, 2));
-    Drag(*highlighted("Close"), {});
+    ASSERT_TRUE(RunUntil([&] { return bool(Highlighted("StoreTab")); }, 2));
+    Drag(*Highlighted("Close"), {});
     EXPECT_TRUE(Tutorial().TutorialComplete());
     EXPECT_FALSE(World::Find("Workshop/Crafting/Frame"));
 }
@@ -312,16 +325,9 @@ TEST_F(WorkshopTutorial, APointerToATabContinuesOnATapAnywhere)
 // offers fewer than none of a mineral, and the saved counts end at none.
 TEST_F(WorkshopTutorial, TheStripNeverCountsBelowNoneWhileTheCraftStarts)
 {
-    CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Crafting);
-    ASSERT_TRUE(RunUntil([] { return UIScreen::GetPanel("Message")->GetObject().IsActiveInHierarchy(); }, 5));
+    ASSERT_TRUE(PassTheWelcome());
     RunSeconds(1);
-    Drag(UIScreen::GetPanel("Message")->GetTransform().FindDescendant("Ok")->GetObject(), {});
-    ASSERT_TRUE(RunUntil([] { return bool(Tutorial().GetCurrentRequiredType()); }, 10));
-    RunSeconds(1);
-    const auto highlighted = [](std::string_view name) { return World::Find(std::string(name) + "(Clone)"); };
-    Drag(*highlighted(StripTile("SmellyCheese").Name()), &Bench().Ingredients()[2]->GetObject());
-    ASSERT_TRUE(RunUntil([&] { return bool(highlighted("CraftButton")); }, 2));
-    RunSeconds(1);
+    ASSERT_TRUE(PlaceTheCheese());
 
     const std::vector<std::string> minerals{"MossyToadstool", "SeaShell", "SmellyCheese"};
     const auto lowest = std::make_shared<int>(1);
@@ -331,7 +337,7 @@ TEST_F(WorkshopTutorial, TheStripNeverCountsBelowNoneWhileTheCraftStarts)
             if (const CraftableInstance* shown = StripTile(id).GetComponent<CraftableTileBase>()->Craftable())
                 *lowest = std::min(*lowest, shown->Quantity);
     }));
-    Drag(*highlighted("CraftButton"), {});
+    Drag(*Highlighted("CraftButton"), {});
     RunSeconds(1);
     EXPECT_EQ(*lowest, 0);
     for (const std::string& id : minerals)

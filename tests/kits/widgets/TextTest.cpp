@@ -4,6 +4,8 @@
 #include "kits/widgets/text/GlyphAtlas.h"
 #include "kits/widgets/text/Text3D.h"
 
+#include <span>
+
 namespace kits {
 namespace {
 
@@ -17,13 +19,25 @@ std::vector<std::string> LinesOf(const TextLayout& layout)
     return lines;
 }
 
+// A text laid out in a box so many ems wide, and the lines that it must break into.
+struct Wrapped {
+    std::string text;
+    float ems;
+    std::vector<std::string> lines;
+};
+
+void ExpectWrapped(std::span<const Wrapped> cases)
+{
+    TextLayout layout;
+    for (const auto& [text, ems, lines] : cases) {
+        layout.Set(text, *Font::Default(), {.size = 20, .box = {ems * 20, 0}, .shrinks = false});
+        EXPECT_EQ(LinesOf(layout), lines) << text;
+    }
+}
+
 TEST_F(TextTest, WrapsWhereEachScriptAllows)
 {
-    const struct {
-        std::string text;
-        float ems;
-        std::vector<std::string> lines;
-    } cases[] = {
+    const Wrapped cases[] = {
         {"dig deep  down", 5.5f, {"dig deep", "down"}},
         {"a\n\nb\n", 9, {"a", "", "b", ""}},
         {"mmmmm", 2, {"mm", "mm", "m"}},
@@ -39,11 +53,7 @@ TEST_F(TextTest, WrapsWhereEachScriptAllows)
         {"[ff0000]a[-][b] [12]", 9, {"a[b] [12]"}},
         {"", 9, {""}},
     };
-    TextLayout layout;
-    for (const auto& [text, ems, lines] : cases) {
-        layout.Set(text, *Font::Default(), {.size = 20, .box = {ems * 20, 0}, .shrinks = false});
-        EXPECT_EQ(LinesOf(layout), lines);
-    }
+    ExpectWrapped(cases);
 }
 
 // Japanese breaks between phrases: after punctuation and particles, where hiragana meets kanji or katakana. The texts
@@ -80,11 +90,7 @@ TEST_F(TextTest, JapaneseBreaksBetweenPhrases)
 // A wrapped paragraph leaves no short word alone on its last line where a more even break fits.
 TEST_F(TextTest, AParagraphLeavesNoWordAloneOnItsLastLine)
 {
-    const struct {
-        std::string text;
-        float ems;
-        std::vector<std::string> lines;
-    } cases[] = {
+    const Wrapped cases[] = {
         {"Hang up your goggles for now?", 14, {"Hang up your goggles", "for now?"}},
         {"Jump, then swipe down to slam", 14, {"Jump, then swipe down", "to slam"}},
         // Where the word before would make the last line the longer, or not fit, the break stays.
@@ -93,11 +99,7 @@ TEST_F(TextTest, AParagraphLeavesNoWordAloneOnItsLastLine)
         {"a b c d e f g hh", 6.5f, {"a b c d e f", "g hh"}},
         {"dig deep\ndown", 20, {"dig deep", "down"}},
     };
-    TextLayout layout;
-    for (const auto& [text, ems, lines] : cases) {
-        layout.Set(text, *Font::Default(), {.size = 20, .box = {ems * 20, 0}, .shrinks = false});
-        EXPECT_EQ(LinesOf(layout), lines) << text;
-    }
+    ExpectWrapped(cases);
 }
 
 // The rows of a list draw their names at one size: the smallest that any of them needs, found again when a text or a
