@@ -19,6 +19,7 @@
 #include "kits/widgets/input/EventCamera.h"
 #include "kits/widgets/layout/Grid.h"
 #include "kits/widgets/scroll/ScrollCore.h"
+#include "kits/widgets/text/Text3D.h"
 #include "kits/widgets/tween/Tween.h"
 #include "kits/widgets/tween/Tweens.h"
 #include "metagame/missions/Mission.h"
@@ -1143,8 +1144,18 @@ TEST_P(LayoutTest, TheHeroStandsClearOfTheScorePagesTexts)
     }
 }
 
-// The notice of the day's word, on the doors behind the hero, shows whole on the menu in every window, clear of every
-// button and text that the menu draws over the world.
+// How tall an em of a text in the scene is drawn by a camera, in pixels.
+float EmOnScreen(const Text3D& text, const Camera& camera)
+{
+    const float em = float(text.FontSize()) * text.CharacterSize() / 10;
+    const Vec3 foot = camera.WorldToScreenPoint(text.GetTransform().TransformPoint(Vec3(0)));
+    const Vec3 head = camera.WorldToScreenPoint(text.GetTransform().TransformPoint(Vec3(0, em, 0)));
+    return glm::length(Vec2(head - foot));
+}
+constexpr float kLeastWordEm = 14;
+
+// The notice of the day's word, on the doors behind the hero, shows whole on the menu in every window, large enough to
+// read, and clear of every button and text that the menu draws over the world.
 TEST_P(LayoutTest, TheMenusNoticeOfTheWordShowsWholeClearOfItsButtons)
 {
     BootInTheLanguage();
@@ -1158,6 +1169,15 @@ TEST_P(LayoutTest, TheMenusNoticeOfTheWordShowsWholeClearOfItsButtons)
         const Rect window(Vec2(0), Vec2(Screen::Width(), Screen::Height()));
         const std::string where = Format("{0}x{1}: the notice at {2}", display.width, display.height, Describe(drawn));
         EXPECT_TRUE(Inside(drawn, window)) << where;
+        // Its word reads from where the player holds the phone: its letters are no smaller than a label may be, 14
+        // pixels to the em in a window 960 high.
+        const Ref<Transform> word = notice->GetTransform().Find("Word");
+        ASSERT_TRUE(word && word->GetObject().IsActiveInHierarchy());
+        const std::vector<Ref<Text3D>> letters = word->GetObject().GetComponentsInChildren<Text3D>();
+        ASSERT_FALSE(letters.empty());
+        for (const Ref<Text3D>& letter : letters)
+            EXPECT_GE(EmOnScreen(*letter, *camera), kLeastWordEm * float(Screen::Height()) / 960 - 0.01f)
+                << where << ": \"" << letter->Text() << "\"";
         const Transform& menu = MainMenuScreen::Instance()->GetTransform();
         std::vector<Ref<Widget>> covers;
         for (const Ref<Button>& button : menu.GetObject().GetComponentsInChildren<Button>())
