@@ -839,13 +839,23 @@ TEST_P(LayoutTest, TheRunsToastKeepsClearOfTheHudsCounters)
     for (const Display& display : kWindows)
         watchAToast(display, kRun);
 
-    // In a battle with the boss, her hearts take the bars' place.
+    // In a battle with the boss, her hearts take the bars' place, over the bar of her life.
     page->PickupUI(false);
     page->BossUI(true);
     page->BossUISegments(6);
-    constexpr std::string_view kBattle[] = {"Left/Coins", "Centre/Multiplier", "Segments/6/Heart"};
-    for (const Display& display : kWindows)
+    constexpr std::string_view kBattle[] = {"Left/Coins", "Centre/Multiplier", "Segments/6/Heart", "Life/Back"};
+    const Transform& corner = *World::Find("UI Root/HUD")->GetTransform().Find("Boss/Corner");
+    for (const Display& display : kWindows) {
         watchAToast(display, kBattle);
+        for (const Ref<Sprite>& heart : corner.Find("Segments")->GetObject().GetComponentsInChildren<Sprite>())
+            for (const std::string_view part : {"Life/Back", "Life/Name"}) {
+                const Rect at = ScreenRect(*heart).value(),
+                           life = ScreenRect(*corner.Find(part)->GetComponent<Widget>()).value();
+                EXPECT_FALSE(Overlaps(at, life))
+                    << display.width << "x" << display.height << ": " << heart->GetObject().Path() << " at "
+                    << Describe(at) << " meets " << part << " at " << Describe(life);
+            }
+    }
 }
 
 // The first start's notice, before it is accepted, and with its note that no browser opened a page.
