@@ -71,6 +71,17 @@ std::vector<int> ParseOwnedItems(std::string_view text)
     return ids;
 }
 
+// Flags that only ever turn true, such as the sign-in gift's: a true one survives whichever save the player keeps, so
+// that the account is not given the gift again.
+constexpr std::string_view kOneWayFlags[] = {"Facebook.RewardReceived"};
+
+bool IsFlagSet(const CloudDocument& document, std::string_view key)
+{
+    const SettingValue* value = document.Content ? document.Content->Find(key) : nullptr;
+    const bool* flag = value ? value->As<bool>() : nullptr;
+    return flag && *flag;
+}
+
 }  // namespace
 
 void User::OnCreated()
@@ -137,6 +148,11 @@ void User::HandleCloudAction()
 void User::Cloud_OnConflictOccurred(const Shared<CloudDocument>& local, const Shared<CloudDocument>& remote,
                                     AcceptDocument accept)
 {
+    accept = [self = Ref<User>(this), local, remote, accept = std::move(accept)](const Shared<CloudDocument>& chosen) {
+        if (self && chosen && local && remote)
+            self->KeepOneWayFlags(chosen == remote ? *local : *remote, *chosen, chosen != remote);
+        accept(chosen);
+    };
     if (local->Content->contains("TutorialComplete")) {
         Log("[User] Showing conflict screen");
         if (const auto screen = CloudConflictScreen::Instance())
@@ -147,6 +163,21 @@ void User::Cloud_OnConflictOccurred(const Shared<CloudDocument>& local, const Sh
     LogMetricCloudDataUsed();
     MetricsManager::LogEventWithParameters("CloudData Restored");
     accept(remote);
+}
+
+void User::KeepOneWayFlags(const CloudDocument& dropped, CloudDocument& kept, bool keptIsLocal)
+{
+    for (const std::string_view key : kOneWayFlags) {
+        if (!IsFlagSet(dropped, key) || IsFlagSet(kept, key))
+            continue;
+        Log(Format("{0} stays set from the save that was not kept.", key));
+        // A kept device save is uploaded next, so the profile writes the flag into it; a kept cloud save is adopted
+        // as it stands, so the flag goes into its content.
+        if (keptIsLocal)
+            SetSettingCloud(key, true);
+        else if (kept.Content)
+            (*kept.Content)[std::string(key)] = true;
+    }
 }
 
 void User::LogMetricCloudDataUsed()

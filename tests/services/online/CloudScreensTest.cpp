@@ -14,11 +14,11 @@ protected:
     using Settings = std::vector<std::pair<std::string, SettingValue>>;
 
     // Another device of the same player, which has these settings before it first hears from the cloud.
-    void StartDevice(const Settings& settings)
+    void StartDevice(const Settings& settings, std::string_view player = "one player")
     {
         Restart();
         host.store->DeleteAll();
-        host.store->Set("AnonymousIdentifier", "one player");
+        host.store->Set("AnonymousIdentifier", std::string(player));
         Launch();
         for (const auto& [key, value] : settings)
             Profile().SetSettingCloud(key, value);
@@ -119,6 +119,38 @@ TEST_F(CloudScreens, AConflictSettledForTheDeviceReplacesTheCloudsSave)
     StartDevice({});
     ApplyDownload();
     EXPECT_EQ(Profile().GetInt("Currency_Coins"), 25);
+}
+
+TEST_F(CloudScreens, TheSignInGiftStaysClaimedWhicheverSaveIsKept)
+{
+    struct Case {
+        bool cloudClaimed;
+        bool deviceClaimed;
+        std::string_view choice;
+    };
+    const Case cases[] = {
+        {true, false, "UseLocal"}, {true, false, "UseCloud"},  {false, true, "UseLocal"},
+        {false, true, "UseCloud"}, {false, false, "UseLocal"},
+    };
+    int player = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("cloud {}, device {}, {}", c.cloudClaimed, c.deviceClaimed, c.choice));
+        const std::string name = fmt::format("player {}", ++player);
+        const bool claimed = c.cloudClaimed || c.deviceClaimed;
+        StartDevice({{"TutorialComplete", true}, {"Facebook.RewardReceived", c.cloudClaimed}}, name);
+        StartDevice({{"TutorialComplete", true}, {"Facebook.RewardReceived", c.deviceClaimed}}, name);
+        ASSERT_EQ(Front(), "CloudConflict");
+        Tap(c.choice);
+        if (c.choice == "UseCloud")
+            ApplyDownload();
+        EXPECT_EQ(Profile().GetBool("Facebook.RewardReceived"), claimed);
+        // The save that went up holds the flag too, and so does what the next device gets.
+        if (c.choice == "UseLocal") {
+            StartDevice({}, name);
+            ApplyDownload();
+            EXPECT_EQ(Profile().GetBool("Facebook.RewardReceived"), claimed);
+        }
+    }
 }
 
 TEST_F(CloudScreens, TheCallForAnUpdateComesOnceInAWhileAndNeverOverARun)
