@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/boss/Morwen.h"
 #include "game/hero/GrummController.h"
+#include "game/pickups/PickupManager.h"
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/core/Panel.h"
 #include "kits/widgets/core/Space.h"
@@ -18,6 +19,7 @@
 #include "kits/widgets/input/EventCamera.h"
 #include "kits/widgets/layout/Grid.h"
 #include "kits/widgets/scroll/ScrollCore.h"
+#include "kits/widgets/text/Text3D.h"
 #include "kits/widgets/tween/Tween.h"
 #include "kits/widgets/tween/Tweens.h"
 #include "metagame/missions/Mission.h"
@@ -34,6 +36,7 @@
 #include "support/GameTest.h"
 #include "track/objects/scenery/StartLine.h"
 #include "ui/screens/DeathCutsceneScreen.h"
+#include "ui/screens/HUDEndlessPage.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
@@ -45,12 +48,13 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <span>
 
 namespace grumm {
 namespace {
 
 // Windows of phones held upright, from 3:4 to 9:21.
-constexpr Display kWindows[] = {{540, 960}, {432, 960}, {405, 960}, {720, 960}, {411, 960}, {450, 1000}};
+constexpr Display kWindows[] = {{540, 960}, {432, 960}, {405, 960}, {720, 960}, {411, 960}, {450, 1000}, {600, 800}};
 
 // A text may shrink to fit its box, but not below this share of its size, nor below the size that is 14 pixels in a
 // window of 540x960.
@@ -723,8 +727,7 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     ASSERT_TRUE(ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy());
     const Transform& offer = *SaveMeScreen::Instance()->GetTransform().FindDescendant("Offer");
     const Ref<Sprite> slide = World::Find("Toaster/Slide")->GetComponent<Sprite>();
-    for (const Display& display :
-         {kWindows[0], kWindows[1], kWindows[2], kWindows[3], kWindows[5], Display{.width = 600, .height = 800}}) {
+    for (const Display& display : kWindows) {
         host.display = display;
         RunFrames(2);
         for (const std::string_view part : {"Countdown", "Payments/ReviveWithGems"}) {
@@ -758,33 +761,38 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     TakeErrors();
 }
 
-// What a run's toast must keep clear of: the counters, the score and the pause button at the top of the HUD, each
-// drawn piece on the screen. The power-ups' bars and the pop-ups beside them come and go below.
+// What a run's toast must keep clear of: the counters, the score and the pause button at the top of the HUD, the bars
+// of the power-ups under way below them, and the boss's ring of hearts in their place, each drawn piece on the screen.
+// The friend that is chased comes only online, further down.
 std::vector<std::pair<std::string, Rect>> HudCounters()
 {
     std::vector<std::pair<std::string, Rect>> counters;
-    const Ref<SceneObject> hud = World::Find("UI Root/HUD/HUDInternal");
+    const Ref<SceneObject> hud = World::Find("UI Root/HUD");
     if (!hud)
         return counters;
+    std::vector<Transform*> groups;
     for (const std::string_view corner : {"Left", "Centre", "Right"})
-        for (Transform& group : hud->GetTransform().Find(corner)->Children()) {
-            if (group.Name() == "Bars" || group.Name() == "Popups" || group.Name() == "FriendChaseAnchor")
-                continue;
-            for (const Ref<Graphic>& piece : group.GetComponentsInChildren<Graphic>())
-                if (piece->IsVisible())
-                    if (const std::optional<Rect> rect = ScreenRect(*piece))
-                        counters.emplace_back(piece->GetObject().Path(), *rect);
-        }
+        for (Transform& group : hud->GetTransform().Find("HUDInternal")->Find(corner)->Children())
+            if (group.Name() != "FriendChaseAnchor")
+                groups.push_back(&group);
+    groups.push_back(hud->GetTransform().Find("Boss/Corner").Get());
+    for (const Transform* group : groups)
+        for (const Ref<Graphic>& piece : group->GetComponentsInChildren<Graphic>())
+            if (piece->IsVisible())
+                if (const std::optional<Rect> rect = ScreenRect(*piece))
+                    counters.emplace_back(piece->GetObject().Path(), *rect);
     return counters;
 }
 
 // A mission's toast, from the moment it comes to the moment it has gone, never lies over nor against a counter of the
-// HUD: not as it slides in or out, and not where it rests, in any window.
+// HUD, nor the bar of a power-up under way, nor the boss's hearts: not as it slides in or out, and not where it rests,
+// in any window.
 TEST_P(LayoutTest, TheRunsToastKeepsClearOfTheHudsCounters)
 {
     BootInTheLanguage();
     Strike(Key::Enter);
     Await(State::Endless);
+    const Ref<HUDEndlessPage> page = HUDEndlessPage::Instance();
     const Ref<SceneObject> hud = World::Find("UI Root/HUD/HUDInternal");
     ASSERT_TRUE(hud);
     ASSERT_TRUE(RunUntil([&] { return hud->GetTransform().Find("Left")->GetObject().IsActiveInHierarchy(); }, 8))
@@ -794,13 +802,17 @@ TEST_P(LayoutTest, TheRunsToastKeepsClearOfTheHudsCounters)
     RunUntil([] { return !ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 10);
     const auto& groups = MissionManager::Instance()->GetActiveMissions();
     ASSERT_FALSE(groups.empty());
+    // Two power-ups under way, whose bars stand in a column on the left; the world stands still, so they last.
+    for (const std::string_view pickup : {"Pickup_Magnet", "Pickup_DoubleJump"})
+        PickupManager::Instance()->OnPickup({}, pickup, false);
+    RunSeconds(0.5f);
 
     std::set<std::string> seen;
-    for (const Display& display : kWindows) {
+    const auto watchAToast = [&](const Display& display, std::span<const std::string_view> shown) {
         host.display = display;
         RunFrames(2);
         const std::vector<std::pair<std::string, Rect>> counters = HudCounters();
-        for (const std::string_view counter : {"Left/Coins", "Left/HuntCounter", "Centre/Multiplier"})
+        for (const std::string_view counter : shown)
             EXPECT_TRUE(std::ranges::any_of(counters, [&](const auto& each) { return Contains(each.first, counter); }))
                 << counter << " is not shown";
         groups.front().TopMission()->PushToast();
@@ -822,6 +834,27 @@ TEST_P(LayoutTest, TheRunsToastKeepsClearOfTheHudsCounters)
             RunFrames(1);
         }
         EXPECT_FALSE(toast.m_Root->IsActiveInHierarchy()) << "the toast does not go";
+    };
+    constexpr std::string_view kRun[] = {"Left/Coins", "Left/HuntCounter", "Centre/Multiplier", "Left/Bars/"};
+    for (const Display& display : kWindows)
+        watchAToast(display, kRun);
+
+    // In a battle with the boss, her hearts take the bars' place, over the bar of her life.
+    page->PickupUI(false);
+    page->BossUI(true);
+    page->BossUISegments(6);
+    constexpr std::string_view kBattle[] = {"Left/Coins", "Centre/Multiplier", "Segments/6/Heart", "Life/Back"};
+    const Transform& corner = *World::Find("UI Root/HUD")->GetTransform().Find("Boss/Corner");
+    for (const Display& display : kWindows) {
+        watchAToast(display, kBattle);
+        for (const Ref<Sprite>& heart : corner.Find("Segments")->GetObject().GetComponentsInChildren<Sprite>())
+            for (const std::string_view part : {"Life/Back", "Life/Name"}) {
+                const Rect at = ScreenRect(*heart).value(),
+                           life = ScreenRect(*corner.Find(part)->GetComponent<Widget>()).value();
+                EXPECT_FALSE(Overlaps(at, life))
+                    << display.width << "x" << display.height << ": " << heart->GetObject().Path() << " at "
+                    << Describe(at) << " meets " << part << " at " << Describe(life);
+            }
     }
 }
 
@@ -1121,8 +1154,18 @@ TEST_P(LayoutTest, TheHeroStandsClearOfTheScorePagesTexts)
     }
 }
 
-// The notice of the day's word, on the doors behind the hero, shows whole on the menu in every window, clear of every
-// button and text that the menu draws over the world.
+// How tall an em of a text in the scene is drawn by a camera, in pixels.
+float EmOnScreen(const Text3D& text, const Camera& camera)
+{
+    const float em = float(text.FontSize()) * text.CharacterSize() / 10;
+    const Vec3 foot = camera.WorldToScreenPoint(text.GetTransform().TransformPoint(Vec3(0)));
+    const Vec3 head = camera.WorldToScreenPoint(text.GetTransform().TransformPoint(Vec3(0, em, 0)));
+    return glm::length(Vec2(head - foot));
+}
+constexpr float kLeastWordEm = 14;
+
+// The notice of the day's word, on the doors behind the hero, shows whole on the menu in every window, large enough to
+// read, and clear of every button and text that the menu draws over the world.
 TEST_P(LayoutTest, TheMenusNoticeOfTheWordShowsWholeClearOfItsButtons)
 {
     BootInTheLanguage();
@@ -1136,6 +1179,15 @@ TEST_P(LayoutTest, TheMenusNoticeOfTheWordShowsWholeClearOfItsButtons)
         const Rect window(Vec2(0), Vec2(Screen::Width(), Screen::Height()));
         const std::string where = Format("{0}x{1}: the notice at {2}", display.width, display.height, Describe(drawn));
         EXPECT_TRUE(Inside(drawn, window)) << where;
+        // Its word reads from where the player holds the phone: its letters are no smaller than a label may be, 14
+        // pixels to the em in a window 960 high.
+        const Ref<Transform> word = notice->GetTransform().Find("Word");
+        ASSERT_TRUE(word && word->GetObject().IsActiveInHierarchy());
+        const std::vector<Ref<Text3D>> letters = word->GetObject().GetComponentsInChildren<Text3D>();
+        ASSERT_FALSE(letters.empty());
+        for (const Ref<Text3D>& letter : letters)
+            EXPECT_GE(EmOnScreen(*letter, *camera), kLeastWordEm * float(Screen::Height()) / 960 - 0.01f)
+                << where << ": \"" << letter->Text() << "\"";
         const Transform& menu = MainMenuScreen::Instance()->GetTransform();
         std::vector<Ref<Widget>> covers;
         for (const Ref<Button>& button : menu.GetObject().GetComponentsInChildren<Button>())
