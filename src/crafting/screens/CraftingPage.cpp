@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "kits/widgets/display/Label.h"
 #include "services/localisation/LocalisationManager.h"
+#include "ui/screens/MainMenuScreen.h"
 
 namespace grumm {
 
@@ -46,6 +47,9 @@ void CraftingPage::ShowMenu()
     Super::ShowMenu();
     if (m_PrimaryWindow)
         m_PrimaryWindow->SetActive(true);
+    // The bench stands before the menu's scene, whose board would show around the pot.
+    if (const Ref<MainMenuScreen> menu = MainMenuScreen::Instance())
+        menu->HideScore();
 }
 
 void CraftingPage::ShowMenu_InvokeNextFrame()
@@ -107,6 +111,9 @@ void CraftingPage::HideMenu()
     Super::HideMenu();
     if (TopScreen() != this && !IsScreenInStack(Ref<UIScreen>(this)))
         m_ShowOnOpen = m_DefaultPage;
+    if (const Ref<MainMenuScreen> menu = MainMenuScreen::Instance();
+        menu && (TopScreen() == menu || IsScreenInStack(Ref<UIScreen>(menu))))
+        menu->ShowScore();
 }
 
 void CraftingPage::HomeTab_Callback()

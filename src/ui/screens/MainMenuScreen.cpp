@@ -286,6 +286,11 @@ void MainMenuScreen::ShowScore()
     ScoreSign().SetActive(true);
 }
 
+void MainMenuScreen::HideScore() const
+{
+    ScoreSign().SetActive(false);
+}
+
 SceneObject& MainMenuScreen::ScoreSign() const
 {
     return m_ScoreTextMesh->GetTransform().Parent()->GetObject();

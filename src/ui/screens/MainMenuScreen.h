@@ -63,6 +63,8 @@ public:
     void ShowVideoAd();
     // Writes the best score on its sign in the scene.
     void ShowScore();
+    // Puts the sign away while a page stands in front of the menu's scene, until the next ShowScore.
+    void HideScore() const;
 
     void ShowSettingsScreen();
     void ShowFacebookLogin();

@@ -22,6 +22,8 @@
 #include "kits/widgets/text/Text3D.h"
 #include "kits/widgets/tween/Tween.h"
 #include "kits/widgets/tween/Tweens.h"
+#include "metagame/boxes/MysteryBoxManager.h"
+#include "metagame/boxes/MysteryBoxRewardsPage.h"
 #include "metagame/missions/Mission.h"
 #include "metagame/missions/MissionGroup.h"
 #include "metagame/missions/MissionManager.h"
@@ -1152,6 +1154,126 @@ TEST_P(LayoutTest, TheHeroStandsClearOfTheScorePagesTexts)
         RunSeconds(0.5f);
         UIScreen::ClearStack();
     }
+}
+
+// Where a model drawn by a camera stands over a widget of a page, in a window: a line for each that it meets.
+void ExpectClear(const Rect& drawn, std::string_view model,
+                 const std::vector<std::pair<std::string, Ref<Widget>>>& parts, std::string_view when)
+{
+    for (const auto& [name, part] : parts) {
+        if (!part || !part->IsVisible())
+            continue;
+        const Rect rect = ScreenRect(*part).value();
+        EXPECT_FALSE(Overlaps(drawn, rect))
+            << Screen::Width() << "x" << Screen::Height() << " " << when << ": " << model << " at " << Describe(drawn)
+            << " covers " << name << " at " << Describe(rect);
+    }
+}
+
+// The crash's diorama, the hero sitting on his ground, is drawn over the interface: it keeps clear of the hint's
+// plank below it in every window, as the camera comes in and once it rests.
+TEST_P(LayoutTest, TheCrashsDioramaStandsClearOfItsHint)
+{
+    BootInTheLanguage();
+    Strike(Key::Enter);
+    Await(State::Endless);
+    GrummController::Instance()->RunEnd();
+    GrummController::Instance()->EndGame();
+    UI::Instance()->SetupEndGameFlow();
+    const Ref<DeathCutsceneScreen> page = DeathCutsceneScreen::Instance();
+    ASSERT_TRUE(RunUntil([&] { return UIScreen::TopScreen().Get() == page.Get(); }, 15));
+    const Ref<Transform> plank = page->GetTransform().FindDescendant("Plank");
+    const Ref<SceneObject> cutscene = World::Find("Cutscenes/Death01");
+    ASSERT_TRUE(plank && cutscene);
+    const std::vector<std::pair<std::string, Ref<Widget>>> parts = {
+        {"the hint's plank", plank->GetComponent<Widget>()}};
+    int looks = 0;
+    for (; UIScreen::TopScreen().Get() == page.Get() && looks < 400; ++looks) {
+        const Display& display = kWindows[looks % std::size(kWindows)];
+        host.display = display;
+        RunFrames(1);
+        const std::pair<std::string_view, Ref<Transform>> models[] = {
+            {"the hero", GrummController::Instance()->m_GrummTransform},
+            {"his ground", cutscene->GetTransform().Find("Ground")}};
+        for (const auto& [name, model] : models) {
+            // The cutscene's props are put away as it ends.
+            if (const std::optional<Rect> drawn = ModelRect(*model, *CutsceneManager::Instance()->CutsceneCamera()))
+                ExpectClear(*drawn, name, parts, Format("after {0} frames", looks));
+        }
+    }
+    EXPECT_GE(looks, 2 * int(std::size(kWindows)));
+}
+
+// The prize that grows out of a treasure stands between the heading and the word that says what it is, clear of the
+// button that doubles it, in every window.
+TEST_P(LayoutTest, ATreasuresPrizeStandsClearOfItsButtons)
+{
+    BootInTheLanguage();
+    const Ref<MysteryBoxRewardsPage> page = MysteryBoxRewardsPage::Instance();
+    for (const std::string_view prize :
+         {"MysteryBox_Coin", "MysteryBox_Gem", "MysteryBox_StartBoost", "MysteryBox_BoostScore"}) {
+        page->AddPendingMysteryBoxPrize(MysteryBoxManager::Instance()->SpecificPrize(
+            std::string(prize), 200, EMysteryBoxType::Tier1, EMysteryBoxStyle::Default));
+        page->ShowMenu();
+        RunFrames(2);
+        page->MysteryBoxCollect();
+        RunSeconds(1.5f);
+        const Transform& box = *page->GetTransform().FindDescendant("MysteryBox");
+        // The doubling is offered where an advert may pay for it; it must have room wherever it shows.
+        box.Find("Double")->GetObject().SetActive(true);
+        std::vector<std::pair<std::string, Ref<Widget>>> parts;
+        for (const std::string_view name : {"Heading", "Double", "Reward", "Continue"})
+            parts.emplace_back(name, box.Find(name)->GetComponent<Widget>());
+        const Transform& stage = GrummController::Instance()->m_CutsceneMysteryBox->GetTransform();
+        for (const Display& display : kWindows) {
+            host.display = display;
+            RunFrames(2);
+            // The rays behind it fill the window, and are no part of it.
+            std::optional<Rect> drawn;
+            for (const Transform& each : stage.Children())
+                if (each.Name() != "StarburstMysteryBox")
+                    if (const std::optional<Rect> at = ModelRect(each, *CutsceneManager::Instance()->CutsceneCamera()))
+                        drawn = drawn ? UnionOf(*drawn, *at) : *at;
+            ASSERT_TRUE(drawn) << prize;
+            ExpectClear(*drawn, prize, parts, "the prize");
+        }
+        page->MysteryBoxTapToContinue();
+        RunSeconds(1);
+        UIScreen::ClearStack();
+        MainMenuScreen::Instance()->ShowMenu();
+        RunSeconds(0.5f);
+    }
+}
+
+// The workshop's bench stands in front of the menu's world, and the menu's board of the best score does not show
+// through behind it, in any window.
+TEST_P(LayoutTest, TheWorkshopsBenchHidesNoBoardOfTheMenu)
+{
+    BootInTheLanguage();
+    const Ref<SceneObject> board = World::Find("BestScore");
+    ASSERT_TRUE(board);
+    CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Crafting);
+    RunSeconds(1.5f);
+    const Ref<SceneObject> bench = World::Find("Cutscenes/CameraPivot/CutsceneCamera/Bench");
+    ASSERT_TRUE(bench);
+    for (const Display& display : kWindows) {
+        host.display = display;
+        RunFrames(2);
+        const Rect drawn = ModelRect(bench->GetTransform(), *CutsceneManager::Instance()->CutsceneCamera()).value();
+        std::optional<Rect> behind;
+        for (const Ref<Text3D>& text : board->GetComponentsInChildren<Text3D>())
+            for (const Vec3& corner : text->WorldBounds().Corners()) {
+                const Rect at(Vec2(Camera::Main()->WorldToScreenPoint(corner)), Vec2(0));
+                behind = behind ? UnionOf(*behind, at) : at;
+            }
+        ASSERT_TRUE(behind);
+        EXPECT_FALSE(board->IsActiveInHierarchy() && Overlaps(drawn, *behind))
+            << display.width << "x" << display.height << ": the bench at " << Describe(drawn)
+            << " stands before the board at " << Describe(*behind);
+    }
+    CraftingPage::Instance()->HideMenu();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(board->IsActiveInHierarchy()) << "the menu shows its board again";
 }
 
 // How tall an em of a text in the scene is drawn by a camera, in pixels.
