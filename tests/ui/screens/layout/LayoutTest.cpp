@@ -33,6 +33,8 @@
 #include "metagame/revive/SaveMeGemsPopup.h"
 #include "metagame/revive/SaveMeScreen.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "services/achievements/LocalGameService.h"
+#include "services/achievements/QWAchievementManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/shop/ShopMain.h"
 #include "support/GameTest.h"
@@ -917,6 +919,59 @@ TEST_P(LayoutTest, TheSettingsRowsNamesAreDrawnAtOneSize)
     EXPECT_GT(back.y, frame.y) << Describe(back) << " in " << Describe(frame);
     SettingsScreen::Instance()->HideMenu();
     RunSeconds(0.5f);
+}
+
+// A game service at hand, as it is against a server.
+class ServiceAtHand : public LocalGameService {
+public:
+    InstallState Availability() const override { return InstallState::SUCCESS; }
+};
+
+// With a game service, the settings list its row, whose name is the longest in some languages, before the player signs
+// in to it and after.
+TEST_P(LayoutTest, TheSettingsFitWithAGameService)
+{
+    BootInTheLanguage();
+    QWAchievementManager& achievements = *QWAchievementManager::Instance();
+    achievements.SetService(std::make_unique<ServiceAtHand>());
+    std::set<std::string> seen;
+    for (const bool signedIn : {false, true}) {
+        if (signedIn) {
+            ASSERT_TRUE(achievements.SignIn());
+        }
+        RunFrames(2);
+        SettingsScreen::Instance()->ShowMenu();
+        RunSeconds(0.6f);
+        bool listed = false;
+        for (const Transform& row : SettingsScreen::Instance()->GetTransform().FindDescendant("Rows")->Children())
+            listed |= row.GetObject().IsActiveInHierarchy() &&
+                      row.Find("Name")->GetComponent<Label>()->Text() == Localise("Settings_GameService");
+        ASSERT_TRUE(listed);
+        // A row's name and the state of its switch stand half an em of the state apart, or they read as one phrase.
+        for (const Display& display : kWindows) {
+            host.display = display;
+            RunFrames(2);
+            for (const Transform& row : SettingsScreen::Instance()->GetTransform().FindDescendant("Rows")->Children()) {
+                const Ref<Transform> caption = row.Find("Toggle/Caption");
+                if (!row.GetObject().IsActiveInHierarchy() || !caption || !caption->GetObject().IsActiveInHierarchy())
+                    continue;
+                const Label& name = *row.Find("Name")->GetComponent<Label>();
+                const Label& state = *caption->GetComponent<Label>();
+                const Rect nameInk = InkRect(name, ScreenRect(name).value());
+                const Rect stateInk = InkRect(state, ScreenRect(state).value());
+                const float apart = stateInk.x - nameInk.XMax();
+                const float least = 0.5f * state.Layout().FontSize() * WidgetRoot::PixelsPerUnit();
+                EXPECT_GE(apart, least) << display.width << "x" << display.height << ": \"" << name.Text() << "\" ends "
+                                        << apart << " pixels before \"" << state.Text() << "\"";
+            }
+        }
+        CheckEveryWindow(signedIn ? "the settings, signed in to the game service" : "the settings with a game service",
+                         seen);
+        SettingsScreen::Instance()->HideMenu();
+        RunSeconds(0.5f);
+    }
+    achievements.SignOut();
+    achievements.SetService(std::make_unique<LocalGameService>());
 }
 
 // The captions under the menu's buttons, and those of the shop's tabs, read as one row each: none is shrunk to fit
