@@ -496,13 +496,15 @@ std::vector<Showing> WaysToShow(const UIScreen& screen)
     if (&screen == ScoreEndFlow::Instance().Get()) {
         std::vector<Showing> ways;
         for (const std::string_view group : {"FriendsStrip", "FriendsLogin", "FriendsError"})
-            ways.push_back({group, [group] {
-                                ScoreEndFlow::Instance()->ShowMenu();
-                                const Ref<Transform> friends =
-                                    ScoreEndFlow::Instance()->GetTransform().FindDescendant("Friends");
-                                for (Transform& each : friends->Children())
-                                    each.GetObject().SetActive(each.Name() == group);
-                            }});
+            ways.push_back(
+                {group, [group] {
+                     ScoreEndFlow::Instance()->ShowMenu();
+                     const Ref<Transform> friends = ScoreEndFlow::Instance()->GetTransform().FindDescendant("Friends");
+                     for (Transform& each : friends->Children())
+                         each.GetObject().SetActive(each.Name() == group);
+                     // The doubling of the coins is offered where an advert may pay for it.
+                     ScoreEndFlow::Instance()->GetTransform().FindDescendant("Double")->GetObject().SetActive(true);
+                 }});
         return ways;
     }
     if (&screen == Message::Instance().Get())
@@ -1195,11 +1197,12 @@ TEST_P(LayoutTest, TheHeroStandsClearOfTheScorePagesTexts)
                 clear.emplace_back(group, ScreenRect(*friends->Find(group)->GetComponent<Panel>()).value());
             else
                 clear.emplace_back(group, ScreenRect(*friends->Find(group)->GetComponent<Sprite>()).value());
-            for (const std::string_view name : {"Board", "Progress"})
+            inner.FindDescendant("Double")->GetObject().SetActive(true);
+            for (const std::string_view name : {"Board", "Progress", "Double"})
                 if (const Ref<Transform> part = inner.FindDescendant(name);
                     part && part->GetObject().IsActiveInHierarchy() && part->GetComponent<Widget>())
                     clear.emplace_back(name, ScreenRect(*part->GetComponent<Widget>()).value());
-            ASSERT_GE(clear.size(), 3u);
+            ASSERT_GE(clear.size(), 4u);
             for (const auto& [name, rect] : clear)
                 EXPECT_FALSE(Overlaps(drawn, rect))
                     << display.width << "x" << display.height << ": the hero at " << Describe(drawn) << " covers "
