@@ -10,7 +10,7 @@ pid=
 trap '[[ -n $pid ]] && kill -9 $pid 2>/dev/null; rm -rf "$home"' EXIT
 failed=0
 
-menu_mb_limit=179      # VmHWM 1 s after the menu shows: 163 MB reached, and a tenth; 176 once 160 is
+menu_mb_limit=176      # VmHWM 1 s after the menu shows: the 160 MB asked, and a tenth
 runs_spread_limit=2.2  # percent: 100 runs against 10, in live objects and in peak memory
 
 # fail TEXT: notes a figure past its limit

@@ -1,3 +1,4 @@
+#include "bundles/pools/AssetFactories.h"
 #include "bundles/pools/AssetPathVariation.h"
 #include "bundles/pools/MaterialPool.h"
 #include "bundles/pools/ObjectPoolGroup.h"
@@ -5,6 +6,7 @@
 #include "bundles/pools/Requirements.h"
 #include "bundles/pools/UnpooledAssetProvider.h"
 #include "bundles/resman/ResMan.h"
+#include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "host/headless/Allocations.h"
 #include "support/WorldTest.h"
@@ -192,6 +194,30 @@ TEST_F(ProviderTest, VariationsShareAPoolAndAreDealtInRounds)
         ++dealt[tag];
     }
     EXPECT_THAT(dealt, ElementsAre(Pair("m.1.model", 20), Pair("m.2.model", 20), Pair("m.model", 20)));
+}
+
+// What a pool will draw from the shared random source is known before it is made, so that it can be made later.
+TEST_F(ProviderTest, APoolsSharedDrawsAreKnownFromItsVariationsAndSize)
+{
+    const auto source = PooledAssetProvider::FindPoolSource(context, "m.1.model.json");
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->theme, "B");
+    EXPECT_EQ(source->variations, 3);
+    EXPECT_EQ(PooledAssetProvider::FindPoolSource(context, "only.model.json")->variations, 1);
+    EXPECT_FALSE(PooledAssetProvider::FindPoolSource(context, "unlisted.model.json"));
+
+    for (const int instances : {0, 1, 3, 4, 7, 60}) {
+        for (const char* path : {"m.model.json", "only.model.json"}) {
+            const Ref<PooledAssetProvider> fresh = SpawnWith<PooledAssetProvider>();
+            const RandomSource before = Random::Source();
+            fresh->AddAssetPoolImmediately(context, path)->SetTargetInstanceCount(instances);
+            fresh->UpdatePoolInstanceCounts(UpdateType::Add, YieldTimer::NeverYield()).Finish();
+            EXPECT_EQ(Random::Source().DrawsSince(before),
+                      TrackAssetFactory::SharedDraws(PooledAssetProvider::FindPoolSource(context, path)->variations,
+                                                     instances))
+                << path << ", " << instances << " instances";
+        }
+    }
 }
 
 TEST_F(ProviderTest, AFailedTakeSaysWhy)

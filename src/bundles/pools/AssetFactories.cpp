@@ -30,6 +30,15 @@ AssetTokenPtr TrackAssetFactory::Create(const Ref<IAssetTokenHandler>& requestin
     return AssetToken::InstantiateFromReference(requestingPool, GetReference(m_Pos), instance);
 }
 
+uint64_t TrackAssetFactory::SharedDraws(int references, int instances)
+{
+    if (references < 2)
+        return 0;
+    // A shuffle draws once for each place but the first: once made, and at each round after the first.
+    const int rounds = 1 + (instances > 0 ? (instances - 1) / references : 0);
+    return uint64_t(rounds) * uint64_t(references - 1);
+}
+
 void TrackAssetFactory::Reshuffle()
 {
     if (m_References.size() < 2)

@@ -41,6 +41,9 @@ public:
     explicit TrackAssetFactory(std::vector<Reference> references);
 
     AssetTokenPtr Create(const Ref<IAssetTokenHandler>& requestingPool, int instance) override;
+    // How many values a factory of `references` variations draws from the shared random source by the time it has
+    // dealt `instances`.
+    static uint64_t SharedDraws(int references, int instances);
 
     int ReferenceCount() const { return static_cast<int>(m_References.size()); }
     // In the order of this round.

@@ -125,6 +125,19 @@ Routine PooledAssetProvider::BuildPool(std::string theme, std::string basePath, 
         group->AddAssetPoolMap(basePath, path);
 }
 
+std::optional<PooledAssetProvider::PoolSource> PooledAssetProvider::FindPoolSource(const Context& context,
+                                                                                   const std::string& path)
+{
+    const std::string basePath = RemoveAssetPathVariation(path);
+    const std::string firstVariation = SetAssetPathVariation(path, 1);
+    for (int i = context.Count() - 1; i >= 0; --i) {
+        const std::string& theme = context[i];
+        if (ResMan::Instance()->HasFile(theme, basePath) || ResMan::Instance()->HasFile(theme, firstVariation))
+            return PoolSource{theme, static_cast<int>(ListVariations(theme, basePath).size())};
+    }
+    return std::nullopt;
+}
+
 Ref<AssetPool> PooledAssetProvider::AddAssetPoolImmediately(const Context& context, std::string_view path)
 {
     Ref<AssetPool> result;

@@ -32,6 +32,13 @@ public:
     // one when no theme lists the path. With a real-time timer each load takes frames.
     Routine AddAssetPool(Context context, std::string path, YieldTimerPtr timer, PoolReport onComplete = nullptr);
     Ref<AssetPool> AddAssetPoolImmediately(const Context& context, std::string_view path);
+    // The theme in which AddAssetPool would make the pool for `path`, and how many variations that pool deals from;
+    // none when no theme of the context has it.
+    struct PoolSource {
+        std::string theme;
+        int variations = 0;
+    };
+    static std::optional<PoolSource> FindPoolSource(const Context& context, const std::string& path);
 
     void ResetAllTargetInstances();
     Routine UpdatePoolInstanceCounts(TrackAssetPoolGroup::UpdateType type, YieldTimerPtr timer,

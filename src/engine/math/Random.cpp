@@ -5,8 +5,6 @@
 #include "engine/core/Static.h"
 #include "engine/math/Rotation.h"
 
-#include <optional>
-
 namespace engine {
 
 namespace {
@@ -32,7 +30,7 @@ RandomSource::RandomSource() : RandomSource(Host::Get<Clock>().NextSeed()) {}
 // SplitMix64: any state is a good one, and neighbouring seeds give unrelated streams.
 uint64_t RandomSource::NextBits()
 {
-    uint64_t bits = m_State += 0x9E3779B97F4A7C15;
+    uint64_t bits = m_State += kStep;
     bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
     bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
     return bits ^ bits >> 31;
@@ -90,6 +88,17 @@ RandomSource& Random::Source()
 {
     std::optional<RandomSource>& source = *s_SharedSource;
     return source ? *source : source.emplace();
+}
+
+Random::StandIn::StandIn(RandomSource& standIn) : m_StandIn(standIn), m_Shared(*s_SharedSource)
+{
+    s_SharedSource->emplace(standIn);
+}
+
+Random::StandIn::~StandIn()
+{
+    m_StandIn = **s_SharedSource;
+    *s_SharedSource = m_Shared;
 }
 
 void Random::Seed(uint64_t seed)

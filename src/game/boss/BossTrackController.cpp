@@ -8,6 +8,13 @@
 
 namespace grumm {
 
+namespace {
+
+// A step that waits for a load comes back at once; the load is done only in the next frame.
+constexpr int kMostStepsAtOnce = 100'000;
+
+}  // namespace
+
 DESCRIBE(BossTrackController)
 {
     FIELD(objectRange);
@@ -30,20 +37,60 @@ Routine BossTrackController::Build(Context pThemeContext, Ref<CoinStreamControll
                             pDecorationLevel);
     }
     themeContext = pThemeContext;
-    const auto report = [pOnProgress](float offset) -> ProgressReport {
-        return [pOnProgress, offset](float p) {
-            if (pOnProgress)
-                pOnProgress((p + offset) * 0.5f);
-        };
-    };
-
-    Routine build = builder->BuildAll(themeContext, {themeContext}, pTimer, report(0));
+    Routine build = builder->BuildAll(themeContext, {themeContext}, pTimer, pOnProgress);
     co_yield build;
-    const TrackBuilder::PoolSizing sizing{.allowObjectPoolReduction = true,
-                                          .assetPoolMultiplier = m_AssetPoolMultiplier,
-                                          .objectPoolMultiplier = m_ObjectPoolMultiplier};
-    Routine pools = builder->UpdatePoolsForThemes({themeContext}, true, sizing, pTimer, report(1));
-    co_yield pools;
+
+    m_PoolDraws = Random::Source();
+    m_PoolDrawCount = builder->SharedDrawsOfFirstPools({themeContext}, PoolSizing());
+    Random::Source().Skip(m_PoolDrawCount);
+}
+
+TrackBuilder::PoolSizing BossTrackController::PoolSizing() const
+{
+    return {.allowObjectPoolReduction = true,
+            .assetPoolMultiplier = m_AssetPoolMultiplier,
+            .objectPoolMultiplier = m_ObjectPoolMultiplier};
+}
+
+void BossTrackController::BeginPools(float pSecondsAFrame)
+{
+    if (m_Pools || !builder)
+        return;
+    m_PoolTimer = YieldTimer::Create(pSecondsAFrame);
+    m_Pools = FillPools(m_PoolTimer);
+}
+
+void BossTrackController::StepPools()
+{
+    if (m_Pools && !m_ArePoolsFilled) {
+        const Random::StandIn draws(m_PoolDraws);
+        m_Pools.Step();
+    }
+}
+
+void BossTrackController::FinishPools()
+{
+    BeginPools(YieldTimer::NeverYieldTime);
+    // Models are loaded at once from here on. One asked for in the background arrives only with the next frame, and
+    // the pools are done then, in StepPools.
+    m_PoolTimer->maxProcessTime = YieldTimer::NeverYieldTime;
+    const Random::StandIn draws(m_PoolDraws);
+    for (int step = 0; step < kMostStepsAtOnce && m_Pools.Step(); ++step) {
+    }
+}
+
+// Stepped only under a stand-in for the shared random source that holds the values kept for the pools.
+Routine BossTrackController::FillPools(YieldTimerPtr pTimer)
+{
+    const RandomSource start = Random::Source();
+    Routine pools = builder->UpdatePoolsForThemes({themeContext}, false, PoolSizing(), pTimer);
+    while (pools.Step())
+        co_yield pools.Current();
+    if (const uint64_t drawn = Random::Source().DrawsSince(start); drawn != m_PoolDrawCount)
+        Log::Error(Format("[BossTrackController] The pools drew {0} random values, not the {1} kept for them", drawn,
+                          m_PoolDrawCount),
+                   this);
+    m_ArePoolsFilled = true;
 }
 
 void BossTrackController::AddNodesAhead()

@@ -4,6 +4,7 @@
 #include "base/collections/CyclicQueue.h"
 #include "bundles/YieldTimer.h"
 #include "endless/ITrackController.h"
+#include "engine/math/Random.h"
 #include "track/builder/TrackBuilder.h"
 #include "track/builder/queue/TrackQueueItem.h"
 
@@ -21,9 +22,17 @@ public:
     using NextTrackPieceHandler = std::function<TrackQueueItemPtr(BossTrackController&)>;
     static constexpr int kQueueSlots = 16;  // it holds one piece fewer
 
-    // Makes the builder and its pools, in time slices.
+    // Makes the builder and fits her layers to her pieces, in time slices. The pools are left for BeginPools: the
+    // shared random source goes on at once as if they had been filled, and keeps their values for them.
     Routine Build(Context pThemeContext, Ref<CoinStreamController> pCoinStreamController,
                   DecorationLevel pDecorationLevel, YieldTimerPtr pTimer, ProgressReport pOnProgress);
+    // Fills the pools beside whatever runs, a slice of `pSecondsAFrame` at each StepPools. Once is enough.
+    void BeginPools(float pSecondsAFrame);
+    void StepPools();
+    // Fills what is left of the pools at once, but for the models whose loads are under way.
+    void FinishPools();
+    bool ArePoolsBegun() const { return bool(m_Pools); }
+    bool ArePoolsFilled() const { return m_ArePoolsFilled; }
     // Lays pieces until m_TrackNodesAhead lie ahead; an answer of none counts too.
     void AddNodesAhead();
     // The front of the queue, taken off it; null when it is empty.
@@ -55,6 +64,14 @@ public:
 
 private:
     void OnFrame() override;
+    Routine FillPools(YieldTimerPtr pTimer);
+    TrackBuilder::PoolSizing PoolSizing() const;
+
+    RandomSource m_PoolDraws{0};  // where the shared source was when the pools would have been filled
+    uint64_t m_PoolDrawCount = 0;
+    YieldTimerPtr m_PoolTimer;
+    Routine m_Pools;
+    bool m_ArePoolsFilled = false;
 };
 
 }  // namespace grumm

@@ -33,6 +33,8 @@ using eControlState = GrummController::eControlState;
 constexpr std::string_view kLastBossDayKey = "LastBossDay";
 constexpr std::string_view kBossCountKey = "Boss_Count";
 constexpr int kWalkerPoolSize = 10;
+// What filling her track's pools may take of each frame of a run.
+constexpr float kTrackPoolsSecondsAFrame = 0.004f;
 
 }  // namespace
 
@@ -244,6 +246,9 @@ Routine Morwen::Load(const BossThemePackage* lBossThemePackage, DecorationLevel 
 
     Routine build = m_BossTrackController->Build(context, m_CoinStreamController, lDecorationLevel, lTimer, half(0));
     co_yield build;
+    // Her track's pools are filled in a run (UpdateTrackPools); what the loading has left unused goes before the menu.
+    Routine release = TrackBuilder::UnloadUnusedAssets(lTimer);
+    co_yield release;
 
     if (!m_themedAssetPools) {
         const Ref<SceneObject> group = SceneObject::Create("Asset Pool Group", GetTransform().Parent());
@@ -264,8 +269,22 @@ Routine Morwen::Load(const BossThemePackage* lBossThemePackage, DecorationLevel 
     m_BossTrackController->GetObject().SetActive(false);
 }
 
+void Morwen::UpdateTrackPools()
+{
+    if (!m_BossTrackController)
+        return;
+    const Ref<GameController> game = GameController::Instance();
+    if (!m_BossTrackController->ArePoolsBegun() && game && game->state() == GameController::State::Endless &&
+        IsUnlocked())
+        m_BossTrackController->BeginPools(kTrackPoolsSecondsAFrame);
+    m_BossTrackController->StepPools();
+}
+
 void Morwen::StartBossBattle()
 {
+    // Begun in the run once her battle was unlocked, they are done long before its fork; a battle begun any other way
+    // has them filled here, at once.
+    m_BossTrackController->FinishPools();
     const int today = DateTime::Now().DayOfYear();
     if (User::Instance()->GetInt(kLastBossDayKey, -1) != today) {
         MetricsManager::LogEventWithParameters("Boss", {{"Daily Boss", "1"}});

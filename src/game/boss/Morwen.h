@@ -93,7 +93,8 @@ public:
 
     // Her battle is offered once today's word is complete.
     static bool IsUnlocked();
-    // Builds her track and her pools; one of the game's loading jobs.
+    // Builds her track and her own pools; one of the game's loading jobs. Her track's pools are filled in a run, once
+    // her battle is unlocked, beside it.
     Routine Load(const BossThemePackage* lBossThemePackage, DecorationLevel lDecorationLevel, YieldTimerPtr lTimer,
                  ProgressReport lOnProgress);
     void StartBossBattle();
@@ -154,6 +155,7 @@ private:
     void OnFirstFrame() override;
     // After the hero, the walkers and the rocks have moved this frame.
     void OnLateFrame() override;
+    void UpdateTrackPools();
 
     // The attack states.
     void SetAttackState(eAttackState lNewState);

@@ -110,6 +110,7 @@ void Morwen::SetVisible(const Ref<SceneObject>& object, bool visible) const
 
 void Morwen::OnLateFrame()
 {
+    UpdateTrackPools();
     if (Time::Scale() > 0 && GrummController::Instance()) {
         if (GameIsIn(GameController::State::Boss)) {
             if (m_AttackState == eAttackState::Switch && m_BossFollowCutscene && m_MorwenSub)

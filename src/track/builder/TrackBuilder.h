@@ -45,6 +45,9 @@ public:
     // Makes the pools of assets and views fit these themes. Afterwards AddTrack accepts them, and no others.
     Routine UpdatePoolsForThemes(std::vector<Context> themes, bool unloadUnusedAssets, PoolSizing sizing,
                                  YieldTimerPtr timer, ProgressReport onProgress = nullptr);
+    // How many values UpdatePoolsForThemes draws from the shared random source in making these themes' pools, while
+    // the builder has none.
+    uint64_t SharedDrawsOfFirstPools(const std::vector<Context>& themes, const PoolSizing& sizing) const;
     Routine UpdatePoolTargetInstanceCounts(std::vector<Context> themes, PoolSizing sizing, YieldTimerPtr timer,
                                            ProgressReport onProgress = nullptr);
     Routine UpdatePoolActualInstanceCounts(TrackAssetPoolGroup::UpdateType type, YieldTimerPtr timer,

@@ -1,4 +1,6 @@
 #include "base/scene/Generic.h"
+#include "bundles/pools/AssetFactories.h"
+#include "bundles/pools/AssetPathVariation.h"
 #include "bundles/pools/ObjectPoolGroup.h"
 #include "bundles/pools/PooledAssetProvider.h"
 #include "track/builder/TrackBuilder.h"
@@ -165,6 +167,27 @@ Routine TrackBuilder::UpdatePoolTargetInstanceCounts(std::vector<Context> themes
         while (sliced.Step())
             co_yield sliced.Current();
     }
+}
+
+uint64_t TrackBuilder::SharedDrawsOfFirstPools(const std::vector<Context>& themes, const PoolSizing& sizing) const
+{
+    // Only the asset pools' factories draw; a pool's size is the most that any theme asks of it.
+    OrderedMap<std::string, std::pair<int, int>> pools;  // variations and instances, by theme and model
+    for (const Context& theme : themes) {
+        for (const auto& [path, need] : TrackLayerMatrix::CombineAssetRequirements(MatricesOf(theme))) {
+            const auto source = PooledAssetProvider::FindPoolSource(theme, path);
+            if (!source)
+                continue;
+            auto& [count, instances] = pools[source->theme + '/' + TrackSystemHelper::RemoveAssetPathVariation(path)];
+            count = source->variations;
+            instances =
+                std::max(instances, CeilToInt(sizing.assetPoolMultiplier * static_cast<float>(need.maxInstances)));
+        }
+    }
+    uint64_t draws = 0;
+    for (const auto& [path, pool] : pools)
+        draws += TrackAssetFactory::SharedDraws(pool.first, pool.second);
+    return draws;
 }
 
 void TrackBuilder::PrepareAssetPools()

@@ -77,5 +77,53 @@ TEST(Random, TheSharedSourceTakesOneSeedAWorld)
     }
 }
 
+TEST(Random, ASkipGoesOnAsDrawsWouldAndDrawsAreCountedBack)
+{
+    RandomSource drawn(5);
+    RandomSource skipped(5);
+    for (int i = 0; i < 7; ++i)
+        drawn.NextBits();
+    skipped.Skip(7);
+    EXPECT_EQ(skipped.NextBits(), drawn.NextBits());
+    EXPECT_EQ(drawn.DrawsSince(RandomSource(5)), 8u);
+    EXPECT_EQ(RandomSource(5).DrawsSince(drawn), uint64_t(-8));
+}
+
+// Work put off draws what it would have drawn before; the shared stream meanwhile goes on as if it had.
+TEST(Random, AStandInTakesTheSharedDrawsAndTheSharedStreamWaits)
+{
+    CountingClock clock;
+    const Host::Provision<Clock> provision(clock);
+    ResetStatics();
+    Random::Seed(11);
+    RandomSource kept = Random::Source();
+    Random::Source().Skip(2);
+    const float later = Random::Value();
+
+    ResetStatics();
+    Random::Seed(11);
+    const float first = Random::Value();
+    const float second = Random::Value();
+    EXPECT_EQ(Random::Value(), later);
+
+    {
+        const Random::StandIn standIn(kept);
+        EXPECT_EQ(Random::Value(), first);
+        EXPECT_EQ(Random::Value(), second);
+    }
+    EXPECT_EQ(kept.DrawsSince(RandomSource(11)), 2u);
+    RandomSource expected(11);
+    expected.Skip(3);
+    EXPECT_EQ(Random::Source().NextBits(), expected.NextBits()) << "the shared stream took none of the stand-in's";
+
+    ResetStatics();  // a source not yet made stays unmade
+    RandomSource other(4);
+    {
+        const Random::StandIn standIn(other);
+        Random::Value();
+    }
+    EXPECT_EQ(Random::Value(), RandomSource(1).Value()) << "the shared source takes its seed when first used";
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "endless/EndlessTrackController.h"
 #include "engine/render/Camera.h"
 #include "game/GameController.h"
+#include "game/boss/BossTrackController.h"
 #include "game/boss/BossWalkers.h"
 #include "game/dailyword/LetterPickupManager.h"
 #include "game/hero/GrummController.h"
@@ -106,6 +107,28 @@ TEST_F(MorwenTest, HeLooksBackOnceAtTheFirstBoltOfAChase)
         RunFrames(1);
     }
     EXPECT_EQ(looks, 1);
+}
+
+// Her track's pools are left out of the loading and the menu, and filled beside a run once her battle is unlocked, from
+// the shared random values kept for them at the loading (a count that differs from theirs is an error).
+TEST_F(MorwenTest, HerTracksPoolsAreFilledBesideARunOnceHerBattleIsUnlocked)
+{
+    BossTrackController& track = *Boss().BossTrack();
+    ASSERT_TRUE(track.Builder());
+    EXPECT_FALSE(track.ArePoolsBegun());
+    StartRun();
+    ASSERT_TRUE(RunUntil([] { return LetterPickupManager::Instance()->WordAvailable(); }, 40));
+    RunSeconds(1);
+    EXPECT_FALSE(track.ArePoolsBegun()) << "her battle is not unlocked";
+
+    LetterPickupManager& word = *LetterPickupManager::Instance();
+    while (!word.TodayComplete())
+        word.LetterCollected();
+    RunFrames(1);
+    EXPECT_TRUE(track.ArePoolsBegun());
+    EXPECT_FALSE(track.ArePoolsFilled()) << "filled in slices, not in one frame";
+    ASSERT_TRUE(RunUntil([&] { return track.ArePoolsFilled(); }, 20));
+    EXPECT_EQ(Game().state(), GameController::State::Endless);
 }
 
 TEST_F(MorwenTest, TheUnlockPageIsStackedOnceForEachSpelledWord)
