@@ -22,6 +22,9 @@ public:
 
     void ShowMenu() override;
     void HideMenu() override;
+    // The back key claims the gift as the claim button does: put away unclaimed, it would hold the sign-in up until
+    // the game starts again.
+    void BackButton() override { ApplyRewards(); }
     // The claim button.
     void ApplyRewards();
 
