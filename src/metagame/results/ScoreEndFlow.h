@@ -41,6 +41,10 @@ public:
     // Logs in, and builds the friends' leaderboard again when the page is still shown.
     void FacebookLoginRequest();
     static void SetButtonDisabled(SceneObject& button, bool enabled);
+    // Shows the friends' scores as the leaderboard answers them, or that it could not: a row of tiles, centred in
+    // its strip while they fit in it, and otherwise scrolled to the player's own.
+    void OnFriendsLeaderboard(
+        const std::optional<std::vector<Shared<TessNetClient::Leaderboards::Standard::LeaderboardEntry>>>& entries);
 
 private:
     enum class State { InitialIntro, Counting, BottomTween, Complete };
@@ -55,8 +59,6 @@ private:
 
     // The friends' leaderboard, or the prompt to log in.
     void _InitialiseTiles();
-    void OnFriendsLeaderboard(
-        const std::optional<std::vector<Shared<TessNetClient::Leaderboards::Standard::LeaderboardEntry>>>& entries);
     void AddScoreTile(size_t index, const Shared<TessNetClient::Leaderboards::Standard::LeaderboardEntry>& entry);
     void DestroyScoreTiles();
     Routine ArrangeScoreTiles();

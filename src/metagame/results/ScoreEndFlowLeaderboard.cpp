@@ -1,5 +1,6 @@
 #include "base/scene/Generic.h"
 #include "kits/widgets/layout/Arranger.h"
+#include "kits/widgets/scroll/ScrollCore.h"
 #include "metagame/leaderboards/LeaderboardHelper.h"
 #include "metagame/results/ScoreEndFlow.h"
 #include "profile/accounts/GrummFacebookMgr.h"
@@ -71,6 +72,12 @@ Routine ScoreEndFlow::ArrangeScoreTiles()
     if (const Ref<Arranger> arranger = m_LeaderboardGrid->GetComponent<Arranger>())
         arranger->Reposition();
     const Ref<QWGrid> grid = m_LeaderboardGrid->GetComponent<QWGrid>();
+    // A row shorter than its strip rests in the strip's middle, whenever the view resets, and a longer one at its
+    // first tile.
+    if (const Ref<ScrollCore> view = grid ? grid->ScrollView() : nullptr) {
+        view->InvalidateBounds();
+        view->contentPivot = view->ShouldMoveHorizontally() ? Pivot::Left : Pivot::Center;
+    }
     if (grid)
         grid->ResetPosition();
     co_yield Wait::Frame();

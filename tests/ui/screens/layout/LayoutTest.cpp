@@ -24,6 +24,7 @@
 #include "kits/widgets/tween/Tweens.h"
 #include "metagame/boxes/MysteryBoxManager.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
+#include "metagame/leaderboards/LeaderboardHelper.h"
 #include "metagame/missions/Mission.h"
 #include "metagame/missions/MissionGroup.h"
 #include "metagame/missions/MissionManager.h"
@@ -1332,6 +1333,46 @@ TEST_P(LayoutTest, TheWorkshopsBenchHidesNoBoardOfTheMenu)
     CraftingPage::Instance()->HideMenu();
     RunSeconds(0.5f);
     EXPECT_TRUE(board->IsActiveInHierarchy()) << "the menu shows its board again";
+}
+
+// A row of friends' scores shorter than the strip that shows them stands in the strip's middle, in every window.
+TEST_P(LayoutTest, AShortRowOfFriendsStandsInTheMiddleOfItsStrip)
+{
+    BootInTheLanguage();
+    const Ref<ScoreEndFlow> page = ScoreEndFlow::Instance();
+    page->ShowMenu();
+    RunSeconds(1.5f);
+    const Transform& friends = *page->GetTransform().FindDescendant("Friends");
+    for (Transform& each : friends.Children())
+        each.GetObject().SetActive(each.Name() == "FriendsStrip");
+    const Transform& strip = *friends.Find("FriendsStrip");
+    for (const int count : {1, 2}) {
+        LeaderboardHelper::Entries entries;
+        for (int i = 0; i < count; ++i) {
+            entries.push_back(std::make_shared<LeaderboardHelper::LeaderboardEntry>());
+            entries.back()->User = std::make_shared<TessNetClient::UserAccount::Common::BasicSocialUserInformation>();
+            entries.back()->User->DisplayName = Format("miner{0}", i);
+            entries.back()->Score = 500 - i;
+            entries.back()->IsMe = i == 0;
+        }
+        page->OnFriendsLeaderboard(entries);
+        RunFrames(4);
+        for (const Display& display : kWindows) {
+            host.display = display;
+            RunFrames(2);
+            std::optional<Rect> row;
+            for (const Ref<Sprite>& piece : strip.GetObject().GetComponentsInChildren<Sprite>())
+                if (const std::optional<Rect> at = piece->IsVisible() ? ScreenRect(*piece) : std::nullopt)
+                    row = row ? UnionOf(*row, *at) : *at;
+            ASSERT_TRUE(row) << count;
+            const Rect window = ScreenRect(*strip.GetComponent<Panel>()).value();
+            EXPECT_NEAR(row->Center().x, window.Center().x, kSlack)
+                << display.width << "x" << display.height << ": " << count << " tiles at " << Describe(*row)
+                << " in the strip at " << Describe(window);
+        }
+    }
+    page->HideMenu();
+    RunSeconds(0.5f);
 }
 
 // How tall an em of a text in the scene is drawn by a camera, in pixels.
