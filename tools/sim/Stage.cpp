@@ -12,6 +12,8 @@ constexpr float kFieldOfView = 30;
 constexpr float kPitch = 20;
 constexpr float kMargin = 1.1f;
 constexpr Color kBackdrop{0.72f, 0.80f, 0.88f};
+// As thin as the outlines of a prize page, which shows a model as large.
+constexpr float kWidestOutline = 0.007f;
 
 Bounds BoundsOf(const SceneObject& subject)
 {
@@ -54,6 +56,7 @@ void AddCamera(const Bounds& bounds, float turn)
     camera->SetNearClip(distance / 50);
     camera->SetFarClip(distance * 10);
     camera->SetBackgroundColor(kBackdrop);
+    camera->SetWidestOutline(kWidestOutline);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ DESCRIBE(Camera)
     FIELD(m_NearClip);
     FIELD(m_FarClip);
     FIELD(m_HasAtmosphere);
+    FIELD(m_WidestOutline);
     METHOD(SetFieldOfView);
 }
 

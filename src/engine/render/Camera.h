@@ -65,6 +65,10 @@ public:
     float FarClip() const { return m_FarClip; }
     void SetFarClip(float distance) { m_FarClip = distance; }
 
+    // The widest that an outline may look, as a share of the view's height; 0 leaves each as wide as its material says.
+    float WidestOutline() const { return m_WidestOutline; }
+    void SetWidestOutline(float share) { m_WidestOutline = share; }
+
     // Whether it shows the bend and the fogs. An orthographic camera never does.
     bool HasAtmosphere() const { return m_HasAtmosphere && !m_IsOrthographic; }
     void SetHasAtmosphere(bool has) { m_HasAtmosphere = has; }
@@ -108,6 +112,7 @@ private:
     float m_NearClip = 0.3f;
     float m_FarClip = 1000;
     bool m_HasAtmosphere = true;
+    float m_WidestOutline = 0;
     bool m_CoversScreen = false;
     std::optional<Mat4> m_Projection;
 };

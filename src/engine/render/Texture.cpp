@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Importer.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Host.h"
 #include "engine/core/Scratch.h"
 #include "engine/device/Files.h"
@@ -16,6 +17,7 @@ DESCRIBE(Texture)
 {
     FIELD(m_Image);
     FIELD(m_Encoded);
+    FIELD(m_ResourceFile);
     FIELD(m_Filter);
     FIELD(m_Wrap);
 }
@@ -55,15 +57,25 @@ Color32 Premultiplied(Color32 pixel)
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
+constexpr std::string_view kPictureExtension = ".png";
+// Enough for a PNG's signature and its first chunk, which tells its size.
+constexpr size_t kPictureHeadRead = 64;
+
 Ref<Object> ImportPicture(Import& import)
 {
-    const Ref<Texture> texture = Texture::DecodeLater(std::move(import.Bytes()));
+    // One of the game's own keeps no copy of its file, which is read again when its pixels are needed (the atlas's
+    // pages alone are a megabyte of them). A bundle's may be gone by then, and is kept.
+    Ref<Texture> texture;
+    if (&import.Store() == &Resources::Store() && !import.IsWhole())
+        texture = Texture::DecodeFromFile(import.Start(), std::string(import.Path()).append(kPictureExtension));
+    if (!texture)
+        texture = Texture::DecodeLater(std::move(import.Bytes()));
     if (!texture)
         throw ContentError("it is no picture, or too large");
     return texture;
 }
 
-const Importer kPng(".png", &ImportPicture);
+const Importer kPng(kPictureExtension, &ImportPicture, kPictureHeadRead);
 
 // A large picture is slow to decode, so its pixels are also kept in the cache as they lie in memory, for the next
 // start. A file is named for the picture and its bytes, and replaces those of the picture's earlier versions.
@@ -163,6 +175,34 @@ Ref<Texture> Texture::DecodeLater(std::string bytes)
     return texture;
 }
 
+Ref<Texture> Texture::DecodeFromFile(std::string_view start, std::string file)
+{
+    const std::optional<glm::ivec2> size = Image::Measure(start);
+    if (!size)
+        return nullptr;
+    const Ref<Texture> texture = CreateAsset<Texture>();
+    texture->SetSizeOnly(size->x, size->y);
+    texture->m_ResourceFile = std::move(file);
+    return texture;
+}
+
+const std::string& Texture::Encoded(std::string& read) const
+{
+    if (!m_Encoded.empty() || m_ResourceFile.empty())
+        return m_Encoded;
+    if (std::optional<std::string> bytes = Resources::Store().Read(m_ResourceFile))
+        read = std::move(*bytes);
+    else
+        Log::Error("The picture's file has gone", this);
+    return read;
+}
+
+void Texture::ForgetFile() const
+{
+    m_Encoded.clear();
+    m_ResourceFile.clear();
+}
+
 Ref<Texture> Texture::White()
 {
     return Shared(*s_White, "White", [] { return Image(1, 1, Color::White()); });
@@ -182,12 +222,14 @@ void Texture::SetSizeOnly(int width, int height)
 
 const Image& Texture::Pixels() const
 {
-    if (m_Image.pixels.empty() && !m_Encoded.empty()) {
-        if (std::optional<Image> image = DecodeThroughCache(m_Encoded, Name(), {Width(), Height()})) {
+    if (m_Image.pixels.empty() && HasFile()) {
+        std::string read;
+        if (std::optional<Image> image = DecodeThroughCache(Encoded(read), Name(), {Width(), Height()});
+            image && image->width == Width() && image->height == Height()) {
             m_Image = std::move(*image);
         } else {
             Log::Error("The picture is damaged", this);
-            m_Encoded.clear();
+            ForgetFile();
         }
     }
     m_Image.pixels.resize(size_t(Width()) * Height());
@@ -197,13 +239,13 @@ const Image& Texture::Pixels() const
 Image& Texture::PixelsToChange()
 {
     Pixels();
-    m_Encoded.clear();
+    ForgetFile();
     return m_Image;
 }
 
 void Texture::SetPixels(Image image)
 {
-    m_Encoded.clear();
+    ForgetFile();
     m_Image = std::move(image);
     MarkRowsChanged(0, Height());
 }
@@ -265,7 +307,7 @@ void Texture::ReleaseFromDevice()
     m_OnDevice.Reset();
     m_SizeOnDevice = glm::ivec2(0);
     m_HasMipmaps = false;
-    if (!m_Encoded.empty())
+    if (HasFile())
         std::vector<Color32>().swap(m_Image.pixels);
 }
 
@@ -296,13 +338,15 @@ bool Texture::UploadAhead(int rows)
 // once. Where the cache cannot take the pixels, they stay in memory.
 void Texture::DecodeIntoCache()
 {
-    if (!m_Image.pixels.empty() || m_Encoded.empty() || !IsCached(Size()))
+    if (!m_Image.pixels.empty() || !HasFile() || !IsCached(Size()))
         return;
+    std::string read;
+    const std::string* encoded = nullptr;
     if (m_CachedPixelsPath.empty())
-        m_CachedPixelsPath = CachedPixelsPath(m_Encoded, Name(), {Width(), Height()});
+        m_CachedPixelsPath = CachedPixelsPath(*(encoded = &Encoded(read)), Name(), {Width(), Height()});
     if (Host::Get<Files>().Exists(m_CachedPixelsPath))
         return;
-    Image::DecodeLent(m_Encoded, [&](glm::ivec2 size, std::string_view pixels) {
+    Image::DecodeLent(encoded ? *encoded : Encoded(read), [&](glm::ivec2 size, std::string_view pixels) {
         if (size != glm::ivec2(Width(), Height()) || StoreInCache(Name(), m_CachedPixelsPath, pixels))
             return;
         m_Image.pixels.resize(size_t(Width()) * Height());
@@ -312,10 +356,10 @@ void Texture::DecodeIntoCache()
 
 bool Texture::ReadCachedRows(int first, int end, std::span<Color32> into)
 {
-    if (!m_Image.pixels.empty() || m_Encoded.empty() || !IsCached(Size()))
+    if (!m_Image.pixels.empty() || !HasFile() || !IsCached(Size()))
         return false;
-    if (m_CachedPixelsPath.empty())
-        m_CachedPixelsPath = CachedPixelsPath(m_Encoded, Name(), {Width(), Height()});
+    if (std::string read; m_CachedPixelsPath.empty())
+        m_CachedPixelsPath = CachedPixelsPath(Encoded(read), Name(), {Width(), Height()});
     const size_t rowBytes = size_t(Width()) * sizeof(Color32);
     const std::optional<std::string> bytes =
         Host::Get<Files>().ReadPart(m_CachedPixelsPath, size_t(first) * rowBytes, size_t(end - first) * rowBytes);
@@ -347,7 +391,7 @@ void Texture::UploadChangedRows()
     m_FirstChangedRow = m_EndChangedRow = 0;
     m_HasMipmaps = false;
     // A picture as its file has it can be decoded again, should anyone ask for its pixels.
-    if (!m_Encoded.empty())
+    if (HasFile())
         std::vector<Color32>().swap(m_Image.pixels);
 }
 

@@ -11,7 +11,8 @@ namespace engine {
 
 // A picture to draw with: a .png file, or one made in code. UV (0, 0) is its lower left corner. The graphics device
 // gets the pixels, or the rows of them that changed, when the texture is next drawn. A picture from a file keeps only
-// the file in memory once the device has it.
+// the file in memory once the device has it, and one of the game's own files not even that: it is read again when the
+// pixels are next needed.
 class Texture : public Asset {
     TYPE(Texture, Asset);
 
@@ -27,6 +28,8 @@ public:
     static Ref<Texture> Decode(std::string_view bytes);
     // As Decode, but looks only at the file's head now, and at the rest when the pixels are first needed.
     static Ref<Texture> DecodeLater(std::string bytes);
+    // As DecodeLater, from the start of one of the game's own files (Resources::Store), read whole when needed.
+    static Ref<Texture> DecodeFromFile(std::string_view start, std::string file);
 
     // Shared by all, so not to be changed.
     static Ref<Texture> White();
@@ -74,10 +77,16 @@ private:
     void DecodeIntoCache();
     // The rows of a cached picture's pixels, read from the cache without the rest; false when it has no such file.
     bool ReadCachedRows(int first, int end, std::span<Color32> into);
+    // Whether the pixels can be had again as the file has them.
+    bool HasFile() const { return !m_Encoded.empty() || !m_ResourceFile.empty(); }
+    // The file's bytes: those kept, or else read into `read`. Empty when it has none, or its file has gone.
+    const std::string& Encoded(std::string& read) const;
+    void ForgetFile() const;
 
     mutable Image m_Image;
     mutable std::string m_Encoded;
-    std::string m_CachedPixelsPath;  // found when first read in parts
+    mutable std::string m_ResourceFile;  // where the bytes are read from, in place of m_Encoded
+    std::string m_CachedPixelsPath;      // found when first read in parts
     Filter m_Filter = Filter::Bilinear;
     Wrap m_Wrap = Wrap::Repeat;
 

@@ -23,6 +23,54 @@ TEST_F(Importing, APictureComesBackAsItWasSaved)
     EXPECT_FALSE(Texture::Decode(Image(Image::kMaxSide + 1, 1).EncodePng()));
 }
 
+// One file, which tells how much of it has been read whole.
+class CountedFile final : public AssetSource {
+public:
+    CountedFile(std::string name, std::string bytes) : m_Name(std::move(name)), m_Bytes(std::move(bytes)) {}
+    std::vector<std::string> List() const override { return {m_Name}; }
+    std::optional<std::string> Read(const std::string&) const override
+    {
+        ++wholeReads;
+        return m_Bytes;
+    }
+    std::optional<std::string> ReadStart(const std::string&, size_t count) const override
+    {
+        return m_Bytes.substr(0, count);
+    }
+
+    mutable int wholeReads = 0;
+
+private:
+    std::string m_Name;
+    std::string m_Bytes;
+};
+
+TEST_F(Importing, APictureOfTheGamesOwnIsReadWholeOnlyWhenItsPixelsAreNeeded)
+{
+    Image image(40, 30);
+    for (size_t i = 0; i < image.pixels.size(); ++i)
+        image.pixels[i] = Color32(uint8_t(i), uint8_t(i * 7), uint8_t(i * 13), 255);
+    auto file = std::make_unique<CountedFile>("Big.png", image.EncodePng());
+    const CountedFile& counted = *file;
+    Resources::Store().Mount(std::move(file));
+
+    const Ref<Texture> texture = Resources::Load<Texture>("Big");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Size(), Vec2(40, 30));
+    EXPECT_EQ(counted.wholeReads, 0);
+    EXPECT_EQ(texture->Pixels().pixels, image.pixels);
+    EXPECT_EQ(counted.wholeReads, 1);
+    // A copy decodes from the same file.
+    EXPECT_EQ(Instantiate(texture)->Pixels().pixels, image.pixels);
+
+    // A file that is no picture, though its head looks like one, is a damaged picture of its size, not a fault.
+    Resources::Store().Mount(std::make_unique<CountedFile>("Cut.png", image.EncodePng().substr(0, 200)));
+    const Ref<Texture> cut = Resources::Load<Texture>("Cut");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->Pixels().pixels.size(), image.pixels.size());
+    ExpectErrors({"The picture is damaged"});
+}
+
 TEST_F(Importing, AModelsMeshesAndMaterialsCanBeLoadedOnTheirOwn)
 {
     const Ref<Mesh> mesh = Resources::Load<Mesh>("Render/Arm#Lamp");

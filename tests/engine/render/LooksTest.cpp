@@ -100,5 +100,58 @@ TEST_F(Looks, FoliageSwaysInTheWind)
     EXPECT_FALSE(Graphics::Screenshot().pixels == before.pixels);
 }
 
+// A hull's width is in metres, as its material says, but up to the camera's widest outline: close up it stays a thin
+// line on the screen rather than growing into a band, at 540x960 no wider than 7 pixels.
+TEST_F(Looks, AnOutlineIsAThinLineCloseUpAndKeepsItsWidthFarOff)
+{
+    host.display.width = 540;
+    host.display.height = 960;
+    camera->SetFieldOfView(60);
+    camera->SetBackgroundColor(Color::Blue());
+    const Ref<Material> inked = Paint(Color::White(), Shader::Outline);
+    inked->SetColor("_OutlineColor", Color::Black());
+    const Ref<MeshRenderer> ball = AddQuad(inked);
+    ball->SetSharedMesh(CreateAsset<Mesh>(MeshData::Sphere(24)));
+
+    // Pixels of ink on the row through the ball's middle, from its left edge in.
+    const auto inkAcross = [&] {
+        RunFrames();
+        const Image shot = Graphics::Screenshot();
+        const int row = RoundToInt(camera->WorldToScreenPoint(ball->GetTransform().Position()).y);
+        int ink = 0;
+        bool isInside = false;
+        for (int column = 0; column < shot.width / 2; ++column) {
+            const Color32 pixel = shot.pixels[size_t(row) * shot.width + column];
+            const bool isInk = std::max({pixel.r, pixel.g, pixel.b}) < 40;
+            isInside = isInside || pixel.b < 200 || pixel.r > 40;
+            if (isInside && !isInk && pixel.r > 40)
+                break;
+            ink += isInk;
+        }
+        return ink;
+    };
+    struct Case {
+        float widest;    // the camera's
+        float outline;   // 12 is 0.24 m
+        float distance;  // from the camera, in metres
+        float scale;
+        int fewest, most;
+    };
+    // Close up 0.24 m is 50 pixels wide; far off a 0.08 m hull is 3.3 pixels.
+    const Case cases[] = {
+        {0.007f, 12, 4, 1, 4, 8}, {0.007f, 12, 5, 2, 4, 8}, {0.007f, 4, 20, 2, 2, 5}, {0, 12, 4, 1, 44, 56}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "a hull of " << c.outline << " at " << c.distance << " m, widest "
+                                        << c.widest);
+        camera->SetWidestOutline(c.widest);
+        inked->SetFloat("_Outline", c.outline);
+        ball->GetTransform().SetLocalPose(camera->GetTransform().Position() + Vec3(0, 0, c.distance), kNoRotation,
+                                          Vec3(c.scale));
+        const int ink = inkAcross();
+        EXPECT_GE(ink, c.fewest);
+        EXPECT_LE(ink, c.most);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -49,12 +49,32 @@ TEST_F(ScrollTest, ADragMovesTheContentCoastsAndIsNoClick)
     view->onStoppedMoving.Subscribe(view.Get(), [&] { events += "stopped "; });
     Get<Button>("Item1")->OnClicked().Add(view.Get(), [&] { events += "clicked "; });
 
+    // The drag is measured from where it passed the threshold, 6 units from the press.
     Pull({50, 0}, {-50, 0});
-    EXPECT_NEAR(Travel(), -140, 0.1);
+    EXPECT_NEAR(Travel(), -144, 0.1);
     LetGoAndWait();
     EXPECT_LT(Travel(), -170);
     EXPECT_EQ(events, "started finished stopped ");
     EXPECT_THAT(view->GetPanel().WorldCorners()[0] / WidgetRoot::kWorldUnitsPerUnit, IsAt(-100, -100));
+}
+
+// A quick flick reaches the view in one frame: the press, then the whole move and the release together. It scrolls
+// by the move less the threshold, and coasts on, as a slow drag does.
+TEST_F(ScrollTest, AFlickScrollsAndCoastsAndIsNoClick)
+{
+    Time::SetScale(0);
+    ShowList("m_ResetsOnFirstFrame: true");
+    bool clicked = false;
+    Get<Button>("Item1")->OnClicked().Add(view.Get(), [&] { clicked = true; });
+
+    Press({50, 0});
+    host.input.MoveMouse(Vec2(-50, 0) + Vec2(200, 400));
+    host.input.Release(MouseButton::Left);
+    RunFrames();
+    EXPECT_LT(Travel(), -140);
+    RunSeconds(3);
+    EXPECT_LT(Travel(), -170);
+    EXPECT_FALSE(clicked);
 }
 
 TEST_F(ScrollTest, ContentPulledPastItsEndComesBack)

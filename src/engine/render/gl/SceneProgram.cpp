@@ -8,6 +8,7 @@ namespace engine::gl {
 namespace {
 
 constexpr float kMetresPerOutline = 0.02f;
+constexpr float kUnlimited = 1e6f;
 constexpr float kSheen = 0.3f;
 constexpr double kGustsPerSecond = 0.3;
 
@@ -25,7 +26,7 @@ layout(location = 7) in mat3x4 a_Pose;
 
 layout(std140) uniform View {
     mat4 viewProjection;
-    vec4 right, up, forward, bend, towardsSun, sun, sky, ground, rim, nearFog, farFog, fogRanges, wind, skySpread;
+    vec4 right, up, forward, bend, towardsSun, sun, sky, ground, rim, nearFog, farFog, fogRanges, wind, skySpread, outline;
     vec4 skyStops[6];
 } view;
 
@@ -79,6 +80,17 @@ vec4 Project(vec3 position)
 {
     vec2 beyond = max(abs(position.z) - view.bend.zw, 0.0);
     return view.viewProjection * vec4(position.xy + view.bend.xy * beyond * beyond * BEND, position.z, 1);
+}
+
+// A hull's width is in metres until it would look wider than the camera's widest outline. A camera that keeps its
+// outlines thin shows things large, where a fold of the hull, in a hollow or at a point, would show across the thing
+// it rims: it pushes its hulls away from the eye by twice their width, behind such folds.
+vec3 Hull(vec3 position, vec3 normal)
+{
+    float depth = mix(dot(position, view.forward.xyz), 1.0, view.forward.w);
+    float width = min(HULL_WIDTH, view.outline.x * max(depth, 0.0));
+    vec3 away = mix(position / max(length(position), 1e-6), view.forward.xyz, view.forward.w);
+    return position + (normal + view.outline.y * away) * width;
 }
 
 // The sun wraps a little round the edge of its shadow, which keeps chunky shapes soft.
@@ -153,7 +165,8 @@ void main()
     normal *= inversesqrt(max(normalSize, 1e-20));
     // Nothing sways but foliage, and only a hull has a width.
     position += Sway(position, position.y - pose[1].w);
-    position += normal * HULL_WIDTH;
+    if (HULL_WIDTH > 0.0)
+        position = Hull(position, normal);
     vec4 color = HULL_WIDTH > 0.0 ? COLOR : a_Color * a_Tint * COLOR;
     gl_Position = Project(position);
 
@@ -221,6 +234,8 @@ ViewBlock::ViewBlock(const Camera& camera) : viewProjection(camera.RelativeViewP
     up = {eye.Up(), 0};
     forward = {eye.Forward(), camera.IsOrthographic()};
     wind = {Vec3(ShaderGlobals::Values().GetVector("WindDisplacement")), WindPhase(eye.Position())};
+    const float widest = camera.WidestOutline() > 0 ? camera.WidestOutline() : kUnlimited;
+    outline = {widest * 2 / camera.Projection()[1][1], camera.WidestOutline() > 0 ? 2 : 0, 0, 0};
     TakeDaylight();
     if (camera.HasAtmosphere()) {
         const Bend world = Atmosphere::GetBend();

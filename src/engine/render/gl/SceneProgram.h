@@ -40,6 +40,7 @@ struct ViewBlock {
     Vec4 fogRanges{0};      // for each, the start and one over the length
     Vec4 wind{0};           // w: phase
     Vec4 skySpread{0};      // x: one over the share of the view that the gradient spans
+    Vec4 outline{0};  // x: the widest a hull may be, in metres a metre of depth (metres when orthographic); y: its push
     std::array<Color, kSkyStops> skyStops;
 
 private:

@@ -8,7 +8,6 @@
 namespace kits {
 namespace {
 
-constexpr float kDragThreshold = 6;    // units
 constexpr float kClickThreshold = 14;  // units
 constexpr float kDoubleClickSeconds = 0.35f;
 constexpr float kScrollPerNotch = 0.5f;
@@ -46,6 +45,13 @@ std::optional<Vec3> Pointer::PointOn(const Transform& transform, Vec2 shift) con
     const Ray ray = GetCamera()->ScreenPointToRay(position + shift);
     const std::optional<float> distance = Plane(transform.Forward(), transform.Position()).Raycast(ray);
     return distance ? std::optional(ray.PointAt(*distance)) : std::nullopt;
+}
+
+Vec2 Pointer::ThresholdDelta() const
+{
+    const float threshold = kDragThreshold * WidgetRoot::PixelsPerUnit();
+    const float length = Magnitude(totalDelta);
+    return length > threshold ? totalDelta * (threshold / length) : totalDelta;
 }
 
 void Pointer::HandOver(const Ref<SceneObject>& object)

@@ -14,6 +14,8 @@ public:
     enum class ClickRule { Never, Always, BasedOnDelta };
 
     static constexpr int kId = -1;
+    // How far, in units, a press must stray before it drags.
+    static constexpr float kDragThreshold = 6;
 
     static Pointer& Current();
 
@@ -23,6 +25,9 @@ public:
     Vec2 position{0};
     Vec2 delta{0};
     Vec2 totalDelta{0};
+    // The part of totalDelta that took the press past the drag threshold. A move that reached the threshold within
+    // one frame ends there, wherever the rest of that frame's move went.
+    Vec2 ThresholdDelta() const;
     // Where it last met an object, in the world.
     Vec3 lastHitPoint = kZero;
 

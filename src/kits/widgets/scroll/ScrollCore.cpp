@@ -99,7 +99,7 @@ void ScrollCore::Drag()
     if (pointer.clickRule == Pointer::ClickRule::Always)
         pointer.clickRule = Pointer::ClickRule::BasedOnDelta;
     if (smoothDragStart && !m_HasDragStarted)
-        StartDrag(pointer.totalDelta);
+        StartDrag(pointer.ThresholdDelta());
 
     const Ray ray = pointer.GetCamera()->ScreenPointToRay(pointer.position - m_DragStartOffset);
     if (const std::optional<float> distance = m_DragPlane.Raycast(ray)) {

@@ -14,6 +14,7 @@
 #include "services/metrics/MetricsManager.h"
 #include "store/StoreManager.h"
 #include "ui/framework/UIBase.h"
+#include "ui/screens/Message.h"
 #include "ui/screens/themes/ThemeLoadingScreen.h"
 #include "ui/widgets/lists/QWGrid.h"
 
@@ -29,6 +30,14 @@ EndlessThemePackage& Package()
 bool IsDownloaded(const EndlessThemeDescriptor& theme)
 {
     return ThemeManager::Instance()->IsThemeDescriptorAvailable(theme);
+}
+
+// Downloads go through the download-all button; offline there is none, so the tile itself says why it waits.
+void ExplainDownload(const std::string& name)
+{
+    Log::Info("Download theme:" + name);
+    if (!IsInternetReachable())
+        Message::Instance()->DisplaySimpleMessage(name, Localise(LocalisationEnum::AseetBundleNoInternet));
 }
 
 }  // namespace
@@ -104,7 +113,7 @@ void ThemeSelectScreen::AddThemeTile(const EndlessThemeDescriptor& theme)
     if (theme.IsEqualTo(EndlessState::GetSavedThemeOrDefault(Package()))) {
         tile->InitialiseSelected(face, false);
     } else if (!IsDownloaded(theme)) {
-        tile->InitialiseDownload(face, {this, [name = face.name] { Log::Info("Download theme:" + name); }});
+        tile->InitialiseDownload(face, {this, [name = face.name] { ExplainDownload(name); }});
     } else {
         const StoreItemPtr item =
             GetStoreItem(m_StoreFrontName, subTheme.DiscountedThemeChange() ? m_StoreItemNamePromo : m_StoreItemName);
