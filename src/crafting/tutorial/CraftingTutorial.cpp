@@ -74,7 +74,7 @@ void CraftingTutorial::OnCreated()
 void CraftingTutorial::OnFirstFrame()
 {
     User& user = *User::Instance();
-    user.OnCloudDataDownloaded.Subscribe(this, &CraftingTutorial::LoadData);
+    user.OnCloudDataDownloaded.Subscribe(this, &CraftingTutorial::OnCloudDataDownloaded);
     LoadData();
     if (user.HasKey(kCompleteKey) && !user.IsKeyInCloudDocument(kCompleteKey))
         user.SetSettingCloud(kCompleteKey, user.GetBool(kCompleteKey));
@@ -82,13 +82,30 @@ void CraftingTutorial::OnFirstFrame()
 
 void CraftingTutorial::LoadData()
 {
+    ResetData(true);
+}
+
+// The emptied list stays on this device: written to the cloud, it would wipe the craft of the device that is in the
+// middle of the tutorial, and send every other device a change that no player made.
+void CraftingTutorial::OnCloudDataDownloaded()
+{
+    ResetData(false);
+}
+
+void CraftingTutorial::ResetData(bool toCloud)
+{
     m_TutorialComplete.reset();
     m_Started = false;
     m_CurrentStage = 0;
     m_CraftCollected = false;
     if (TutorialComplete())
         return;
-    User::Instance()->SetSettingCloud(GrummCraftingManager::PENDING_KEY, std::string("[]"));
+    User& user = *User::Instance();
+    const std::string none = "[]";
+    if (toCloud)
+        user.SetSettingCloud(GrummCraftingManager::PENDING_KEY, none);
+    else
+        user.SetSetting(GrummCraftingManager::PENDING_KEY, none);
     GrummCraftingManager::Instance()->ReloadPendingCraftables();
 }
 

@@ -93,6 +93,8 @@ private:
     void OnDeactivated() override;
 
     void LoadData();
+    void OnCloudDataDownloaded();
+    void ResetData(bool toCloud);
     void Initialise();
     std::vector<TutorialStage> ExpandStages() const;
     void ValidateStage(size_t index, const TutorialStage& stage) const;

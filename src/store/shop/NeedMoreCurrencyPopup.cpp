@@ -10,6 +10,7 @@
 #include "store/StoreManager.h"
 #include "store/shop/ShopMain.h"
 #include "store/shop/StoreItemTile.h"
+#include "ui/framework/UILocalisation.h"
 #include "ui/screens/UI.h"
 
 namespace grumm {
@@ -117,6 +118,21 @@ void NeedMoreCurrencyPopup::Describe(ECurrencyType type, int shortfall)
     UI::Instance()->SetSprite(m_dialogIcon, currency.icon);
     if (m_EarnLabel)
         m_EarnLabel->SetText(Localise(currency.earnTextId));
+    NameShopButton(currency.textId);
+}
+
+// Opened in the shop, the button turns the shop to the currency's own tab, and is named for it.
+void NeedMoreCurrencyPopup::NameShopButton(std::string_view currencyTextId)
+{
+    if (!m_ToShopButton)
+        return;
+    const Ref<UILocalisation> caption = m_ToShopButton->GetComponentInChildren<UILocalisation>();
+    if (!caption)
+        return;
+    if (!m_ToShopCaptionId)
+        m_ToShopCaptionId = caption->m_Id;
+    const Ref<ShopMain> shop = ShopMain::Instance();
+    caption->SetID(shop && shop->IsScreenActive() ? std::string(currencyTextId) : *m_ToShopCaptionId);
 }
 
 void NeedMoreCurrencyPopup::PlaceShopButton(const Ref<Transform>& button, std::optional<float>& besideX, bool beside)

@@ -35,6 +35,7 @@ public:
 
 private:
     void Describe(ECurrencyType type, int shortfall);
+    void NameShopButton(std::string_view currencyTextId);
     void Offer(const StoreItemPtr& pack);
     void OnPurchaseSuccess(const StoreItemPtr& item);
 
@@ -45,8 +46,9 @@ private:
     Ref<StoreItemTile> m_ProductTileTemplate;
     Ref<Transform> m_ProductTileAnchor;
     Ref<SceneObject> m_BuyNowButton;
-    Ref<Transform> m_ToShopButton;         // beside the buy button, or alone in the middle
-    std::optional<float> m_ToShopBesideX;  // its authored place
+    Ref<Transform> m_ToShopButton;                 // beside the buy button, or alone in the middle
+    std::optional<float> m_ToShopBesideX;          // its authored place
+    std::optional<std::string> m_ToShopCaptionId;  // its authored caption, for when it leads into the shop
 
     ECurrencyType m_CurrencyType = ECurrencyType::Coins;
     Ref<StoreItemTile> m_ProductTileInstance;
