@@ -29,9 +29,11 @@ constexpr float kLaneWidth = 3;
 constexpr float kBedHalfWidth = 4.1f;
 constexpr float kBedEdge = 4.7f;
 constexpr float kMinimumContrast = 3;
-// Where the track is looked at: just ahead of the hero, where the ground beside it first shows, and far ahead. 60 m on
-// lies beyond the bend of every world, which hides the track from about 34 m on, and from 29 m on the peaks: "far" is
-// as far as the track shows, the farthest that a player can read anything on it.
+// Where the track is looked at: at the hero, a few metres before him, where a player reads what is about to reach him
+// against the bed and the ground that it stands on; near, where the ground beside the track first shows; and far
+// ahead. 60 m on lies beyond the bend of every world, which hides the track from about 34 m on, and from 29 m on the
+// peaks: "far" is as far as the track shows, the farthest that a player can read anything on it.
+constexpr float kHero = 8;
 constexpr float kNear = 20;
 constexpr float kFar = 60;
 // The seed that every world is built from.
@@ -213,23 +215,31 @@ protected:
         }
     }
 
-    // Places a copy of the model in each lane far ahead, and in the outer lanes near, where the hero does not hide it;
-    // each is hidden until it is shown.
-    std::vector<Ref<SceneObject>> Place(const Thing& thing)
+    // Where a thing is put on the track ahead of the hero.
+    struct Place {
+        const char* at;
+        int lane;  // -1, 0 or 1 from left to right
+        float depth;
+    };
+
+    // Each lane at the hero and far ahead, and the outer lanes near, where the hero does not hide them.
+    std::vector<Place> Places() const
+    {
+        return {{"at the hero", -1, kHero}, {"at the hero", 0, kHero}, {"at the hero", 1, kHero}, {"near", -1, kNear},
+                {"near", 1, kNear},         {"far", -1, m_Far},        {"far", 0, m_Far},         {"far", 1, m_Far}};
+    }
+
+    // Places a copy of the model at each place; each is hidden until it is shown.
+    std::vector<Ref<SceneObject>> Put(const Thing& thing, const std::vector<Place>& places)
     {
         const Ref<SceneObject> model = ResMan::Instance()->TryLoadObjectWithContext<SceneObject>(
             Track().CurrentNode()->ThemeContext(), thing.path);
         if (!model)
             throw std::runtime_error(std::string("No model ") + thing.path);
         std::vector<Ref<SceneObject>> copies;
-        const Vec3 places[] = {{-kLaneWidth, 0, kNear},
-                               {kLaneWidth, 0, kNear},
-                               {-kLaneWidth, 0, m_Far},
-                               {0, 0, m_Far},
-                               {kLaneWidth, 0, m_Far}};
-        for (const Vec3& place : places) {
+        for (const Place& place : places) {
             const Ref<SceneObject> copy = Instantiate(model);
-            copy->GetTransform().SetPosition(m_Origin + place + Vec3(0, thing.lift, 0));
+            copy->GetTransform().SetPosition(m_Origin + Vec3(place.lane * kLaneWidth, thing.lift, place.depth));
             copy->GetTransform().SetRotation(glm::angleAxis(glm::radians(thing.turn), Vec3(0, 1, 0)));
             copy->SetActive(false);
             copies.push_back(copy);
@@ -304,11 +314,15 @@ protected:
 
     // How much a thing stands out from what lies behind it. `body`: the contrast that a third of its pixels reach
     // against the pixels that they hide. `outline`: the median, along the edge of what it covers, of the contrast
-    // between its pixel there and the picture just beyond, past the pixel that its edge shares.
+    // between its pixel there and the picture just beyond, past the pixel that its edge shares. What the hero hides of
+    // it is not seen, and not measured.
     std::optional<Reading> StandingOut(const std::vector<bool>& covered, const Image& with, const Image& without) const
     {
         const auto isCovered = [&](int x, int y) {
-            return x >= 0 && y >= 0 && x < m_Width && y < m_Height && covered[size_t(y) * m_Width + x];
+            if (x < 0 || y < 0 || x >= m_Width || y >= m_Height)
+                return false;
+            const size_t i = size_t(y) * m_Width + x;
+            return covered[i] && !m_HeroCovers[i];
         };
         std::vector<double> body, outline;
         for (int y = 0; y < m_Height; ++y)
@@ -337,11 +351,13 @@ protected:
     // Each thing that falls short of 3:1 is kept in `m_Shortfalls`, with where it stands and by how much.
     void CheckThings(const Image& without, const std::string& where)
     {
+        const std::vector<Place> places = Places();
+        m_PlacesEach = places.size();
         for (const Thing& kind : kThings) {
             if (Contains(kind.path, "Mineral") && !m_HasMinerals)
                 continue;
             ++m_Kinds;
-            const std::vector<Ref<SceneObject>> copies = Place(kind);
+            const std::vector<Ref<SceneObject>> copies = Put(kind, places);
             for (size_t i = 0; i < copies.size(); ++i) {
                 // Each copy is drawn alone, so that no other copy in front of it or behind it lends it pixels.
                 ShowAlone(copies, copies[i]);
@@ -358,7 +374,7 @@ protected:
                     continue;
                 }
                 std::ostringstream thing;
-                thing << where << ": " << kind.path << (i < 2 ? " near" : " far") << " in lane " << i - (i < 2 ? 0 : 2);
+                thing << where << ": " << kind.path << " " << places[i].at << " in lane " << places[i].lane;
                 if (std::getenv("GRUMM_CONTRAST_FIGURES"))
                     std::cout << thing.str() << " body " << reading->body << " outline " << reading->outline << " of "
                               << reading->pixels << " pixels\n";
@@ -401,6 +417,7 @@ protected:
         EXPECT_GE(m_Far, kNear + 5) << where << ": the track is hidden from " << m_Far << " m on";
         std::cout << where << ": the track is seen as far as " << m_Far << " m\n";
         Image without = Draw();
+        m_HeroCovers = Covered(Hero().GetObject());
         if (const char* folder = std::getenv("GRUMM_CONTRAST_SHOTS"))
             std::ofstream(std::string(folder) + "/" + where + ".png", std::ios::binary) << without.EncodePng();
         return without;
@@ -431,6 +448,8 @@ protected:
     int m_Height = 0;
     bool m_HasMinerals = false;
     int m_Kinds = 0;
+    size_t m_PlacesEach = 0;
+    std::vector<bool> m_HeroCovers;  // the pixels that the hero covers whole
     std::map<std::string, std::vector<std::string>> m_Shortfalls;
 };
 
@@ -450,7 +469,7 @@ TEST_P(TrackContrastTest, WhatStandsOnTheTrackStandsOut)
     size_t count = 0;
     std::ostringstream figures;
     for (const auto& [where, shortfalls] : m_Shortfalls) {
-        figures << where << ": " << shortfalls.size() << " of " << m_Kinds * 5 << " short of 3:1\n";
+        figures << where << ": " << shortfalls.size() << " of " << m_Kinds * m_PlacesEach << " short of 3:1\n";
         for (const std::string& shortfall : shortfalls)
             figures << "  " << shortfall << "\n";
         count += shortfalls.size();
