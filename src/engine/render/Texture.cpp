@@ -164,25 +164,29 @@ Ref<Texture> Texture::Decode(std::string_view bytes)
     return image ? CreateAsset<Texture>(std::move(*image)) : nullptr;
 }
 
-Ref<Texture> Texture::DecodeLater(std::string bytes)
+Ref<Texture> Texture::Measured(std::string_view encoded)
 {
-    const std::optional<glm::ivec2> size = Image::Measure(bytes);
+    const std::optional<glm::ivec2> size = Image::Measure(encoded);
     if (!size)
         return nullptr;
     const Ref<Texture> texture = CreateAsset<Texture>();
     texture->SetSizeOnly(size->x, size->y);
-    texture->m_Encoded = std::move(bytes);
+    return texture;
+}
+
+Ref<Texture> Texture::DecodeLater(std::string bytes)
+{
+    const Ref<Texture> texture = Measured(bytes);
+    if (texture)
+        texture->m_Encoded = std::move(bytes);
     return texture;
 }
 
 Ref<Texture> Texture::DecodeFromFile(std::string_view start, std::string file)
 {
-    const std::optional<glm::ivec2> size = Image::Measure(start);
-    if (!size)
-        return nullptr;
-    const Ref<Texture> texture = CreateAsset<Texture>();
-    texture->SetSizeOnly(size->x, size->y);
-    texture->m_ResourceFile = std::move(file);
+    const Ref<Texture> texture = Measured(start);
+    if (texture)
+        texture->m_ResourceFile = std::move(file);
     return texture;
 }
 

@@ -66,6 +66,8 @@ public:
 protected:
     // A size without pixels in memory.
     void SetSizeOnly(int width, int height);
+    // A texture of the size that an encoded picture's header gives, with no pixels yet; none if it gives none.
+    static Ref<Texture> Measured(std::string_view encoded);
 
 private:
     // Pixels that will no longer be as the file has them.
