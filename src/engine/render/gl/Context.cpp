@@ -217,6 +217,15 @@ void Context::DrawIndexed(uint32_t firstIndex, uint32_t indexCount, size_t insta
     m_Stats.triangles += int(indexCount / 3 * instances);
 }
 
+void Context::DrawShortIndices(uint32_t indexCount)
+{
+    if (indexCount == 0)
+        return;
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_SHORT, nullptr, 1);
+    ++m_Stats.drawCalls;
+    m_Stats.triangles += int(indexCount / 3);
+}
+
 void Context::DrawCover()
 {
     glBindVertexArray(m_NoInputs.Get());

@@ -53,6 +53,8 @@ public:
     void SetSampling(int unit, Sampling sampling);
 
     void DrawIndexed(uint32_t firstIndex, uint32_t indexCount, size_t instances = 1);
+    // One copy, from the short indices of the bound index buffer.
+    void DrawShortIndices(uint32_t indexCount);
     // One triangle that covers the target, for a vertex shader without inputs.
     void DrawCover();
 

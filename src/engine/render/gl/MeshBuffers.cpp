@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Attributes.h"
+#include "engine/render/gl/Context.h"
 
 #include <cstring>
 
@@ -62,6 +63,11 @@ std::vector<T> ReadBack(GLuint buffer, size_t count)
 bool MeshBuffers::Upload(const MeshData& data)
 {
     const GLenum usage = m_Layout.Exists() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    // What is edited may be edited again: it is drawn whole rather than split anew each time.
+    m_Clusters.clear();
+    if (usage == GL_STATIC_DRAW)
+        for (const MeshData::Indices& indices : data.subMeshes)
+            m_Clusters.push_back(MeshClusters::Make(data.positions, indices));
     glBindVertexArray(m_Layout.Get());
     UploadVertices(data, usage);
     for (const GLuint attribute : {GLuint(kTint), GLuint(kPose), kPose + 1, kPose + 2})
@@ -122,6 +128,21 @@ void MeshBuffers::Download(MeshData& data, bool hasNormals, bool hasUvs, bool ha
     data.subMeshes.clear();
     for (const DrawList::Range& range : m_SubMeshes)
         data.subMeshes.emplace_back(indices.begin() + range.first, indices.begin() + range.first + range.count);
+}
+
+const MeshClusters& MeshBuffers::ClustersOf(int subMesh) const
+{
+    static const MeshClusters kNone;
+    return size_t(subMesh) < m_Clusters.size() ? m_Clusters[size_t(subMesh)] : kNone;
+}
+
+void MeshBuffers::DrawWith(unsigned indexBuffer, std::span<const uint16_t> indices, Context& context)
+{
+    if (indices.empty())
+        return;
+    Fill<uint16_t>(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
+    context.DrawShortIndices(uint32_t(indices.size()));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices.Get());
 }
 
 void MeshBuffers::Bind(unsigned instanceBuffer, size_t firstInstance)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/gl/MeshClusters.h"
 #include "engine/render/gl/Name.h"
 
 namespace engine::gl {
+
+class Context;
 
 // A mesh on the graphics device.
 class MeshBuffers {
@@ -15,8 +18,12 @@ public:
     void Download(MeshData& data, bool hasNormals, bool hasUvs, bool hasColors);
 
     DrawList::Range IndicesOf(int subMesh) const { return m_SubMeshes.at(subMesh); }
+    // A large sub-mesh of a mesh that is not edited after its first upload is in clusters, the rest none.
+    const MeshClusters& ClustersOf(int subMesh) const;
     // Binds it, to be drawn with the instances from `firstInstance` on in that buffer.
     void Bind(unsigned instanceBuffer, size_t firstInstance);
+    // Draws the bound mesh with other indices, short ones in `indexBuffer`, and binds its own again.
+    void DrawWith(unsigned indexBuffer, std::span<const uint16_t> indices, Context& context);
 
 private:
     void UploadVertices(const MeshData& data, unsigned usage);
@@ -26,6 +33,7 @@ private:
     Name<Kind::Buffer> m_Vertices;
     Name<Kind::Buffer> m_Indices;
     std::vector<DrawList::Range> m_SubMeshes;
+    std::vector<MeshClusters> m_Clusters;  // of each sub-mesh
     size_t m_VertexCount = 0;
 };
 

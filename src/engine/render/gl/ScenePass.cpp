@@ -1,6 +1,7 @@
 #include "engine/render/gl/ScenePass.h"
 
 #include "engine/core/Scratch.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/Attributes.h"
@@ -42,6 +43,9 @@ void ScenePass::Begin(const Camera& camera, DrawList& list)
         return;
 
     const ViewBlock view(camera);
+    m_Seen.viewProjection = view.viewProjection;
+    m_Seen.bend = view.bend;
+    m_Seen.isOrthographic = camera.IsOrthographic();
     Fill<ViewBlock>(GL_UNIFORM_BUFFER, m_View.Get(), {&view, 1});
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_View.Get());
 
@@ -86,7 +90,30 @@ void ScenePass::DrawCopies(const DrawList::Item& item, size_t count, bool isHull
     if (isHull || !m_Prepared || !NeedsSameSetUp(item, *m_Prepared))
         Prepare(item, isHull);
     buffers.Bind(m_Instances.Get(), m_Next);
+    if (item.mesh && count == 1 && !isHull && DrawSeen(item, buffers))
+        return;
     m_Context.DrawIndexed(indices.first, indices.count, count);
+}
+
+bool ScenePass::DrawSeen(const DrawList::Item& item, MeshBuffers& buffers)
+{
+    const MeshClusters& clusters = buffers.ClustersOf(item.subMesh);
+    // The sky is drawn where it is wherever its mesh lies.
+    if (clusters.IsEmpty() || item.bones.count > 0 || (FeaturesOf(*item.material) & kSky))
+        return false;
+    // What sways moves its vertices by more than its bounds tell.
+    const std::array<Vec4, 6> values = ValuesOf(*item.material, false);
+    if (values[4].x != 0)
+        return false;
+    const Context::Faces faces = FacesOf(item, false);
+    m_Seen.pose = item.instance.pose;
+    m_Seen.bendAmount = values[3].x;
+    m_Seen.frontFacing = faces == Context::Faces::Both ? 0 : faces == Context::Faces::CounterClockwise ? 1 : -1;
+    Scratch<uint16_t> indices;
+    if (!clusters.Gather(m_Seen, indices))
+        return false;
+    buffers.DrawWith(m_SeenIndices.Get(), indices, m_Context);
+    return true;
 }
 
 void ScenePass::Prepare(const DrawList::Item& item, bool isHull)

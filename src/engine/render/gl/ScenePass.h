@@ -20,6 +20,8 @@ public:
 private:
     size_t CountCopies() const;
     void DrawCopies(const DrawList::Item& item, size_t count, bool isHull);
+    // Draws one copy of a sub-mesh in clusters without those that cannot show; false where all may show.
+    bool DrawSeen(const DrawList::Item& item, MeshBuffers& buffers);
     void Prepare(const DrawList::Item& item, bool isHull);
     void BindTextures(const Material& material, uint32_t features);
 
@@ -27,6 +29,8 @@ private:
     Name<Kind::Buffer> m_View;
     Name<Kind::Buffer> m_Instances;
     MeshBuffers m_LooseQuads;
+    Name<Kind::Buffer> m_SeenIndices;
+    MeshClusters::View m_Seen;  // the camera's part of how a cluster is seen
 
     const DrawList* m_List = nullptr;
     std::span<const DrawList::Turn> m_Turns;
