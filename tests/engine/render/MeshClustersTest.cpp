@@ -123,12 +123,14 @@ TEST(MeshClusters, LeaveOutOnlyWhatMakesNoFragmentAndKeepTheOrderOfTheRest)
     std::mt19937 random(7);
     std::array<size_t, 2> leftOut{}, sent{};  // with one face drawn, with both
     std::vector<uint16_t> indices;
+    std::vector<uint8_t> shows;
     for (int trial = 0; trial < 300; ++trial) {
         const MeshClusters::View view = RandomView(random);
         const size_t total = shape.indices.size() / 3;
         sent[view.frontFacing == 0] += total;
-        if (!clusters.Gather(view, indices))
+        if (!clusters.Choose(view, shows))
             continue;
+        ASSERT_TRUE(clusters.Gather(shows, shape.indices, indices));
         ASSERT_EQ(indices.size() % 3, 0u);
         leftOut[view.frontFacing == 0] += total - indices.size() / 3;
         // What is drawn is what the whole would draw, in its order; what is not would make no fragment.
@@ -159,6 +161,9 @@ TEST(MeshClusters, SmallOrUnsoundSubMeshesAreDrawnWhole)
     EXPECT_TRUE(MeshClusters::Make(shape.positions, std::span(shape.indices).first(3 * 1000)).IsEmpty());
     shape.indices[5] = uint32_t(shape.positions.size());
     EXPECT_TRUE(MeshClusters::Make(shape.positions, shape.indices).IsEmpty());
+    std::vector<uint16_t> seen;
+    EXPECT_FALSE(
+        MeshClusters::Make(shape.positions, std::span(shape.indices).first(3 * 1100)).Gather({}, shape.indices, seen));
     shape.positions.resize(70000, Vec3(0));
     shape.indices[5] = 0;
     EXPECT_TRUE(MeshClusters::Make(shape.positions, shape.indices).IsEmpty());

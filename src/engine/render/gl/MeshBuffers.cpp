@@ -1,6 +1,7 @@
 #include "engine/render/gl/MeshBuffers.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Scratch.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Attributes.h"
 #include "engine/render/gl/Context.h"
@@ -136,13 +137,38 @@ const MeshClusters& MeshBuffers::ClustersOf(int subMesh) const
     return size_t(subMesh) < m_Clusters.size() ? m_Clusters[size_t(subMesh)] : kNone;
 }
 
-void MeshBuffers::DrawWith(unsigned indexBuffer, std::span<const uint16_t> indices, Context& context)
+bool MeshBuffers::DrawSeen(int subMesh, const MeshClusters::View& view, SeenIndices& into, Context& context)
 {
-    if (indices.empty())
-        return;
-    Fill<uint16_t>(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
-    context.DrawShortIndices(uint32_t(indices.size()));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices.Get());
+    const MeshClusters& clusters = ClustersOf(subMesh);
+    Scratch<uint8_t> shows;
+    if (clusters.IsEmpty() || !clusters.Choose(view, shows))
+        return false;
+    // The sub-mesh's own indices are read where they lie on the device, which keeps them as they were sent.
+    const DrawList::Range range = IndicesOf(subMesh);
+    Scratch<uint16_t> seen;
+    glBindBuffer(GL_COPY_READ_BUFFER, m_Indices.Get());
+    const auto* mapped =
+        static_cast<const uint32_t*>(glMapBufferRange(GL_COPY_READ_BUFFER, GLintptr(range.first * sizeof(uint32_t)),
+                                                      GLsizeiptr(range.count * sizeof(uint32_t)), GL_MAP_READ_BIT));
+    const bool isGathered = mapped && clusters.Gather(shows, {mapped, range.count}, seen);
+    if (mapped)
+        glUnmapBuffer(GL_COPY_READ_BUFFER);
+    glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    if (!isGathered)
+        return false;
+    if (!seen.empty()) {
+        // The buffer keeps its room from call to call, so that drawing takes none from the heap.
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, into.buffer.Get());
+        const size_t bytes = seen.size() * sizeof(uint16_t);
+        if (bytes > into.room) {
+            into.room = std::max(bytes, into.room * 2);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(into.room), nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(bytes), seen.data());
+        context.DrawShortIndices(uint32_t(seen.size()));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices.Get());
+    }
+    return true;
 }
 
 void MeshBuffers::Bind(unsigned instanceBuffer, size_t firstInstance)

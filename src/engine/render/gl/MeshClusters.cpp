@@ -159,7 +159,6 @@ MeshClusters MeshClusters::Make(std::span<const Vec3> positions, std::span<const
         }
         made.m_Clusters.push_back(cluster);
     }
-    made.m_Indices.assign(indices.begin(), indices.begin() + ptrdiff_t(count * 3));  // each fits, as checked
     return made;
 }
 
@@ -213,27 +212,35 @@ MeshClusters::Seeing::Seeing(const View& view) : view(view)
     awaySign = -float(view.frontFacing) * (projected > 0 ? 1.0f : -1.0f) * mirror;
 }
 
-bool MeshClusters::Gather(const View& view, std::vector<uint16_t>& indices) const
+bool MeshClusters::Choose(const View& view, std::vector<uint8_t>& shows) const
 {
     const Seeing seeing(view);
-    Scratch<bool> shows;
     shows.resize(m_Clusters.size());
     size_t shown = 0;
     for (size_t c = 0; c < m_Clusters.size(); ++c) {
         shows[c] = MayShow(m_Clusters[c], seeing);
         shown += shows[c] ? m_Clusters[c].triangles : 0;
     }
-    if (shown == m_ClusterOf.size())
-        return false;
+    return shown < m_ClusterOf.size();
+}
 
-    indices.resize(shown * 3);
-    uint16_t* out = indices.data();
-    const uint16_t* in = m_Indices.data();
+bool MeshClusters::Gather(std::span<const uint8_t> shows, std::span<const uint32_t> indices,
+                          std::vector<uint16_t>& seen) const
+{
+    seen.clear();
+    if (indices.size() != m_ClusterOf.size() * 3 || shows.size() != m_Clusters.size())
+        return false;
+    size_t shown = 0;
+    for (size_t c = 0; c < m_Clusters.size(); ++c)
+        shown += shows[c] ? m_Clusters[c].triangles : 0;
+    seen.resize(shown * 3);
+    uint16_t* out = seen.data();
+    const uint32_t* in = indices.data();
     for (size_t t = 0; t < m_ClusterOf.size(); ++t, in += 3) {
         if (shows[m_ClusterOf[t]]) {
-            out[0] = in[0];
-            out[1] = in[1];
-            out[2] = in[2];
+            out[0] = uint16_t(in[0]);
+            out[1] = uint16_t(in[1]);
+            out[2] = uint16_t(in[2]);
             out += 3;
         }
     }

@@ -38,9 +38,11 @@ public:
     size_t ClusterCount() const { return m_Clusters.size(); }
     size_t TriangleCount() const { return m_ClusterOf.size(); }
 
-    // Writes the indices of the triangles that may show, in their first order; false, and nothing written, where every
-    // cluster may show.
-    bool Gather(const View& view, std::vector<uint16_t>& indices) const;
+    // Marks the clusters that may show; false where every one may.
+    bool Choose(const View& view, std::vector<uint8_t>& shows) const;
+    // Writes, from the very indices it was made from, those of the marked clusters' triangles in their first order.
+    // Indices of another length write nothing, and give false.
+    bool Gather(std::span<const uint8_t> shows, std::span<const uint32_t> indices, std::vector<uint16_t>& seen) const;
 
 private:
     struct Cluster {
@@ -58,7 +60,6 @@ private:
 
     std::vector<Cluster> m_Clusters;
     std::vector<uint16_t> m_ClusterOf;  // of each triangle
-    std::vector<uint16_t> m_Indices;
 };
 
 }  // namespace engine::gl

@@ -97,9 +97,8 @@ void ScenePass::DrawCopies(const DrawList::Item& item, size_t count, bool isHull
 
 bool ScenePass::DrawSeen(const DrawList::Item& item, MeshBuffers& buffers)
 {
-    const MeshClusters& clusters = buffers.ClustersOf(item.subMesh);
     // The sky is drawn where it is wherever its mesh lies.
-    if (clusters.IsEmpty() || item.bones.count > 0 || (FeaturesOf(*item.material) & kSky))
+    if (buffers.ClustersOf(item.subMesh).IsEmpty() || item.bones.count > 0 || (FeaturesOf(*item.material) & kSky))
         return false;
     // What sways moves its vertices by more than its bounds tell.
     const std::array<Vec4, 6> values = ValuesOf(*item.material, false);
@@ -109,11 +108,7 @@ bool ScenePass::DrawSeen(const DrawList::Item& item, MeshBuffers& buffers)
     m_Seen.pose = item.instance.pose;
     m_Seen.bendAmount = values[3].x;
     m_Seen.frontFacing = faces == Context::Faces::Both ? 0 : faces == Context::Faces::CounterClockwise ? 1 : -1;
-    Scratch<uint16_t> indices;
-    if (!clusters.Gather(m_Seen, indices))
-        return false;
-    buffers.DrawWith(m_SeenIndices.Get(), indices, m_Context);
-    return true;
+    return buffers.DrawSeen(item.subMesh, m_Seen, m_SeenIndices, m_Context);
 }
 
 void ScenePass::Prepare(const DrawList::Item& item, bool isHull)

@@ -29,7 +29,7 @@ private:
     Name<Kind::Buffer> m_View;
     Name<Kind::Buffer> m_Instances;
     MeshBuffers m_LooseQuads;
-    Name<Kind::Buffer> m_SeenIndices;
+    MeshBuffers::SeenIndices m_SeenIndices;
     MeshClusters::View m_Seen;  // the camera's part of how a cluster is seen
 
     const DrawList* m_List = nullptr;
