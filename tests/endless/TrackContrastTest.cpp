@@ -30,14 +30,11 @@ constexpr float kBedHalfWidth = 4.1f;
 constexpr float kBedEdge = 4.7f;
 constexpr float kMinimumContrast = 3;
 
-// Just ahead of the hero these still fall short of 3:1: a dark stone on a dark bed, and the gators' right flanks. Every
-// tone that lifted them there dimmed them far off, so they wait for a light of their own. They are measured and printed
-// like the rest, and one that reaches 3:1 must leave the list.
+// Just ahead of the hero these still fall short of 3:1: the gators' sunlit right flanks and their yellow trolleys on
+// the mines' pale bed. A deep trolley deck mends them there but sinks the far ones into the cave's crystals, and a
+// light that shades their flanks dims the pale wagons, so they wait. They are measured and printed like the rest, and
+// one that reaches 3:1 must leave the list.
 constexpr std::string_view kStillShortAtTheHero[] = {
-    "ForestDay-best: Objects/Boulder.model.json at the hero in lane 1",
-    "ForestDay-lowest: Objects/Boulder.model.json at the hero in lane 1",
-    "MountainXmas-best: Objects/Boulder.model.json at the hero in lane -1",
-    "MountainXmas-lowest: Objects/Boulder.model.json at the hero in lane -1",
     "MinesLava-best: Objects/Gator.model.json at the hero in lane 1",
     "MinesWater-best: Objects/Gator.model.json at the hero in lane 1",
 };
