@@ -30,19 +30,6 @@ constexpr float kBedHalfWidth = 4.1f;
 constexpr float kBedEdge = 4.7f;
 constexpr float kMinimumContrast = 3;
 
-// Just ahead of the hero these still fall short of 3:1: the gators' sunlit right flanks and their yellow trolleys on
-// the mines' pale bed. A deep trolley deck mends them there but sinks the far ones into the cave's crystals, and a
-// light that shades their flanks dims the pale wagons, so they wait. They are measured and printed like the rest, and
-// one that reaches 3:1 must leave the list.
-constexpr std::string_view kStillShortAtTheHero[] = {
-    "MinesLava-best: Objects/Gator.model.json at the hero in lane 1",
-    "MinesWater-best: Objects/Gator.model.json at the hero in lane 1",
-};
-
-bool IsStillShort(std::string_view thing)
-{
-    return std::ranges::find(kStillShortAtTheHero, thing) != std::end(kStillShortAtTheHero);
-}
 // Where the track is looked at: at the hero, a few metres before him, where a player reads what is about to reach him
 // against the bed and the ground that it stands on; near, where the ground beside the track first shows; and far
 // ahead. 60 m on lies beyond the bend of every world, which hides the track from about 34 m on, and from 29 m on the
@@ -393,9 +380,7 @@ protected:
                     std::cout << thing.str() << " body " << reading->body << " outline " << reading->outline << " of "
                               << reading->pixels << " pixels\n";
                 const double contrast = reading->body;
-                if (IsStillShort(thing.str()))
-                    m_StillShort[thing.str()] = contrast;
-                else if (contrast < kMinimumContrast)
+                if (contrast < kMinimumContrast)
                     m_Shortfalls[where].push_back(thing.str() + " stands out by " + std::to_string(contrast));
             }
             // Gone at once, so that the next kind is measured alone.
@@ -467,7 +452,6 @@ protected:
     size_t m_PlacesEach = 0;
     std::vector<bool> m_HeroCovers;  // the pixels that the hero covers whole
     std::map<std::string, std::vector<std::string>> m_Shortfalls;
-    std::map<std::string, double> m_StillShort;  // what the list above names, by its figure
 };
 
 // GRUMM_CONTRAST_SHOTS=FOLDER keeps the pictures that they measure, and GRUMM_CONTRAST_FIGURES=1 prints every figure.
@@ -481,10 +465,6 @@ TEST_P(TrackContrastTest, TheTrackBedStandsOutFromTheGround)
 TEST_P(TrackContrastTest, WhatStandsOnTheTrackStandsOut)
 {
     InTheWorld([&](const Image& without, const std::string& where) { CheckThings(without, where); });
-    for (const auto& [thing, contrast] : m_StillShort) {
-        std::cout << thing << " is still short: " << contrast << "\n";
-        EXPECT_LT(contrast, kMinimumContrast) << thing << " stands out by 3:1 now: take it from the list";
-    }
     if (m_Shortfalls.empty())
         return;
     size_t count = 0;
