@@ -1,11 +1,27 @@
 #include "services/achievements/LocalGameService.h"
 
 #include "engine/device/Application.h"
-#include "engine/device/DeviceInfo.h"
+#include "engine/device/Prefs.h"
+#include "profile/accounts/StandInSocialNetwork.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/screens/Message.h"
+#include <sstream>
 
 namespace grumm {
+namespace {
+
+// Calls the reader with each line's id and value, of lines written as "id value".
+template <class Read>
+void ForEachLine(std::string_view text, Read read)
+{
+    std::istringstream lines{std::string(text)};
+    std::string id;
+    double value = 0;
+    while (lines >> id >> value)
+        read(id, value);
+}
+
+}  // namespace
 
 IGameService::InstallState LocalGameService::Availability() const
 {
@@ -15,12 +31,38 @@ IGameService::InstallState LocalGameService::Availability() const
 void LocalGameService::Authenticate(Callback<bool> onResult)
 {
     m_IsSignedIn = Availability() == InstallState::SUCCESS;
+    if (m_IsSignedIn)
+        Load();
     onResult(m_IsSignedIn);
 }
 
 std::string LocalGameService::UserName() const
 {
-    return DeviceInfo::Current().name;
+    return Prefs::GetString(StandInSocialNetwork::kAccountKey, "miner");
+}
+
+void LocalGameService::Load()
+{
+    if (std::exchange(m_IsLoaded, true))
+        return;
+    ForEachLine(Prefs::GetString(kAchievementsKey), [this](const std::string& id, double percent) {
+        m_Achievements.push_back({id, percent});
+    });
+    ForEachLine(Prefs::GetString(kScoresKey),
+                [this](const std::string& id, double score) { m_BestScores[id] = int64_t(score); });
+}
+
+void LocalGameService::Keep() const
+{
+    std::string achievements;
+    for (const Achievement& achievement : m_Achievements)
+        achievements += Format("{0} {1}\n", achievement.id, achievement.percentCompleted);
+    std::string scores;
+    for (const auto& [id, score] : m_BestScores)
+        scores += Format("{0} {1}\n", id, score);
+    Prefs::SetString(kAchievementsKey, achievements);
+    Prefs::SetString(kScoresKey, scores);
+    Prefs::Save();
 }
 
 void LocalGameService::ReportProgress(std::string_view id, double percent, Callback<bool> onResult)
@@ -29,6 +71,7 @@ void LocalGameService::ReportProgress(std::string_view id, double percent, Callb
         const auto known = std::ranges::find(m_Achievements, id, &Achievement::id);
         Achievement& achievement = known != m_Achievements.end() ? *known : m_Achievements.emplace_back();
         achievement = {std::string(id), std::max(achievement.percentCompleted, percent)};
+        Keep();
     }
     onResult(m_IsSignedIn);
 }
@@ -38,6 +81,7 @@ void LocalGameService::ReportScore(std::string_view id, int64_t score, Callback<
     if (m_IsSignedIn) {
         int64_t& best = m_BestScores[std::string(id)];
         best = std::max(best, score);
+        Keep();
     }
     onResult(m_IsSignedIn);
 }
