@@ -3,6 +3,7 @@
 #include "engine/device/Application.h"
 #include "kits/widgets/display/Picture.h"
 #include "services/messages/MessageManager.h"
+#include "ui/screens/service/RateMeScreen.h"
 
 namespace grumm {
 
@@ -20,7 +21,10 @@ void MarloMatchPopup::CreateMessage()
 
 void MarloMatchPopup::PlayCallback()
 {
-    Application::OpenUrl(m_InstallUrl);
+    if (!Application::OpenUrl(m_InstallUrl)) {
+        Log::Warning("Nothing opened the page " + m_InstallUrl);
+        RateMeScreen::SayWherePageIs("MarloMatch_Title", m_InstallUrl);
+    }
 }
 
 DESCRIBE(MarloMatchControl)
