@@ -112,7 +112,10 @@ TEST_F(ServiceDialogs, TheInvitationsPicturesTakeTurnsTheNextJustBeneath)
     std::vector<Ref<Picture>> pictures;
     for (std::string_view name : {"Promo1", "Promo2", "Promo3"})
         pictures.push_back(window->Find(name)->GetComponent<Picture>());
+    const Label& caption = *window->Find("Caption")->GetComponent<Label>();
     const auto expectOnTop = [&](size_t shown) {
+        // The picture's words are a text of the player's language, not drawn into the picture.
+        EXPECT_EQ(caption.Text(), Localise(Format("MarloMatch_Caption{0}", shown + 1)));
         for (size_t step = 0; step < pictures.size(); ++step) {
             const Picture& picture = *pictures[(shown + step) % pictures.size()];
             SCOPED_TRACE(Format("{0} after {1}", step, shown));

@@ -1,7 +1,9 @@
 #include "ui/screens/service/MarloMatchPopup.h"
 
 #include "engine/device/Application.h"
+#include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Picture.h"
+#include "services/localisation/LocalisationManager.h"
 #include "services/messages/MessageManager.h"
 #include "ui/screens/service/RateMeScreen.h"
 
@@ -31,6 +33,8 @@ DESCRIBE(MarloMatchControl)
 {
     FIELD(m_PromoList);
     FIELD(m_ImageTime);
+    FIELD(m_Caption);
+    FIELD(m_CaptionIds);
 }
 
 void MarloMatchControl::OnActivated()
@@ -61,6 +65,8 @@ void MarloMatchControl::ShowPicture(int index)
         current->SetColor(Color::White());
         current->SetDepth(1);
     }
+    if (m_Caption)
+        m_Caption->SetText(size_t(index) < m_CaptionIds.size() ? Localise(m_CaptionIds[size_t(index)]) : "");
     Color grey = Color::White() * 0.5f;
     grey.a = 1;
     for (int step = 1; step < count; ++step) {
