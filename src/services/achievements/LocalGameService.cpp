@@ -3,6 +3,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Prefs.h"
 #include "profile/accounts/StandInSocialNetwork.h"
+#include "services/achievements/QWAchievementManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/screens/Message.h"
 #include <sstream>
@@ -102,13 +103,29 @@ void LocalGameService::LoadUsers(std::span<const std::string> ids, Callback<std:
     onLoaded(profiles);
 }
 
+// The counts, then the achievements nearest to being won, each by its title as the player reads it.
 void LocalGameService::ShowAchievements()
 {
+    constexpr size_t kShownUnderWay = 3;  // what the message box holds without shrinking its text
     const auto isWon = [](const Achievement& achievement) { return achievement.percentCompleted >= 100; };
-    const int won = int(std::ranges::count_if(m_Achievements, isWon));
-    const int begun = int(m_Achievements.size()) - won;
-    Message::Instance()->DisplaySimpleMessage(Localise("GameService_Achievements"),
-                                              Localise("GameService_Progress", won, begun));
+    std::vector<Achievement> underWay;
+    std::ranges::remove_copy_if(m_Achievements, std::back_inserter(underWay), isWon);
+    std::ranges::stable_sort(underWay, std::ranges::greater{}, &Achievement::percentCompleted);
+    const int begun = int(underWay.size());
+    const int won = int(m_Achievements.size()) - begun;
+    std::string lines = Localise("GameService_Progress", won, begun);
+    underWay.resize(std::min(underWay.size(), kShownUnderWay));
+    for (const Achievement& achievement : underWay)
+        lines += "\n" + Localise("GameService_UnderWay", TitleOf(achievement.id),
+                                 LocaliseNumber((long long)(achievement.percentCompleted)));
+    Message::Instance()->DisplaySimpleMessage(Localise("GameService_Achievements"), lines);
+}
+
+std::string LocalGameService::TitleOf(const std::string& id)
+{
+    const FAchievement* achievement = QWAchievementManager::Instance()->GetAchievementById(id);
+    return achievement && !achievement->m_LocalisationID.empty() ? Localise(achievement->m_LocalisationID + "_Title")
+                                                                 : id;
 }
 
 // Each board goes by its localised name ("GameService_" and its id), never by the id the service knows it by.

@@ -31,6 +31,7 @@ public:
     static constexpr std::string_view kScoresKey = "GameServiceScores";
 
 private:
+    static std::string TitleOf(const std::string& id);
     void Load();
     void Keep() const;
 

@@ -169,7 +169,8 @@ TEST_F(Achievements, TheStandInRemembersOverARestartUnderTheAccountsName)
         service.ReportScore("best-score", 1441, {});
         service.ReportScore("best-score", 338, {});
         service.ReportProgress("grumm-is-back-1", 100, {});
-        service.ReportProgress("grumm-is-back-2", 20, {});
+        service.ReportProgress("grumm-is-back-3", 4, {});
+        service.ReportProgress("grumm-is-back-2", 20.5, {});
     }
     Prefs::SetString(StandInSocialNetwork::kAccountKey, "pip");
     SignedIn later;
@@ -177,7 +178,11 @@ TEST_F(Achievements, TheStandInRemembersOverARestartUnderTheAccountsName)
     const std::string board = shown(later, &IGameService::ShowLeaderboards);
     EXPECT_THAT(board, HasSubstr("pip"));
     EXPECT_THAT(board, HasSubstr(Localise("GameService_best-score") + ": " + LocaliseNumber(1441)));
-    EXPECT_EQ(shown(later, &IGameService::ShowAchievements), Localise("GameService_Progress", 1, 1));
+    // Under way, the nearest to being won comes first, by its title.
+    EXPECT_EQ(shown(later, &IGameService::ShowAchievements),
+              Localise("GameService_Progress", 1, 2) + "\n" +
+                  Localise("GameService_UnderWay", Localise("Rank2_GrummIsBack_Title"), "20") + "\n" +
+                  Localise("GameService_UnderWay", Localise("Rank3_GrummIsBack_Title"), "4"));
 }
 
 }  // namespace
