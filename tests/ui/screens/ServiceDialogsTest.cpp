@@ -7,6 +7,7 @@
 #include "services/localisation/LocalisationManager.h"
 #include "support/GameTest.h"
 #include "ui/screens/Message.h"
+#include "ui/screens/cloud/CloudNotices.h"
 #include "ui/screens/service/LanguagePopup.h"
 #include "ui/screens/service/MarloMatchPopup.h"
 #include "ui/screens/service/PrivacyMessage.h"
@@ -165,13 +166,16 @@ TEST_F(ServiceDialogs, APageThatNoBrowserOpensIsNamedInAMessage)
     const auto rate = [] { RateMeScreen::Instance()->YesCallback(); };
     const auto update = [] { UpdateAvailablePopup::Instance()->UpdateCallback(); };
     const auto invite = [] { MarloMatchPopup::Instance()->PlayCallback(); };
+    const auto cloudUpdate = [] { CloudClientUpdateRequiredScreen::Instance()->OnUpdatePressed(); };
     const std::string store = "https://grumm.example/rate";
     const std::string marlo = "https://grumm.example/marlo-match";
     EXPECT_EQ(pressed(*RateMeScreen::Instance(), rate, false), Localise("Privacy_NotOpened", store));
     EXPECT_EQ(Prefs::GetInt(RateThisApp::HAS_RATED_APP), 1);
     EXPECT_EQ(pressed(*UpdateAvailablePopup::Instance(), update, false), Localise("Privacy_NotOpened", store));
     EXPECT_EQ(pressed(*MarloMatchPopup::Instance(), invite, false), Localise("Privacy_NotOpened", marlo));
-    for (const auto press : {+rate, +update, +invite})
+    EXPECT_EQ(pressed(*CloudClientUpdateRequiredScreen::Instance(), cloudUpdate, false),
+              Localise("Privacy_NotOpened", store));
+    for (const auto press : {+rate, +update, +invite, +cloudUpdate})
         EXPECT_EQ(pressed(*MarloMatchPopup::Instance(), press, true), "");
 }
 

@@ -38,8 +38,11 @@ bool CloudClientUpdateRequiredScreen::HasShownRecently() const
 
 void CloudClientUpdateRequiredScreen::OnUpdatePressed()
 {
-    RateMeScreen::OpenAppStoreURL();
+    const bool opened = RateMeScreen::OpenAppStoreURL();
     HideMenu();
+    // Where no browser opened the store, the player is told where the update is.
+    if (const Ref<RateMeScreen> store = RateMeScreen::Instance(); !opened && store)
+        RateMeScreen::SayWherePageIs("CloudSync_UpdateTitle", store->StorePageUrl());
 }
 
 void CloudClientUpdateRequiredScreen::HideMenu()
