@@ -1,8 +1,10 @@
 #include "TessNet/config/BuildConfig.h"
 #include "engine/scene/World.h"
+#include "kits/widgets/controls/Button.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Picture.h"
 #include "kits/widgets/input/EventCamera.h"
+#include "services/adverts/AdvertPlaceholder.h"
 #include "services/config/GRR2StaticConfig.h"
 #include "services/localisation/LocalisationManager.h"
 #include "support/GameTest.h"
@@ -177,6 +179,33 @@ TEST_F(ServiceDialogs, APageThatNoBrowserOpensIsNamedInAMessage)
               Localise("Privacy_NotOpened", store));
     for (const auto press : {+rate, +update, +invite, +cloudUpdate})
         EXPECT_EQ(pressed(*MarloMatchPopup::Instance(), press, true), "");
+}
+
+// The card that stands in for an advert has one way out, its close button. Its lines, the last one too once the
+// countdown has run out, are plain type, not drawn in the outlined lettering of a button's caption.
+TEST_F(ServiceDialogs, OnTheAdvertCardOnlyTheCloseButtonLooksLikeOne)
+{
+    Boot();
+    AdvertPlaceholder& card = *AdvertPlaceholder::Instance();
+    for (const auto placement : {IAdMediation::Placement::Interstitial, IAdMediation::Placement::Rewarded}) {
+        std::optional<bool> watched;
+        card.ShowCard(placement, [&](bool whole) { watched = whole; });
+        RunSeconds(card.m_Seconds + 1);
+        ASSERT_TRUE(card.IsScreenActive());
+        const Transform& heading = *card.GetTransform().FindDescendant("Heading");
+        for (const Ref<Label>& label : card.GetComponentsInChildren<Label>()) {
+            const Transform& at = label->GetTransform();
+            if (!label->GetObject().IsActiveInHierarchy() || at.IsChildOf(heading) ||
+                label->GetComponentInParents<Button>())
+                continue;
+            EXPECT_EQ(label->GetEffect(), Label::Effect::None) << label->GetObject().Path() << ": " << label->Text();
+            Tap(label->GetObject());
+            EXPECT_FALSE(watched) << label->Text();
+        }
+        Tap(card.GetTransform().FindDescendant("Close")->GetObject());
+        EXPECT_EQ(watched, std::optional(true));
+        EXPECT_FALSE(card.IsScreenActive());
+    }
 }
 
 TEST_F(ServiceDialogs, TheUpdateIsOfferedOnlyForAHigherVersionThanThisOne)
