@@ -10,6 +10,7 @@
 #include "kits/widgets/input/EventCamera.h"
 #include "support/GameTest.h"
 #include "ui/screens/HUDEndlessPage.h"
+#include "ui/screens/PauseMenu.h"
 #include "ui/screens/UI.h"
 
 namespace grumm {
@@ -165,6 +166,35 @@ TEST_F(BoostTest, TheTutorialHoldsTimeUntilItsTileIsPressed)
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(CraftedPickupHudTutorial::Instance()->ShowTutorialNextRun());
     Press(Magnet);
+    EXPECT_EQ(Profile().GetInt("Boost_Magnet"), 1);
+}
+
+// A pause comes over the lesson whole: its shade and lit tile make way while the pause menu shows, and are back when
+// the run goes on.
+TEST_F(BoostTest, ThePauseMenuShowsOverTheWholeLesson)
+{
+    CraftedPickupHudTutorial& tutorial = *CraftedPickupHudTutorial::Instance();
+    tutorial.SetShowTutorialNextRun(true);
+    StartIntro(false);
+    const SceneObject& lesson = tutorial.TutorialFadeOut()->GetObject();
+    ASSERT_TRUE(lesson.IsActiveInHierarchy());
+
+    Strike(Key::Escape);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(PauseMenu::Instance()->IsScreenActive());
+    EXPECT_FALSE(lesson.IsActiveInHierarchy());
+    PauseMenu::Instance()->PauseMenuBackCallback();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(lesson.IsActiveInHierarchy());
+    EXPECT_EQ(Time::Scale(), 0);
+    const auto standIns = tutorial.TutorialFadeOut()->GetComponentsInChildren<CraftedPickupHudTile>();
+    ASSERT_EQ(standIns.size(), 1u);
+    host.input.MoveMouse(*ScreenPointOf(standIns[0]->GetObject()));
+    host.input.Press(MouseButton::Left);
+    RunFrames(1);
+    host.input.Release(MouseButton::Left);
+    RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Profile().GetInt("Boost_Magnet"), 1);
 }
 

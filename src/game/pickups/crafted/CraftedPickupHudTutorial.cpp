@@ -8,6 +8,7 @@
 #include "game/pickups/crafted/CraftedPickupHud.h"
 #include "game/pickups/crafted/CraftedPickupHudTile.h"
 #include "kits/widgets/core/Panel.h"
+#include "ui/screens/PauseMenu.h"
 
 namespace grumm {
 
@@ -45,6 +46,9 @@ Routine CraftedPickupHudTutorial::AskForPress(Ref<CraftedPickupHudTile> tile)
     while (!m_RunHasEnded && tile && !PickupManager::Instance()->IsPickupEnabled(target)) {
         // A pause menu that is left gives time back; the lesson holds it still until the tile is pressed.
         Time::SetScale(0);
+        // The pause menu dims the whole run, so the lesson's shade and its lit tile make way for it meanwhile.
+        const Ref<PauseMenu> pause = PauseMenu::Instance();
+        m_TutorialFadeOut->GetObject().SetActive(!pause || !pause->IsScreenActive());
         co_yield Wait::Frame();
     }
 
