@@ -240,6 +240,23 @@ TEST_F(Workshop, ADropFillsThePlateItIsLetGoOverAndLeavesTheStripWhereItWas)
     }
 }
 
+TEST_F(Workshop, TheNoticeOfAFinishedCraftShowsWhatItMade)
+{
+    const Ref<CraftingRecipe> recipe = TimedRecipe();
+    ASSERT_TRUE(recipe && !recipe->Rewards.empty());
+    SavePending(*recipe, -60);
+    CraftingCompletePopup& notice = *CraftingCompletePopup::Instance();
+    notice.ShowMenu();
+    RunFrames(3);
+    std::vector<Ref<GrummCraftableTile>> shown;
+    for (const Ref<GrummCraftableTile>& tile : World::FindComponents<GrummCraftableTile>(Inactive::Include))
+        if (tile->GetTransform().IsChildOf(notice.GetTransform()) && tile->GetObject().IsActiveInHierarchy())
+            shown.push_back(tile);
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_TRUE(shown.front()->Craftable());
+    EXPECT_EQ(shown.front()->Craftable()->Type, recipe->Rewards.front().Type);
+}
+
 class NewRecipeNotice : public Workshop {
 protected:
     static NewRecipeAvailable& Notice() { return *NewRecipeAvailable::Instance(); }

@@ -30,22 +30,6 @@ constexpr float kBedHalfWidth = 4.1f;
 constexpr float kBedEdge = 4.7f;
 constexpr float kMinimumContrast = 3;
 
-// Just ahead of the hero these still fall short of 3:1: a dark stone on a dark bed, and the gators' right flanks. Every
-// tone that lifted them there dimmed them far off, so they wait for a light of their own. They are measured and printed
-// like the rest, and one that reaches 3:1 must leave the list.
-constexpr std::string_view kStillShortAtTheHero[] = {
-    "ForestDay-best: Objects/Boulder.model.json at the hero in lane 1",
-    "ForestDay-lowest: Objects/Boulder.model.json at the hero in lane 1",
-    "MountainXmas-best: Objects/Boulder.model.json at the hero in lane -1",
-    "MountainXmas-lowest: Objects/Boulder.model.json at the hero in lane -1",
-    "MinesLava-best: Objects/Gator.model.json at the hero in lane 1",
-    "MinesWater-best: Objects/Gator.model.json at the hero in lane 1",
-};
-
-bool IsStillShort(std::string_view thing)
-{
-    return std::ranges::find(kStillShortAtTheHero, thing) != std::end(kStillShortAtTheHero);
-}
 // Where the track is looked at: at the hero, a few metres before him, where a player reads what is about to reach him
 // against the bed and the ground that it stands on; near, where the ground beside the track first shows; and far
 // ahead. 60 m on lies beyond the bend of every world, which hides the track from about 34 m on, and from 29 m on the
@@ -396,9 +380,7 @@ protected:
                     std::cout << thing.str() << " body " << reading->body << " outline " << reading->outline << " of "
                               << reading->pixels << " pixels\n";
                 const double contrast = reading->body;
-                if (IsStillShort(thing.str()))
-                    m_StillShort[thing.str()] = contrast;
-                else if (contrast < kMinimumContrast)
+                if (contrast < kMinimumContrast)
                     m_Shortfalls[where].push_back(thing.str() + " stands out by " + std::to_string(contrast));
             }
             // Gone at once, so that the next kind is measured alone.
@@ -470,7 +452,6 @@ protected:
     size_t m_PlacesEach = 0;
     std::vector<bool> m_HeroCovers;  // the pixels that the hero covers whole
     std::map<std::string, std::vector<std::string>> m_Shortfalls;
-    std::map<std::string, double> m_StillShort;  // what the list above names, by its figure
 };
 
 // GRUMM_CONTRAST_SHOTS=FOLDER keeps the pictures that they measure, and GRUMM_CONTRAST_FIGURES=1 prints every figure.
@@ -484,10 +465,6 @@ TEST_P(TrackContrastTest, TheTrackBedStandsOutFromTheGround)
 TEST_P(TrackContrastTest, WhatStandsOnTheTrackStandsOut)
 {
     InTheWorld([&](const Image& without, const std::string& where) { CheckThings(without, where); });
-    for (const auto& [thing, contrast] : m_StillShort) {
-        std::cout << thing << " is still short: " << contrast << "\n";
-        EXPECT_LT(contrast, kMinimumContrast) << thing << " stands out by 3:1 now: take it from the list";
-    }
     if (m_Shortfalls.empty())
         return;
     size_t count = 0;

@@ -4,6 +4,7 @@
 #include "base/scene/Generic.h"
 #include "crafting/GrummCraftingManager.h"
 #include "crafting/GrummCraftingRecipe.h"
+#include "crafting/library/CraftableTileBase.h"
 #include "crafting/screens/CraftingPage.h"
 #include "crafting/tiles/RecipeTiles.h"
 #include "engine/core/Json.h"
@@ -103,6 +104,7 @@ void CraftingFailedPopup::HideMenu()
 DESCRIBE(CraftingCompletePopup)
 {
     FIELD(m_MessageLabel);
+    FIELD(m_RewardTile);
     METHOD(ContinueClicked);
 }
 
@@ -120,6 +122,15 @@ void CraftingCompletePopup::ShowMenu()
     if (m_MessageLabel && recipe)
         m_MessageLabel->SetText(
             Localise("Crafting_Complete_Message", GrummCraftingManager::GetRecipeNameLocalised(*recipe)));
+    if (!m_RewardTile)
+        return;
+    const bool rewarded = recipe && !recipe->Rewards.empty() && recipe->Rewards.front().Type;
+    if (rewarded)
+        m_RewardTile->Init(recipe->Rewards.front().Type, recipe->Rewards.front().Quantity, false);
+    else
+        m_RewardTile->ClearDisplay();
+    m_RewardTile->SetCountVisible(false);
+    m_RewardTile->GetObject().SetActive(rewarded);
 }
 
 void CraftingCompletePopup::ContinueClicked()

@@ -9,6 +9,7 @@ class CraftingRecipe;
 
 namespace grumm {
 
+class CraftableTileBase;
 class GrummCraftingRecipe;
 class GrummRecipeTile;
 
@@ -68,6 +69,8 @@ public:
 
 private:
     Ref<Label> m_MessageLabel;
+    // Shows what the craft made, so that the picture matches the name in the message.
+    Ref<CraftableTileBase> m_RewardTile;
     static inline Static<bool> s_NeedToSee;
 };
 

@@ -12,6 +12,8 @@ DESCRIBE(Daylight)
     FIELD(sky);
     FIELD(ground);
     FIELD(rim);
+    FIELD(fill);
+    FIELD(fillReach);
 }
 
 namespace {

@@ -25,6 +25,11 @@ struct Daylight {
     Color sky{0.68f, 0.72f, 0.82f};     // from above
     Color ground{0.50f, 0.44f, 0.44f};  // from below
     Color rim{0.20f, 0.19f, 0.16f};     // on edges that turn away from the eye
+    // From the eye, on the faces that turn up and towards it, in full up to half of `fillReach` metres and gone at it:
+    // it lifts the tops of what is seen close, and leaves walls, level ground and what lies far off as they are. None
+    // while `fillReach` is 0.
+    Color fill{0, 0, 0};
+    float fillReach = 0;
 
     bool operator==(const Daylight&) const = default;
 };

@@ -15,6 +15,14 @@ Mesh::Mesh(MeshData shape) : m_Shape(std::move(shape)) {}
 
 Mesh::~Mesh() = default;
 
+void Mesh::ReadAgainWhenNeeded(Reader read)
+{
+    if (!read || IsAway() || m_IsRead)
+        return;
+    Forget();
+    m_Read = std::move(read);
+}
+
 const MeshData& Mesh::Data() const
 {
     m_IsRead = true;
@@ -33,17 +41,17 @@ MeshData& Mesh::Edit()
 
 int Mesh::VertexCount() const
 {
-    return m_IsOnDeviceOnly ? m_Counts.vertices : static_cast<int>(m_Shape.positions.size());
+    return IsAway() ? m_Counts.vertices : static_cast<int>(m_Shape.positions.size());
 }
 
 int Mesh::SubMeshCount() const
 {
-    return m_IsOnDeviceOnly ? m_Counts.subMeshes : static_cast<int>(m_Shape.subMeshes.size());
+    return IsAway() ? m_Counts.subMeshes : static_cast<int>(m_Shape.subMeshes.size());
 }
 
 bool Mesh::HasColors() const
 {
-    return m_IsOnDeviceOnly ? m_Counts.hasColors : !m_Shape.colors.empty();
+    return IsAway() ? m_Counts.hasColors : !m_Shape.colors.empty();
 }
 
 const Bounds& Mesh::GetBounds() const
@@ -58,6 +66,8 @@ gl::MeshBuffers& Mesh::OnDevice()
     if (!m_OnDevice)
         m_OnDevice = std::make_unique<gl::MeshBuffers>();
     if (std::exchange(m_VersionOnDevice, m_Version) != m_Version) {
+        if (m_Read)
+            ReadFromFile();
         if (!m_OnDevice->Upload(m_Shape))
             Log::Error("The mesh has a triangle with a vertex that it lacks", this);
         else if (!m_IsRead)
@@ -70,6 +80,12 @@ gl::MeshBuffers& Mesh::OnDevice()
 // only roughly; the bounds are worked out while they still can be.
 void Mesh::LeaveOnDevice()
 {
+    Forget();
+    m_IsOnDeviceOnly = true;
+}
+
+void Mesh::Forget()
+{
     GetBounds();
     m_Counts = {.vertices = VertexCount(),
                 .subMeshes = SubMeshCount(),
@@ -77,14 +93,30 @@ void Mesh::LeaveOnDevice()
                 .hasUvs = !m_Shape.uvs.empty(),
                 .hasColors = HasColors()};
     m_Shape = MeshData{.skin = std::move(m_Shape.skin), .bindPoses = std::move(m_Shape.bindPoses)};
-    m_IsOnDeviceOnly = true;
 }
 
 void Mesh::BringBack() const
 {
+    if (m_Read)
+        return ReadFromFile();
     if (!std::exchange(m_IsOnDeviceOnly, false))
         return;
     m_OnDevice->Download(m_Shape, m_Counts.hasNormals, m_Counts.hasUvs, m_Counts.hasColors);
+}
+
+// The bones, weights and bind poses are the file's already, and stay where the renderers found them.
+void Mesh::ReadFromFile() const
+{
+    std::optional<MeshData> shape = std::exchange(m_Read, nullptr)();
+    if (!shape) {
+        Log::Error("The mesh's file can no longer be read", this);
+        return;
+    }
+    m_Shape.positions = std::move(shape->positions);
+    m_Shape.normals = std::move(shape->normals);
+    m_Shape.uvs = std::move(shape->uvs);
+    m_Shape.colors = std::move(shape->colors);
+    m_Shape.subMeshes = std::move(shape->subMeshes);
 }
 
 }  // namespace engine

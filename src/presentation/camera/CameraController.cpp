@@ -10,6 +10,18 @@ namespace grumm {
 namespace {
 
 constexpr float kAspectScale = 1.5f;
+// The narrowest window, width over height, whose view is set by the height alone; a narrower one sees as wide as this.
+constexpr float kNarrowestAspect = 9.0f / 21;
+
+// The vertical field of view that keeps a window at least as wide a view as the narrowest phone has at that angle, so
+// that what stands beside the track or the menu's board stays in sight.
+float FieldOfViewFor(float fieldOfView, float aspect)
+{
+    if (aspect <= 0 || aspect >= kNarrowestAspect)
+        return fieldOfView;
+    const float halfHeight = std::tan(fieldOfView * 0.5f * kDegToRad) * kNarrowestAspect / aspect;
+    return 2 * std::atan(halfHeight) * kRadToDeg;
+}
 
 std::string_view BehaviourName(std::string_view objectName)
 {
@@ -176,7 +188,7 @@ void CameraController::Show(Vec3 position, Quat rotation, float fieldOfView, con
 {
     mainCameraTransform->SetLocalPosition(position);
     mainCameraTransform->SetLocalRotation(rotation);
-    mainCamera->SetFieldOfView(fieldOfView);
+    mainCamera->SetFieldOfView(FieldOfViewFor(fieldOfView, mainCamera->Aspect()));
     bend.Apply(*GrummCurvedWorldController::get());
 }
 

@@ -29,7 +29,8 @@ Gradient BlendGradient(const Gradient& from, const Gradient& to, float t, bool u
 Daylight BlendDaylight(const Daylight& from, const Daylight& to, float t)
 {
     return {Lerp(from.towardsSun, to.towardsSun, t), Lerp(from.sun, to.sun, t), Lerp(from.sky, to.sky, t),
-            Lerp(from.ground, to.ground, t), Lerp(from.rim, to.rim, t)};
+            Lerp(from.ground, to.ground, t),         Lerp(from.rim, to.rim, t), Lerp(from.fill, to.fill, t),
+            Lerp(from.fillReach, to.fillReach, t)};
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 
 namespace grumm {
 
-// Stands in for the game service while the game runs against a server, and is missing otherwise. It keeps the best of
-// what it is told until the game ends, and its views are message boxes.
+// Stands in for the game service while the game runs against a server, and is missing otherwise. Like a platform's
+// service it keeps the best of what it is told over restarts, in the device store, and knows the player by the
+// stand-in account's name. Its views are message boxes.
 class LocalGameService : public IGameService {
 public:
     InstallState Availability() const override;
@@ -25,9 +26,17 @@ public:
     void ShowLeaderboards() override;
 
     static constexpr std::string_view kPlayerId = "local-player";
+    // The device store's keys of what it was told: lines of id and value.
+    static constexpr std::string_view kAchievementsKey = "GameServiceAchievements";
+    static constexpr std::string_view kScoresKey = "GameServiceScores";
 
 private:
+    static std::string TitleOf(const std::string& id);
+    void Load();
+    void Keep() const;
+
     bool m_IsSignedIn = false;
+    bool m_IsLoaded = false;
     std::vector<Achievement> m_Achievements;
     std::map<std::string, int64_t> m_BestScores;
 };

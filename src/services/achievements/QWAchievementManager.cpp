@@ -156,6 +156,11 @@ const FAchievement* QWAchievementManager::GetAchievement(std::string_view name) 
     return FindBy(m_Achievements, &FAchievement::m_Name, name);
 }
 
+const FAchievement* QWAchievementManager::GetAchievementById(std::string_view id) const
+{
+    return FindBy(m_Achievements, &FAchievement::m_ID, id);
+}
+
 const IGameService::Achievement* QWAchievementManager::GetIAchievement(std::string_view id) const
 {
     return FindBy(m_AchievementList, &IGameService::Achievement::id, id);

@@ -59,6 +59,8 @@ public:
     // The first match, or null.
     const FAchievement* GetAchievement(std::string_view name) const;
     const IGameService::Achievement* GetIAchievement(std::string_view id) const;
+    // The authored achievement that the service knows by this id, or null.
+    const FAchievement* GetAchievementById(std::string_view id) const;
     const FLeaderboard* GetLeaderboard(std::string_view name) const;
     std::optional<std::string> GetLeaderboardId(LeaderboardType type) const;
     // Keeps them under the name of the first leaderboard.

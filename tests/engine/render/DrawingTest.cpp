@@ -9,6 +9,8 @@
 #include "engine/render/effects/BlobShadow.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
+#include "engine/render/import/GltfFile.h"
+#include "engine/render/import/GltfMesh.h"
 #include "host/headless/Allocations.h"
 
 #include <malloc.h>
@@ -361,6 +363,97 @@ TEST_F(Drawing, AMeshLeftOnTheDeviceIsReadBackWholeAndKeptOnceSomeoneReadsIt)
     EXPECT_EQ(quad->Data().positions, skinned.positions);
     ASSERT_EQ(quad->Data().skin.size(), skinned.skin.size());
     EXPECT_EQ(quad->Data().skin[0].weights, skinned.skin[0].weights);
+}
+
+// One model's file, which counts its readings and can be taken away.
+class ModelFile final : public AssetSource {
+public:
+    ModelFile(std::string name, std::string bytes) : m_Name(std::move(name)), m_Bytes(std::move(bytes)) {}
+    std::vector<std::string> List() const override { return {m_Name}; }
+    std::optional<std::string> Read(const std::string& file) const override
+    {
+        if (file != m_Name || isGone)
+            return std::nullopt;
+        ++reads;
+        return m_Bytes;
+    }
+
+    mutable int reads = 0;
+    bool isGone = false;
+
+private:
+    std::string m_Name;
+    std::string m_Bytes;
+};
+
+// A model's meshes keep only their counts, bounds, bones and weights until drawn or read; then they are what the file
+// has, channel for channel.
+TEST_F(Drawing, AModelsMeshIsReadFromItsFileOnlyOnceItIsDrawnOrRead)
+{
+    const std::string bytes = *Resources::Store().Read("Render/Arm.glb");
+    auto mounted = std::make_unique<ModelFile>("Copy.glb", bytes);
+    ModelFile& file = *mounted;
+    Resources::Store().Mount(std::move(mounted));
+    const GltfFile parsed(bytes);
+    const auto read = [&](std::string_view name, int skin) {
+        const auto found = std::ranges::find(parsed->meshes, name, &tinygltf::Mesh::name);
+        return ReadMesh(parsed, int(found - parsed->meshes.begin()), skin);
+    };
+
+    const Ref<SceneObject> arm = Resources::Load<SceneObject>("Copy");
+    const Ref<Mesh> lamp = Resources::Load<Mesh>("Copy#Lamp");
+    const Ref<Mesh> skin = arm->GetComponentInChildren<SkinnedMeshRenderer>()->SharedMesh();
+    const MeshData lampShape = read("Lamp", -1);
+    const MeshData skinShape = read(skin->Name(), 0);
+    EXPECT_EQ(file.reads, 1);
+    for (const auto& [mesh, shape] : {std::pair{lamp, &lampShape}, {skin, &skinShape}}) {
+        ASSERT_TRUE(mesh->IsInFile());
+        EXPECT_EQ(mesh->VertexCount(), int(shape->positions.size()));
+        EXPECT_EQ(mesh->SubMeshCount(), int(shape->subMeshes.size()));
+        EXPECT_EQ(mesh->HasColors(), !shape->colors.empty());
+        EXPECT_EQ(mesh->GetBounds().center, shape->CalculateBounds().center);
+        EXPECT_EQ(mesh->GetBounds().extents, shape->CalculateBounds().extents);
+    }
+    EXPECT_EQ(skin->BindPoses(), skinShape.bindPoses);
+
+    camera->GetTransform().SetPosition({0, 0, -3});
+    Instantiate(arm);
+    EXPECT_THAT(ColorAt({-1, 1, 0}), IsNearly(Color::Blue()));
+    EXPECT_THAT(ColorAt({1.6f, 0, 0}), IsNearly(Color::Green()));
+    EXPECT_EQ(file.reads, 3);
+    EXPECT_FALSE(lamp->IsInFile());
+    EXPECT_TRUE(lamp->IsOnDeviceOnly());
+
+    for (const auto& [mesh, shape] : {std::pair{lamp, &lampShape}, {skin, &skinShape}}) {
+        const MeshData& back = mesh->Data();
+        EXPECT_EQ(back.positions, shape->positions);
+        EXPECT_EQ(back.normals, shape->normals);
+        EXPECT_EQ(back.uvs, shape->uvs);
+        EXPECT_EQ(back.colors, shape->colors);
+        EXPECT_EQ(back.subMeshes, shape->subMeshes);
+        ASSERT_EQ(back.skin.size(), shape->skin.size());
+        for (size_t i = 0; i < back.skin.size(); ++i) {
+            EXPECT_EQ(back.skin[i].bones, shape->skin[i].bones);
+            EXPECT_EQ(back.skin[i].weights, shape->skin[i].weights);
+        }
+    }
+    EXPECT_EQ(file.reads, 3);
+
+    // Read before it is drawn, it comes from the file once and is kept; a file gone by then costs an error line, and
+    // the mesh is empty.
+    Resources::Store().Mount(std::make_unique<ModelFile>("Again.glb", bytes));
+    const Ref<Mesh> again = Resources::Load<Mesh>("Again#Lamp");
+    ASSERT_TRUE(again->IsInFile());
+    EXPECT_EQ(again->Data().positions, lampShape.positions);
+    EXPECT_FALSE(again->IsInFile());
+    EXPECT_EQ(again->Edit().positions, lampShape.positions);
+    auto gone = std::make_unique<ModelFile>("Gone.glb", bytes);
+    ModelFile& goneFile = *gone;
+    Resources::Store().Mount(std::move(gone));
+    const Ref<Mesh> lost = Resources::Load<Mesh>("Gone#Lamp");
+    goneFile.isGone = true;
+    EXPECT_TRUE(lost->Data().positions.empty());
+    ExpectErrors({"The mesh's file can no longer be read"});
 }
 
 // The device has the picture, so only its file stays in memory; yet its pixels can still be read and changed.

@@ -80,6 +80,39 @@ TEST_F(Looks, AReflectiveSurfaceMirrorsItsCube)
     EXPECT_GT(seen.g, seen.r + 0.1f);
 }
 
+// The eye's fill lifts a face that turns up towards the eye close by, and leaves a wall that faces it, and the same
+// face beyond the fill's reach, as the daylight alone shows them.
+TEST_F(Looks, TheEyesFillLiftsOnlyWhatTurnsUpTowardsItCloseBy)
+{
+    const Color grey(0.3f, 0.3f, 0.3f);
+    Daylight light{.sun = Color::Black(), .sky = grey, .ground = grey, .rim = Color::Black()};
+    const Quat upwards = (FromEuler({45, 0, 0}) * kBack).y > 0 ? FromEuler({45, 0, 0}) : FromEuler({-45, 0, 0});
+    struct Case {
+        const char* face;
+        Quat turn;
+        float depth;
+        bool isLifted;
+    };
+    for (const Case& face :
+         {Case{"turned up close by", upwards, 0, true}, Case{"a wall close by", kNoRotation, 0, false},
+          Case{"turned up beyond its reach", upwards, 12, false}}) {
+        const Ref<MeshRenderer> quad = AddQuad(Paint(Color::Grey(), Shader::Diffuse), {0, 0, face.depth}, Vec3(2));
+        quad->GetTransform().SetRotation(face.turn);
+        light.fillReach = 0;
+        Atmosphere::SetDaylight(light);
+        const Color unfilled = ColorAt({0, 0, face.depth});
+        light.fill = Color::White();
+        light.fillReach = 8;
+        Atmosphere::SetDaylight(light);
+        const Color filled = ColorAt({0, 0, face.depth});
+        if (face.isLifted)
+            EXPECT_GT(filled.r, unfilled.r + 0.1f) << face.face;
+        else
+            EXPECT_THAT(filled, IsNearly(unfilled)) << face.face;
+        DestroyNow(quad->GetObject());
+    }
+}
+
 TEST_F(Looks, GlassAndAddedLightLetTheBackgroundThrough)
 {
     camera->SetBackgroundColor(Color::Blue());

@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
+#include "engine/device/Screen.h"
+#include "engine/scene/World.h"
 #include "game/hero/GrummController.h"
+#include "kits/widgets/text/Text3D.h"
 #include "presentation/camera/CameraBehaviours.h"
 #include "support/GameTest.h"
 
@@ -45,6 +48,34 @@ TEST_F(CameraTest, EveryViewThatTheGameAsksForIsThere)
     rig->BeginUse("Sideways", true);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("Unknown Camera Behaviour: Sideways"));
     EXPECT_EQ(rig->CurrentBehaviour(), rig->GetBehaviour("CoinJump"));
+}
+
+// A window narrower than a phone sees higher rather than cutting off the sides: the menu's board of the best score
+// keeps its words inside it. Phones see as the view is authored.
+TEST_F(CameraTest, AWindowNarrowerThanAPhoneKeepsTheMenusBoardInSight)
+{
+    rig->BeginUse("FollowCutscene", false);
+    const float authored = rig->GetBehaviour("FollowCutscene")->fieldOfView;
+    const Ref<SceneObject> board = World::Find("BestScore");
+    ASSERT_TRUE(board);
+    for (const Display display : {Display{540, 960}, Display{411, 960}, Display{360, 1000}, Display{300, 1000}}) {
+        host.display = display;
+        RunFrames(2);
+        const Camera& camera = *rig->mainCamera;
+        if (display.width * 21 >= display.height * 9) {
+            EXPECT_NEAR(camera.FieldOfView(), authored, 0.05f) << display.width;
+        }
+        float left = float(display.width);
+        float right = 0;
+        for (const Ref<Text3D>& text : board->GetComponentsInChildren<Text3D>())
+            for (const Vec3& corner : text->WorldBounds().Corners()) {
+                const float x = camera.WorldToScreenPoint(corner).x;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        EXPECT_GE(left, 8) << display.width << "x" << display.height;
+        EXPECT_LE(right, display.width - 8) << display.width << "x" << display.height;
+    }
 }
 
 TEST_F(CameraTest, ABlendTakesItsTimeAndEndsOnTheNewPose)

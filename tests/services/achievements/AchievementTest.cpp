@@ -1,5 +1,7 @@
+#include "engine/device/Prefs.h"
 #include "engine/physics/Collider.h"
 #include "kits/widgets/display/Label.h"
+#include "profile/accounts/StandInSocialNetwork.h"
 #include "services/achievements/LocalGameService.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/achievements/QWAchievementTrigger.h"
@@ -143,6 +145,44 @@ TEST_F(Achievements, TheStandInBoardNamesItsBoardsAndSaysWhenItIsEmpty)
     EXPECT_THAT(board, testing::Not(HasSubstr("best-score")));
     EXPECT_THAT(board, testing::Not(HasSubstr(Localise("Leaderboards_NoResults"))));
     EXPECT_EQ(LocaliseNumber(12500), "12,500");
+}
+
+// A platform's service remembers its player's deeds when the game starts again, and knows him by his account's name,
+// never by the machine's.
+TEST_F(Achievements, TheStandInRemembersOverARestartUnderTheAccountsName)
+{
+    struct SignedIn : LocalGameService {
+        InstallState Availability() const override { return InstallState::SUCCESS; }
+    };
+    const auto shown = [&](IGameService& service, void (IGameService::*view)()) {
+        (service.*view)();
+        RunFrames(2);
+        const std::string text(UIScreen::GetLabel("ManagedLabel MessageMessage")->Text());
+        Strike(Key::Escape);
+        RunFrames(2);
+        return text;
+    };
+    {
+        SignedIn service;
+        service.Authenticate({});
+        EXPECT_EQ(service.UserName(), "miner");
+        service.ReportScore("best-score", 1441, {});
+        service.ReportScore("best-score", 338, {});
+        service.ReportProgress("grumm-is-back-1", 100, {});
+        service.ReportProgress("grumm-is-back-3", 4, {});
+        service.ReportProgress("grumm-is-back-2", 20.5, {});
+    }
+    Prefs::SetString(StandInSocialNetwork::kAccountKey, "pip");
+    SignedIn later;
+    later.Authenticate({});
+    const std::string board = shown(later, &IGameService::ShowLeaderboards);
+    EXPECT_THAT(board, HasSubstr("pip"));
+    EXPECT_THAT(board, HasSubstr(Localise("GameService_best-score") + ": " + LocaliseNumber(1441)));
+    // Under way, the nearest to being won comes first, by its title.
+    EXPECT_EQ(shown(later, &IGameService::ShowAchievements),
+              Localise("GameService_Progress", 1, 2) + "\n" +
+                  Localise("GameService_UnderWay", Localise("Rank2_GrummIsBack_Title"), "20") + "\n" +
+                  Localise("GameService_UnderWay", Localise("Rank3_GrummIsBack_Title"), "4"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/screens/service/LanguagePopup.h"
 #include "ui/screens/service/MarloMatchPopup.h"
 #include "ui/screens/service/PrivacyMessage.h"
+#include "ui/screens/service/RateMeScreen.h"
 #include "ui/screens/service/UpdateAvailablePopup.h"
 
 namespace grumm {
@@ -122,7 +123,10 @@ TEST_F(ServiceDialogs, TheInvitationsPicturesTakeTurnsTheNextJustBeneath)
     std::vector<Ref<Picture>> pictures;
     for (std::string_view name : {"Promo1", "Promo2", "Promo3"})
         pictures.push_back(window->Find(name)->GetComponent<Picture>());
+    const Label& caption = *window->Find("Caption")->GetComponent<Label>();
     const auto expectOnTop = [&](size_t shown) {
+        // The picture's words are a text of the player's language, not drawn into the picture.
+        EXPECT_EQ(caption.Text(), Localise(Format("MarloMatch_Caption{0}", shown + 1)));
         for (size_t step = 0; step < pictures.size(); ++step) {
             const Picture& picture = *pictures[(shown + step) % pictures.size()];
             SCOPED_TRACE(Format("{0} after {1}", step, shown));
@@ -144,6 +148,42 @@ TEST_F(ServiceDialogs, TheInvitationsPicturesTakeTurnsTheNextJustBeneath)
     RunFrames(2);
     expectOnTop(0);
     popup.HideMenu();
+}
+
+// The store's page, the update and the invitation's game open in the browser. Where none opens them, a message says
+// where the page is, over the menu: a press never passes without a sign.
+TEST_F(ServiceDialogs, APageThatNoBrowserOpensIsNamedInAMessage)
+{
+    Boot();
+    const auto pressed = [&](UIScreen& screen, void (*press)(), bool hasBrowser) {
+        host.shell.hasBrowser = hasBrowser;
+        host.shell.openedUrls.clear();
+        screen.ShowMenu();
+        RunFrames(2);
+        press();
+        RunFrames(3);
+        const bool said = UIScreen::TopScreen().Get() == Message::Instance().Get();
+        const std::string text(said ? UIScreen::GetLabel("ManagedLabel MessageMessage")->Text() : "");
+        if (said) {
+            Strike(Key::Escape);
+            RunFrames(2);
+        }
+        screen.HideMenu();
+        RunFrames(2);
+        EXPECT_EQ(host.shell.openedUrls.size(), 1u);
+        return host.shell.openedUrls.empty() ? std::string("(none)") : said ? text : std::string();
+    };
+    const auto rate = [] { RateMeScreen::Instance()->YesCallback(); };
+    const auto update = [] { UpdateAvailablePopup::Instance()->UpdateCallback(); };
+    const auto invite = [] { MarloMatchPopup::Instance()->PlayCallback(); };
+    const std::string store = "https://grumm.example/rate";
+    const std::string marlo = "https://grumm.example/marlo-match";
+    EXPECT_EQ(pressed(*RateMeScreen::Instance(), rate, false), Localise("Privacy_NotOpened", store));
+    EXPECT_EQ(Prefs::GetInt(RateThisApp::HAS_RATED_APP), 1);
+    EXPECT_EQ(pressed(*UpdateAvailablePopup::Instance(), update, false), Localise("Privacy_NotOpened", store));
+    EXPECT_EQ(pressed(*MarloMatchPopup::Instance(), invite, false), Localise("Privacy_NotOpened", marlo));
+    for (const auto press : {+rate, +update, +invite})
+        EXPECT_EQ(pressed(*MarloMatchPopup::Instance(), press, true), "");
 }
 
 TEST_F(ServiceDialogs, TheUpdateIsOfferedOnlyForAHigherVersionThanThisOne)

@@ -26,7 +26,7 @@ layout(location = 7) in mat3x4 a_Pose;
 
 layout(std140) uniform View {
     mat4 viewProjection;
-    vec4 right, up, forward, bend, towardsSun, sun, sky, ground, rim, nearFog, farFog, fogRanges, wind, skySpread, outline;
+    vec4 right, up, forward, bend, towardsSun, sun, sky, ground, rim, fill, nearFog, farFog, fogRanges, wind, skySpread, outline;
     vec4 skyStops[6];
 } view;
 
@@ -98,6 +98,13 @@ vec3 Daylight(vec3 normal)
 {
     return mix(view.ground.rgb, view.sky.rgb, normal.y * 0.5 + 0.5) +
            view.sun.rgb * Saturate(dot(normal, view.towardsSun.xyz) * 0.85 + 0.15);
+}
+
+// The eye's fill, on the faces that turn up towards it. Level ground, seen at a slant, gets next to none of it.
+vec3 Fill(vec3 normal, vec3 sight, float range)
+{
+    float facing = Saturate(-dot(normal, sight));
+    return view.fill.rgb * (facing * facing * Saturate(normal.y) * Saturate(2.0 - 2.0 * range * view.fill.w));
 }
 
 // Level ground is always seen at a slant, and gets next to no rim.
@@ -175,7 +182,7 @@ void main()
     float isLit = step(1e-20, normalSize) * IS_LIT;
     vec3 sight = mix(position / max(range, 1e-6), view.forward.xyz, view.forward.w);
     added += Shine(normal, sight) * (color.rgb * 0.5 + 0.5) * isLit;
-    color.rgb *= mix(vec3(1), Daylight(normal), isLit);
+    color.rgb *= mix(vec3(1), Daylight(normal) + Fill(normal, sight, range), isLit);
 #if REFLECTING
     vec2 onBall = vec2(dot(normal, view.right.xyz), dot(normal, view.up.xyz)) * 0.48 + 0.5;
     added += textureLod(u_Second, onBall, 0.0).rgb * REFLECTION;
@@ -241,6 +248,7 @@ ViewBlock::ViewBlock(const Camera& camera) : viewProjection(camera.RelativeViewP
         const Bend world = Atmosphere::GetBend();
         bend = {world.size * Bend::kScale, world.start};
         TakeFogs();
+        TakeFill();
     }
     TakeSky();
 }
@@ -253,6 +261,14 @@ void ViewBlock::TakeDaylight()
     sky = light.sky;
     ground = light.ground;
     rim = light.rim;
+}
+
+// Only the world's view is filled from the eye, as only it is fogged.
+void ViewBlock::TakeFill()
+{
+    const Daylight light = Atmosphere::GetDaylight();
+    if (light.fillReach > 0)
+        fill = {light.fill.r, light.fill.g, light.fill.b, 1 / light.fillReach};
 }
 
 void ViewBlock::TakeFogs()

@@ -36,6 +36,7 @@ struct ViewBlock {
     Vec4 bend{0};        // sizes, starts
     Vec4 towardsSun{0};  // w: strength of the sheen
     Color sun, sky, ground, rim;
+    Vec4 fill{0};           // w: one over its reach
     Color nearFog, farFog;  // opacity is density
     Vec4 fogRanges{0};      // for each, the start and one over the length
     Vec4 wind{0};           // w: phase
@@ -46,6 +47,7 @@ struct ViewBlock {
 private:
     void TakeDaylight();
     void TakeFogs();
+    void TakeFill();
     void TakeSky();
 };
 

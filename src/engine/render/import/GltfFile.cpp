@@ -13,19 +13,6 @@ double NumberAt(const unsigned char* bytes, bool isNormalised)
     return isNormalised && std::is_integral_v<T> ? double(value) / std::numeric_limits<T>::max() : value;
 }
 
-auto ReaderOf(int componentType)
-{
-    switch (componentType) {
-    case TINYGLTF_COMPONENT_TYPE_BYTE: return &NumberAt<int8_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return &NumberAt<uint8_t>;
-    case TINYGLTF_COMPONENT_TYPE_SHORT: return &NumberAt<int16_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return &NumberAt<uint16_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return &NumberAt<uint32_t>;
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return &NumberAt<float>;
-    default: throw ContentError("an accessor has an unknown type");
-    }
-}
-
 std::span<const unsigned char> Slice(std::span<const unsigned char> bytes, size_t offset, size_t size)
 {
     if (offset > bytes.size() || size > bytes.size() - offset)
@@ -40,6 +27,66 @@ bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, i
     if (image->bufferView < 0)
         image->image.assign(bytes, bytes + size);
     return true;
+}
+
+// Where an accessor's elements lie, all of them within their buffer.
+struct Elements {
+    const unsigned char* first = nullptr;
+    size_t count = 0;
+    size_t width = 0;
+    size_t numberSize = 0;
+    size_t stride = 0;
+    int type = 0;
+    bool isNormalised = false;
+};
+
+// Each element is checked to lie in the buffer once, by its last: the elements are evenly spaced.
+Elements ElementsOf(const tinygltf::Model& model, int accessorIndex)
+{
+    const tinygltf::Accessor& accessor = model.accessors.at(accessorIndex);
+    if (tinygltf::GetComponentSizeInBytes(accessor.componentType) <= 0)
+        throw ContentError("an accessor has an unknown type");
+    const tinygltf::BufferView& view = model.bufferViews.at(accessor.bufferView);
+    const auto bytes = Slice(model.buffers.at(view.buffer).data, view.byteOffset, view.byteLength);
+    Elements elements{.count = accessor.count,
+                      .width = size_t(tinygltf::GetNumComponentsInType(accessor.type)),
+                      .numberSize = size_t(tinygltf::GetComponentSizeInBytes(accessor.componentType)),
+                      .type = accessor.componentType,
+                      .isNormalised = accessor.normalized};
+    elements.stride = view.byteStride ? view.byteStride : elements.width * elements.numberSize;
+    if (elements.count > 0) {
+        elements.first = Slice(bytes, accessor.byteOffset, 0).data();
+        const size_t last = elements.count - 1;
+        if (last > 0 && elements.stride > bytes.size() / last)
+            throw ContentError("an accessor reaches beyond its buffer");
+        Slice(bytes, accessor.byteOffset + last * elements.stride, elements.width * elements.numberSize);
+    }
+    return elements;
+}
+
+template <class T, class Take>
+void EachNumberAs(const Elements& elements, Take& take)
+{
+    for (size_t i = 0; i < elements.count; ++i) {
+        const unsigned char* element = elements.first + i * elements.stride;
+        for (size_t n = 0; n < elements.width; ++n)
+            take(NumberAt<T>(element + n * sizeof(T), elements.isNormalised));
+    }
+}
+
+// Gives `take` each number of the elements in turn. Normalised ones come as fractions.
+template <class Take>
+void EachNumber(const Elements& elements, Take take)
+{
+    switch (elements.type) {
+    case TINYGLTF_COMPONENT_TYPE_BYTE: return EachNumberAs<int8_t>(elements, take);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return EachNumberAs<uint8_t>(elements, take);
+    case TINYGLTF_COMPONENT_TYPE_SHORT: return EachNumberAs<int16_t>(elements, take);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return EachNumberAs<uint16_t>(elements, take);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return EachNumberAs<uint32_t>(elements, take);
+    case TINYGLTF_COMPONENT_TYPE_FLOAT: return EachNumberAs<float>(elements, take);
+    default: throw ContentError("an accessor has an unknown type");
+    }
 }
 
 }  // namespace
@@ -63,34 +110,30 @@ GltfFile::GltfFile(std::string_view bytes)
     }
 }
 
-std::vector<double> GltfFile::Numbers(int accessorIndex) const
+std::vector<double> GltfFile::Numbers(int accessor) const
 {
-    const tinygltf::Accessor& accessor = m_Model.accessors.at(accessorIndex);
-    const tinygltf::BufferView& view = m_Model.bufferViews.at(accessor.bufferView);
-    const auto bytes = Slice(m_Model.buffers.at(view.buffer).data, view.byteOffset, view.byteLength);
-    const auto read = ReaderOf(accessor.componentType);
-    const size_t width = tinygltf::GetNumComponentsInType(accessor.type);
-    const size_t numberSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-    const size_t stride = view.byteStride ? view.byteStride : width * numberSize;
-
     std::vector<double> numbers;
-    for (size_t i = 0; i < accessor.count; ++i) {
-        const auto element = Slice(bytes, accessor.byteOffset + i * stride, width * numberSize);
-        for (size_t n = 0; n < width; ++n)
-            numbers.push_back(read(&element[n * numberSize], accessor.normalized));
-    }
+    const Elements elements = ElementsOf(m_Model, accessor);
+    numbers.reserve(elements.count * elements.width);
+    EachNumber(elements, [&](double number) { numbers.push_back(number); });
     return numbers;
 }
 
+// The numbers go into the vectors in turn, so that each column of a matrix is a vector.
 std::vector<Vec4> GltfFile::Vectors(int accessor, Vec4 fill) const
 {
     if (accessor < 0)
         return {};
-    const std::vector<double> numbers = Numbers(accessor);
-    const size_t width = std::min(tinygltf::GetNumComponentsInType(m_Model.accessors[accessor].type), 4);
-    std::vector<Vec4> vectors(numbers.size() / width, fill);
-    for (size_t i = 0; i < vectors.size() * width; ++i)
-        vectors[i / width][int(i % width)] = float(numbers[i]);
+    const Elements elements = ElementsOf(m_Model, accessor);
+    const size_t width = std::min<size_t>(elements.width, 4);
+    std::vector<Vec4> vectors(elements.count * elements.width / width, fill);
+    const size_t used = vectors.size() * width;
+    size_t next = 0;
+    EachNumber(elements, [&](double number) {
+        if (next < used)
+            vectors[next / width][int(next % width)] = float(number);
+        ++next;
+    });
     return vectors;
 }
 

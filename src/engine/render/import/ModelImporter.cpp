@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Importer.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/import/GltfFile.h"
@@ -15,6 +16,23 @@ namespace engine {
 namespace {
 
 constexpr int kMaxDepth = 128;
+constexpr std::string_view kModelExtension = ".glb";
+
+// A mesh of a model of the game's own, read again from the file as it lay at the loading. Nothing if it has gone or
+// changed past reading.
+Mesh::Reader ReaderOf(std::string file, int mesh, int skin)
+{
+    return [file = std::move(file), mesh, skin]() -> std::optional<MeshData> {
+        const std::optional<std::string> bytes = Resources::Store().Read(file);
+        if (!bytes)
+            return std::nullopt;
+        try {
+            return ReadMesh(GltfFile(*bytes), mesh, skin);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+}
 
 Vec3 VectorOr(const std::vector<double>& numbers, Vec3 missing)
 {
@@ -94,8 +112,13 @@ private:
         if (!mesh) {
             const std::string& name = m_File->meshes.at(node.mesh).name;
             const bool isUnique = !name.empty() && m_MeshNames.insert(name).second;
-            mesh = m_Import.Keep(isUnique ? name : fmt::format("{}.{}", name, node.mesh),
-                                 CreateAsset<Mesh>(ReadMesh(m_File, node.mesh, node.skin)));
+            const Ref<Mesh> read = CreateAsset<Mesh>(ReadMesh(m_File, node.mesh, node.skin));
+            // Many of the game's meshes wait for a run, while the menu draws none of them; a bundle's file may be gone
+            // by the time they are needed.
+            if (&m_Import.Store() == &Resources::Store())
+                read->ReadAgainWhenNeeded(
+                    ReaderOf(std::string(m_Import.Path()).append(kModelExtension), node.mesh, node.skin));
+            mesh = m_Import.Keep(isUnique ? name : fmt::format("{}.{}", name, node.mesh), read);
         }
         return mesh;
     }
@@ -128,7 +151,7 @@ Ref<Object> ImportModel(Import& import)
     return top;
 }
 
-const Importer kModels(".glb", &ImportModel);
+const Importer kModels(kModelExtension, &ImportModel);
 
 }  // namespace
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "ui/screens/service/MarloMatchPopup.h"
 
 #include "engine/device/Application.h"
+#include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Picture.h"
+#include "services/localisation/LocalisationManager.h"
 #include "services/messages/MessageManager.h"
+#include "ui/screens/service/RateMeScreen.h"
 
 namespace grumm {
 
@@ -20,13 +23,18 @@ void MarloMatchPopup::CreateMessage()
 
 void MarloMatchPopup::PlayCallback()
 {
-    Application::OpenUrl(m_InstallUrl);
+    if (!Application::OpenUrl(m_InstallUrl)) {
+        Log::Warning("Nothing opened the page " + m_InstallUrl);
+        RateMeScreen::SayWherePageIs("MarloMatch_Title", m_InstallUrl);
+    }
 }
 
 DESCRIBE(MarloMatchControl)
 {
     FIELD(m_PromoList);
     FIELD(m_ImageTime);
+    FIELD(m_Caption);
+    FIELD(m_CaptionIds);
 }
 
 void MarloMatchControl::OnActivated()
@@ -57,6 +65,8 @@ void MarloMatchControl::ShowPicture(int index)
         current->SetColor(Color::White());
         current->SetDepth(1);
     }
+    if (m_Caption)
+        m_Caption->SetText(size_t(index) < m_CaptionIds.size() ? Localise(m_CaptionIds[size_t(index)]) : "");
     Color grey = Color::White() * 0.5f;
     grey.a = 1;
     for (int step = 1; step < count; ++step) {

@@ -21,7 +21,8 @@ private:
     std::string m_InstallUrl = "https://grumm.example/marlo-match";
 };
 
-// Shows the pop-up's pictures in turn, the current one on top and the others greyed out beneath it in order.
+// Shows the pop-up's pictures in turn, the current one on top and the others greyed out beneath it in order. The
+// caption above them reads the text of the picture on top, in the player's language.
 class MarloMatchControl : public Component {
     TYPE(MarloMatchControl, Component);
 
@@ -33,7 +34,9 @@ private:
     void OnFrame() override;
 
     std::vector<Ref<Picture>> m_PromoList;
-    float m_ImageTime = 1;  // seconds a picture
+    Ref<Label> m_Caption;                   // may be empty
+    std::vector<std::string> m_CaptionIds;  // a text id for each picture
+    float m_ImageTime = 1;                  // seconds a picture
     float m_Timer = 0;
     int m_PromoPicIndex = 0;  // the next to show
 };

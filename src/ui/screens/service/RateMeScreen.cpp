@@ -3,7 +3,9 @@
 #include "base/DelayedCalls.h"
 #include "engine/device/Application.h"
 #include "engine/device/Prefs.h"
+#include "services/localisation/LocalisationManager.h"
 #include "services/metrics/MetricsManager.h"
+#include "ui/screens/Message.h"
 
 namespace grumm {
 
@@ -59,15 +61,25 @@ DESCRIBE(RateMeScreen)
     METHOD(AfterYes);
 }
 
-void RateMeScreen::OpenAppStoreURL()
+bool RateMeScreen::OpenAppStoreURL()
 {
-    if (const Ref<RateMeScreen> screen = Instance())
-        Application::OpenUrl(screen->m_RatingGooglePlayURL);
+    const Ref<RateMeScreen> screen = Instance();
+    if (!screen)
+        return false;
+    if (Application::OpenUrl(screen->m_RatingGooglePlayURL))
+        return true;
+    Log::Warning("Nothing opened the store page " + screen->m_RatingGooglePlayURL);
+    return false;
+}
+
+void RateMeScreen::SayWherePageIs(std::string_view titleId, std::string_view url)
+{
+    Message::Instance()->DisplaySimpleMessage(Localise(titleId), Localise("Privacy_NotOpened", url));
 }
 
 void RateMeScreen::YesCallback()
 {
-    OpenAppStoreURL();
+    m_IsPageUnopened = !OpenAppStoreURL();
     InvokeFrameQW(*this, "AfterYes", 1);
     LogRate("Close");
 }
@@ -77,6 +89,8 @@ void RateMeScreen::AfterYes()
     HideMenu();
     LogRate("Yes");
     SetRated();
+    if (std::exchange(m_IsPageUnopened, false))
+        SayWherePageIs("RateTitle", m_RatingGooglePlayURL);
 }
 
 void RateMeScreen::NoCallback()

@@ -27,8 +27,13 @@ public:
     std::string_view ScreenName() const override { return "RateThisApp"; }
     bool ReadyToDisplayMessage() override { return true; }
 
-    // Opens the game's page in the store, where it can be rated or updated.
-    static void OpenAppStoreURL();
+    // Opens the game's page in the store, where it can be rated or updated; false where nothing opened it.
+    static bool OpenAppStoreURL();
+    // Where nothing opened a page, a message box under that title says where it is: a press never passes without a
+    // sign.
+    static void SayWherePageIs(std::string_view titleId, std::string_view url);
+
+    const std::string& StorePageUrl() const { return m_RatingGooglePlayURL; }
 
     void YesCallback();
     void NoCallback();
@@ -45,6 +50,7 @@ private:
     Vec3 m_FocalPosition;
     float m_FocalScale = 1;
     Vec3 m_FocalRotation;
+    bool m_IsPageUnopened = false;
 };
 
 }  // namespace grumm

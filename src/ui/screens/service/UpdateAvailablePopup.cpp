@@ -27,7 +27,8 @@ void UpdateAvailablePopup::CreateMessage()
 
 void UpdateAvailablePopup::UpdateCallback()
 {
-    RateMeScreen::OpenAppStoreURL();
+    if (!RateMeScreen::OpenAppStoreURL())
+        RateMeScreen::SayWherePageIs("UpdateAvailable", RateMeScreen::Instance()->StorePageUrl());
 }
 
 }  // namespace grumm
