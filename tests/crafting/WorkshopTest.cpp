@@ -24,7 +24,31 @@ namespace {
 using Quillwort::Crafting::Craftable;
 using Quillwort::Crafting::CraftingRecipe;
 
-class Workshop : public GameTest {
+// A game whose pointer drags from one object to another, as a finger does.
+class Dragging : public GameTest {
+protected:
+    // Without a place to go to, a tap.
+    void Drag(const SceneObject& from, const SceneObject* to)
+    {
+        const Vec2 start = ScreenPointOf(from).value();
+        DragTo(start, to ? ScreenPointOf(*to).value() : start);
+    }
+
+    void DragTo(Vec2 start, Vec2 end)
+    {
+        host.input.MoveMouse(start);
+        host.input.Press(MouseButton::Left);
+        RunFrames(1);
+        for (int frame = 1; frame <= 20; ++frame) {
+            host.input.MoveMouse(glm::mix(start, end, frame / 20.0f));
+            RunFrames(1);
+        }
+        host.input.Release(MouseButton::Left);
+        RunFrames(2);
+    }
+};
+
+class Workshop : public Dragging {
 protected:
     void SetUp() override
     {
@@ -165,6 +189,57 @@ TEST_F(Workshop, EveryPopUpOverTheBenchIsDrawnInFrontOfIt)
     EXPECT_TRUE(Page().CraftingDisplay()->GetObject().IsActiveSelf());
 }
 
+// A mineral dragged up from the strip lands on the plate it is let go over, and the strip stays where the finger left
+// it, so that the next drag picks up the mineral the player sees there.
+TEST_F(Workshop, ADropFillsThePlateItIsLetGoOverAndLeavesTheStripWhereItWas)
+{
+    for (const std::string_view id : {"GlowingMushroom", "ShinyGoatTuft", "SeaShell"})
+        Manager().AddCraftableInventory(Manager().FindCraftable(id), 2);
+    host.display = {405, 960};
+    Page().ShowMenu(CraftingPage::Page::Crafting);
+    RunSeconds(2);
+    GrummCraftingTable& bench = *Page().CraftingDisplay();
+    GrummInventoryDisplay& strip = *Page().InventoryDisplay();
+    const auto tile = [&](std::string_view id) -> SceneObject& {
+        return strip.GetTile(Manager().FindCraftable(id))->GetObject();
+    };
+    // Where a mineral lies on the strip, brought into sight first as the player scrolls the strip to it.
+    const auto inSight = [&](std::string_view id) {
+        if (!ScreenPointOf(tile(id))) {
+            strip.CenterOnCraftable(Manager().FindCraftable(id), {});
+            RunSeconds(1.5f);
+        }
+        return ScreenPointOf(tile(id)).value();
+    };
+    const auto onSlot = [&](int slot) {
+        const auto* stack = bench.Ingredients()[slot]->Craftable();
+        return stack && stack->Type ? stack->Type->Identifier : std::string();
+    };
+
+    for (const auto& [id, slot] : {std::pair{"GlowingMushroom", 0}, {"ShinyGoatTuft", 1}, {"SeaShell", 2}}) {
+        const Vec2 before = inSight(id);
+        // Up and a little aside, as a thumb goes.
+        DragTo(before, ScreenPointOf(bench.Ingredients()[slot]->GetObject()).value() + Vec2(12, 0));
+        RunSeconds(1);
+        EXPECT_EQ(onSlot(slot), id);
+        const std::optional<Vec2> after = ScreenPointOf(tile(id));
+        ASSERT_TRUE(after) << "the strip moved " << id << " out of sight";
+        EXPECT_NEAR(after->x, before.x, 2) << "the strip moved under " << id;
+    }
+    EXPECT_EQ(onSlot(0), "GlowingMushroom");
+
+    // The pot stands behind the middle plate: a mineral let go over the pot is no drop on that plate.
+    bench.ClearDisplay();
+    DragTo(inSight("GlowingMushroom"), ScreenPointOf(bench.Ingredients()[1]->GetObject()).value());
+    ASSERT_EQ(onSlot(1), "GlowingMushroom");
+    const Vec2 plate = ScreenPointOf(bench.Ingredients()[1]->GetObject()).value();
+    const Vec2 pot = ScreenPointOf(bench.GetTransform().Find("Crafted")->GetObject()).value();
+    for (const float up : {0.5f, 0.75f}) {
+        DragTo(inSight("SeaShell"), glm::mix(plate, pot, up));
+        EXPECT_EQ(onSlot(1), "GlowingMushroom") << "let go " << up << " of the way up to the pot";
+    }
+}
+
 TEST_F(Workshop, TheNoticeOfAFinishedCraftShowsWhatItMade)
 {
     const Ref<CraftingRecipe> recipe = TimedRecipe();
@@ -234,7 +309,7 @@ TEST_F(NewRecipeNotice, ARecipeIsToldOfOnceAndNeverWhileAnIngredientIsHidden)
 }
 
 // A first visit to the workshop, with the tutorial still to play.
-class WorkshopTutorial : public GameTest {
+class WorkshopTutorial : public Dragging {
 protected:
     void SetUp() override
     {
@@ -274,22 +349,6 @@ protected:
             return false;
         RunSeconds(1);
         return true;
-    }
-
-    // Without a place to go to, a tap.
-    void Drag(const SceneObject& from, const SceneObject* to)
-    {
-        const Vec2 start = ScreenPointOf(from).value();
-        const Vec2 end = to ? ScreenPointOf(*to).value() : start;
-        host.input.MoveMouse(start);
-        host.input.Press(MouseButton::Left);
-        RunFrames(1);
-        for (int frame = 1; frame <= 20; ++frame) {
-            host.input.MoveMouse(glm::mix(start, end, frame / 20.0f));
-            RunFrames(1);
-        }
-        host.input.Release(MouseButton::Left);
-        RunFrames(2);
     }
 };
 

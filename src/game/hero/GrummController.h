@@ -104,7 +104,9 @@ public:
     float SwitchLaneSpeed() const;
     float LaneSwitchingProgress() const { return 1 - m_LaneSwitchingProgress / SwitchLaneSpeed(); }
     float LaneSwitchingProgressCurve() const;
-    void DoAction(eAction action) { m_ActionCallback.Raise(action); }
+    void DoAction(eAction action);
+    // The hint of the tutorial step that the action does is taken down: it asks for nothing more.
+    void PassTutorialHint(eAction action);
 
     // Motion.
     // Upwards, in a jump or a fall.

@@ -81,6 +81,29 @@ void GrummController::ShowTutorialStep(std::string name, float at)
         SetSlowDownTime(m_TutorialSlowDownTime);
 }
 
+void GrummController::DoAction(eAction action)
+{
+    m_ActionCallback.Raise(action);
+    PassTutorialHint(action);
+}
+
+void GrummController::PassTutorialHint(eAction action)
+{
+    if (m_TutorialStep.empty())
+        return;
+    std::string_view done;
+    switch (action) {
+    case eAction::LaneChange: done = m_CurrentLaneChangeDirection < 0 ? "Tutorial_Left" : "Tutorial_Right"; break;
+    case eAction::Jumnp:
+    case eAction::DoubleJump: done = "Tutorial_Jump"; break;
+    case eAction::Duck: done = "Tutorial_Duck"; break;
+    case eAction::Slam: done = "Tutorial_Slam"; break;
+    default: return;
+    }
+    if (m_TutorialStep == done && UI::Instance())
+        UI::Instance()->TutorialHide(m_TutorialStep);
+}
+
 void GrummController::RestartTutorialStep()
 {
     ResetToSpawnPoint();

@@ -1,5 +1,6 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
+#include "kits/widgets/input/EventCamera.h"
 #include "services/achievements/LocalGameService.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/bulletins/BulletinManager.h"
@@ -8,11 +9,54 @@
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
+#include "ui/screens/themes/ThemeSelectScreen.h"
 
 namespace grumm {
 namespace {
 
 using MenuScreensTest = GameTest;
+
+// The mouse's wheel scrolls the list of worlds, wherever over the list it is turned, as it scrolls the shop.
+TEST_F(MenuScreensTest, TheWheelScrollsTheWorldsList)
+{
+    Launch();
+    Profile().SetSettingCloud("TutorialComplete", true);
+    Boot();
+    ThemeSelectScreen::Instance()->ShowMenu();
+    RunSeconds(1);
+    const Ref<Transform> list = ThemeSelectScreen::Instance()->GetTransform().FindDescendant("List");
+    ASSERT_TRUE(list);
+    const Ref<Transform> tiles = list->Find("Tiles");
+    ASSERT_GE(tiles->ChildCount(), 4) << "too few worlds to scroll";
+    // Over each of the first worlds, which are in sight whole, over its button, and in the gap below it.
+    std::vector<std::pair<std::string, Vec2>> spots;
+    for (const Transform& tile : tiles->Children()) {
+        if (tile.SiblingIndex() >= 3)
+            break;
+        const std::optional<Vec2> at = ScreenPointOf(tile.GetObject());
+        if (!at)
+            continue;
+        spots.emplace_back(tile.Name(), *at);
+        if (const Ref<Transform> buy = tile.FindDescendant("Buy"); buy && buy->GetObject().IsActiveInHierarchy())
+            if (const std::optional<Vec2> button = ScreenPointOf(buy->GetObject()))
+                spots.emplace_back(tile.Name() + "'s button", *button);
+        const int next = tile.SiblingIndex() + 1;
+        if (next < tiles->ChildCount())
+            if (const std::optional<Vec2> below = ScreenPointOf(tiles->Child(next).GetObject()))
+                spots.emplace_back("below " + tile.Name(), (*at + *below) / 2.0f);
+    }
+    for (const auto& [what, at] : spots) {
+        const float before = list->LocalPosition().y;
+        host.input.MoveMouse(at);
+        RunFrames(1);
+        host.input.TurnWheel(-1);
+        RunSeconds(0.5f);
+        EXPECT_GT(list->LocalPosition().y, before + 1)
+            << "the wheel " << (what.starts_with("below") ? "" : "over ") << what;
+        host.input.TurnWheel(1);
+        RunSeconds(1);
+    }
+}
 
 TEST_F(MenuScreensTest, AChangeOfServerIsAnnouncedOnce)
 {

@@ -100,9 +100,20 @@ TEST_F(ServiceDialogs, TheLanguageChooserMarksTheChosenLanguage)
     chooser.ShowMenu();
     RunFrames(3);
     chooser.ChooseLanguage("ja");
+    RunFrames(2);
+    EXPECT_TRUE(Message::Instance()->IsScreenActive()) << "the new language waits for a restart, and says so";
     Message::Instance()->HideMenu();
     RunFrames(2);
     EXPECT_EQ(marked(), Rows{"ja"});
+
+    // The language in use, chosen again (here, taking back a choice that waited for a restart), just closes.
+    chooser.ShowMenu();
+    RunFrames(3);
+    chooser.ChooseLanguage("en");
+    RunFrames(2);
+    EXPECT_FALSE(Message::Instance()->IsScreenActive());
+    EXPECT_FALSE(chooser.IsScreenActive());
+    EXPECT_EQ(marked(), Rows{"en"});
 }
 
 // The picture on show is white on top; the others lie beneath it in the order in which they come next, greyed out.

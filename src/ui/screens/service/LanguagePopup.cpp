@@ -61,11 +61,14 @@ void LanguagePopup::ShowMenu_InvokeNextFrame()
         carousel->ResetPosition();
 }
 
+// The language that the game already speaks needs no restart, and is not told of as if it did.
 void LanguagePopup::ChooseLanguage(std::string code)
 {
     HideMenu();
-    Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Language),
-                                              Localise(LocalisationEnum::Language_Reset));
+    const Ref<LocalisationManager> manager = LocalisationManager::Instance();
+    if (!manager || manager->CurrentLanguage() != code)
+        Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Language),
+                                                  Localise(LocalisationEnum::Language_Reset));
     Prefs::SetString(LocalisationManager::kLanguageKey, code);
     Prefs::Save();
 }

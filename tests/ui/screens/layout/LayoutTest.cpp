@@ -1,6 +1,7 @@
 #include "TessNet/config/TessNetTime.h"
 #include "crafting/GrummCraftingManager.h"
 #include "crafting/screens/CraftingPage.h"
+#include "crafting/tutorial/CraftingTutorial.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -49,6 +50,7 @@
 #include "ui/screens/service/PrivacyMessage.h"
 #include "ui/screens/themes/ThemeSelectScreen.h"
 #include "ui/screens/toasts/ToastManager.h"
+#include "ui/widgets/FancyLabel.h"
 
 #include <map>
 #include <ranges>
@@ -294,6 +296,30 @@ void ShowThroughFaults(int shadeDepth, const Rect& window, std::vector<std::stri
     }
 }
 
+// A text or a plate that lies over the window of a list that scrolls up and down, and is not part of it: the list's
+// rows pass under it as it scrolls, and its first row is hidden at the start.
+template <typename Readables>
+void ListWindowFaults(const Readables& readables, int shadeDepth, std::vector<std::string>& faults)
+{
+    for (const Ref<ScrollCore>& list : World::FindComponents<ScrollCore>()) {
+        const Panel& panel = list->GetPanel();
+        if (!list->IsActiveAndEnabled() || !list->CanMoveVertically() || !panel.HasWindow() ||
+            PanelDepth(panel) < shadeDepth)
+            continue;
+        const std::optional<Rect> at = ScreenRect(panel);
+        if (!at || at->width <= kSlack || at->height <= kSlack)
+            continue;
+        for (const auto& each : readables) {
+            const Transform& read = each.element->GetTransform();
+            if (each.list || read.IsChildOf(list->GetTransform()) || list->GetTransform().IsChildOf(read))
+                continue;
+            if (Overlaps(each.rect, *at))
+                faults.push_back(Format("{0} lies over the list {1} at {2}", each.where, list->GetObject().Path(),
+                                        Describe(IntersectionOf(each.rect, *at))));
+        }
+    }
+}
+
 // The faults of what is shown now, one line each.
 std::vector<std::string> LayoutFaults()
 {
@@ -480,6 +506,7 @@ std::vector<std::string> LayoutFaults()
                 faults.push_back(Format("{0} and {1} cover each other at {2}", readables[a].where, covers[b].where,
                                         Describe(IntersectionOf(drawn, other))));
         }
+    ListWindowFaults(readables, shadeDepth, faults);
     ShowThroughFaults(shadeDepth, window, faults);
     return faults;
 }
@@ -1126,6 +1153,35 @@ TEST_P(LayoutTest, TheWorkshopsCountersShowWhatItsShopCostsOverIt)
                 EXPECT_TRUE(!meets || IsDrawnOver(*part, frame))
                     << display.width << "x" << display.height << ": the frame hides " << part->GetObject().Path();
             }
+    }
+    CraftingPage::Instance()->HideMenu();
+    RunSeconds(0.5f);
+}
+
+// The workshop's recipes, and the bench with each of its lines that say where a craft went, past the bench's tour.
+TEST_P(LayoutTest, TheWorkshopsRecipesAndTheBenchsLinesFit)
+{
+    Prefs::SetString(LocalisationManager::kLanguageKey, GetParam());
+    Launch();
+    Profile().SetSettingCloud("TutorialComplete", true);
+    Profile().SetSettingCloud(CraftingTutorial::kCompleteKey, true);
+    Profile().SetSettingCloud("Currency_Coins", 2500);
+    Boot();
+    RunSeconds(2);
+    std::set<std::string> seen;
+    CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Recipes);
+    RunSeconds(1);
+    CheckEveryWindow("the workshop's recipes", seen);
+
+    CraftingPage::Instance()->ShowPage(CraftingPage::Page::Crafting);
+    RunSeconds(1);
+    const Ref<Transform> bench = CraftingPage::Instance()->GetTransform().FindDescendant("Bench");
+    for (const auto& [prompt, text] : {std::pair{"Prompt", Localise("Crafting_Collected_Inventory")},
+                                       {"AlternatePrompt", Localise("Crafting_Collected_NextStart")}}) {
+        bench->Find(prompt)->GetComponent<FancyLabel>()->Show(text, 0);
+        RunSeconds(0.5f);
+        CheckEveryWindow(Format("the workshop's bench, saying \"{0}\"", text), seen);
+        bench->Find(prompt)->GetComponent<FancyLabel>()->HideImmediate();
     }
     CraftingPage::Instance()->HideMenu();
     RunSeconds(0.5f);
