@@ -190,6 +190,22 @@ TEST_F(ServiceDialogs, APageThatNoBrowserOpensIsNamedInAMessage)
               Localise("Privacy_NotOpened", store));
     for (const auto press : {+rate, +update, +invite, +cloudUpdate})
         EXPECT_EQ(pressed(*MarloMatchPopup::Instance(), press, true), "");
+
+    // The invitation goes once its button has opened the page or said where it is, and leaves the menu answering.
+    MarloMatchPopup& invitation = *MarloMatchPopup::Instance();
+    for (const bool hasBrowser : {true, false}) {
+        host.shell.hasBrowser = hasBrowser;
+        invitation.ShowMenu();
+        RunFrames(2);
+        Tap(invitation.GetTransform().FindDescendant("Play")->GetObject());
+        EXPECT_FALSE(invitation.IsScreenActive()) << hasBrowser;
+        EXPECT_EQ(UIScreen::TopScreen().Get() == Message::Instance().Get(), !hasBrowser);
+        if (!hasBrowser) {
+            Strike(Key::Escape);
+            RunFrames(2);
+        }
+        EXPECT_FALSE(invitation.IsScreenActive()) << hasBrowser;
+    }
 }
 
 // While the card that stands in for an advert counts down, its lines are plain type that no tap answers, and only its
