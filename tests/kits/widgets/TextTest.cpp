@@ -102,6 +102,8 @@ TEST_F(TextTest, AParagraphLeavesNoWordAloneOnItsLastLine)
         {"go Unbreakable deep", 9, {"go Unbreakable", "deep"}},
         {"a b c d e f g hh", 6.5f, {"a b c d e f", "g hh"}},
         {"dig deep\ndown", 20, {"dig deep", "down"}},
+        // What it gives down is a whole word, not the end of one with a hyphen.
+        {"У котла появилось что-то новенькое.", 15.2f, {"У котла появилось что-то", "новенькое."}},
     };
     ExpectWrapped(cases);
 }

@@ -158,7 +158,12 @@ size_t TextLayout::EvenedEnd(size_t first, size_t end) const
     for (; last < m_Shaped.size() && CharacterAt(last) != '\n'; ++last)
         if (IsWrittenWithoutBlanks(CharacterAt(last)) || (last > end && IsClusterStart(last) && MayBreakBefore(last)))
             return end;
-    const size_t earlier = PreviousBreak(first, end);
+    // The word given down is whole: a hyphen within it is no place to part it.
+    size_t earlier = PreviousBreak(first, end);
+    while (earlier != end && earlier > first && CharacterBefore(earlier) == '-') {
+        const size_t before = PreviousBreak(first, earlier);
+        earlier = before == earlier ? end : before;
+    }
     if (earlier == end || earlier <= first)
         return end;
     float rest = 0, above = 0;
