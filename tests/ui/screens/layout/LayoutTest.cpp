@@ -1,5 +1,6 @@
 #include "TessNet/config/TessNetTime.h"
 #include "crafting/GrummCraftingManager.h"
+#include "crafting/popups/MineralRevealPopup.h"
 #include "crafting/screens/CraftingPage.h"
 #include "crafting/tutorial/CraftingTutorial.h"
 #include "engine/core/Time.h"
@@ -1200,6 +1201,33 @@ TEST_P(LayoutTest, TheWorkshopsRecipesAndTheBenchsLinesFit)
     }
     CraftingPage::Instance()->HideMenu();
     RunSeconds(0.5f);
+}
+
+// The name of a mineral that a pack gave, large in the middle of the window, keeps clear of its sides, in every
+// language and window: run from side to side it reads as spilling out of the window.
+TEST_P(LayoutTest, AMineralThatAPackGaveIsNamedClearOfTheWindowsSides)
+{
+    BootInTheLanguage();
+    GrummCraftingManager& manager = *GrummCraftingManager::Instance();
+    MineralRevealPopup& reveal = *MineralRevealPopup::Instance();
+    const Label& title = *reveal.GetTransform().FindDescendant("MineralReveal")->Find("Title")->GetComponent<Label>();
+    constexpr float kSides = 16;  // in the units of the layout
+    for (const auto& mineral : manager.AllIngredients()) {
+        reveal.Initialise({{mineral, 2}}, "Icon_Mystery", "");
+        reveal.ShowMenu();
+        RunSeconds(1);
+        ASSERT_EQ(title.Text(), GrummCraftingManager::GetCraftableNameLocalised(*mineral));
+        for (const Display& display : kWindows) {
+            host.display = display;
+            RunFrames(2);
+            const Rect ink = InkRect(title, ScreenRect(title).value());
+            const float room = std::min(ink.x, Screen::Width() - ink.XMax()) / WidgetRoot::PixelsPerUnit();
+            EXPECT_GE(room, kSides) << display.width << "x" << display.height << ": \"" << title.Text() << "\" leaves "
+                                    << room << " at the window's side";
+        }
+        reveal.HideMenu();
+        RunSeconds(0.5f);
+    }
 }
 
 // Where the meshes below a transform are drawn by a camera, in pixels, y up: around their corners. Its shadow on the
