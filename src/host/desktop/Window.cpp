@@ -1,8 +1,11 @@
 #include "host/desktop/Window.h"
 
+#include "engine/core/Log.h"
 #include "host/shared/ForeignCode.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -77,11 +80,24 @@ Window::Window(const std::string& title, const std::optional<Display>& size)
     // Best is to wait for the display unless the frame is late already.
     if (SDL_GL_SetSwapInterval(-1) != 0)
         SDL_GL_SetSwapInterval(1);
+    StartPresenter();
 }
 
-void Window::Present()
+void Window::StartPresenter()
 {
+    try {
+        m_Presenter = std::make_unique<FramePresenter>(m_Window.get(), m_Context.get());
+    } catch (const FramePresenter::Unavailable& error) {
+        Log::Warning(fmt::format("Frames are shown on the game's thread: {}", error.what()));
+    }
+}
+
+void Window::Present(const Frame& frame)
+{
+    if (m_Presenter)
+        return m_Presenter->Present(frame);
     SDL_GL_SwapWindow(m_Window.get());
+    glDeleteSync(static_cast<GLsync>(frame.drawn));
 }
 
 Display Window::Measure() const

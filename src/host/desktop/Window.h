@@ -3,6 +3,7 @@
 #include "engine/device/Screen.h"
 #include "engine/math/Math.h"
 #include "engine/render/Surface.h"
+#include "host/desktop/FramePresenter.h"
 
 #include <memory>
 #include <optional>
@@ -18,14 +19,16 @@ struct NoWindowError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The game's window and its graphics context.
+// The game's window and its graphics context. Where the driver allows, frames are shown from a thread of their own
+// (FramePresenter), and otherwise copied to the window and swapped on the game's thread.
 class Window final : public Surface {
 public:
     // Without a size it is a portrait window that fits the display. Throws NoWindowError.
     Window(const std::string& title, const std::optional<Display>& size);
 
     bool HasWindow() const override { return true; }
-    void Present() override;
+    bool ShowsFromTexture() const override { return m_Presenter != nullptr; }
+    void Present(const Frame& frame) override;
 
     // In pixels, which on a dense display are finer than the desktop's points.
     Display Measure() const;
@@ -39,9 +42,12 @@ private:
         ~Video();
     };
 
+    void StartPresenter();
+
     Video m_Video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Window;
     std::unique_ptr<void, void (*)(void*)> m_Context;
+    std::unique_ptr<FramePresenter> m_Presenter;
 };
 
 }  // namespace engine
