@@ -1,7 +1,5 @@
 #pragma once
 
-#include <glm/vec2.hpp>
-
 namespace engine {
 
 // The host's OpenGL ES 3.0 context, current on the game's thread for as long as it is provided. Without one nothing is
@@ -9,25 +7,16 @@ namespace engine {
 // depth buffer and no multisampling.
 class Surface {
 public:
-    // A frame whose drawing has been handed to the device, which may still be drawing it.
-    struct Frame {
-        unsigned texture = 0;  // its colours
-        glm::ivec2 size{0};
-        void* drawn = nullptr;  // the fence (a GLsync) that its drawing ends with, which Present takes over
-    };
-
     virtual ~Surface() = default;
 
-    // Whether framebuffer 0 is a window of the Screen's size.
+    // Whether framebuffer 0 is a window of the Screen's size, to which each finished frame is then copied.
     virtual bool HasWindow() const = 0;
-    // Whether the surface shows a frame from its texture by itself, with a context of its own that shares the game's
-    // objects. A frame's texture is then read until the next Present returns, so each frame is drawn into another
-    // texture than the one before. Otherwise, where there is a window, each frame is copied onto framebuffer 0 before
-    // it is presented.
-    virtual bool ShowsFromTexture() const { return false; }
-    // Shows the frame once it is drawn. It may return before the frame is drawn, but not before the frame before it is,
-    // so that no more than one frame is ever in flight.
-    virtual void Present(const Frame& frame) = 0;
+    // Shows the finished frame, whose drawing the device may not have begun: `drawn` is the fence (a GLsync) that it
+    // ends with, which the surface takes over. The surface may wait for the frame before, so that frames do not pile
+    // up unfinished, and a window may leave the frame to be shown when the next begins.
+    virtual void Present(void* drawn) = 0;
+    // The device is about to draw the next frame.
+    virtual void BeginFrame() {}
 };
 
 }  // namespace engine

@@ -72,6 +72,7 @@ bool DesktopHost::IsFrameWorthShowing()
 
 void DesktopHost::Doze(World& world)
 {
+    m_Window.ShowDueFrame();
     SDL_WaitEventTimeout(nullptr, kPausedMilliseconds);
     Poll(world);
 }

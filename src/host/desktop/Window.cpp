@@ -1,11 +1,9 @@
 #include "host/desktop/Window.h"
 
-#include "engine/core/Log.h"
 #include "host/shared/ForeignCode.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -80,24 +78,18 @@ Window::Window(const std::string& title, const std::optional<Display>& size)
     // Best is to wait for the display unless the frame is late already.
     if (SDL_GL_SetSwapInterval(-1) != 0)
         SDL_GL_SetSwapInterval(1);
-    StartPresenter();
 }
 
-void Window::StartPresenter()
+void Window::Present(void* drawn)
 {
-    try {
-        m_Presenter = std::make_unique<FramePresenter>(m_Window.get(), m_Context.get());
-    } catch (const FramePresenter::Unavailable& error) {
-        Log::Warning(fmt::format("Frames are shown on the game's thread: {}", error.what()));
-    }
+    glDeleteSync(static_cast<GLsync>(drawn));
+    m_IsSwapDue = true;
 }
 
-void Window::Present(const Frame& frame)
+void Window::ShowDueFrame()
 {
-    if (m_Presenter)
-        return m_Presenter->Present(frame);
-    SDL_GL_SwapWindow(m_Window.get());
-    glDeleteSync(static_cast<GLsync>(frame.drawn));
+    if (std::exchange(m_IsSwapDue, false))
+        SDL_GL_SwapWindow(m_Window.get());
 }
 
 Display Window::Measure() const

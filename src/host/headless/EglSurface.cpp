@@ -40,9 +40,9 @@ EglSurface::~EglSurface()
     eglDestroyContext(m_Display, m_Context);
 }
 
-void EglSurface::Present(const Frame& frame)
+void EglSurface::Present(void* drawn)
 {
-    if (const auto before = static_cast<GLsync>(std::exchange(m_InFlight, frame.drawn))) {
+    if (const auto before = static_cast<GLsync>(std::exchange(m_InFlight, drawn))) {
         glClientWaitSync(before, 0, GL_TIMEOUT_IGNORED);
         glDeleteSync(before);
     }

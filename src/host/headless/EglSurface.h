@@ -15,7 +15,7 @@ public:
 
     bool HasWindow() const override { return false; }
     // Waits for the frame before, so that frames do not pile up unfinished.
-    void Present(const Frame& frame) override;
+    void Present(void* drawn) override;
 
 private:
     void* m_Display = nullptr;

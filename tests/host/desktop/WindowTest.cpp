@@ -108,8 +108,9 @@ private:
     unsigned long m_Window = 0;
 };
 
-// Paints each frame a colour of its own, and looks whether the window shows the frame before, whole, once the display
-// has had the time to show it. Quits with the last frame still being drawn.
+// Paints each frame a colour of its own, and looks whether the window shows, whole, the last frame that has been
+// swapped in: the one before the last drawn, which is swapped as the next begins. Quits with the last frame still
+// being drawn.
 class Painter : public Component {
     TYPE(Painter, Component);
 
@@ -128,10 +129,10 @@ private:
     {
         if (!m_Looker)
             m_Looker.emplace("PainterTest");
-        if (m_Frame > 0) {
+        if (m_Frame > 1) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             const Color32 shown = m_Looker->At(150, 200);
-            if (shown != Color32(ColorOf(m_Frame - 1)))
+            if (shown != Color32(ColorOf(m_Frame - 2)))
                 mistakes.push_back(fmt::format("frame {} shows {} {} {}", m_Frame, shown.r, shown.g, shown.b));
         }
         if (m_Frame == kFrames)

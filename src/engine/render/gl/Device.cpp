@@ -47,8 +47,7 @@ void ClearFor(const Camera& camera)
 
 void Device::BeginFrame()
 {
-    if (Host::Get<Surface>().ShowsFromTexture())
-        m_Frame.Swap(m_Shown);
+    Host::Get<Surface>().BeginFrame();
     ReserveCanvas();
 }
 
@@ -126,7 +125,7 @@ void Device::EndFrame(const Event<Painter&>& overlay)
     overlay.Raise(m_Painter);
 
     Surface& surface = Host::Get<Surface>();
-    if (surface.HasWindow() && !surface.ShowsFromTexture())
+    if (surface.HasWindow())
         ShowFrame();
     HandOn(surface);
 }
@@ -134,11 +133,9 @@ void Device::EndFrame(const Event<Painter&>& overlay)
 // The game's thread goes on to the next frame while the device's threads draw this one.
 void Device::HandOn(Surface& surface)
 {
-    const Surface::Frame frame{.texture = m_Frame.TextureName(),
-                               .size = m_Frame.Size(),
-                               .drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)};
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
-    surface.Present(frame);
+    surface.Present(drawn);
 }
 
 void Device::ShowFrame()

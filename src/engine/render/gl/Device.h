@@ -43,7 +43,6 @@ private:
     BloomPass m_Bloom{m_Context};
 
     Framebuffer m_Frame;
-    Framebuffer m_Shown;  // the frame before, where the surface shows it from its texture while the next is drawn
     Framebuffer m_Samples;
     bool m_IsMultisampling = false;
     bool m_IsCanvasBlank = false;

@@ -71,15 +71,6 @@ void Framebuffer::BindAsTexture()
     glBindTexture(GL_TEXTURE_2D, m_Texture.Get());
 }
 
-void Framebuffer::Swap(Framebuffer& other)
-{
-    std::swap(m_Format, other.m_Format);
-    m_Name.Swap(other.m_Name);
-    m_Texture.Swap(other.m_Texture);
-    m_Samples.Swap(other.m_Samples);
-    m_Depth.Swap(other.m_Depth);
-}
-
 void Framebuffer::CopyTo(Framebuffer* destination)
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Name.Get());

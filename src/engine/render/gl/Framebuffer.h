@@ -24,10 +24,6 @@ public:
 
     void BindAsTarget();
     void BindAsTexture();
-    // The texture of its colours, for another context that shares this one's objects.
-    unsigned TextureName() { return m_Texture.Get(); }
-    // Trades places with another, objects and format.
-    void Swap(Framebuffer& other);
     // Null is the window.
     void CopyTo(Framebuffer* destination);
     // With colours multiplied by their opacity, as the device holds them.

@@ -22,8 +22,6 @@ public:
     bool Exists() const { return m_Name != 0; }
     unsigned Get() { return Exists() ? m_Name : m_Name = Generate(kind); }
 
-    void Swap(Name& other) { std::swap(m_Name, other.m_Name); }
-
     void Reset()
     {
         if (Exists())
