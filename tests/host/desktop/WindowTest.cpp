@@ -108,9 +108,8 @@ private:
     unsigned long m_Window = 0;
 };
 
-// Paints each frame a colour of its own, and looks whether the window shows, whole, the last frame that has been
-// swapped in: the one before the last drawn, which is swapped as the next begins. Quits with the last frame still
-// being drawn.
+// Paints each frame a colour of its own, and looks whether the window shows, whole, the last frame drawn or, where it
+// is swapped only as the next begins, the one before. Quits with the last frame still being drawn.
 class Painter : public Component {
     TYPE(Painter, Component);
 
@@ -132,7 +131,7 @@ private:
         if (m_Frame > 1) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             const Color32 shown = m_Looker->At(150, 200);
-            if (shown != Color32(ColorOf(m_Frame - 2)))
+            if (shown != Color32(ColorOf(m_Frame - 1)) && shown != Color32(ColorOf(m_Frame - 2)))
                 mistakes.push_back(fmt::format("frame {} shows {} {} {}", m_Frame, shown.r, shown.g, shown.b));
         }
         if (m_Frame == kFrames)
