@@ -164,6 +164,18 @@ void ScoreEndFlow::OnFrame()
     }
     if (!m_IsLeaving)
         User::Instance()->HandleCloudAction();
+    if (UI::TakeStartPress())
+        StartKey();
+}
+
+// The start key plays again, as it does in the menu: it first skips what is still coming in, as a tap does, and then
+// presses the Play button, while that is there to press.
+void ScoreEndFlow::StartKey()
+{
+    if (m_CurrentState != State::Complete)
+        Next();
+    else if (m_RestartButton->IsActiveInHierarchy())
+        RestartPressed();
 }
 
 // Recording

@@ -34,6 +34,7 @@ public:
 
     void ContinuePressed();
     void RestartPressed();
+    void StartKey();
     void DoubleNowPressed();
     // Pays the run's coins once more for a video watched to the end.
     void DoubleVideoCallback(bool completed, bool leftEarly = false);

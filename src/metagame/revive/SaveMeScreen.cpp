@@ -3,6 +3,7 @@
 #include "debugconsole/Starwick.h"
 #include "game/GameController.h"
 #include "game/hero/GrummController.h"
+#include "kits/widgets/controls/Button.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/layout/Grid.h"
 #include "metagame/missions/MissionManager.h"
@@ -162,9 +163,23 @@ void SaveMeScreen::OnFrame()
     m_saveMeTimer -= Time::UnscaledDelta();
     if (!m_ShownMidwayPopup && m_saveMeTimer <= m_SaveMeDuration - kMidwaySeconds)
         ShowMidwayPopup();
-    else if (m_saveMeTimer <= 0)
+    else if (m_saveMeTimer <= 0 && !IsPaymentPressed())
         ExitRun();
+    m_saveMeTimer = std::max(m_saveMeTimer, 0.0f);
     FillBars(m_saveMeTimer / m_SaveMeDuration);
+}
+
+// A click counts on its release, so a press that the player saw land on a payment, squashing its button, must not be
+// undone by the countdown running out before the finger lifts: the end waits for the release, or for the finger to
+// stray off the button.
+bool SaveMeScreen::IsPaymentPressed() const
+{
+    for (const Ref<SceneObject>& payment : {m_GemsButton, m_WatchVideoButton}) {
+        const Ref<Button> button = payment->IsActiveInHierarchy() ? payment->GetComponent<Button>() : nullptr;
+        if (button && button->GetState() == Button::State::Pressed)
+            return true;
+    }
+    return false;
 }
 
 void SaveMeScreen::ShowMidwayPopup()

@@ -10,7 +10,8 @@ class ClippedProgressBar;
 class SaveMeTile;
 
 // The offer to go on with the run after a crash, for gems or an advert. It counts down in real time, and ends either in
-// a revive or in the pages that follow a run. The price starts at one gem and doubles with every revive.
+// a revive or in the pages that follow a run; a payment button held down as it runs out is still paid on its release.
+// The price starts at one gem and doubles with every revive.
 class SaveMeScreen : public UISingletonScreen<SaveMeScreen>, public SaveMeGemsPopup::IPurchaseDelegate {
     TYPE(SaveMeScreen, UISingletonScreen<SaveMeScreen>);
 
@@ -50,6 +51,7 @@ private:
 
     bool HasVideoAllowance() const { return m_WatchedSaveMeVideo < m_WatchedSaveMeVideoMax; }
     bool IsShortOfGems() const;
+    bool IsPaymentPressed() const;
     void LogVideoAvailability();
     void ChooseGemsPopup();
     void OfferVideo(bool offered);

@@ -14,6 +14,7 @@
 #include "host/headless/Allocations.h"
 
 #include <malloc.h>
+#include <set>
 
 namespace engine {
 namespace {
@@ -197,6 +198,103 @@ TEST_F(Drawing, BloomSpreadsOnlyWhatIsBright)
     }
     material->SetMainColor(Color::Grey());
     EXPECT_EQ(ColorAt({1.15f, 0, 0}).r, 0);
+}
+
+// The glow worked out by hand from the picture without it: the bright parts picked from pairs of 2x2 blocks at a
+// quarter of the size, blurred across and then down, and added back smoothly. Each step keeps 8 bits, as a target does.
+Image GlowAddedTo(const Image& picture, float threshold, float intensity)
+{
+    using Plane = std::vector<Vec3>;
+    const auto at = [](const Plane& plane, glm::ivec2 size, int x, int y) {
+        return plane[size_t(std::clamp(y, 0, size.y - 1)) * size.x + std::clamp(x, 0, size.x - 1)];
+    };
+    // Bilinear, clamped at the edges, at a place given in texels.
+    const auto sample = [&](const Plane& plane, glm::ivec2 size, Vec2 place) {
+        const Vec2 corner = place - 0.5f;
+        const glm::ivec2 low(glm::floor(corner));
+        const Vec2 f = corner - Vec2(low);
+        const Vec3 bottom = glm::mix(at(plane, size, low.x, low.y), at(plane, size, low.x + 1, low.y), f.x);
+        const Vec3 top = glm::mix(at(plane, size, low.x, low.y + 1), at(plane, size, low.x + 1, low.y + 1), f.x);
+        return glm::mix(bottom, top, f.y);
+    };
+    const auto eightBits = [](Vec3 value) { return glm::round(glm::clamp(value, 0.0f, 1.0f) * 255.0f) / 255.0f; };
+    const glm::ivec2 size(picture.width, picture.height);
+    const glm::ivec2 small = size / 4;
+    Plane full(picture.pixels.size());
+    for (size_t i = 0; i < full.size(); ++i)
+        full[i] = Vec3(picture.pixels[i].r, picture.pixels[i].g, picture.pixels[i].b) / 255.0f;
+    Plane glow(size_t(small.x) * small.y);
+    Plane smeared(glow.size());
+    for (int y = 0; y < small.y; ++y) {
+        for (int x = 0; x < small.x; ++x) {
+            const Vec2 middle(4 * x + 2, 4 * y + 2);
+            const Vec3 pair = sample(full, size, middle - 1.0f) + sample(full, size, middle + 1.0f);
+            glow[size_t(y) * small.x + x] = eightBits(glm::max(pair * 0.5f - threshold, 0.0f));
+        }
+    }
+    const auto blur = [&](const Plane& from, Plane& to, Vec2 step, float scale) {
+        for (int y = 0; y < small.y; ++y) {
+            for (int x = 0; x < small.x; ++x) {
+                const Vec2 middle = Vec2(x, y) + 0.5f;
+                const auto pair = [&](float reach) {
+                    return sample(from, small, middle - step * reach) + sample(from, small, middle + step * reach);
+                };
+                to[size_t(y) * small.x + x] = eightBits((pair(0.9f) * 0.32f + pair(2.85f) * 0.18f) * scale);
+            }
+        }
+    };
+    blur(glow, smeared, {1, 0}, 1);
+    blur(smeared, glow, {0, 1}, intensity);
+    Image result = picture;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Vec3 added = eightBits(at(full, size, x, y) + sample(glow, small, (Vec2(x, y) + 0.5f) / 4.0f));
+            const glm::ivec3 bytes(added * 255.0f + 0.5f);
+            result.At(x, y) = Color32(uint8_t(bytes.r), uint8_t(bytes.g), uint8_t(bytes.b));
+        }
+    }
+    return result;
+}
+
+TEST_F(Drawing, TheWorldsSmoothEdgesAndItsGlowKeepTheirPicture)
+{
+    AddQuad(Paint(Color::White()), {-0.3f, 0.2f, 0}, Vec3(1.6f))
+        ->GetTransform()
+        .SetLocalRotation(glm::angleAxis(glm::radians(30.0f), Vec3(0, 0, 1)));
+    AddQuad(Paint(Color(0.4f, 0.6f, 0.9f)), {1.1f, -1.1f, 0}, Vec3(1.2f));
+    const Ref<Bloom> bloom = camera->GetObject().AddComponent<Bloom>();
+    const auto levels = [](const Image& picture) {
+        std::set<int> found;
+        for (const Color32& pixel : picture.pixels)
+            found.insert(pixel.r);
+        return found;
+    };
+
+    // Four samples a pixel: a white edge over black takes a quarter's steps of its coverage, and only those.
+    bloom->SetIntensity(0);
+    Quality::SetLevel(0);
+    RunFrames();
+    EXPECT_EQ(levels(Graphics::Screenshot()), (std::set<int>{0, 102, 255}));
+    Quality::SetLevel(3);
+    RunFrames();
+    const Image smooth = Graphics::Screenshot();
+    EXPECT_EQ(levels(smooth), (std::set<int>{0, 26, 64, 102, 128, 191, 255}));
+
+    bloom->SetThreshold(0.5f);
+    bloom->SetIntensity(0.75f);
+    RunFrames();
+    const Image glowing = Graphics::Screenshot();
+    const Image expected = GlowAddedTo(smooth, 0.5f, 0.75f);
+    int worst = 0;
+    int lit = 0;
+    for (size_t i = 0; i < glowing.pixels.size(); ++i) {
+        const Color32 got = glowing.pixels[i];
+        const Color32 want = expected.pixels[i];
+        worst = std::max({worst, std::abs(got.r - want.r), std::abs(got.g - want.g), std::abs(got.b - want.b)});
+        lit += got.r > smooth.pixels[i].r + 20;
+    }
+    EXPECT_LE(worst, 2);
+    EXPECT_GT(lit, 100);
 }
 
 TEST_F(Drawing, EffectsAndDebugLinesShow)
