@@ -39,11 +39,20 @@ Routine GrummInventoryDisplay::Attach()
         m_QWGrid->CenterOnChildCallback({this, &GrummInventoryDisplay::_OnCenterCallback}, {});
 }
 
+// The ring lines its tiles up in the order in which they lie, which wrapping has turned about: they are laid out in the
+// list's order again, so that the strip opens on its first mineral, in the middle.
 void GrummInventoryDisplay::Rebuild()
 {
     if (!m_QWGrid)
         return;
     m_QWGrid->ResetPosition();
+    if (m_TileParent) {
+        Vec3 position = kZero;
+        for (Transform& tile : m_TileParent->Children()) {
+            tile.SetLocalPosition(position);
+            position.x += static_cast<float>(m_QWGrid->ItemSize());
+        }
+    }
     m_QWGrid->Init();
 }
 

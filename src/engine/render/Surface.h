@@ -11,8 +11,12 @@ public:
 
     // Whether framebuffer 0 is a window of the Screen's size, to which each finished frame is then copied.
     virtual bool HasWindow() const = 0;
-    // Shows the finished frame.
-    virtual void Present() = 0;
+    // Shows the finished frame, whose drawing the device may not have begun: `drawn` is the fence (a GLsync) that it
+    // ends with, which the surface takes over. The surface may wait for the frame before, so that frames do not pile
+    // up unfinished, and a window may leave the frame to be shown when the next begins.
+    virtual void Present(void* drawn) = 0;
+    // The device is about to draw the next frame.
+    virtual void BeginFrame() {}
 };
 
 }  // namespace engine

@@ -50,6 +50,10 @@ void DesktopHost::Run(World& world)
 
 void DesktopHost::RunFrame(World& world)
 {
+    // Shown before the pacer's sleep, a frame is on the screen as soon as it is drawn; where there is no time to
+    // spare, it is swapped as the next begins to be drawn, once that frame's logic has run beside its drawing.
+    if (m_Pacer.IsAhead(m_Shell.wishes.targetFrameRate, m_Display.refreshRate))
+        m_Window.ShowDueFrame();
     const float elapsed = m_Pacer.AwaitFrame(m_Shell.wishes.targetFrameRate, m_Display.refreshRate);
     Poll(world);
     if (!m_HasFocus)
@@ -72,6 +76,7 @@ bool DesktopHost::IsFrameWorthShowing()
 
 void DesktopHost::Doze(World& world)
 {
+    m_Window.ShowDueFrame();
     SDL_WaitEventTimeout(nullptr, kPausedMilliseconds);
     Poll(world);
 }

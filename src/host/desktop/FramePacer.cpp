@@ -8,12 +8,13 @@ namespace {
 
 constexpr int kDefaultRate = 60;
 
-double FrameSeconds(int targetRate, int refreshRate)
+FramePacer::Steady::duration FrameLength(int targetRate, int refreshRate)
 {
     const int rate = targetRate > 0 ? targetRate : kDefaultRate;
     // Two clocks at nearly one rate would beat, so run a shade fast and let the display's own rhythm lead.
     const bool displayLeads = std::abs(rate - refreshRate) <= 1;
-    return (displayLeads ? 0.99 : 1.0) / rate;
+    return std::chrono::round<FramePacer::Steady::duration>(
+        std::chrono::duration<double>((displayLeads ? 0.99 : 1.0) / rate));
 }
 
 class SteadyTimer final : public FramePacer::Timer {
@@ -34,8 +35,7 @@ FramePacer::FramePacer() : FramePacer(MachineTimer()) {}
 
 float FramePacer::AwaitFrame(int targetRate, int refreshRate)
 {
-    const Steady::duration length =
-        std::chrono::round<Steady::duration>(std::chrono::duration<double>(FrameSeconds(targetRate, refreshRate)));
+    const Steady::duration length = FrameLength(targetRate, refreshRate);
     if (std::exchange(m_IsRestarted, false))
         m_Began = m_Due = m_Timer.Now() - length;
     m_Due = std::max(m_Due + length, m_Timer.Now());
@@ -43,6 +43,11 @@ float FramePacer::AwaitFrame(int targetRate, int refreshRate)
 
     const Steady::time_point before = std::exchange(m_Began, m_Timer.Now());
     return std::chrono::duration<float>(m_Began - before).count();
+}
+
+bool FramePacer::IsAhead(int targetRate, int refreshRate)
+{
+    return !m_IsRestarted && m_Due + FrameLength(targetRate, refreshRate) > m_Timer.Now();
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
     // Sleeps until the next frame is due, and gives the seconds since the last one began. The first frame after a
     // restart is due at once, and is given one frame's length.
     float AwaitFrame(int targetRate, int refreshRate);
+    // Whether the next frame is not due yet, so that there is time to spare before it.
+    bool IsAhead(int targetRate, int refreshRate);
     // Forgets the time that has passed, after a pause.
     void Restart() { m_IsRestarted = true; }
 

@@ -2,6 +2,7 @@
 
 #include "host/shared/ForeignCode.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 namespace engine {
@@ -79,9 +80,16 @@ Window::Window(const std::string& title, const std::optional<Display>& size)
         SDL_GL_SetSwapInterval(1);
 }
 
-void Window::Present()
+void Window::Present(void* drawn)
 {
-    SDL_GL_SwapWindow(m_Window.get());
+    glDeleteSync(static_cast<GLsync>(drawn));
+    m_IsSwapDue = true;
+}
+
+void Window::ShowDueFrame()
+{
+    if (std::exchange(m_IsSwapDue, false))
+        SDL_GL_SwapWindow(m_Window.get());
 }
 
 Display Window::Measure() const

@@ -18,14 +18,19 @@ struct NoWindowError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The game's window and its graphics context.
+// The game's window and its graphics context. The swap waits for all that the context has been given, so a frame is
+// swapped only as the next begins to be drawn: the renderer draws it while the game's thread runs the next frame's
+// logic.
 class Window final : public Surface {
 public:
     // Without a size it is a portrait window that fits the display. Throws NoWindowError.
     Window(const std::string& title, const std::optional<Display>& size);
 
     bool HasWindow() const override { return true; }
-    void Present() override;
+    void Present(void* drawn) override;
+    void BeginFrame() override { ShowDueFrame(); }
+    // Swaps in the frame that was presented last, if it is not shown yet.
+    void ShowDueFrame();
 
     // In pixels, which on a dense display are finer than the desktop's points.
     Display Measure() const;
@@ -42,6 +47,7 @@ private:
     Video m_Video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Window;
     std::unique_ptr<void, void (*)(void*)> m_Context;
+    bool m_IsSwapDue = false;
 };
 
 }  // namespace engine

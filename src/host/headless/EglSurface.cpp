@@ -4,6 +4,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 
 namespace engine {
 namespace {
@@ -34,8 +35,17 @@ EglSurface::EglSurface()
 
 EglSurface::~EglSurface()
 {
+    glDeleteSync(static_cast<GLsync>(m_InFlight));
     eglMakeCurrent(m_Display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(m_Display, m_Context);
+}
+
+void EglSurface::Present(void* drawn)
+{
+    if (const auto before = static_cast<GLsync>(std::exchange(m_InFlight, drawn))) {
+        glClientWaitSync(before, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(before);
+    }
 }
 
 }  // namespace engine

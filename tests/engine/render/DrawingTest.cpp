@@ -405,6 +405,49 @@ TEST_F(Drawing, WhatLiesBehindAndBelowACameraThatLooksDownIsNotDrawn)
     EXPECT_EQ(Graphics::Screenshot().At(32, 32), Color32(0, 0, 0, 255));
 }
 
+// A wall of 32 by 16 squares, each of two triangles, facing the camera: large enough to be drawn in clusters.
+MeshData Wall()
+{
+    MeshData data;
+    for (int x = 0; x < 32; ++x) {
+        for (int y = 0; y < 16; ++y) {
+            data.AddQuad(uint32_t(data.positions.size()));
+            for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+                data.positions.emplace_back((Vec2(float(x), float(y)) + corner) / Vec2(32, 16) - 0.5f, 0);
+        }
+    }
+    return data;
+}
+
+// Each copy of a large mesh leaves out what lies outside the view or faces away, and those that show whole share one
+// call; the picture is the one that drawing them whole gives.
+TEST_F(Drawing, CopiesOfALargeMeshDrawOnlyWhatCanShow)
+{
+    constexpr int kBall = 1024, kWall = 1024;
+    const Ref<Mesh> ball = CreateAsset<Mesh>(MeshData::Sphere(16));
+    const Ref<Mesh> wall = CreateAsset<Mesh>(Wall());
+    const Ref<Material> red = Paint(Color::Red()), green = Paint(Color::Green());
+    for (const float x : {-1.0f, 1.0f})
+        AddQuad(green, {x, -1, 0})->SetSharedMesh(wall);
+    RunFrames();
+    EXPECT_EQ(Graphics::Stats().triangles, 2 * kWall);
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+
+    // Two balls in view, and one half beside it.
+    for (const Vec3 place : {Vec3(-1, 1, 0), Vec3(1, 1, 0), Vec3(2, 0, 0)})
+        AddQuad(red, place)->SetSharedMesh(ball);
+    RunFrames();
+    const Image seen = Graphics::Screenshot();
+    EXPECT_LT(Graphics::Stats().triangles - 2 * kWall, 3 * kBall * 3 / 4);
+    EXPECT_EQ(Graphics::Stats().drawCalls, 4);
+    EXPECT_EQ(seen.At(16, 48), Color32(255, 0, 0, 255));
+    // Edited, a mesh is drawn whole from then on.
+    ball->Edit();
+    RunFrames();
+    EXPECT_EQ(Graphics::Stats().triangles, 3 * kBall + 2 * kWall);
+    EXPECT_TRUE(Graphics::Screenshot().pixels == seen.pixels);
+}
+
 TEST_F(Drawing, AMeshWithABadIndexCostsOneErrorLine)
 {
     quad->Edit().subMeshes[0][0] = 99;

@@ -128,7 +128,7 @@ TEST(MeshClusters, LeaveOutOnlyWhatMakesNoFragmentAndKeepTheOrderOfTheRest)
         const MeshClusters::View view = RandomView(random);
         const size_t total = shape.indices.size() / 3;
         sent[view.frontFacing == 0] += total;
-        if (!clusters.Choose(view, shows))
+        if (clusters.Choose(view, shows) == total)
             continue;
         ASSERT_TRUE(clusters.Gather(shows, shape.indices, indices));
         ASSERT_EQ(indices.size() % 3, 0u);
@@ -158,7 +158,9 @@ TEST(MeshClusters, LeaveOutOnlyWhatMakesNoFragmentAndKeepTheOrderOfTheRest)
 TEST(MeshClusters, SmallOrUnsoundSubMeshesAreDrawnWhole)
 {
     Shape shape = Scenery();
-    EXPECT_TRUE(MeshClusters::Make(shape.positions, std::span(shape.indices).first(3 * 1000)).IsEmpty());
+    EXPECT_TRUE(
+        MeshClusters::Make(shape.positions, std::span(shape.indices).first(3 * (MeshClusters::kFewestTriangles - 1)))
+            .IsEmpty());
     shape.indices[5] = uint32_t(shape.positions.size());
     EXPECT_TRUE(MeshClusters::Make(shape.positions, shape.indices).IsEmpty());
     std::vector<uint16_t> seen;

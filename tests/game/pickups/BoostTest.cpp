@@ -169,8 +169,8 @@ TEST_F(BoostTest, TheTutorialHoldsTimeUntilItsTileIsPressed)
     EXPECT_EQ(Profile().GetInt("Boost_Magnet"), 1);
 }
 
-// A pause comes over the lesson whole: its shade and lit tile make way while the pause menu shows, and are back when
-// the run goes on.
+// A pause comes over the lesson whole: its shade, prompt and lit tile make way while the pause menu and its count down
+// to going on show, and are back when the run goes on.
 TEST_F(BoostTest, ThePauseMenuShowsOverTheWholeLesson)
 {
     CraftedPickupHudTutorial& tutorial = *CraftedPickupHudTutorial::Instance();
@@ -185,6 +185,10 @@ TEST_F(BoostTest, ThePauseMenuShowsOverTheWholeLesson)
     EXPECT_FALSE(lesson.IsActiveInHierarchy());
     PauseMenu::Instance()->PauseMenuBackCallback();
     RunSeconds(0.5f);
+    ASSERT_TRUE(UI::Instance()->IsPanelActive("Resume"));
+    EXPECT_FALSE(lesson.IsActiveInHierarchy());
+    RunSeconds(2);
+    EXPECT_FALSE(UI::Instance()->IsPanelActive("Resume"));
     EXPECT_TRUE(lesson.IsActiveInHierarchy());
     EXPECT_EQ(Time::Scale(), 0);
     const auto standIns = tutorial.TutorialFadeOut()->GetComponentsInChildren<CraftedPickupHudTile>();

@@ -56,6 +56,20 @@ TEST(FramePacer, TheFirstFrameAfterARestartIsDueAtOnceAndStepsOneFrameTheNextWai
     EXPECT_THAT(timer.TakeSleeps(), ElementsAre(DoubleNear(70, 1e-6)));
 }
 
+TEST(FramePacer, IsAheadUntilTheNextFrameIsDue)
+{
+    FakeTimer timer;
+    FramePacer pacer(timer);
+    EXPECT_FALSE(pacer.IsAhead(kRate, kDisplayRate)) << "the first frame is due at once";
+    pacer.AwaitFrame(kRate, kDisplayRate);
+    timer.Work(milliseconds(99));
+    EXPECT_TRUE(pacer.IsAhead(kRate, kDisplayRate));
+    timer.Work(milliseconds(1));
+    EXPECT_FALSE(pacer.IsAhead(kRate, kDisplayRate));
+    pacer.Restart();
+    EXPECT_FALSE(pacer.IsAhead(kRate, kDisplayRate));
+}
+
 TEST(FramePacer, ALateFrameIsNotMadeUpForAndTheNextIsDueAFrameAfterIt)
 {
     FakeTimer timer;

@@ -3,12 +3,17 @@
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "host/desktop/DesktopHost.h"
 
 #include <filesystem>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <thread>
 #include <unistd.h>
+// Last, for its macros.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace engine {
 namespace {
@@ -77,6 +82,83 @@ private:
 };
 
 DESCRIBE(Player) {}
+
+// The colour that the display shows at a point of the game's window.
+class Looker {
+public:
+    explicit Looker(const std::string& title) : m_Display(XOpenDisplay(nullptr), XCloseDisplay)
+    {
+        const std::string command = "xdotool search --sync --name " + title;
+        const std::unique_ptr<FILE, int (*)(FILE*)> found(popen(command.c_str(), "r"), pclose);
+        fscanf(found.get(), "%lu", &m_Window);
+    }
+
+    Color32 At(int x, int y) const
+    {
+        XImage* image = XGetImage(m_Display.get(), m_Window, x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!image)
+            return {};
+        const unsigned long pixel = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return {uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel)};
+    }
+
+private:
+    std::unique_ptr<::Display, int (*)(::Display*)> m_Display;
+    unsigned long m_Window = 0;
+};
+
+// Paints each frame a colour of its own, and looks whether the window shows, whole, the last frame drawn or, where it
+// is swapped only as the next begins, the one before. Quits with the last frame still being drawn.
+class Painter : public Component {
+    TYPE(Painter, Component);
+
+public:
+    std::vector<std::string> mistakes;
+
+private:
+    static constexpr int kFrames = 12;
+
+    static Color ColorOf(int frame)
+    {
+        return Color(float(frame % 3 == 0), float(frame % 3 == 1), float(frame * 16) / 255);
+    }
+
+    void OnFrame() override
+    {
+        if (!m_Looker)
+            m_Looker.emplace("PainterTest");
+        if (m_Frame > 1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const Color32 shown = m_Looker->At(150, 200);
+            if (shown != Color32(ColorOf(m_Frame - 1)) && shown != Color32(ColorOf(m_Frame - 2)))
+                mistakes.push_back(fmt::format("frame {} shows {} {} {}", m_Frame, shown.r, shown.g, shown.b));
+        }
+        if (m_Frame == kFrames)
+            return Application::Quit();
+        Camera::Main()->SetBackgroundColor(ColorOf(m_Frame++));
+    }
+
+    std::optional<Looker> m_Looker;
+    int m_Frame = 0;
+};
+
+DESCRIBE(Painter) {}
+
+TEST(Window, ShowsEachFinishedFrameAndQuitsWithOneInFlight)
+{
+    const std::string home = std::filesystem::temp_directory_path() / fmt::format("grumm-painter-{}", getpid());
+    {
+        DesktopHost host("PainterTest", Folders::Under(home), {}, Display{.width = 300, .height = 400});
+        World world;
+        const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera->GetObject().SetTag("MainCamera");
+        const Ref<Painter> painter = SceneObject::Create("Painter")->AddComponent<Painter>();
+        host.Run(world);
+        EXPECT_THAT(painter->mistakes, testing::IsEmpty());
+    }
+    std::filesystem::remove_all(home);
+}
 
 TEST(Window, TakesRealInputAndSurvivesResizingAndLosingTheFocus)
 {

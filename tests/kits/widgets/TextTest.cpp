@@ -41,6 +41,10 @@ TEST_F(TextTest, WrapsWhereEachScriptAllows)
         {"dig deep  down", 5.5f, {"dig deep", "down"}},
         {"a\n\nb\n", 9, {"a", "", "b", ""}},
         {"mmmmm", 2, {"mm", "mm", "m"}},
+        // A word with a hyphen in it breaks there only where it cannot move down whole.
+        {"dig so-so", 3.6f, {"dig", "so-so"}},
+        {"go so-so-so-so", 4.2f, {"go so-", "so-so-", "so"}},
+        {"so-so", 1.8f, {"so-", "so"}},
         // Japanese leaves no character alone on the last line, keeps a word of katakana whole where the line can end
         // elsewhere, and begins no line with a closing mark, small kana or a long vowel, nor ends one with an opening.
         {"深く掘。走れ", 3.2f, {"深く", "掘。", "走れ"}},
@@ -98,6 +102,8 @@ TEST_F(TextTest, AParagraphLeavesNoWordAloneOnItsLastLine)
         {"go Unbreakable deep", 9, {"go Unbreakable", "deep"}},
         {"a b c d e f g hh", 6.5f, {"a b c d e f", "g hh"}},
         {"dig deep\ndown", 20, {"dig deep", "down"}},
+        // What it gives down is a whole word, not the end of one with a hyphen.
+        {"У котла появилось что-то новенькое.", 15.2f, {"У котла появилось что-то", "новенькое."}},
     };
     ExpectWrapped(cases);
 }

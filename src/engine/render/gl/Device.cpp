@@ -47,6 +47,12 @@ void ClearFor(const Camera& camera)
 
 void Device::BeginFrame()
 {
+    Host::Get<Surface>().BeginFrame();
+    ReserveCanvas();
+}
+
+void Device::ReserveCanvas()
+{
     const Quality::AntiAliasing antiAliasing = Quality::GetAntiAliasing();
     m_Frame.Reserve({.size = ScreenSize(), .hasDepth = m_FrameHasDepth});
     m_IsMultisampling = antiAliasing != Quality::AntiAliasing::None;
@@ -61,7 +67,7 @@ Framebuffer& Device::TargetFor(const Camera& camera)
     if (camera.Target())
         return camera.Target()->OnDevice();
     if (m_Frame.Size() != ScreenSize())
-        BeginFrame();
+        ReserveCanvas();
     if (camera.IsOrthographic() && Quality::GetAntiAliasing() != Quality::AntiAliasing::Everything)
         StopMultisampling();
     const bool clearsItself = camera.GetClearMode() <= Camera::ClearMode::Color;
@@ -119,9 +125,17 @@ void Device::EndFrame(const Event<Painter&>& overlay)
     overlay.Raise(m_Painter);
 
     Surface& surface = Host::Get<Surface>();
-    // With no window to wait for, frames would pile up unfinished.
-    surface.HasWindow() ? ShowFrame() : glFinish();
-    surface.Present();
+    if (surface.HasWindow())
+        ShowFrame();
+    HandOn(surface);
+}
+
+// The game's thread goes on to the next frame while the device's threads draw this one.
+void Device::HandOn(Surface& surface)
+{
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    surface.Present(drawn);
 }
 
 void Device::ShowFrame()

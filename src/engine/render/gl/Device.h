@@ -4,6 +4,10 @@
 #include "engine/render/gl/BloomPass.h"
 #include "engine/render/gl/ScenePass.h"
 
+namespace engine {
+class Surface;
+}
+
 namespace engine::gl {
 
 // The graphics device as a frame sees it. A frame is put together off the screen, multisampled for as long as the
@@ -23,11 +27,15 @@ public:
     RenderStats TakeStats() { return m_Context.TakeStats(); }
 
 private:
+    // Sizes the frame and the samples to the screen, at the quality's level.
+    void ReserveCanvas();
     Framebuffer& Canvas() { return m_IsMultisampling ? m_Samples : m_Frame; }
     Framebuffer& TargetFor(const Camera& camera);
     void StopMultisampling();
     // Copies the frame to the window.
     void ShowFrame();
+    // Hands the frame to the device's drawing, and on to the surface.
+    void HandOn(Surface& surface);
 
     Context m_Context;
     ScenePass m_Scene{m_Context};

@@ -137,12 +137,9 @@ const MeshClusters& MeshBuffers::ClustersOf(int subMesh) const
     return size_t(subMesh) < m_Clusters.size() ? m_Clusters[size_t(subMesh)] : kNone;
 }
 
-bool MeshBuffers::DrawSeen(int subMesh, const MeshClusters::View& view, SeenIndices& into, Context& context)
+bool MeshBuffers::DrawChosen(int subMesh, std::span<const uint8_t> shows, SeenIndices& into, Context& context)
 {
     const MeshClusters& clusters = ClustersOf(subMesh);
-    Scratch<uint8_t> shows;
-    if (clusters.IsEmpty() || !clusters.Choose(view, shows))
-        return false;
     // The sub-mesh's own indices are read where they lie on the device, which keeps them as they were sent.
     const DrawList::Range range = IndicesOf(subMesh);
     Scratch<uint16_t> seen;

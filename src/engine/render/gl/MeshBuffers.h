@@ -22,14 +22,14 @@ public:
     const MeshClusters& ClustersOf(int subMesh) const;
     // Binds it, to be drawn with the instances from `firstInstance` on in that buffer.
     void Bind(unsigned instanceBuffer, size_t firstInstance);
-    // Draws one copy of the bound mesh's sub-mesh without its clusters that the view cannot see, through
-    // `into`, and binds its own indices again; false, and nothing drawn, where it has no clusters or all
-    // may show.
+    // Draws one copy of the bound mesh's sub-mesh, of its clusters only those marked in `shows` (as its clusters'
+    // Choose marks them), through `into`, and binds its own indices again; false, and nothing drawn, where its
+    // indices cannot be read.
     struct SeenIndices {
         Name<Kind::Buffer> buffer;
         size_t room = 0;  // in bytes
     };
-    bool DrawSeen(int subMesh, const MeshClusters::View& view, SeenIndices& into, Context& context);
+    bool DrawChosen(int subMesh, std::span<const uint8_t> shows, SeenIndices& into, Context& context);
 
 private:
     void UploadVertices(const MeshData& data, unsigned usage);

@@ -212,7 +212,7 @@ MeshClusters::Seeing::Seeing(const View& view) : view(view)
     awaySign = -float(view.frontFacing) * (projected > 0 ? 1.0f : -1.0f) * mirror;
 }
 
-bool MeshClusters::Choose(const View& view, std::vector<uint8_t>& shows) const
+size_t MeshClusters::Choose(const View& view, std::vector<uint8_t>& shows) const
 {
     const Seeing seeing(view);
     shows.resize(m_Clusters.size());
@@ -221,7 +221,7 @@ bool MeshClusters::Choose(const View& view, std::vector<uint8_t>& shows) const
         shows[c] = MayShow(m_Clusters[c], seeing);
         shown += shows[c] ? m_Clusters[c].triangles : 0;
     }
-    return shown < m_ClusterOf.size();
+    return shown;
 }
 
 bool MeshClusters::Gather(std::span<const uint8_t> shows, std::span<const uint32_t> indices,

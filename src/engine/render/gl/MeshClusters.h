@@ -16,9 +16,11 @@ namespace engine::gl {
 class MeshClusters {
 public:
     // Sub-meshes of fewer triangles are drawn whole.
-    static constexpr size_t kFewestTriangles = 1024;
+    static constexpr size_t kFewestTriangles = 256;
     static constexpr size_t kMostPerPlace = 256;
     static constexpr size_t kMostPerCluster = 32;
+    // A copy is drawn whole where its clusters would leave out fewer triangles: a call of its own costs about as much.
+    static constexpr size_t kFewestLeftOut = 64;
 
     // How one copy of the sub-mesh is seen: the camera's projection of points relative to its eye, the pose of the
     // copy relative to it, and what the vertex shader does to positions (the world's bend).
@@ -38,8 +40,8 @@ public:
     size_t ClusterCount() const { return m_Clusters.size(); }
     size_t TriangleCount() const { return m_ClusterOf.size(); }
 
-    // Marks the clusters that may show; false where every one may.
-    bool Choose(const View& view, std::vector<uint8_t>& shows) const;
+    // Marks the clusters that may show, and gives how many triangles they hold.
+    size_t Choose(const View& view, std::vector<uint8_t>& shows) const;
     // Writes, from the very indices it was made from, those of the marked clusters' triangles in their first order.
     // Indices of another length write nothing, and give false.
     bool Gather(std::span<const uint8_t> shows, std::span<const uint32_t> indices, std::vector<uint16_t>& seen) const;

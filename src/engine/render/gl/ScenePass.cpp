@@ -89,13 +89,13 @@ void ScenePass::DrawCopies(const DrawList::Item& item, size_t count, bool isHull
         return;
     if (isHull || !m_Prepared || !NeedsSameSetUp(item, *m_Prepared))
         Prepare(item, isHull);
+    if (item.mesh && !isHull && CanLeaveOut(item, buffers))
+        return DrawSeen(item, count, buffers);
     buffers.Bind(m_Instances.Get(), m_Next);
-    if (item.mesh && count == 1 && !isHull && DrawSeen(item, buffers))
-        return;
     m_Context.DrawIndexed(indices.first, indices.count, count);
 }
 
-bool ScenePass::DrawSeen(const DrawList::Item& item, MeshBuffers& buffers)
+bool ScenePass::CanLeaveOut(const DrawList::Item& item, const MeshBuffers& buffers)
 {
     // The sky is drawn where it is wherever its mesh lies.
     if (buffers.ClustersOf(item.subMesh).IsEmpty() || item.bones.count > 0 || (FeaturesOf(*item.material) & kSky))
@@ -105,10 +105,34 @@ bool ScenePass::DrawSeen(const DrawList::Item& item, MeshBuffers& buffers)
     if (values[4].x != 0)
         return false;
     const Context::Faces faces = FacesOf(item, false);
-    m_Seen.pose = item.instance.pose;
     m_Seen.bendAmount = values[3].x;
     m_Seen.frontFacing = faces == Context::Faces::Both ? 0 : faces == Context::Faces::CounterClockwise ? 1 : -1;
-    return buffers.DrawSeen(item.subMesh, m_Seen, m_SeenIndices, m_Context);
+    return true;
+}
+
+void ScenePass::DrawSeen(const DrawList::Item& item, size_t count, MeshBuffers& buffers)
+{
+    const MeshClusters& clusters = buffers.ClustersOf(item.subMesh);
+    const DrawList::Range indices = buffers.IndicesOf(item.subMesh);
+    Scratch<uint8_t> shows;
+    size_t whole = 0;  // the first of the copies still to be drawn whole
+    const auto drawWhole = [&](size_t end) {
+        if (end == whole)
+            return;
+        buffers.Bind(m_Instances.Get(), m_Next + whole);
+        m_Context.DrawIndexed(indices.first, indices.count, end - whole);
+    };
+    for (size_t copy = 0; copy < count; ++copy) {
+        m_Seen.pose = m_List->ItemAt(m_Turns[m_Next + copy]).instance.pose;
+        if (clusters.TriangleCount() - clusters.Choose(m_Seen, shows) < MeshClusters::kFewestLeftOut)
+            continue;
+        drawWhole(copy);
+        buffers.Bind(m_Instances.Get(), m_Next + copy);
+        if (!buffers.DrawChosen(item.subMesh, shows, m_SeenIndices, m_Context))
+            m_Context.DrawIndexed(indices.first, indices.count, 1);
+        whole = copy + 1;
+    }
+    drawWhole(count);
 }
 
 void ScenePass::Prepare(const DrawList::Item& item, bool isHull)

@@ -5,7 +5,8 @@
 
 namespace engine::gl {
 
-// Draws a camera's list, each run of copies in one call.
+// Draws a camera's list, each run of copies in one call but where a copy of a sub-mesh in clusters leaves out what it
+// cannot show.
 class ScenePass {
 public:
     explicit ScenePass(Context& context) : m_Context(context) {}
@@ -20,8 +21,11 @@ public:
 private:
     size_t CountCopies() const;
     void DrawCopies(const DrawList::Item& item, size_t count, bool isHull);
-    // Draws one copy of a sub-mesh in clusters without those that cannot show; false where all may show.
-    bool DrawSeen(const DrawList::Item& item, MeshBuffers& buffers);
+    // Sets up the view of the item's clusters but for the copy's pose; false where they cannot tell what shows.
+    bool CanLeaveOut(const DrawList::Item& item, const MeshBuffers& buffers);
+    // Draws each copy of a sub-mesh in clusters without those that cannot show, and those of which all may show
+    // together.
+    void DrawSeen(const DrawList::Item& item, size_t count, MeshBuffers& buffers);
     void Prepare(const DrawList::Item& item, bool isHull);
     void BindTextures(const Material& material, uint32_t features);
 

@@ -9,6 +9,7 @@
 #include "game/pickups/crafted/CraftedPickupHudTile.h"
 #include "kits/widgets/core/Panel.h"
 #include "ui/screens/PauseMenu.h"
+#include "ui/screens/UI.h"
 
 namespace grumm {
 
@@ -46,9 +47,12 @@ Routine CraftedPickupHudTutorial::AskForPress(Ref<CraftedPickupHudTile> tile)
     while (!m_RunHasEnded && tile && !PickupManager::Instance()->IsPickupEnabled(target)) {
         // A pause menu that is left gives time back; the lesson holds it still until the tile is pressed.
         Time::SetScale(0);
-        // The pause menu dims the whole run, so the lesson's shade and its lit tile make way for it meanwhile.
+        // The pause menu dims the whole run, so the lesson's shade, its prompt and its lit tile make way for it and
+        // for the count down to going on, which stands where the prompt does.
         const Ref<PauseMenu> pause = PauseMenu::Instance();
-        m_TutorialFadeOut->GetObject().SetActive(!pause || !pause->IsScreenActive());
+        const bool isPaused =
+            (pause && pause->IsScreenActive()) || (UI::Instance() && UI::Instance()->IsPanelActive("Resume"));
+        m_TutorialFadeOut->GetObject().SetActive(!isPaused);
         co_yield Wait::Frame();
     }
 

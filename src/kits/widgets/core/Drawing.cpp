@@ -31,12 +31,20 @@ struct Parts {
     Widget* widget = nullptr;
     Accent* accent = nullptr;
 
+    // Every object under a panel is looked at in every frame: each component's type is read once.
     explicit Parts(const SceneObject& object)
     {
+        static const Type& kPanel = Panel::StaticType();
+        static const Type& kWidget = Widget::StaticType();
+        static const Type& kAccent = Accent::StaticType();
         for (const std::unique_ptr<Component>& component : object.Components()) {
-            panel = panel ? panel : Cast<Panel>(component.get());
-            widget = widget ? widget : Cast<Widget>(component.get());
-            accent = accent ? accent : Cast<Accent>(component.get());
+            const Type& type = component->GetType();
+            if (!panel && type.IsA(kPanel))
+                panel = static_cast<Panel*>(component.get());
+            else if (!widget && type.IsA(kWidget))
+                widget = static_cast<Widget*>(component.get());
+            else if (!accent && type.IsA(kAccent))
+                accent = static_cast<Accent*>(component.get());
         }
     }
 };

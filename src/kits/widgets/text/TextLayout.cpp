@@ -99,24 +99,43 @@ bool TextLayout::BreakLines()
 
 size_t TextLayout::FindLineEnd(size_t first, bool& cutsWord) const
 {
-    const float room = m_Style.box.x > 0 ? m_Style.box.x + m_Style.spacing.x + kSlack : kInfinity;
-    // A break within a phrase of Japanese is taken only where the line has no other.
-    size_t lastBreak = first, lastSplit = first, lastCluster = first, at = first;
+    const float room = Room();
+    // A break within a phrase of Japanese is taken only where the line has no other, and one after a hyphen only where
+    // the whole word does not fit on a line of its own: "что-то" moves down whole.
+    size_t lastBreak = first, lastHyphen = first, lastSplit = first, lastCluster = first, at = first;
     for (float width = 0; at < m_Shaped.size() && CharacterAt(at) != '\n'; ++at) {
         if (at > first && IsClusterStart(at)) {
             lastCluster = at;
             if (MayBreakBefore(at))
-                (SplitsPhraseBefore(at) ? lastSplit : lastBreak) = at;
+                (SplitsPhraseBefore(at) ? lastSplit : CharacterBefore(at) == '-' ? lastHyphen : lastBreak) = at;
         }
         width += Advance(at);
         if (width > room && !IsBlank(CharacterAt(at))) {
-            const size_t best = lastBreak > first ? lastBreak : lastSplit;
+            const bool hyphenates = lastHyphen > lastBreak && (lastBreak == first || WordWidth(lastBreak) > room);
+            const size_t best = hyphenates ? lastHyphen : lastBreak > first ? lastBreak : lastSplit;
             cutsWord |= best == first;
             if (lastCluster > first)
                 return best > first ? best : lastCluster;
         }
     }
     return at;
+}
+
+// From a break to the next blank or break that is not a hyphen's.
+float TextLayout::WordWidth(size_t first) const
+{
+    float width = 0;
+    for (size_t at = first; at < m_Shaped.size() && CharacterAt(at) != '\n' && !IsBlank(CharacterAt(at)); ++at) {
+        if (at > first && IsClusterStart(at) && MayBreakBefore(at) && CharacterBefore(at) != '-')
+            break;
+        width += Advance(at);
+    }
+    return width;
+}
+
+float TextLayout::Room() const
+{
+    return m_Style.box.x > 0 ? m_Style.box.x + m_Style.spacing.x + kSlack : kInfinity;
 }
 
 bool TextLayout::LeavesLoneCharacter(size_t end) const
@@ -139,7 +158,12 @@ size_t TextLayout::EvenedEnd(size_t first, size_t end) const
     for (; last < m_Shaped.size() && CharacterAt(last) != '\n'; ++last)
         if (IsWrittenWithoutBlanks(CharacterAt(last)) || (last > end && IsClusterStart(last) && MayBreakBefore(last)))
             return end;
-    const size_t earlier = PreviousBreak(first, end);
+    // The word given down is whole: a hyphen within it is no place to part it.
+    size_t earlier = PreviousBreak(first, end);
+    while (earlier != end && earlier > first && CharacterBefore(earlier) == '-') {
+        const size_t before = PreviousBreak(first, earlier);
+        earlier = before == earlier ? end : before;
+    }
     if (earlier == end || earlier <= first)
         return end;
     float rest = 0, above = 0;
@@ -150,7 +174,7 @@ size_t TextLayout::EvenedEnd(size_t first, size_t end) const
         --aboveEnd;
     for (size_t at = first; at < aboveEnd; ++at)
         above += Advance(at);
-    const float room = m_Style.box.x > 0 ? m_Style.box.x + m_Style.spacing.x + kSlack : kInfinity;
+    const float room = Room();
     return rest <= room && rest <= above ? earlier : end;
 }
 

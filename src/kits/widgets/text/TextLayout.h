@@ -63,6 +63,9 @@ private:
     // Answers false when a word had to be cut.
     bool BreakLines();
     size_t FindLineEnd(size_t first, bool& cutsWord) const;
+    float WordWidth(size_t first) const;
+    // The width that a line may take.
+    float Room() const;
     // Whether the rest of the paragraph after a wrap would be one character alone on its line.
     bool LeavesLoneCharacter(size_t end) const;
     size_t PreviousBreak(size_t first, size_t end) const;

@@ -1,5 +1,6 @@
 #include "TessNet/config/TessNetTime.h"
 #include "crafting/GrummCraftingManager.h"
+#include "crafting/popups/MineralRevealPopup.h"
 #include "crafting/screens/CraftingPage.h"
 #include "crafting/tutorial/CraftingTutorial.h"
 #include "engine/core/Time.h"
@@ -72,6 +73,8 @@ constexpr float kSlack = 2;
 // The room that a card leaves around what it carries, in the units of the layout, beyond the slack of an edge; a
 // button's face, whose rim is raised, leaves more on either side of its label.
 constexpr float kCardMargin = 4;
+// A card's lip, the thicker rim along its foot, on which a text reads as sitting on the edge.
+constexpr float kCardLip = 2;
 constexpr float kFaceMargin = 8;
 // The sprites of the bars and cards that carry what a player reads.
 const std::set<std::string, std::less<>> kBars = {"Plank", "Pill", "Inset", "Card"};
@@ -181,7 +184,7 @@ bool IsArriving(const Element& element)
 // A text on a card keeps clear of the card's edge, or it reads as squeezed against it, and so does the label on a
 // button's face (a caption on its foot is meant to hang over its edge): the card that holds it, a few objects up, or
 // the button, and where the glyphs touch its margin; nothing when it lies clear or on neither.
-std::optional<std::string> PressedToItsCard(const Label& label, const Rect& printed)
+std::optional<std::string> PressedToItsCard(const Label& label, const Rect& box, const Rect& printed)
 {
     Ref<Transform> holder = label.GetTransform().Parent();
     for (int up = 0; holder && up < 4; ++up, holder = holder->Parent()) {
@@ -190,11 +193,14 @@ std::optional<std::string> PressedToItsCard(const Label& label, const Rect& prin
         if (!card || (card->SpriteName() != "Card" && !isFace) || !card->IsVisible())
             continue;
         const std::optional<Rect> rect = ScreenRect(*card);
-        if (!rect)
+        // A box that reaches past the card's edge is a badge pinned over it, as a tile's count is.
+        if (!rect || glm::any(glm::lessThan(box.Min(), rect->Min())) ||
+            glm::any(glm::greaterThan(box.Max(), rect->Max())))
             return std::nullopt;
         // A face's label sits up off the button's foot, and is kept clear of its sides.
         const Vec2 margin = (isFace ? Vec2(kFaceMargin, -kSlack) : Vec2(kCardMargin)) * WidgetRoot::PixelsPerUnit();
-        const Rect inner(rect->Min() + margin, rect->Size() - 2.0f * margin);
+        const float foot = isFace ? margin.y : (kCardMargin + kCardLip) * WidgetRoot::PixelsPerUnit();
+        const Rect inner(rect->Min() + Vec2(margin.x, foot), rect->Size() - Vec2(2 * margin.x, margin.y + foot));
         if (Inside(printed, inner))
             return std::nullopt;
         return Format(" lies against the edge of its {0} {1} at {2}", isFace ? "button" : "card",
@@ -371,6 +377,9 @@ std::vector<std::string> LayoutFaults()
         bool inList = false;
         std::vector<Rect> lists;
         const std::vector<Rect> windows = ClipWindows(*label, inList, &lists);
+        // A card scrolls with what it carries, so a list's texts keep clear of their cards' edges wherever they lie.
+        if (const std::optional<std::string> edge = PressedToItsCard(*label, *rect, PrintedRect(*label, *rect)))
+            faults.push_back(where + *edge);
         // A list's items may be scrolled out of its window; those wholly in it are read.
         if (inList) {
             if (PanelDepth(*label) >= shadeDepth && !IsArriving(*label))
@@ -385,8 +394,6 @@ std::vector<std::string> LayoutFaults()
         for (const Rect& clip : windows)
             if (!Inside(*rect, clip))
                 faults.push_back(Format("{0} is cut by its panel at {1}", where, Describe(*rect)));
-        if (const std::optional<std::string> edge = PressedToItsCard(*label, PrintedRect(*label, *rect)))
-            faults.push_back(where + *edge);
         if (PanelDepth(*label) < shadeDepth || IsArriving(*label))
             continue;
         readables.push_back({label, PrintedRect(*label, *rect), where, false, false, label->Text(), false, nullptr,
@@ -1099,6 +1106,15 @@ TEST_P(LayoutTest, TheWorkshopsShelfShowsItsTilesAlongItsPlank)
             << display.width << "x" << display.height << ": the tiles show within " << Describe(strip)
             << ", the plank runs from " << from << " to " << to;
     }
+    // It opens on its first mineral, whole in the middle, with the second beside it.
+    const auto& minerals = GrummCraftingManager::Instance()->AllIngredients();
+    ASSERT_GE(minerals.size(), 2u);
+    const auto centreOf = [&](const auto& mineral) {
+        const Ref<Transform> tile = shelf->FindDescendant("Tile_" + mineral->Identifier);
+        return ScreenRect(*tile->GetComponent<Sprite>()).value().Center().x;
+    };
+    EXPECT_NEAR(centreOf(minerals[0]), Screen::Width() / 2.0f, kSlack);
+    EXPECT_GT(centreOf(minerals[1]), centreOf(minerals[0]));
     CraftingPage::Instance()->HideMenu();
     RunSeconds(0.5f);
 }
@@ -1185,6 +1201,33 @@ TEST_P(LayoutTest, TheWorkshopsRecipesAndTheBenchsLinesFit)
     }
     CraftingPage::Instance()->HideMenu();
     RunSeconds(0.5f);
+}
+
+// The name of a mineral that a pack gave, large in the middle of the window, keeps clear of its sides, in every
+// language and window: run from side to side it reads as spilling out of the window.
+TEST_P(LayoutTest, AMineralThatAPackGaveIsNamedClearOfTheWindowsSides)
+{
+    BootInTheLanguage();
+    GrummCraftingManager& manager = *GrummCraftingManager::Instance();
+    MineralRevealPopup& reveal = *MineralRevealPopup::Instance();
+    const Label& title = *reveal.GetTransform().FindDescendant("MineralReveal")->Find("Title")->GetComponent<Label>();
+    constexpr float kSides = 16;  // in the units of the layout
+    for (const auto& mineral : manager.AllIngredients()) {
+        reveal.Initialise({{mineral, 2}}, "Icon_Mystery", "");
+        reveal.ShowMenu();
+        RunSeconds(1);
+        ASSERT_EQ(title.Text(), GrummCraftingManager::GetCraftableNameLocalised(*mineral));
+        for (const Display& display : kWindows) {
+            host.display = display;
+            RunFrames(2);
+            const Rect ink = InkRect(title, ScreenRect(title).value());
+            const float room = std::min(ink.x, Screen::Width() - ink.XMax()) / WidgetRoot::PixelsPerUnit();
+            EXPECT_GE(room, kSides) << display.width << "x" << display.height << ": \"" << title.Text() << "\" leaves "
+                                    << room << " at the window's side";
+        }
+        reveal.HideMenu();
+        RunSeconds(0.5f);
+    }
 }
 
 // Where the meshes below a transform are drawn by a camera, in pixels, y up: around their corners. Its shadow on the
