@@ -81,6 +81,7 @@ TEST_F(MissionTest, ASkipCostsGemsAndEarnsNothing)
 {
     Boot();
     const MissionPtr mission = Top(1);
+    const int points = Manager().CurrentScore(), level = Manager().CurrentLevel();
     Profile().SetSettingCloud("Currency_Gems", mission->GetSkipCost() - 1);
     EXPECT_FALSE(Manager().SkipMission(mission));
     Profile().IncrementSettingCloud("Currency_Gems");
@@ -89,6 +90,9 @@ TEST_F(MissionTest, ASkipCostsGemsAndEarnsNothing)
     EXPECT_NE(Top(1), mission);
     EXPECT_EQ(Profile().GetInt("Currency_Gems"), 0);
     EXPECT_TRUE(Manager().GetCompletedLastRun().empty());
+    // Nor does it bring the next multiplier any nearer.
+    EXPECT_EQ(Manager().CurrentScore(), points);
+    EXPECT_EQ(Manager().CurrentLevel(), level);
 }
 
 TEST_F(MissionTest, AReloadLeavesEachMissionInThePoolOnce)
