@@ -1,5 +1,6 @@
 #include "services/adverts/AdvertPlaceholder.h"
 
+#include "kits/widgets/controls/Button.h"
 #include "kits/widgets/display/Label.h"
 #include "services/localisation/LocalisationManager.h"
 
@@ -10,6 +11,7 @@ DESCRIBE(AdvertPlaceholder)
     FIELD(m_Seconds);
     FIELD(m_Countdown);
     FIELD(m_Kind);
+    FIELD(m_Onward);
     METHOD(ClosePressed);
     METHOD(ShowDeferred);
 }
@@ -41,11 +43,17 @@ void AdvertPlaceholder::OnFrame()
 
 void AdvertPlaceholder::ShowRemaining()
 {
-    if (m_Remaining > 0)
-        m_Countdown->SetText(
-            Localise(m_IsRewarded ? "AdvertCard_Countdown" : "AdvertCard_Wait", int(std::ceil(m_Remaining))));
-    else
-        m_Countdown->SetText(Localise(m_IsRewarded ? "AdvertCard_Done" : "AdvertCard_Over"));
+    const bool over = m_Remaining <= 0;
+    const std::string text =
+        over ? Localise(m_IsRewarded ? "AdvertCard_Done" : "AdvertCard_Over")
+             : Localise(m_IsRewarded ? "AdvertCard_Countdown" : "AdvertCard_Wait", int(std::ceil(m_Remaining)));
+    m_Countdown->SetText(text);
+    if (!m_Onward)
+        return;
+    m_Countdown->GetObject().SetActive(!over);
+    m_Onward->GetObject().SetActive(over);
+    if (const Ref<Label> caption = m_Onward->GetComponentInChildren<Label>(Inactive::Include))
+        caption->SetText(text);
 }
 
 void AdvertPlaceholder::ClosePressed()

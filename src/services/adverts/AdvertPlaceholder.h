@@ -6,7 +6,8 @@
 namespace grumm {
 
 // The card that the stand-in mediation service shows in place of an advert: a plain panel of the game's own, with a
-// countdown and a close button. A rewarded video counts as watched once the countdown has run out.
+// countdown and a close button. Once the countdown has run out, a button in the countdown's place closes the card too,
+// and a rewarded video counts as watched.
 class AdvertPlaceholder : public UISingletonScreen<AdvertPlaceholder> {
     TYPE(AdvertPlaceholder, UISingletonScreen<AdvertPlaceholder>);
 
@@ -29,6 +30,7 @@ private:
 
     Ref<Label> m_Countdown;
     Ref<Label> m_Kind;
+    Ref<Button> m_Onward;  // may be empty
     Closed m_OnClosed;
     float m_Remaining = 0;
     bool m_IsRewarded = false;

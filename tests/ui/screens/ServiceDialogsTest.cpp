@@ -190,20 +190,34 @@ TEST_F(ServiceDialogs, APageThatNoBrowserOpensIsNamedInAMessage)
               Localise("Privacy_NotOpened", store));
     for (const auto press : {+rate, +update, +invite, +cloudUpdate})
         EXPECT_EQ(pressed(*MarloMatchPopup::Instance(), press, true), "");
+
+    // The invitation goes once its button has opened the page or said where it is, and leaves the menu answering.
+    MarloMatchPopup& invitation = *MarloMatchPopup::Instance();
+    for (const bool hasBrowser : {true, false}) {
+        host.shell.hasBrowser = hasBrowser;
+        invitation.ShowMenu();
+        RunFrames(2);
+        Tap(invitation.GetTransform().FindDescendant("Play")->GetObject());
+        EXPECT_FALSE(invitation.IsScreenActive()) << hasBrowser;
+        EXPECT_EQ(UIScreen::TopScreen().Get() == Message::Instance().Get(), !hasBrowser);
+        if (!hasBrowser) {
+            Strike(Key::Escape);
+            RunFrames(2);
+        }
+        EXPECT_FALSE(invitation.IsScreenActive()) << hasBrowser;
+    }
 }
 
-// The card that stands in for an advert has one way out, its close button. Its lines, the last one too once the
-// countdown has run out, are plain type, not drawn in the outlined lettering of a button's caption.
-TEST_F(ServiceDialogs, OnTheAdvertCardOnlyTheCloseButtonLooksLikeOne)
+// While the card that stands in for an advert counts down, its lines are plain type that no tap answers, and only its
+// close button leaves early. Once the countdown has run out, its last line is a button that closes the card, the
+// video counted as watched.
+TEST_F(ServiceDialogs, TheAdvertCardsLastLineBecomesAButtonWhenItsCountdownEnds)
 {
     Boot();
     AdvertPlaceholder& card = *AdvertPlaceholder::Instance();
-    for (const auto placement : {IAdMediation::Placement::Interstitial, IAdMediation::Placement::Rewarded}) {
-        std::optional<bool> watched;
-        card.ShowCard(placement, [&](bool whole) { watched = whole; });
-        RunSeconds(card.m_Seconds + 1);
-        ASSERT_TRUE(card.IsScreenActive());
-        const Transform& heading = *card.GetTransform().FindDescendant("Heading");
+    const Transform& heading = *card.GetTransform().FindDescendant("Heading");
+    const SceneObject& onward = card.GetTransform().FindDescendant("Onward")->GetObject();
+    const auto tapPlainLines = [&](const std::optional<bool>& watched) {
         for (const Ref<Label>& label : card.GetComponentsInChildren<Label>()) {
             const Transform& at = label->GetTransform();
             if (!label->GetObject().IsActiveInHierarchy() || at.IsChildOf(heading) ||
@@ -213,10 +227,32 @@ TEST_F(ServiceDialogs, OnTheAdvertCardOnlyTheCloseButtonLooksLikeOne)
             Tap(label->GetObject());
             EXPECT_FALSE(watched) << label->Text();
         }
-        Tap(card.GetTransform().FindDescendant("Close")->GetObject());
-        EXPECT_EQ(watched, std::optional(true));
+    };
+    for (const auto& [placement, doneId] : std::vector<std::pair<IAdMediation::Placement, std::string>>{
+             {IAdMediation::Placement::Interstitial, "AdvertCard_Over"},
+             {IAdMediation::Placement::Rewarded, "AdvertCard_Done"}}) {
+        std::optional<bool> watched;
+        card.ShowCard(placement, [&](bool whole) { watched = whole; });
+        RunSeconds(1);
+        EXPECT_FALSE(onward.IsActiveInHierarchy());
+        tapPlainLines(watched);
+
+        RunSeconds(card.m_Seconds);
+        ASSERT_TRUE(card.IsScreenActive());
+        ASSERT_TRUE(onward.IsActiveInHierarchy());
+        EXPECT_EQ(onward.GetComponentInChildren<Label>()->Text(), Localise(doneId));
+        tapPlainLines(watched);
+        Tap(onward);
+        EXPECT_EQ(watched, std::optional(true)) << doneId;
         EXPECT_FALSE(card.IsScreenActive());
     }
+
+    std::optional<bool> watched;
+    card.ShowCard(IAdMediation::Placement::Rewarded, [&](bool whole) { watched = whole; });
+    RunSeconds(1);
+    Tap(card.GetTransform().FindDescendant("Close")->GetObject());
+    EXPECT_EQ(watched, std::optional(false));
+    EXPECT_FALSE(card.IsScreenActive());
 }
 
 TEST_F(ServiceDialogs, TheUpdateIsOfferedOnlyForAHigherVersionThanThisOne)

@@ -21,9 +21,12 @@ void MarloMatchPopup::CreateMessage()
         messages->CreateMessage("MarloMatchPopup");
 }
 
+// The invitation has done its work once the page is open, or once the player is told where it is.
 void MarloMatchPopup::PlayCallback()
 {
-    if (!Application::OpenUrl(m_InstallUrl)) {
+    const bool opened = Application::OpenUrl(m_InstallUrl);
+    HideMenu();
+    if (!opened) {
         Log::Warning("Nothing opened the page " + m_InstallUrl);
         RateMeScreen::SayWherePageIs("MarloMatch_Title", m_InstallUrl);
     }

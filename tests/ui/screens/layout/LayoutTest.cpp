@@ -760,7 +760,8 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     RunSeconds(4);
     Await(State::Endless);
 
-    // A toast under way when the hero crashes lies under the revive offer, or clear of its bar and its price.
+    // A toast under way when the hero crashes lies wholly under the revive offer, or wholly clear of it: never half
+    // hidden under its ribbon.
     groups.front().TopMission()->PushToast();
     RunUntil([] { return ToastManager::Instance()->GetActiveToast().m_Root->IsActiveInHierarchy(); }, 5);
     SaveMeScreen::Instance()->ShowMenu();
@@ -771,12 +772,14 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     for (const Display& display : kWindows) {
         host.display = display;
         RunFrames(2);
-        for (const std::string_view part : {"Countdown", "Payments/ReviveWithGems"}) {
-            const Ref<Widget> under = offer.Find(part)->GetComponent<Widget>();
-            EXPECT_TRUE(!Overlaps(ScreenRect(*slide).value(), ScreenRect(*under).value()) ||
-                        IsDrawnOver(*under, *slide))
-                << "the toast lies over the revive's " << part << " at " << display.width << "x" << display.height;
-        }
+        const Rect toast = ScreenRect(*slide).value();
+        const Ref<Widget> frame = offer.GetComponent<Widget>();
+        const Rect whole =
+            UnionOf(ScreenRect(*frame).value(), ScreenRect(*offer.Find("Heading")->GetComponent<Widget>()).value());
+        EXPECT_TRUE(!Overlaps(toast, whole) ||
+                    (Inside(toast, ScreenRect(*frame).value()) && IsDrawnOver(*frame, *slide)))
+            << "the toast peeks out from under the revive offer at " << display.width << "x" << display.height << ": "
+            << Describe(toast) << " and " << Describe(whole);
     }
     host.display = kWindows[0];
     SaveMeScreen::Instance()->HideMenu();
