@@ -15,6 +15,8 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     int shadersCompiled = 0;
+    // Times the device was handed the first part of a frame before its end.
+    int handOvers = 0;
 };
 
 // The drawing of frames as a whole.

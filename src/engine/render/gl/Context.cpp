@@ -213,8 +213,7 @@ void Context::DrawIndexed(uint32_t firstIndex, uint32_t indexCount, size_t insta
         return;
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), GLsizei(instances));
-    ++m_Stats.drawCalls;
-    m_Stats.triangles += int(indexCount / 3 * instances);
+    CountDrawn(int(indexCount / 3 * instances));
 }
 
 void Context::DrawShortIndices(uint32_t indexCount)
@@ -222,16 +221,25 @@ void Context::DrawShortIndices(uint32_t indexCount)
     if (indexCount == 0)
         return;
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_SHORT, nullptr, 1);
-    ++m_Stats.drawCalls;
-    m_Stats.triangles += int(indexCount / 3);
+    CountDrawn(int(indexCount / 3));
 }
 
 void Context::DrawCover()
 {
     glBindVertexArray(m_NoInputs.Get());
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    CountDrawn(1);
+}
+
+void Context::CountDrawn(int triangles)
+{
+    const bool handsOver = m_Stats.triangles < m_HandOverAt && m_Stats.triangles + triangles >= m_HandOverAt;
     ++m_Stats.drawCalls;
-    ++m_Stats.triangles;
+    m_Stats.triangles += triangles;
+    if (handsOver) {
+        glFlush();
+        ++m_Stats.handOvers;
+    }
 }
 
 }  // namespace engine::gl

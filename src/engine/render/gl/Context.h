@@ -70,6 +70,11 @@ public:
     // the pipeline as it found it.
     void CopyTexture(unsigned source, glm::ivec2 size, unsigned target, bool clears);
 
+    // Hands what is drawn so far to the device's threads once the frame holds this many triangles, so that they draw
+    // it while the rest is given; 0 never. Once a frame: the software renderer holds two parts in hand, and a third
+    // would wait for the first to be drawn.
+    void HandOverAt(int triangles) { m_HandOverAt = triangles; }
+
     RenderStats TakeStats() { return std::exchange(m_Stats, {}); }
 
 private:
@@ -78,6 +83,9 @@ private:
     Name<Kind::VertexArray> m_NoInputs;
     Name<Kind::Framebuffer> m_Level;
     RenderStats m_Stats;
+    int m_HandOverAt = 0;
+
+    void CountDrawn(int triangles);
 };
 
 }  // namespace engine::gl

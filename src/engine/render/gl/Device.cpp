@@ -49,6 +49,9 @@ void Device::BeginFrame()
 {
     Host::Get<Surface>().BeginFrame();
     ReserveCanvas();
+    // A multisampled world is resolved before anything else is drawn, which waits for all of it: handed over at
+    // about half, its first half is drawn while the second is given.
+    m_Context.HandOverAt(m_IsMultisampling ? m_LastTriangles / 2 : 0);
 }
 
 void Device::ReserveCanvas()
@@ -164,6 +167,13 @@ void Device::Rehearse(const Camera& camera, DrawList& list, bool withSoftClips)
     m_Painter.Begin(Mat4(1), kZero, plain.Size());
     m_Painter.Rehearse(withSoftClips);
     glFinish();
+}
+
+RenderStats Device::TakeStats()
+{
+    const RenderStats stats = m_Context.TakeStats();
+    m_LastTriangles = stats.triangles;
+    return stats;
 }
 
 Image Device::Screenshot()

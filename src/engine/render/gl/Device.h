@@ -24,7 +24,7 @@ public:
     void Rehearse(const Camera& camera, DrawList& list, bool withSoftClips);
 
     Image Screenshot();
-    RenderStats TakeStats() { return m_Context.TakeStats(); }
+    RenderStats TakeStats();
 
 private:
     // Sizes the frame and the samples to the screen, at the quality's level.
@@ -47,6 +47,7 @@ private:
     bool m_IsMultisampling = false;
     bool m_IsCanvasBlank = false;
     bool m_FrameHasDepth = false;
+    int m_LastTriangles = 0;
 };
 
 }  // namespace engine::gl
