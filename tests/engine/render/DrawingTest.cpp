@@ -201,7 +201,8 @@ TEST_F(Drawing, BloomSpreadsOnlyWhatIsBright)
 }
 
 // The glow worked out by hand from the picture without it: the bright parts picked from pairs of 2x2 blocks at a
-// quarter of the size, blurred across and then down, and added back smoothly. Each step keeps 8 bits, as a target does.
+// quarter of the size, blurred across and down in one step, and added back smoothly. Each step keeps 8 bits, as a
+// target does.
 Image GlowAddedTo(const Image& picture, float threshold, float intensity)
 {
     using Plane = std::vector<Vec3>;
@@ -232,23 +233,22 @@ Image GlowAddedTo(const Image& picture, float threshold, float intensity)
             glow[size_t(y) * small.x + x] = eightBits(glm::max(pair * 0.5f - threshold, 0.0f));
         }
     }
-    const auto blur = [&](const Plane& from, Plane& to, Vec2 step, float scale) {
-        for (int y = 0; y < small.y; ++y) {
-            for (int x = 0; x < small.x; ++x) {
-                const Vec2 middle = Vec2(x, y) + 0.5f;
-                const auto pair = [&](float reach) {
-                    return sample(from, small, middle - step * reach) + sample(from, small, middle + step * reach);
-                };
-                to[size_t(y) * small.x + x] = eightBits((pair(0.9f) * 0.32f + pair(2.85f) * 0.18f) * scale);
+    // Across and down at once: the pairs either side of each of the rows above and below.
+    const std::array<std::pair<float, float>, 4> taps{{{-2.85f, 0.18f}, {-0.9f, 0.32f}, {0.9f, 0.32f}, {2.85f, 0.18f}}};
+    for (int y = 0; y < small.y; ++y) {
+        for (int x = 0; x < small.x; ++x) {
+            Vec3 sum(0);
+            for (const auto& [down, rowWeight] : taps) {
+                for (const auto& [across, weight] : taps)
+                    sum += sample(glow, small, Vec2(x + 0.5f + across, y + 0.5f + down)) * weight * rowWeight;
             }
+            smeared[size_t(y) * small.x + x] = eightBits(sum * intensity);
         }
-    };
-    blur(glow, smeared, {1, 0}, 1);
-    blur(smeared, glow, {0, 1}, intensity);
+    }
     Image result = picture;
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            const Vec3 added = eightBits(at(full, size, x, y) + sample(glow, small, (Vec2(x, y) + 0.5f) / 4.0f));
+            const Vec3 added = eightBits(at(full, size, x, y) + sample(smeared, small, (Vec2(x, y) + 0.5f) / 4.0f));
             const glm::ivec3 bytes(added * 255.0f + 0.5f);
             result.At(x, y) = Color32(uint8_t(bytes.r), uint8_t(bytes.g), uint8_t(bytes.b));
         }

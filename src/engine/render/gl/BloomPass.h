@@ -14,10 +14,12 @@ public:
     void Run(Framebuffer& picture, Framebuffer& target, float threshold, float intensity);
 
 private:
-    // Two pairs of samples, `near` and `far` times `reach` either side, in the pixels of the source: weighed, scaled,
-    // and less `floor`, not below 0.
+    // Rows of two pairs of samples, `near` and `far` times `across` either side, in the pixels of the source, weighed:
+    // one row through the middle, or where `down` is given four, `near` and `far` times it either side, weighed the
+    // same. Summed, scaled, and less `floor`, not below 0.
     struct Gather {
-        Vec2 reach{0};
+        Vec2 across{0};
+        Vec2 down{0};
         float near = 1;
         float far = 1;
         Vec2 weights{0};
