@@ -43,10 +43,14 @@ if start_window; then
     stop_window
     if start_window; then
         sleep 1
-        menu_mb=$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")
+        menu_mb=$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status" 2>/dev/null)
         stop_window
-        echo "window at the menu: VmHWM $menu_mb MB (limit $menu_mb_limit)"
-        awk -v a="$menu_mb" -v b="$menu_mb_limit" 'BEGIN { exit !(a > b) }' && fail "the window's memory at the menu"
+        echo "window at the menu: VmHWM ${menu_mb:-unread} MB (limit $menu_mb_limit)"
+        if [[ -z $menu_mb ]]; then
+            fail "the window ended before its memory at the menu was read"
+        else
+            awk -v a="$menu_mb" -v b="$menu_mb_limit" 'BEGIN { exit !(a > b) }' && fail "the window's memory at the menu"
+        fi
     else
         fail "the window's second start never reached the menu"
     fi
