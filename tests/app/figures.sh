@@ -58,9 +58,11 @@ else
     fail "the window's first start never reached the menu"
 fi
 
-# report SCRIPT: the driver's report of a bench script, as JSON on one line
+# report SCRIPT: the driver's report of a bench script, as JSON on one line. Called within $( ), so a failure is told
+# on the standard error, and the empty report fails the figures below.
 report() {
-    "$bin/grumm-sim" --report "$home/report.json" "$scripts/$1" >/dev/null 2>&1 || { fail "$1 did not play"; return; }
+    rm -f "$home/report.json"
+    "$bin/grumm-sim" --report "$home/report.json" "$scripts/$1" >/dev/null 2>&1 || { fail "$1 did not play" >&2; return; }
     cat "$home/report.json"
 }
 
