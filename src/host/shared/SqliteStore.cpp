@@ -116,15 +116,13 @@ public:
         return values;
     }
 
-    // True when the file reads, and the disk would take writes, but SQLite will not write the file as it is, as when
-    // its header names a format that this build does not know.
-    bool RefusesWrites()
+    // True when SQLite will not write the file as it is, though it was opened for writing and the disk would take
+    // them: as when its header names a format that this build does not know.
+    bool RefusesWrites(const std::string& path) const
     {
-        if (sqlite3_db_readonly(m_Connection.get(), "main") != 0)
-            return false;
-        const int began = sqlite3_exec(m_Connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        return (began & 0xff) == SQLITE_READONLY;
+        const std::string folder = path.substr(0, path.rfind('/'));
+        return sqlite3_db_readonly(m_Connection.get(), "main") == 1 && access(path.c_str(), W_OK) == 0 &&
+               access(folder.c_str(), W_OK) == 0;
     }
 
     void PrepareForWriting()
@@ -205,12 +203,13 @@ void SqliteStore::Load()
 
     std::string reason;
     // On a read-only disk the file can be neither locked nor given a journal.
-    for (const char* parameters : {"mode=rw", "mode=ro&vfs=unix-none", "mode=ro&immutable=1"}) {
+    constexpr std::string_view kWritable = "mode=rw";
+    for (const char* parameters : {kWritable.data(), "mode=ro&vfs=unix-none", "mode=ro&immutable=1"}) {
         std::unique_ptr<Database> database;
         try {
             database = std::make_unique<Database>(m_Path, parameters);
             Values values = database->ReadAll();
-            if (database->RefusesWrites()) {
+            if (parameters == kWritable && database->RefusesWrites(m_Path)) {
                 database.reset();
                 return SetAside(std::move(values), Kept::All);
             }
