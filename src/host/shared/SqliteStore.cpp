@@ -209,6 +209,8 @@ void SqliteStore::Load()
         try {
             database = std::make_unique<Database>(m_Path, parameters);
             Values values = database->ReadAll();
+            if (StorePages::EndsOnABlankPage(m_Path))
+                throw SqlError(SQLITE_CORRUPT);
             if (parameters == kWritable && database->RefusesWrites(m_Path)) {
                 database.reset();
                 return SetAside(std::move(values), Kept::All);

@@ -70,6 +70,7 @@ std::optional<uint64_t> ReadVarint(Bytes bytes, size_t& at)
 
 // Where a cell's row lies: `local` bytes from `start`, and the rest on a chain of pages from `next`.
 struct Cell {
+    size_t place = 0;  // where it begins on its page, with its left child on an interior page
     uint64_t size = 0;
     size_t start = 0, local = 0;
     uint32_t next = 0;
@@ -79,6 +80,7 @@ struct Cell {
     static std::optional<Cell> At(Bytes page, size_t place, bool interior)
     {
         Cell cell;
+        cell.place = place;
         cell.start = place + (interior ? 4 : 0);
         const std::optional<uint64_t> size = ReadVarint(page, cell.start);
         if (!size)
@@ -107,7 +109,7 @@ struct TreePage {
     uint32_t lastChild = 0;
 
     bool IsInterior() const { return kind == kInteriorPage; }
-    uint32_t Child(Bytes page, size_t cell) const { return Read32(page, cells[cell].start - 4); }
+    uint32_t Child(Bytes page, size_t cell) const { return Read32(page, cells[cell].place); }
 
     // Nothing when the page is none of the tree's, or its cells, free blocks and fragments do not fill it exactly as
     // SQLite keeps them: a page that does not add up is damaged, and none of its cells can be trusted.
@@ -344,6 +346,11 @@ std::optional<std::pair<std::string, Value>> DecodeRow(const std::string& payloa
     return std::pair(payload.substr(at, keyLength), ValueOf(*valueKind, bytes.subspan(at + keyLength)));
 }
 
+bool IsBlank(const Page& page)
+{
+    return std::ranges::all_of(page, [](uint8_t byte) { return byte == 0; });
+}
+
 bool Same(const Value& one, const Value& other)
 {
     const float* a = std::get_if<float>(&one);
@@ -372,6 +379,20 @@ public:
             if (!found.contradicted)
                 kept.emplace(key, std::move(found.value));
         return kept;
+    }
+
+    bool EndsOnABlankPage()
+    {
+        MarkReached();
+        Page page;
+        for (uint32_t number = kRootPage; number < m_Reached.size(); ++number) {
+            const std::optional<TreePage> tree =
+                m_Reached[number] && m_File.Read(number, page) ? TreePage::Parse(page) : std::nullopt;
+            for (const Cell& cell : tree ? tree->cells : std::vector<Cell>())
+                if (cell.local < cell.size && Follow(cell.next, cell.size - cell.local, nullptr) == Chain::Blank)
+                    return true;
+        }
+        return false;
     }
 
 private:
@@ -470,26 +491,33 @@ private:
         if (cell.size > StorePages::kMostRowBytes)
             return std::nullopt;
         std::string payload(page.begin() + long(cell.start), page.begin() + long(cell.start + cell.local));
-        if (cell.local < cell.size && !Gather(cell.next, cell.size, payload))
+        if (cell.local < cell.size && Follow(cell.next, cell.size - cell.local, &payload) != Chain::Whole)
             return std::nullopt;
         return payload;
     }
 
-    // Appends the chain's pages to the payload up to its size: a chain that ends early or late, goes round, or
-    // passes through a page of the tree does not read whole.
-    bool Gather(uint32_t next, size_t size, std::string& payload)
+    enum class Chain { Whole, Broken, Blank };
+
+    // Follows a long value's chain of pages for the `rest` of its bytes, and appends them to the payload if there is
+    // one. A chain that ends early or late, goes round, or passes through a page of the tree is broken. A blank page,
+    // wiped or never written, could pass for the last link of any chain.
+    Chain Follow(uint32_t next, uint64_t rest, std::string* payload)
     {
         std::unordered_set<uint32_t> links;
         Page link;
-        while (payload.size() < size) {
+        while (rest > 0) {
             if (next < kRootPage || (next < m_Reached.size() && m_Reached[next]) || !links.insert(next).second ||
                 !m_File.Read(next, link))
-                return false;
-            const size_t take = std::min(size - payload.size(), link.size() - 4);
-            payload.append(link.begin() + 4, link.begin() + 4 + long(take));
+                return Chain::Broken;
+            if (IsBlank(link))
+                return Chain::Blank;
+            const size_t take = size_t(std::min<uint64_t>(rest, link.size() - 4));
+            if (payload)
+                payload->append(link.begin() + 4, link.begin() + 4 + long(take));
+            rest -= take;
             next = Read32(link, 0);
         }
-        return next == 0;
+        return next == 0 ? Chain::Whole : Chain::Broken;
     }
 
     void Take(std::string key, Value value, Standing standing)
@@ -520,6 +548,12 @@ DeviceStore::Values StorePages::Salvage(const std::string& path)
 {
     PageFile file(path);
     return Walk(file).Run();
+}
+
+bool StorePages::EndsOnABlankPage(const std::string& path)
+{
+    PageFile file(path);
+    return Walk(file).EndsOnABlankPage();
 }
 
 }  // namespace engine

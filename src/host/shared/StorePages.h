@@ -25,6 +25,9 @@ public:
     static constexpr size_t kMostKeptBytes = size_t(16) << 20;
 
     static DeviceStore::Values Salvage(const std::string& path);
+    // True when a long value of the table ends on a blank page: a page wiped there reads to SQLite as the end of the
+    // value, whatever it held, where a page wiped anywhere else in the file is found to be damage.
+    static bool EndsOnABlankPage(const std::string& path);
 };
 
 }  // namespace engine
