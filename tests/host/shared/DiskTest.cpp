@@ -344,6 +344,35 @@ TEST_F(DiskTest, OfADamagedStoreTheJournalsNewerPagesAreRead)
     }
 }
 
+// A copy of a page of rows that the table no longer leads to, as one that a damaged header's list of free pages left
+// out, stands below the rows that the table's root leads to.
+TEST_F(DiskTest, OfADamagedStoreTheTablesRowsOutrankAStrayOldCopy)
+{
+    const auto saveAll = [this](char version) {
+        DeviceStore::Values values;
+        SqliteStore store(folder);
+        for (int key = 0; key < 300; ++key)
+            values.emplace(fmt::format("Key-{:03}", key), fmt::format("value {} of key {:03}", version, key));
+        for (const auto& [key, value] : values)
+            store.Set(key, value);
+        EXPECT_TRUE(store.Save());
+        return values;
+    };
+    saveAll('a');
+    const Pages old(files.Read(storeFile).value());
+    const DeviceStore::Values values = saveAll('b');
+    Pages damaged(files.Read(storeFile).value());
+    ASSERT_EQ(damaged.Count(), old.Count());
+    size_t leaf = 2;
+    while (!old.IsLeaf(leaf))
+        ++leaf;
+    damaged.bytes += old.Page(leaf);
+    damaged.bytes.replace(0, 16, 16, 'x');
+    files.Write(storeFile, damaged.bytes);
+
+    EXPECT_EQ(Saved(), values);
+}
+
 // Deleted rows linger on the pages that the file lists as free, and must not come back with a salvage.
 TEST_F(DiskTest, ASalvageBringsBackNoDeletedSetting)
 {
