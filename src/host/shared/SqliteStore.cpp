@@ -197,9 +197,13 @@ void SqliteStore::Load()
     if (m_MayWrite)
         return;
 
-    // SQLite lends the file's permissions to its journal.
-    if (struct stat facts; stat(m_Path.c_str(), &facts) == 0)
+    if (struct stat facts; stat(m_Path.c_str(), &facts) == 0) {
+        // Whatever else stands in the file's place, a folder or a device, would refuse every save for good.
+        if (!S_ISREG(facts.st_mode))
+            return SetAside({}, Kept::WhatStillReads);
+        // SQLite lends the file's permissions to its journal.
         chmod(m_Path.c_str(), facts.st_mode & S_IRWXU);
+    }
 
     std::string reason;
     // On a read-only disk the file can be neither locked nor given a journal.

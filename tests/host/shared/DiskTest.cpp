@@ -201,6 +201,24 @@ TEST_F(DiskTest, DamagedStoresAreSetAsideUntouched)
     }
 }
 
+TEST_F(DiskTest, WhatStandsInTheStoresPlaceIsSetAside)
+{
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"a folder", [&] { fs::create_directory(storeFile); }},
+        {"a device", [&] { fs::create_symlink("/dev/zero", storeFile); }},
+    };
+    for (const auto& [name, make] : cases) {
+        logged.clear();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        make();
+        SaveCoins(5);
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("kept as " + storeFile + ".damaged"))) << name;
+        EXPECT_EQ(Saved(), (DeviceStore::Values{{"Coins", 5}})) << name;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(storeFile + ".damaged"))) << name;
+    }
+}
+
 // The pages of a store's file: their number from 1, and the byte that tells a page of the table's rows (10).
 struct Pages {
     explicit Pages(std::string file) : bytes(std::move(file)), size(uint8_t(bytes[16]) << 8 | uint8_t(bytes[17])) {}
