@@ -306,7 +306,8 @@ std::optional<uint64_t> ContentLength(uint64_t kind)
     return kind >= 13 && kind % 2 ? std::optional((kind - 13) / 2) : std::nullopt;
 }
 
-Value ValueOf(uint64_t kind, Bytes content)
+// Nothing for a number that the store, which writes floats, cannot have written.
+std::optional<Value> ValueOf(uint64_t kind, Bytes content)
 {
     switch (kind) {
     case 0: return std::numeric_limits<float>::quiet_NaN();  // which is how the store keeps one
@@ -314,7 +315,12 @@ Value ValueOf(uint64_t kind, Bytes content)
         uint64_t bits = 0;
         for (const uint8_t byte : content)
             bits = bits << 8 | byte;
-        return float(std::bit_cast<double>(bits));
+        const double number = std::bit_cast<double>(bits);
+        if (!std::isfinite(number))
+            return float(number);
+        if (std::fabs(number) > std::numeric_limits<float>::max() || double(float(number)) != number)
+            return std::nullopt;
+        return float(number);
     }
     case 8: return 0;
     case 9: return 1;
@@ -341,9 +347,12 @@ std::optional<std::pair<std::string, Value>> DecodeRow(const std::string& payloa
         return std::nullopt;
     const uint64_t keyLength = (*keyKind - 13) / 2;
     const std::optional<uint64_t> valueLength = ContentLength(*valueKind);
-    if (!valueLength || keyLength > bytes.size() || *valueLength != bytes.size() - at - keyLength)
+    if (!valueLength || keyLength > bytes.size() - at || *valueLength != bytes.size() - at - keyLength)
         return std::nullopt;
-    return std::pair(payload.substr(at, keyLength), ValueOf(*valueKind, bytes.subspan(at + keyLength)));
+    std::optional<Value> value = ValueOf(*valueKind, bytes.subspan(at + keyLength));
+    if (!value)
+        return std::nullopt;
+    return std::pair(payload.substr(at, keyLength), std::move(*value));
 }
 
 bool IsBlank(const Page& page)
