@@ -8,8 +8,9 @@
 namespace engine {
 
 // The rows of a damaged device store file, read from its pages one at a time on their own, so that a damaged page
-// costs only what it holds: neither the table's interior pages, nor the header past its page size, nor another row's
-// chain of long-value pages are needed to read a row. The newest pages are taken from the journal beside the file when
+// costs only what it holds: neither the table's interior pages, nor the file's header, whose page size and list of
+// free pages are believed only where the pages bear them out, nor another row's chain of long-value pages are needed
+// to read a row. The newest pages are taken from the journal beside the file when
 // it checks. A row is taken only when it reads whole, is a text key with a value of a kind that the store writes, and
 // is not contradicted by another copy of the same standing: rows reached from the table's root stand above those
 // found elsewhere, and pages that the file lists as free are left out.
