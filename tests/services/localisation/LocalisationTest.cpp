@@ -19,7 +19,7 @@ TEST_F(Localisation, TheFirstStartFixesTheLanguageFromTheDevice)
 {
     const auto manager = SpawnWith<LocalisationManager>();
     const std::pair<const char*, const char*> kCases[]{{"pt_PT", "pt"}, {"pt_BR", "pt_br"}, {"zh_CN", "zh_cn"},
-                                                       {"zh_TW", "en"}, {"ja_JP", "en"},    {"de_AT", "de"}};
+                                                       {"zh_TW", "en"}, {"ja_JP", "ja"},    {"de_AT", "de"}};
     for (const auto& [locale, code] : kCases) {
         Prefs::DeleteAll();
         host.device.locale = locale;
