@@ -368,6 +368,8 @@ Routine GrummCraftingTable::CollectionSequence(Ref<CraftingRecipe> recipe, Callb
     if (const Ref<SceneObject> model = reward ? GrummCraftingManager::LoadIngredientModel(*reward) : nullptr) {
         m_RewardObject = Instantiate(model, m_CraftedAnchor);
         Generic::ObjectLocalReset(m_RewardObject);
+        // Only the bench's own camera shows it, as it shows the minerals on the slots.
+        Generic::ForceLayer(m_RewardObject, m_CraftedAnchor->GetObject().Layer());
     } else {
         Log::Error("NULL REWARD", this);
     }

@@ -273,6 +273,20 @@ TEST_F(Workshop, ThePlatesTakeTheNextDropAfterACollection)
     EXPECT_TRUE(placed && placed->Type == shell);
 }
 
+TEST_F(Workshop, TheCraftedRewardRisesInSightOfTheBenchsCamera)
+{
+    const Ref<CraftingRecipe> recipe = TimedRecipe();
+    ASSERT_TRUE(recipe);
+    SavePending(*recipe, -60);
+    Page().ShowMenu(CraftingPage::Page::Crafting);
+    RunSeconds(1);
+    const Transform& crafted = *Page().CraftingDisplay()->GetTransform().Find("Crafted");
+    ASSERT_EQ(crafted.ChildCount(), 1);
+    const SceneObject& reward = crafted.Child(0).GetObject();
+    EXPECT_TRUE(reward.IsActiveInHierarchy());
+    EXPECT_TRUE(CutsceneManager::Instance()->CutsceneCamera()->SeesLayer(reward.Layer())) << "layer " << reward.Layer();
+}
+
 TEST_F(Workshop, TheNoticeOfAFinishedCraftShowsWhatItMade)
 {
     const Ref<CraftingRecipe> recipe = TimedRecipe();
