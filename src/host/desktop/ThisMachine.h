@@ -2,6 +2,7 @@
 
 #include "engine/device/DeviceInfo.h"
 
+#include <cstdlib>
 #include <functional>
 
 namespace engine {
