@@ -317,7 +317,7 @@ TEST_F(WeeklyHunt, ANewcomerMeetsNoHuntThatIsOverButTheNextWhenItBegins)
     EXPECT_EQ(Hunts().ActiveHunt()->Name(), "Next");
     EXPECT_EQ(Hunts().ActiveHunt()->GetActiveWeekIndex(), 0);
 
-    // Its player keeps the hunt once it is over, as a newcomer keeps to none.
+    // Once it is over, the player who met it keeps it; a newcomer gets none.
     host.clock.ShiftDate(TimeSpan::FromDays(14));
     RunFrames(2);
     ASSERT_TRUE(Hunts().ActiveHunt());
