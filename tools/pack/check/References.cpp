@@ -42,26 +42,34 @@ private:
 
 class Finder {
 public:
-    Finder(const Ledger& ledger, const Path& data, const std::string& partsFolder) : m_Ledger(ledger), m_Data(data)
+    Finder(const Ledger& ledger, const Locator& locate, const std::string& partsFolder) : m_Ledger(ledger)
     {
         for (const auto& [source, entry] : ledger.m_Entries) {
             for (std::string output : entry.m_Outputs) {
+                const Path file = locate(output);
                 if (output.starts_with(partsFolder))
                     output.erase(0, partsFolder.size());
                 m_Assets.Add(WithoutExtension(output));
+                m_FileOf[WithoutExtension(output)] = output;
                 m_Files.insert(output);
                 if (const size_t slash = output.find('/'); slash != output.npos) {
                     m_Themed.Add(output.substr(slash + 1));
                     m_Themed.Add(WithoutVariation(output.substr(slash + 1)));
                 }
                 if ((source.ends_with(".atlas.yaml") || source.ends_with(".atlas.svg")) && output.ends_with(".json"))
-                    AddSprites(m_Data / output);
+                    AddSprites(file);
             }
         }
-        if (const std::optional<std::string> table = ReadFile(m_Data / "en.json")) {
+        if (const std::optional<std::string> table = ReadFile(locate("en.json"))) {
             const Node root = ParseYaml(*table, "en.json");
             for (const Node& text : root.Entries())
                 m_Texts.Add(text.Key());
+        }
+        for (const auto& [source, entry] : ledger.m_Entries) {
+            for (const Mention& made : entry.m_Mentions) {
+                if (made.m_Kind == "made template")
+                    m_Templates.Add(made.m_Name);
+            }
         }
     }
 
@@ -88,6 +96,7 @@ public:
                                .what());
             }
         }
+        FindCircles();
         return std::move(m_Errors);
     }
 
@@ -109,6 +118,49 @@ private:
         }
     }
 
+    // A template that begins from itself, by way of others or not, would nest copies of itself without end.
+    void FindCircles()
+    {
+        std::map<std::string, std::vector<const Mention*>> begins;  // the "from"s within each document
+        for (const auto& [source, entry] : m_Ledger.m_Entries) {
+            for (const Mention& reference : entry.m_Mentions) {
+                if (reference.m_Kind == "template" && !reference.m_By.empty())
+                    begins[reference.m_By].push_back(&reference);
+            }
+        }
+        std::set<std::string> done;
+        std::vector<const Mention*> path;
+        const auto visit = [&](const auto& visit, const std::string& document) -> void {
+            if (done.contains(document))
+                return;
+            for (const Mention* reference : begins[document]) {
+                const auto open = std::ranges::find(path, reference->m_Name, &Mention::m_By);
+                if (open != path.end() || reference->m_Name == document)
+                    ReportCircle(std::vector(open, path.end()), *reference);
+                else if (!done.contains(reference->m_Name)) {
+                    path.push_back(reference);
+                    visit(visit, reference->m_Name);
+                    path.pop_back();
+                }
+            }
+            done.insert(document);
+        };
+        for (const auto& [document, references] : begins)
+            visit(visit, document);
+    }
+
+    // `way` leads from the document that `closing` begins from to the one in which `closing` is written.
+    void ReportCircle(const std::vector<const Mention*>& way, const Mention& closing)
+    {
+        std::string steps = closing.m_Name + " begins from ";
+        for (const Mention* step : way)
+            steps += step->m_Name + ", which begins from ";
+        steps += closing.m_Name;
+        Report(closing.m_Place,
+               SourceError(closing.m_Place, steps + ": a template cannot begin from itself, even by way of another")
+                   .what());
+    }
+
     // What is wrong with a reference, or nothing.
     std::string Look(const std::string& source, const Mention& reference) const
     {
@@ -118,6 +170,15 @@ private:
             const std::string path = name.substr(0, name.find('#'));
             if (m_Assets.Contains(path) || IsInBundle(source, path))
                 return {};
+            return "there is no asset '" + path + "'" + m_Assets.Suggest(path);
+        }
+        if (kind == "template") {
+            const std::string path = name.substr(0, name.find('#'));
+            if (m_Templates.Contains(path) || IsInBundle(source, path))
+                return {};
+            if (const auto file = m_FileOf.find(path); file != m_FileOf.end())
+                return "'" + path + "' is " + Path(file->second).filename().string() +
+                       ", which is no template or model: 'from' and '$' name one of those" + m_Templates.Suggest(path);
             return "there is no asset '" + path + "'" + m_Assets.Suggest(path);
         }
         if (kind == "themed" || kind == "layer") {
@@ -147,8 +208,9 @@ private:
     }
 
     const Ledger& m_Ledger;
-    Path m_Data;
     Names m_Assets;
+    Names m_Templates;
+    std::map<std::string, std::string> m_FileOf;  // the file of each asset, by its resource path
     Names m_Themed;
     Names m_Texts;
     Names m_Sprites;
@@ -159,9 +221,10 @@ private:
 
 }  // namespace
 
-std::vector<std::string> FindMissingReferences(const Ledger& ledger, const Path& data, const std::string& partsFolder)
+std::vector<std::string> FindMissingReferences(const Ledger& ledger, const Locator& locate,
+                                               const std::string& partsFolder)
 {
-    return Finder(ledger, data, partsFolder).Find();
+    return Finder(ledger, locate, partsFolder).Find();
 }
 
 }  // namespace pack

@@ -3,7 +3,11 @@
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <map>
+#include <ranges>
 #include <sstream>
 
 namespace pack {
@@ -12,7 +16,7 @@ namespace {
 // Builds nodes from the parser's events.
 class TreeBuilder : public YAML::EventHandler {
 public:
-    explicit TreeBuilder(Place file) : m_File(std::move(file)) {}
+    TreeBuilder(Place file, std::string_view text) : m_File(std::move(file)), m_Text(text) {}
 
     Node TakeRoot() { return std::move(m_Root); }
     Place At(const YAML::Mark& mark) const { return {m_File.m_File, mark.line + 1}; }
@@ -37,7 +41,10 @@ private:
     void OnNull(const Mark& mark, Anchor anchor) override { Add(Node(Node::Kind::Null, At(mark)), anchor); }
     void OnScalar(const Mark& mark, const std::string& tag, Anchor anchor, const std::string& text) override
     {
-        Add(Node::Scalar(text, tag != "?", At(mark)), anchor);
+        Node scalar = Node::Scalar(text, tag != "?", At(mark));
+        if (mark.pos >= 0 && size_t(mark.pos) < m_Text.size() && (m_Text[mark.pos] == '|' || m_Text[mark.pos] == '>'))
+            scalar.SetBlock();
+        Add(std::move(scalar), anchor);
     }
     void OnAlias(const Mark& mark, Anchor anchor) override
     {
@@ -108,23 +115,128 @@ private:
     }
 
     Place m_File;
+    std::string_view m_Text;
     Node m_Root;
     std::vector<Unfinished> m_Open;
     std::map<Anchor, Node> m_Anchored;
 };
 
+// A line of the source as the indentation sees it.
+struct Line {
+    int m_Number = 0;  // from 1
+    size_t m_Indent = 0;
+    size_t m_Inner = 0;  // where the keys of the map that a list item begins lie: past "- "
+    std::string_view m_Indentation;
+    std::string_view m_Content;  // without the indentation and any comment
+
+    bool IsBlank() const { return m_Content.empty(); }
+    // Whether the lines below may be indented deeper: after "key:", "- ", "key: |" and the like.
+    bool Opens() const
+    {
+        // A block scalar's header may end in its indicators of chomping and indentation: "|-", ">2".
+        const size_t block = m_Content.find_last_of("|>");
+        if (block != m_Content.npos && m_Content.find_first_not_of("+-0123456789", block + 1) == m_Content.npos)
+            return true;
+        return m_Content.ends_with(':') || m_Content.ends_with('[') || m_Content.ends_with('{') ||
+               m_Content.ends_with(',') || m_Content == "-";
+    }
+    bool HoldsAKey() const { return m_Content.find(": ") != m_Content.npos || m_Content.ends_with(':'); }
+};
+
+Line ReadLine(std::string_view text, int number)
+{
+    Line line{number};
+    const size_t indent = std::min(text.find_first_not_of(" \t"), text.size());
+    line.m_Indentation = text.substr(0, indent);
+    line.m_Indent = indent;
+    std::string_view content = text.substr(indent);
+    if (content.starts_with('#'))
+        content = {};
+    else if (const size_t comment = content.find(" #"); comment != content.npos)
+        content = content.substr(0, comment);
+    line.m_Content = content.substr(0, content.find_last_not_of(" \t\r") + 1);
+    line.m_Inner = indent;
+    for (std::string_view item = line.m_Content; item.starts_with("- ");) {
+        const size_t next = std::min(item.find_first_not_of(' ', 1), item.size());
+        line.m_Inner += next;
+        item.remove_prefix(next);
+    }
+    return line;
+}
+
+// The lines up to the one given that hold something, the last first.
+std::vector<Line> LinesBefore(const std::string& text, int last)
+{
+    std::vector<Line> lines;
+    std::string_view rest = text;
+    for (int number = 1; number <= last && !rest.empty(); ++number) {
+        const size_t end = std::min(rest.find('\n'), rest.size());
+        if (const Line line = ReadLine(rest.substr(0, end), number); !line.IsBlank())
+            lines.push_back(line);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    std::ranges::reverse(lines);
+    return lines;
+}
+
+// The parser says where it gave up, in its own words; most of its refusals are slips of indentation, which are told
+// here at the line that has them, with the fix.
+SourceError Explained(const std::string& text, const Place& file, const YAML::Exception& error)
+{
+    const int blamed = error.mark.line + 1;
+    const std::vector<Line> lines = LinesBefore(text, blamed);
+    const auto at = [&](const Line& line) { return Place{file.m_File, line.m_Number}; };
+    for (const Line& line : lines | std::views::reverse) {
+        if (line.m_Indentation.find('\t') != line.m_Indentation.npos)
+            return SourceError(at(line), "this line is indented with a tab: YAML indents with spaces only");
+    }
+    // Where the parser gave up, and the two lines above it.
+    const Line* here = lines.size() > 0 ? &lines[0] : nullptr;
+    const Line* above = lines.size() > 1 ? &lines[1] : nullptr;
+    const Line* higher = lines.size() > 2 ? &lines[2] : nullptr;
+    const auto isOverIndented = [](const Line* line, const Line* before) {
+        return line && before && line->m_Indent > before->m_Inner && !before->Opens();
+    };
+    const std::string overIndented = "this line is indented more than the one above, which holds a value already: "
+                                     "line it up with the keys that it belongs with";
+    if (isOverIndented(above, higher) && here && here->m_Indent <= above->m_Indent)
+        return SourceError(at(*above), overIndented);
+    if (isOverIndented(here, above))
+        return SourceError(at(*here), overIndented);
+    if (here && above && error.msg == YAML::ErrorMsg::MAP_VALUE && !above->HoldsAKey() &&
+        above->m_Indent == here->m_Indent && !above->m_Content.starts_with('-'))
+        return SourceError(at(*above), "this line has no ':' after its key, as each line of a map needs");
+    if (here && above && here->m_Indent < above->m_Inner) {
+        const bool isLinedUp = std::ranges::any_of(lines, [&](const Line& line) {
+            return line.m_Number != here->m_Number &&
+                   (line.m_Indent == here->m_Indent || line.m_Inner == here->m_Indent);
+        });
+        if (!isLinedUp)
+            return SourceError(at(*here), fmt::format("this line is indented {} space{}, which lines it up with no "
+                                                      "line above it: give it the indentation of the keys that it "
+                                                      "belongs with",
+                                                      here->m_Indent, here->m_Indent == 1 ? "" : "s"));
+    }
+    const Place place{file.m_File, std::max(blamed, 1)};
+    if (error.msg == YAML::ErrorMsg::END_OF_MAP_FLOW)
+        return SourceError(place, error.msg + ": a '{' above is not closed by a '}' before this line");
+    if (error.msg == YAML::ErrorMsg::END_OF_SEQ_FLOW)
+        return SourceError(place, error.msg + ": a '[' above is not closed by a ']' before this line");
+    return SourceError(place, error.msg);
+}
+
 }  // namespace
 
 Node ParseYaml(const std::string& text, const std::string& file)
 {
-    TreeBuilder builder(Place::In(file));
+    TreeBuilder builder(Place::In(file), text);
     try {
         std::istringstream stream(text);
         YAML::Parser parser(stream);
         while (parser.HandleNextDocument(builder)) {
         }
     } catch (const YAML::Exception& error) {
-        throw SourceError(builder.At(error.mark), error.msg);
+        throw Explained(text, Place::In(file), error);
     }
     Node root = builder.TakeRoot();
     return root ? root : Node(Node::Kind::Map, Place::In(file));
