@@ -194,6 +194,10 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "its JSON cannot be read: end of map flow not found"},
         {"a template that begins from a sound", hero, "from: Core/Models/Characters/DizzyStars",
          "from: Core/Audio/Hero/Duck", "'Core/Audio/Hero/Duck' is Duck.wav, which is no template or model"},
+        {"a sound that is a model", hero, "{m_Clip: Core/Audio/Hero/Duck}",
+         "{m_Clip: Core/Models/Characters/DizzyStars}",
+         "'Core/Models/Characters/DizzyStars' is DizzyStars.glb, which is no AudioClip: this takes a sound, a .wav "
+         "file"},
         {"a template that begins from itself by way of another", "Core/System/PerformanceDetector.yaml",
          "components:", "children: {Loop: {from: Scenes/Main}}\ncomponents:",
          "Core/System/PerformanceDetector begins from Scenes/Main, which begins from "

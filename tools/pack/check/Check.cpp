@@ -196,7 +196,8 @@ private:
             return CheckEnum(enumeration, shape["flags"].BoolOr(false), value, what);
         if (const Node& asset = shape["asset"]) {
             if (value.IsScalar())
-                Refer("asset", AssetPath(value.Text().substr(value.Text().starts_with('$') ? 1 : 0)), value);
+                Refer("asset:" + asset.Text(), AssetPath(value.Text().substr(value.Text().starts_with('$') ? 1 : 0)),
+                      value);
             else if (const Classes::Class* base = m_Classes.Find(asset.Text()); base && value.IsMap())
                 Fields(RecordClass(*base, value), value);
             else if (value && !value.IsMap())

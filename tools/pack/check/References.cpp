@@ -3,6 +3,8 @@
 #include "pack/check/Classes.h"
 #include "pack/source/Yaml.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace pack {
@@ -22,6 +24,18 @@ std::string WithoutVariation(const std::string& themed)
         return themed;
     return themed.substr(0, dot) + themed.substr(dot + 2);
 }
+
+// The file that an asset of a class is imported from, where that is of one kind only. A document (.json) may be of any.
+struct FileKind {
+    std::string_view m_Class;
+    std::string_view m_Extension;
+    std::string_view m_What;
+};
+
+constexpr FileKind kFileKinds[] = {
+    {"AudioClip", ".wav", "a sound"},
+    {"Texture", ".png", "a picture"},
+};
 
 class Names {
 public:
@@ -166,11 +180,13 @@ private:
     {
         const std::string& name = reference.m_Name;
         const std::string& kind = reference.m_Kind;
-        if (kind == "asset") {
+        if (kind == "asset" || kind.starts_with("asset:")) {
             const std::string path = name.substr(0, name.find('#'));
-            if (m_Assets.Contains(path) || IsInBundle(source, path))
+            if (IsInBundle(source, path))
                 return {};
-            return "there is no asset '" + path + "'" + m_Assets.Suggest(path);
+            if (!m_Assets.Contains(path))
+                return "there is no asset '" + path + "'" + m_Assets.Suggest(path);
+            return path.size() == name.size() ? WrongKind(path, kind.substr(std::min(kind.size(), size_t(6)))) : "";
         }
         if (kind == "template") {
             const std::string path = name.substr(0, name.find('#'));
@@ -191,6 +207,17 @@ private:
         if (kind == "sprite" && !m_Sprites.IsEmpty() && !m_Sprites.Contains(name))
             return "no atlas has a sprite '" + name + "'" + m_Sprites.Suggest(name);
         return {};
+    }
+
+    // Why a whole file cannot be the asset of that class, or nothing.
+    std::string WrongKind(const std::string& path, std::string_view type) const
+    {
+        const auto kind = std::ranges::find(kFileKinds, type, &FileKind::m_Class);
+        const std::string& file = m_FileOf.at(path);
+        if (kind == std::end(kFileKinds) || file.ends_with(kind->m_Extension) || file.ends_with(".json"))
+            return {};
+        return fmt::format("'{}' is {}, which is no {}: this takes {}, a {} file", path, Path(file).filename().string(),
+                           type, kind->m_What, kind->m_Extension);
     }
 
     // In a bundle an asset is found by its file's name, in any of its folders.

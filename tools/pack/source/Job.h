@@ -14,8 +14,9 @@ class Classes;
 // mentions what it makes that others look for by kind: a "made layer" by its themed path, a "made template" (a
 // template or a model, which "from" may name) by its resource path.
 struct Mention {
-    std::string
-        m_Kind;  // "asset" (a resource path), "template" (one that "from" names), "themed", "layer", "text" or "sprite"
+    // "asset" (a resource path), "asset:Class" (one of an asset's class), "template" (one that "from" names), "themed",
+    // "layer", "text" or "sprite"
+    std::string m_Kind;
     std::string m_Name;
     Place m_Place;
     std::string m_By;  // the document that refers, by its resource path, where it is known
