@@ -24,8 +24,8 @@ T Read(std::string_view bytes, size_t offset, const char* what)
 }
 
 // As engine/audio/Wave.cpp reads one: uncompressed, one or two channels, with its format and its data. The game's
-// sounds are 16-bit (docs/sounds.md); one of fewer bits would play with a hiss, and one of more would ship twice as
-// big.
+// sounds are 16-bit (docs/sounds.md): one of fewer bits would play with a hiss, and one of more would ship bigger
+// than the game plays it.
 void CheckWav(std::string_view file)
 {
     if (file.size() < 12 || !file.starts_with("RIFF") || file.substr(8, 4) != "WAVE")
@@ -68,8 +68,8 @@ struct Signature {
 };
 
 constexpr Signature kPictureKinds[] = {
-    {"\xFF\xD8\xFF", "a JPEG picture"}, {"GIF8", "a GIF picture"},  {"BM", "a BMP picture"},
-    {"RIFF", "a WebP picture"},         {"<svg", "an SVG drawing"}, {"<?xml", "an SVG drawing"},
+    {"\xFF\xD8\xFF", "a JPEG picture"}, {"GIF8", "a GIF picture"},   {"BM", "a BMP picture"},
+    {"<svg", "an SVG drawing"},         {"<?xml", "an SVG drawing"},
 };
 
 // Its signature, then chunks of a length, a type, the data and a check sum, to the one that ends it. The game reads the

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 namespace pack {
@@ -64,7 +65,7 @@ public:
                 if (output.starts_with(partsFolder))
                     output.erase(0, partsFolder.size());
                 m_Assets.Add(WithoutExtension(output));
-                m_FileOf[WithoutExtension(output)] = output;
+                m_FilesOf[WithoutExtension(output)].push_back(Path(output).filename().string());
                 m_Files.insert(output);
                 if (const size_t slash = output.find('/'); slash != output.npos) {
                     m_Themed.Add(output.substr(slash + 1));
@@ -186,14 +187,15 @@ private:
                 return {};
             if (!m_Assets.Contains(path))
                 return "there is no asset '" + path + "'" + m_Assets.Suggest(path);
-            return path.size() == name.size() ? WrongKind(path, kind.substr(std::min(kind.size(), size_t(6)))) : "";
+            const std::string_view type = kind.starts_with("asset:") ? std::string_view(kind).substr(6) : "";
+            return path.size() == name.size() ? WrongKind(path, type) : "";
         }
         if (kind == "template") {
             const std::string path = name.substr(0, name.find('#'));
             if (m_Templates.Contains(path) || IsInBundle(source, path))
                 return {};
-            if (const auto file = m_FileOf.find(path); file != m_FileOf.end())
-                return "'" + path + "' is " + Path(file->second).filename().string() +
+            if (const auto files = m_FilesOf.find(path); files != m_FilesOf.end())
+                return "'" + path + "' is " + files->second.front() +
                        ", which is no template or model: 'from' and '$' name one of those" + m_Templates.Suggest(path);
             return "there is no asset '" + path + "'" + m_Assets.Suggest(path);
         }
@@ -213,11 +215,14 @@ private:
     std::string WrongKind(const std::string& path, std::string_view type) const
     {
         const auto kind = std::ranges::find(kFileKinds, type, &FileKind::m_Class);
-        const std::string& file = m_FileOf.at(path);
-        if (kind == std::end(kFileKinds) || file.ends_with(kind->m_Extension) || file.ends_with(".json"))
+        const std::vector<std::string>& files = m_FilesOf.at(path);
+        const bool fits = kind == std::end(kFileKinds) || std::ranges::any_of(files, [&](const std::string& file) {
+                              return file.ends_with(kind->m_Extension) || file.ends_with(".json");
+                          });
+        if (fits)
             return {};
-        return fmt::format("'{}' is {}, which is no {}: this takes {}, a {} file", path, Path(file).filename().string(),
-                           type, kind->m_What, kind->m_Extension);
+        return fmt::format("'{}' is {}, which is no {}: this takes {}, a {} file", path, files.front(), type,
+                           kind->m_What, kind->m_Extension);
     }
 
     // In a bundle an asset is found by its file's name, in any of its folders.
@@ -237,7 +242,7 @@ private:
     const Ledger& m_Ledger;
     Names m_Assets;
     Names m_Templates;
-    std::map<std::string, std::string> m_FileOf;  // the file of each asset, by its resource path
+    std::map<std::string, std::vector<std::string>> m_FilesOf;  // the files' names of each asset, by its resource path
     Names m_Themed;
     Names m_Texts;
     Names m_Sprites;

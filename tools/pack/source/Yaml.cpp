@@ -181,49 +181,87 @@ std::vector<Line> LinesBefore(const std::string& text, int last)
 
 // The parser says where it gave up, in its own words; most of its refusals are slips of indentation, which are told
 // here at the line that has them, with the fix.
-SourceError Explained(const std::string& text, const Place& file, const YAML::Exception& error)
-{
-    const int blamed = error.mark.line + 1;
-    const std::vector<Line> lines = LinesBefore(text, blamed);
-    const auto at = [&](const Line& line) { return Place{file.m_File, line.m_Number}; };
-    for (const Line& line : lines | std::views::reverse) {
-        if (line.m_Indentation.find('\t') != line.m_Indentation.npos)
-            return SourceError(at(line), "this line is indented with a tab: YAML indents with spaces only");
+class Explanation {
+public:
+    Explanation(const std::string& text, Place file, const YAML::Exception& error)
+        : m_File(std::move(file)), m_Error(error), m_Lines(LinesBefore(text, error.mark.line + 1))
+    {
     }
-    // Where the parser gave up, and the two lines above it.
-    const Line* here = lines.size() > 0 ? &lines[0] : nullptr;
-    const Line* above = lines.size() > 1 ? &lines[1] : nullptr;
-    const Line* higher = lines.size() > 2 ? &lines[2] : nullptr;
-    const auto isOverIndented = [](const Line* line, const Line* before) {
-        return line && before && line->m_Indent > before->m_Inner && !before->Opens();
-    };
-    const std::string overIndented = "this line is indented more than the one above, which holds a value already: "
-                                     "line it up with the keys that it belongs with";
-    if (isOverIndented(above, higher) && here && here->m_Indent <= above->m_Indent)
-        return SourceError(at(*above), overIndented);
-    if (isOverIndented(here, above))
-        return SourceError(at(*here), overIndented);
-    if (here && above && error.msg == YAML::ErrorMsg::MAP_VALUE && !above->HoldsAKey() &&
-        above->m_Indent == here->m_Indent && !above->m_Content.starts_with('-'))
-        return SourceError(at(*above), "this line has no ':' after its key, as each line of a map needs");
-    if (here && above && here->m_Indent < above->m_Inner) {
-        const bool isLinedUp = std::ranges::any_of(lines, [&](const Line& line) {
-            return line.m_Number != here->m_Number &&
-                   (line.m_Indent == here->m_Indent || line.m_Inner == here->m_Indent);
+
+    SourceError Told() const
+    {
+        if (const Line* tabbed = Tabbed())
+            return At(*tabbed, "this line is indented with a tab: YAML indents with spaces only");
+        // Where the parser gave up, and the two lines above it.
+        const Line* here = Nth(0);
+        const Line* above = Nth(1);
+        if (IsOverIndented(above, Nth(2)) && here->m_Indent <= above->m_Indent)
+            return At(*above, kOverIndented);
+        if (IsOverIndented(here, above))
+            return At(*here, kOverIndented);
+        if (LacksItsColon(above, here))
+            return At(*above, "this line has no ':' after its key, as each line of a map needs");
+        if (IsLinedUpWithNothing(here, above))
+            return At(*here, fmt::format("this line is indented {} space{}, which lines it up with no line above it: "
+                                         "give it the indentation of the keys that it belongs with",
+                                         here->m_Indent, here->m_Indent == 1 ? "" : "s"));
+        return SourceError({m_File.m_File, std::max(m_Error.mark.line + 1, 1)}, InOtherWords());
+    }
+
+private:
+    static constexpr std::string_view kOverIndented = "this line is indented more than the one above, which holds a "
+                                                      "value already: line it up with the keys that it belongs with";
+
+    SourceError At(const Line& line, std::string_view message) const
+    {
+        return SourceError({m_File.m_File, line.m_Number}, std::string(message));
+    }
+
+    const Line* Nth(size_t fromTheEnd) const { return fromTheEnd < m_Lines.size() ? &m_Lines[fromTheEnd] : nullptr; }
+
+    const Line* Tabbed() const
+    {
+        const auto tabbed = std::ranges::find_if(m_Lines | std::views::reverse, [](const Line& line) {
+            return line.m_Indentation.find('\t') != line.m_Indentation.npos;
         });
-        if (!isLinedUp)
-            return SourceError(at(*here), fmt::format("this line is indented {} space{}, which lines it up with no "
-                                                      "line above it: give it the indentation of the keys that it "
-                                                      "belongs with",
-                                                      here->m_Indent, here->m_Indent == 1 ? "" : "s"));
+        return tabbed != std::ranges::end(m_Lines | std::views::reverse) ? &*tabbed : nullptr;
     }
-    const Place place{file.m_File, std::max(blamed, 1)};
-    if (error.msg == YAML::ErrorMsg::END_OF_MAP_FLOW)
-        return SourceError(place, error.msg + ": a '{' above is not closed by a '}' before this line");
-    if (error.msg == YAML::ErrorMsg::END_OF_SEQ_FLOW)
-        return SourceError(place, error.msg + ": a '[' above is not closed by a ']' before this line");
-    return SourceError(place, error.msg);
-}
+
+    static bool IsOverIndented(const Line* line, const Line* before)
+    {
+        return line && before && line->m_Indent > before->m_Inner && !before->Opens();
+    }
+
+    // A map's line without its colon reads as the start of a text, which the next line's key cannot follow.
+    bool LacksItsColon(const Line* line, const Line* next) const
+    {
+        return line && next && m_Error.msg == YAML::ErrorMsg::MAP_VALUE && !line->HoldsAKey() &&
+               line->m_Indent == next->m_Indent && !line->m_Content.starts_with('-');
+    }
+
+    bool IsLinedUpWithNothing(const Line* line, const Line* above) const
+    {
+        if (!line || !above || line->m_Indent >= above->m_Inner)
+            return false;
+        return std::ranges::none_of(m_Lines, [&](const Line& other) {
+            return other.m_Number != line->m_Number &&
+                   (other.m_Indent == line->m_Indent || other.m_Inner == line->m_Indent);
+        });
+    }
+
+    std::string InOtherWords() const
+    {
+        if (m_Error.msg == YAML::ErrorMsg::END_OF_MAP_FLOW)
+            return m_Error.msg + ": a '{' above is not closed by a '}' before this line";
+        if (m_Error.msg == YAML::ErrorMsg::END_OF_SEQ_FLOW)
+            return m_Error.msg + ": a '[' above is not closed by a ']' before this line";
+        return m_Error.msg;
+    }
+
+    Place m_File;
+    const YAML::Exception& m_Error;
+    std::vector<Line> m_Lines;  // the last first
+};
 
 }  // namespace
 
@@ -236,7 +274,7 @@ Node ParseYaml(const std::string& text, const std::string& file)
         while (parser.HandleNextDocument(builder)) {
         }
     } catch (const YAML::Exception& error) {
-        throw Explained(text, Place::In(file), error);
+        throw Explanation(text, Place::In(file), error).Told();
     }
     Node root = builder.TakeRoot();
     return root ? root : Node(Node::Kind::Map, Place::In(file));
