@@ -19,6 +19,8 @@ public:
     TreeBuilder(Place file, std::string_view text) : m_File(std::move(file)), m_Text(text) {}
 
     Node TakeRoot() { return std::move(m_Root); }
+    // Where an unquoted text first ran on over a line, which is most often a line indented too far.
+    const std::optional<Place>& RunOn() const { return m_RunOn; }
     Place At(const YAML::Mark& mark) const { return {m_File.m_File, mark.line + 1}; }
 
 private:
@@ -42,9 +44,21 @@ private:
     void OnScalar(const Mark& mark, const std::string& tag, Anchor anchor, const std::string& text) override
     {
         Node scalar = Node::Scalar(text, tag != "?", At(mark));
-        if (mark.pos >= 0 && size_t(mark.pos) < m_Text.size() && (m_Text[mark.pos] == '|' || m_Text[mark.pos] == '>'))
+        const std::string_view written = WrittenAt(mark);
+        if (written.starts_with('|') || written.starts_with('>'))
             scalar.SetBlock();
+        else if (tag == "?" && !written.starts_with(text) && !m_RunOn)
+            m_RunOn = Place{m_File.m_File, mark.line + 2};
         Add(std::move(scalar), anchor);
+    }
+
+    // The rest of the line from the mark.
+    std::string_view WrittenAt(const Mark& mark) const
+    {
+        if (mark.pos < 0 || size_t(mark.pos) >= m_Text.size())
+            return {};
+        const std::string_view rest = m_Text.substr(mark.pos);
+        return rest.substr(0, rest.find('\n'));
     }
     void OnAlias(const Mark& mark, Anchor anchor) override
     {
@@ -119,6 +133,7 @@ private:
     Node m_Root;
     std::vector<Unfinished> m_Open;
     std::map<Anchor, Node> m_Anchored;
+    std::optional<Place> m_RunOn;
 };
 
 // A line of the source as the indentation sees it.
@@ -276,6 +291,10 @@ Node ParseYaml(const std::string& text, const std::string& file)
     } catch (const YAML::Exception& error) {
         throw Explanation(text, Place::In(file), error).Told();
     }
+    if (const std::optional<Place>& runOn = builder.RunOn())
+        throw SourceError(*runOn, "this line goes on with the text of the line above, as YAML reads an unquoted text "
+                                  "over lines: if it is a key or an item of its own, mend its indentation; if the text "
+                                  "is meant to go on, put it in quotes");
     Node root = builder.TakeRoot();
     return root ? root : Node(Node::Kind::Map, Place::In(file));
 }
