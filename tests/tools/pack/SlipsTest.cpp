@@ -188,10 +188,6 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "          - {trackLayerPath: Track/Layers/Gentle/OneHurdle.json, enabled: [true, false]}\n", "",
          "no matrix lists the layer 'Track/Layers/Gentle/OneHurdle.json', so it is never dealt",
          "Core/Track/Layers/Gentle.layer.yaml", "Gentle/OneHurdle:"},
-        {"a .wav that is not audio", "Core/Audio/Hero/Broken.wav", "", "Not a sound at all", "this is not a .wav file"},
-        {"a truncated .glb", "Core/Models/Cut.glb", "", CutGlb(), "the header says"},
-        {"a .glb whose JSON is broken", "Core/Models/Broken.glb", "", BrokenJsonGlb(),
-         "its JSON cannot be read: end of map flow not found"},
         {"a template that begins from a sound", hero, "from: Core/Models/Characters/DizzyStars",
          "from: Core/Audio/Hero/Duck", "'Core/Audio/Hero/Duck' is Duck.wav, which is no template or model"},
         {"a sound that is a model", hero, "{m_Clip: Core/Audio/Hero/Duck}",
@@ -230,6 +226,10 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "..............X..............."},
         {"a character that the legend lacks", "Core/Track/Layers/Gentle.layer.yaml", "....oooo......J.......oooo....",
          "....oooo......Z.......oooo....", "the legend has no 'Z'"},
+        {"a .wav that is not audio", "Core/Audio/Hero/Broken.wav", "", "Not a sound at all", "this is not a .wav file"},
+        {"a truncated .glb", "Core/Models/Cut.glb", "", CutGlb(), "the header says"},
+        {"a .glb whose JSON is broken", "Core/Models/Broken.glb", "", BrokenJsonGlb(),
+         "its JSON cannot be read: end of map flow not found"},
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.m_What);
