@@ -33,9 +33,9 @@ void Skip(Job&, const std::string&) {}
 void ConvertData(Job& job, const Document& document)
 {
     Node body = document.m_Body;
-    CheckDocument(job, document.m_Name, body);
     if (IsTemplate(body))
         MadeTemplate(job, document.m_Name, document.m_Place);
+    CheckDocument(job, document.m_Name, body);
     job.Emit(document.m_Name + ".json", ToJson(body));
 }
 
@@ -43,9 +43,9 @@ template <Node (*build)(Job&, const Node&)>
 void ConvertTemplate(Job& job, const Document& document)
 {
     Node built = build(job, document.m_Body);
-    CheckDocument(job, document.m_Name, built);
     if (IsTemplate(built))
         MadeTemplate(job, document.m_Name, document.m_Place);
+    CheckDocument(job, document.m_Name, built);
     job.Emit(document.m_Name + ".json", ToJson(built));
 }
 

@@ -1,7 +1,6 @@
 #include "pack/source/Document.h"
 
 #include "pack/check/Classes.h"
-#include "pack/source/Json.h"
 #include "pack/source/Parameters.h"
 #include "pack/source/Yaml.h"
 
@@ -26,7 +25,7 @@ public:
     // The names of the parameters that it declares or mentions are added to `known`, where that is given.
     Node Load(const Path& file, const Path& part, const Node& arguments, const Place& blame, Known* known = nullptr)
     {
-        const Step step{file.string() + "#" + part.string() + " " + ToJson(arguments), NameOf(file, part)};
+        const Step step{file.string() + "#" + part.string(), NameOf(file, part)};
         const auto repeated = std::ranges::find(m_Chain, step.m_Key, &Step::m_Key);
         const bool isRepeated = repeated != m_Chain.end();
         const size_t loop = isRepeated ? size_t(repeated - m_Chain.begin()) : 0;
@@ -66,7 +65,8 @@ public:
     }
 
 private:
-    // A file, or a part of one, being included, with the arguments that it is given.
+    // A file, or a part of one, being included. Includes have no conditions, so one that is met again within itself
+    // would go on without end.
     struct Step {
         std::string m_Key;
         std::string m_Name;  // as an include names it
