@@ -104,10 +104,24 @@ bool SaveMeScreen::IsShortOfGems() const
     return User::Instance()->GetInt(kGems) < SaveMeCost;
 }
 
+// Gems are offered only where they can pay: those held, the gem tutorial's gift to come, or a pack that the coins buy.
+bool SaveMeScreen::CanReviveWithGems() const
+{
+    return !IsShortOfGems() || GemTutorial::ShouldShowGemTutorial() ||
+           m_SelectedSaveMeGemsPopup->CanBuyGemsFor(SaveMeCost, m_SaveMeSale);
+}
+
 void SaveMeScreen::ShowMenu_InvokeNextFrame()
 {
-    m_GemsButton->SetActive(true);
-    OfferVideo(HasVideoAllowance() && IsVideoAvailable());
+    const bool gems = CanReviveWithGems();
+    const bool video = HasVideoAllowance() && IsVideoAvailable();
+    // With nothing that the player could take, the offer would only hold up the end of the run.
+    if (!gems && !video) {
+        ExitRun();
+        return;
+    }
+    Offer(m_GemsButton, m_GemsButtonParent, gems);
+    Offer(m_WatchVideoButton, m_WatchVideoButtonParent, video);
     GetTransform().FindDescendant("SaveMe Gems Cost")->GetComponent<Label>()->SetText(LocaliseNumber(SaveMeCost));
     m_BottomGrid->Reposition();
 
@@ -119,13 +133,13 @@ void SaveMeScreen::ShowMenu_InvokeNextFrame()
 }
 
 // A button that is not offered leaves the grid, which then closes the gap.
-void SaveMeScreen::OfferVideo(bool offered)
+void SaveMeScreen::Offer(const Ref<SceneObject>& button, Ref<Transform>& parent, bool offered)
 {
-    Transform& button = m_WatchVideoButton->GetTransform();
-    if (button.Parent())
-        m_WatchVideoButtonParent = button.Parent();
-    button.SetParent(offered ? m_WatchVideoButtonParent : nullptr, Keep::LocalPose);
-    m_WatchVideoButton->SetActive(offered);
+    Transform& place = button->GetTransform();
+    if (place.Parent())
+        parent = place.Parent();
+    place.SetParent(offered ? parent : nullptr, Keep::LocalPose);
+    button->SetActive(offered);
 }
 
 void SaveMeScreen::HideMenu()
@@ -188,7 +202,7 @@ void SaveMeScreen::ShowMidwayPopup()
     if (GemTutorial::ShouldShowGemTutorial()) {
         GemTutorial::Instance()->ShowMenu();
         m_saveMeActive = false;
-    } else if (m_SaveMeSale && m_SaveMeSale->ParentPromotion && IsShortOfGems() &&
+    } else if (m_SaveMeSale && m_SaveMeSale->ParentPromotion && IsShortOfGems() && CanReviveWithGems() &&
                !SaveMeGemsPopup::HasShownForSale(m_SaveMeSale->ParentPromotion->Name())) {
         SaveMeWithGems();
     }
