@@ -30,13 +30,10 @@ constexpr std::string_view kMetric = "Save Me";
 constexpr float kMidwaySeconds = 1;  // into the countdown
 constexpr float kVideoFadeSeconds = 0.5f;
 
+// A failed video would only bring the offer back.
 bool IsVideoAvailable()
 {
-    const Ref<GrummAdverts> adverts = GrummAdverts::Instance();
-    // A sector is available wherever adverts may play; an advert must also be ready, or the button would only bring
-    // the offer back.
-    return adverts && adverts->IsAdSectorAvailable(GrummAdverts::AdSector::SAVE_ME) &&
-           adverts->HasAdvertReady(GrummAdverts::AdSector::SAVE_ME);
+    return GrummAdverts::IsVideoReady(GrummAdverts::AdSector::SAVE_ME);
 }
 
 void FadeForVideo(bool toWhite)
