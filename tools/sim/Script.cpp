@@ -42,7 +42,7 @@ bool IsNameCharacter(char c)
 }
 
 // The line with each `$NAME` before its comment replaced by its value.
-std::string WithValues(std::string_view line, const std::map<std::string, std::string, std::less<>>& values)
+std::string WithValues(std::string_view line, const ScriptValues& values)
 {
     std::string text;
     bool isQuoted = false;
@@ -54,9 +54,9 @@ std::string WithValues(std::string_view line, const std::map<std::string, std::s
         }
         isQuoted ^= c == '"';
         size_t end = at + 1;
-        while (end < line.size() && IsNameCharacter(line[end]))
+        while (c == '$' && end < line.size() && IsNameCharacter(line[end]))
             ++end;
-        if (c != '$' || end == at + 1) {
+        if (end == at + 1) {
             text += c;
             continue;
         }
@@ -71,7 +71,7 @@ std::string WithValues(std::string_view line, const std::map<std::string, std::s
 }
 
 // How a file played with values is named in a failure: "_try(jump=0.25 slam=1.5)".
-std::string Label(const std::string& path, const std::map<std::string, std::string, std::less<>>& values)
+std::string Label(const std::string& path, const ScriptValues& values)
 {
     std::string named;
     for (const auto& [name, value] : values)
@@ -110,7 +110,7 @@ void Script::Run(Driver& driver) const
     }
 }
 
-void Script::Read(std::string_view text, const std::string& path, int depth, const Values& values)
+void Script::Read(std::string_view text, const std::string& path, int depth, const ScriptValues& values)
 {
     const std::string label = Label(path, values);
     int number = 0;
@@ -137,7 +137,7 @@ void Script::Include(Words& words, const std::string& path, int depth)
     if (depth == kMaxIncludeDepth)
         throw ScriptError("the includes go round in a circle");
     const std::string included = std::filesystem::path(path).parent_path() / words.Word();
-    Values values;
+    ScriptValues values;
     while (!words.AtEnd()) {
         const std::string pair = words.Word();
         const size_t equals = pair.find('=');

@@ -6,6 +6,9 @@
 
 namespace grumm::sim {
 
+// The values that an include hands to the script that it plays, by name.
+using ScriptValues = std::map<std::string, std::string, std::less<>>;
+
 // A script, read whole and with its includes, so that a slip on its last line shows before its first one runs. Every
 // ScriptError that comes out of it begins with the file, the number and the text of the line.
 //
@@ -29,9 +32,7 @@ private:
         Step step;
     };
 
-    using Values = std::map<std::string, std::string, std::less<>>;
-
-    void Read(std::string_view text, const std::string& path, int depth, const Values& values);
+    void Read(std::string_view text, const std::string& path, int depth, const ScriptValues& values);
     void ReadLine(std::string_view text, const std::string& place, const std::string& path, int depth);
     void Include(Words& words, const std::string& path, int depth);
 
