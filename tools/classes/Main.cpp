@@ -1,3 +1,5 @@
+#include "TessNet/model/TessNetObjectCreator.h"
+#include "TessNet/wire/Store/Core.h"
 #include "engine/Engine.h"
 #include "engine/core/Asset.h"
 #include "engine/scene/Component.h"
@@ -30,6 +32,29 @@ Json Describe(const Type& type)
                          {"methods", std::move(methods)}});
 }
 
+// The records that the back end sends, and the catalogues in content/ that stand in for it, by their class tags: the
+// keys of each, and whether it is a price or a reward of a store item.
+Json DescribeWire()
+{
+    using namespace TessNetClient;
+    Json records = Json::Object();
+    for (const std::string& tag : TessNetObjectCreator::Tags()) {
+        const Shared<TessNetObject> record = TessNetObjectCreator::CreateObject(tag);
+        WireMap members;
+        record->SerialiseMembers(members);
+        Json fields = Json::Array();
+        for (const auto& [key, value] : members) {
+            if (key != kClassTagKey)
+                fields.Append(key);
+        }
+        const char* kind = As<Store::Core::StoreCostPackage>(record)     ? "price"
+                           : As<Store::Core::StoreRewardPackage>(record) ? "reward"
+                                                                         : "";
+        records.Set(tag, Json::Object({{"fields", std::move(fields)}, {"kind", kind}}));
+    }
+    return records;
+}
+
 std::string Read(const std::string& file)
 {
     std::ifstream stream(file, std::ios::binary);
@@ -53,7 +78,8 @@ int main(int argc, char** argv)
     for (const Type* type : types)
         classes.Append(Describe(*type));
     // An object's layer is no field, but is written as one of type Layer.
-    const Json about = Json::Object({{"classes", std::move(classes)}, {"layer", ShapeOf<Layer>()}});
+    const Json about =
+        Json::Object({{"classes", std::move(classes)}, {"layer", ShapeOf<Layer>()}, {"wire", DescribeWire()}});
     const std::string text = about.Dump(1) + "\n";
     if (Read(argv[1]) == text)
         return 0;

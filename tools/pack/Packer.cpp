@@ -3,6 +3,7 @@
 #include "pack/Converters.h"
 #include "pack/Ledger.h"
 #include "pack/bundle/Bundles.h"
+#include "pack/check/Catalogue.h"
 #include "pack/check/Classes.h"
 #include "pack/check/References.h"
 
@@ -97,6 +98,9 @@ public:
         // by the checks against the descriptions, so a data folder is packed with them always or never.
         if (m_Report.m_Errors.empty() && !m_Options.m_Classes.empty()) {
             for (std::string& error : FindMissingReferences(m_After, m_Options.m_Data, m_PartsFolder))
+                m_Report.m_Errors.push_back(std::move(error));
+            const std::shared_ptr<const Classes> classes = Classes::Load(m_Options.m_Classes);
+            for (std::string& error : FindWrongIngredients(m_After, m_Options.m_Data, *classes))
                 m_Report.m_Errors.push_back(std::move(error));
         }
         RemoveStaleOutputs();
