@@ -4,6 +4,7 @@
 #include "engine/core/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layer.h"
+#include "store/StoreIcons.h"
 
 #include <fmt/format.h>
 
@@ -55,6 +56,15 @@ Json DescribeWire()
     return records;
 }
 
+// The icons of store items that are drawn from a sprite of another name than their own.
+Json DescribeStoreIcons()
+{
+    Json icons = Json::Object();
+    for (const grumm::StoreIcon& icon : grumm::RenamedStoreIcons())
+        icons.Set(icon.generated, icon.sprite);
+    return icons;
+}
+
 std::string Read(const std::string& file)
 {
     std::ifstream stream(file, std::ios::binary);
@@ -78,8 +88,10 @@ int main(int argc, char** argv)
     for (const Type* type : types)
         classes.Append(Describe(*type));
     // An object's layer is no field, but is written as one of type Layer.
-    const Json about =
-        Json::Object({{"classes", std::move(classes)}, {"layer", ShapeOf<Layer>()}, {"wire", DescribeWire()}});
+    const Json about = Json::Object({{"classes", std::move(classes)},
+                                     {"layer", ShapeOf<Layer>()},
+                                     {"wire", DescribeWire()},
+                                     {"storeIcons", DescribeStoreIcons()}});
     const std::string text = about.Dump(1) + "\n";
     if (Read(argv[1]) == text)
         return 0;

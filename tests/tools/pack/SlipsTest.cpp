@@ -162,6 +162,8 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "item coinspack1 can be bought again and again, but has no price"},
         {"a misspelt field of an item", shop, "Name: coinspack1, MetaTag: ShopTab_Coins, Costs:",
          "Name: coinspack1, MetaTag: ShopTab_Coins, Cost:", "a StoreItem has no field 'Cost'; did you mean 'Costs'?"},
+        {"a misspelt icon", "Core/_UI/Icons.svg", "<symbol id=\"Icon_coinspack1\"", "<symbol id=\"Icon_coinpack1\"",
+         "no atlas has a sprite 'Icon_coinspack1'", shop, "Name: coinspack1,"},
         {"a text that is not UTF-8", "_Texts/de/Shop.yaml", "Currencies: \"Münzen & Juwelen\"",
          "Currencies: \"M\xfc"
          "nzen & Juwelen\"",

@@ -26,6 +26,10 @@ constexpr Amount kRewardAmounts[] = {{"Coins", 1, 10'000'000}, {"Gems", 1, 100'0
                                      {"Level", 1, 100},        {"RewardCount", 1, 1000}, {"MaxCap", 1, 1000}};
 constexpr Amount kItemAmounts[] = {{"DiscountValue", 0, 1}};
 
+// The fronts whose items the shop and the crafting screens draw with their icons.
+constexpr std::string_view kIconFronts[] = {"Boosts", "Upgrades", "Currency", "BoostIAP", "Crafting"};
+constexpr std::string_view kStoreFront = "TessNetClient.Store.Core.StoreFront";
+
 // "TessNetClient.Store.Core.StoreItem" is a StoreItem.
 std::string ShortName(std::string_view tag)
 {
@@ -34,7 +38,7 @@ std::string ShortName(std::string_view tag)
 
 class CatalogueChecker {
 public:
-    explicit CatalogueChecker(const Classes& classes) : m_Classes(classes) {}
+    CatalogueChecker(Job& job, const Classes& classes) : m_Job(job), m_Classes(classes) {}
 
     // `kind` is what the value must be: "price", "reward", or anything.
     void Check(const Node& value, const std::string& what, std::string_view kind = {}, bool inReward = false)
@@ -78,6 +82,8 @@ private:
             CheckAmounts(value, what, kPriceAmounts);
         if (isReward)
             CheckAmounts(value, what, kRewardAmounts);
+        if (tag.Text() == kStoreFront)
+            m_Front = value["Name"].TextOr("");
         if (tag.Text() == kStoreItem) {
             what = "item " + value["Name"].TextOr("");
             StoreItem(value, what);
@@ -102,6 +108,19 @@ private:
             Fail(costs ? costs : item,
                  what + " can be bought again and again, but has no price, so it can never be bought: give it Costs, "
                         "such as [{<<: *CoinPrice, Coins: 500}], or Coins: 0 for a free one");
+        if (const Node& name = item["Name"]; name.IsScalar() && IsDrawn(item))
+            m_Job.Refer("sprite", m_Classes.StoreIcon("Icon_" + name.Text().substr(0, name.Text().find('_'))),
+                        name.Where());
+    }
+
+    // Whether the shop draws the item with its icon: a sprite of UI/Atlas, from Core/_UI/Icons.svg.
+    bool IsDrawn(const Node& item) const
+    {
+        if (std::ranges::find(kIconFronts, m_Front) == std::end(kIconFronts))
+            return false;
+        return std::ranges::none_of(item["Rewards"].Items(), [](const Node& reward) {
+            return reward["Tag"].IsScalar() && reward["Tag"].Text() == "Hidden";
+        });
     }
 
     template <size_t n>
@@ -124,7 +143,9 @@ private:
         throw SourceError(node.Where(), message);
     }
 
+    Job& m_Job;
     const Classes& m_Classes;
+    std::string m_Front;  // the name of the front whose items are being checked
 };
 
 // The class that a packed document's "type" names, or null.
@@ -139,9 +160,9 @@ const Classes::Class* TypeOfPacked(const Path& file, const Classes& classes)
 
 }  // namespace
 
-void CheckCatalogue(Job&, const Document& document, const Classes& classes)
+void CheckCatalogue(Job& job, const Document& document, const Classes& classes)
 {
-    CatalogueChecker(classes).Check(document.m_Body, "");
+    CatalogueChecker(job, classes).Check(document.m_Body, "");
 }
 
 void ReferIngredients(Job& job, const Document& document, const Classes& classes)

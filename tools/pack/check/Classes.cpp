@@ -47,6 +47,8 @@ std::shared_ptr<const Classes> Classes::Load(const Path& file)
         wire.m_Kind = record["kind"].TextOr("");
         classes->m_WireTags.push_back(record.Key());
     }
+    for (const Node& icon : root["storeIcons"].Entries())
+        classes->m_StoreIcons[icon.Key()] = icon.Text();
     std::set<std::string> methods;
     for (auto& [qualified, type] : classes->m_ByName) {
         classes->m_ByQualifiedName[qualified] = &type;
@@ -77,6 +79,12 @@ const Classes::WireRecord* Classes::FindWire(std::string_view tag) const
 {
     const auto found = m_Wire.find(tag);
     return found == m_Wire.end() ? nullptr : &found->second;
+}
+
+std::string Classes::StoreIcon(const std::string& generated) const
+{
+    const auto found = m_StoreIcons.find(generated);
+    return found == m_StoreIcons.end() ? generated : found->second;
 }
 
 std::vector<std::string> Classes::Names() const

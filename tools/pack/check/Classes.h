@@ -50,6 +50,8 @@ public:
     // By its tag; null when there is none.
     const WireRecord* FindWire(std::string_view tag) const;
     const std::vector<std::string>& WireTags() const { return m_WireTags; }
+    // The sprite of a store item's icon, by the name that the item gives it ("Icon_" and its name's first part).
+    std::string StoreIcon(const std::string& generated) const;
 
 private:
     Path m_File;
@@ -60,6 +62,7 @@ private:
     std::vector<std::string> m_Methods;
     std::map<std::string, WireRecord, std::less<>> m_Wire;
     std::vector<std::string> m_WireTags;
+    std::map<std::string, std::string, std::less<>> m_StoreIcons;
 };
 
 // The nearest of the candidates to a misspelt name, or empty when none is near enough to be meant.
