@@ -33,8 +33,19 @@ Json Describe(const Type& type)
                          {"methods", std::move(methods)}});
 }
 
+// What a value of the back end's must be, where its default tells: "bool", "integer", "number" or "text".
+std::string_view WireType(const TessNetClient::WireValue& value)
+{
+    using namespace TessNetClient;
+    return std::visit(Overloaded{[](bool) { return "bool"; }, [](int32_t) { return "integer"; },
+                                 [](int64_t) { return "integer"; }, [](float) { return "number"; },
+                                 [](double) { return "number"; }, [](const std::string&) { return "text"; },
+                                 [](const auto&) { return ""; }},
+                      static_cast<const WireValue::variant&>(value));
+}
+
 // The records that the back end sends, and the catalogues in content/ that stand in for it, by their class tags: the
-// keys of each, and whether it is a price or a reward of a store item.
+// keys of each, their types where their defaults tell, and whether it is a price or a reward of a store item.
 Json DescribeWire()
 {
     using namespace TessNetClient;
@@ -44,14 +55,18 @@ Json DescribeWire()
         WireMap members;
         record->SerialiseMembers(members);
         Json fields = Json::Array();
+        Json types = Json::Object();
         for (const auto& [key, value] : members) {
-            if (key != kClassTagKey)
-                fields.Append(key);
+            if (key == kClassTagKey)
+                continue;
+            fields.Append(key);
+            if (const std::string_view type = WireType(value); !type.empty())
+                types.Set(key, type);
         }
         const char* kind = As<Store::Core::StoreCostPackage>(record)     ? "price"
                            : As<Store::Core::StoreRewardPackage>(record) ? "reward"
                                                                          : "";
-        records.Set(tag, Json::Object({{"fields", std::move(fields)}, {"kind", kind}}));
+        records.Set(tag, Json::Object({{"fields", std::move(fields)}, {"types", std::move(types)}, {"kind", kind}}));
     }
     return records;
 }

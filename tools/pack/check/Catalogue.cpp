@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace pack {
 namespace {
 
@@ -72,10 +74,14 @@ private:
             Fail(value,
                  fmt::format("{}: a {} is {}, not a {}", what, name,
                              record->m_Kind.empty() ? "neither a price nor a reward" : "a " + record->m_Kind, kind));
+        if (tag.Text() == kStoreItem)
+            what = "item " + value["Name"].TextOr("");
         for (const Node& entry : value.Entries()) {
             if (entry.Key() != kTagKey && std::ranges::find(record->m_Fields, entry.Key()) == record->m_Fields.end())
                 throw SourceError(entry.KeyWhere(), fmt::format("{}: a {} has no field '{}'{}", what, name, entry.Key(),
                                                                 Suggest(entry.Key(), record->m_Fields)));
+            if (const auto type = record->m_Types.find(entry.Key()); type != record->m_Types.end())
+                CheckType(type->second, entry, Join(what, entry.Key()));
         }
         const bool isReward = inReward || record->m_Kind == "reward";
         if (record->m_Kind == "price")
@@ -84,10 +90,8 @@ private:
             CheckAmounts(value, what, kRewardAmounts);
         if (tag.Text() == kStoreFront)
             m_Front = value["Name"].TextOr("");
-        if (tag.Text() == kStoreItem) {
-            what = "item " + value["Name"].TextOr("");
+        if (tag.Text() == kStoreItem)
             StoreItem(value, what);
-        }
         for (const Node& entry : value.Entries()) {
             if (entry.Key() == "Costs" || entry.Key() == "CostsAlt")
                 Check(entry, Join(what, entry.Key()), "price");
@@ -96,6 +100,26 @@ private:
             else if (entry.Key() != kTagKey)
                 Check(entry, Join(what, entry.Key()), {}, isReward);
         }
+    }
+
+    // As the game reads the back end's values: a number for a number, true or false, and a text.
+    static void CheckType(const std::string& type, const Node& value, const std::string& what)
+    {
+        if (!value)
+            return;
+        const bool isBool =
+            value.IsScalar() && !value.IsQuoted() && (value.Text() == "true" || value.Text() == "false");
+        const bool fits = type == "bool"      ? isBool
+                          : type == "integer" ? value.IsNumber() && value.Number() == std::floor(value.Number())
+                          : type == "number"  ? value.IsNumber()
+                                              : value.IsScalar();
+        if (!fits)
+            Fail(value, fmt::format("{}: expected {}, not {}", what,
+                                    type == "bool"     ? "true or false"
+                                    : type == "text"   ? "a text"
+                                    : type == "number" ? "a number"
+                                                       : "a whole number",
+                                    value.IsScalar() ? "'" + value.Text() + "'" : "a list or a map"));
     }
 
     // Only a keepsake may go without a price: it is every player's from the start, as the first outfits are.

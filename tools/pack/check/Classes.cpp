@@ -44,6 +44,8 @@ std::shared_ptr<const Classes> Classes::Load(const Path& file)
         WireRecord& wire = classes->m_Wire[record.Key()];
         for (const Node& field : record["fields"].Items())
             wire.m_Fields.push_back(field.Text());
+        for (const Node& type : record["types"].Entries())
+            wire.m_Types[type.Key()] = type.Text();
         wire.m_Kind = record["kind"].TextOr("");
         classes->m_WireTags.push_back(record.Key());
     }

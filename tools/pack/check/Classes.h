@@ -32,7 +32,8 @@ public:
     // A record of the back end's, which a catalogue such as the store's gives by its tag under "$classname".
     struct WireRecord {
         std::vector<std::string> m_Fields;
-        std::string m_Kind;  // "price" or "reward" of a store item, or nothing
+        std::map<std::string, std::string, std::less<>> m_Types;  // "bool", "integer", "number" or "text", where known
+        std::string m_Kind;                                       // "price" or "reward" of a store item, or nothing
     };
 
     // Throws when the file cannot be read or is not such a file.
