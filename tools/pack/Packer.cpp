@@ -100,7 +100,7 @@ public:
             for (std::string& error : FindMissingReferences(m_After, locate, m_PartsFolder))
                 m_Report.m_Errors.push_back(std::move(error));
             const std::shared_ptr<const Classes> classes = Classes::Load(m_Options.m_Classes);
-            for (std::string& error : FindWrongIngredients(m_After, m_Options.m_Data, *classes))
+            for (std::string& error : FindWrongIngredients(m_After, locate, *classes))
                 m_Report.m_Errors.push_back(std::move(error));
         }
         if (m_Report.m_Errors.empty())

@@ -202,7 +202,7 @@ void ReferIngredients(Job& job, const Document& document, const Classes& classes
     }
 }
 
-std::vector<std::string> FindWrongIngredients(const Ledger& ledger, const Path& data, const Classes& classes)
+std::vector<std::string> FindWrongIngredients(const Ledger& ledger, const Locator& locate, const Classes& classes)
 {
     std::vector<std::string> errors;
     const Classes::Class* made = classes.Find("GrummCraftableReward");
@@ -212,7 +212,7 @@ std::vector<std::string> FindWrongIngredients(const Ledger& ledger, const Path& 
         for (const Mention& mention : entry.m_Mentions) {
             if (mention.m_Kind != "ingredient")
                 continue;
-            const Classes::Class* type = TypeOfPacked(data / (mention.m_Name + ".json"), classes);
+            const Classes::Class* type = TypeOfPacked(locate(mention.m_Name + ".json"), classes);
             if (type && type->IsA(*made))
                 errors.push_back(SourceError(mention.m_Place,
                                              fmt::format("an ingredient is a mineral that the bench holds (type: "

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pack/Ledger.h"
+#include "pack/check/References.h"
 #include "pack/source/Document.h"
 
 namespace pack {
@@ -18,7 +18,8 @@ void CheckCatalogue(Job& job, const Document& document, const Classes& classes);
 // A recipe's ingredients become mentions of the job, to be looked at once everything is packed.
 void ReferIngredients(Job& job, const Document& document, const Classes& classes);
 
-// Each ingredient that is no mineral, such as a power-up that a recipe makes: the bench would never take it.
-std::vector<std::string> FindWrongIngredients(const Ledger& ledger, const Path& data, const Classes& classes);
+// Each ingredient that is no mineral, such as a power-up that a recipe makes: the bench would never take it. `locate`
+// gives the file of an output, as for FindMissingReferences.
+std::vector<std::string> FindWrongIngredients(const Ledger& ledger, const Locator& locate, const Classes& classes);
 
 }  // namespace pack
