@@ -17,7 +17,7 @@ public:
     // The smallest text that reads on a phone held at arm's length, in the window's own pixels to the em. A window
     // narrower than the layout (`WidgetRoot`) draws a unit in less than a pixel, and there a label grows to this
     // size rather than be drawn smaller; a text that does not fit its box at it loses its last lines.
-    static constexpr float kLeastPixels = 13;
+    static constexpr float kLeastPixels = 14;
     // The least size, in units, in the present window.
     static float LeastSize();
 

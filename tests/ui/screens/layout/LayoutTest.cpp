@@ -68,7 +68,7 @@ constexpr Display kWindows[] = {{540, 960}, {432, 960}, {405, 960}, {720, 960}, 
 // A text may shrink to fit its box, but not below this share of its size, and no text is drawn smaller than the least
 // that reads on a phone held at arm's length: 14 of the window's own pixels to the em, in every window.
 constexpr float kLeastShare = 0.6f;
-constexpr float kLeastPixels = 13;
+constexpr float kLeastPixels = 14;
 // Edges that touch are not an overlap, nor an outline's pixel beyond the window.
 constexpr float kSlack = 2;
 // The room that a card leaves around what it carries, in the units of the layout, beyond the slack of an edge; a
