@@ -263,12 +263,13 @@ int PanelDepth(const Element& element)
     return panel ? panel->Depth() : 0;
 }
 
-// The depth of the topmost panel whose shade or backdrop hides all that lies in the panels under it.
-int DepthOfTopShade()
+// The depth of the topmost panel whose shade or backdrop fills the window at least so opaque: a shade dims what lies
+// in the panels under it, and a backdrop hides it wholly.
+int DepthOfTopCover(float leastAlpha)
 {
     int top = std::numeric_limits<int>::min();
     for (const Ref<Graphic>& graphic : World::FindComponents<Graphic>()) {
-        if (!graphic->IsVisible() || graphic->GetColor().a < 0.3f)
+        if (!graphic->IsVisible() || graphic->GetColor().a < leastAlpha)
             continue;
         const std::optional<Rect> rect = ScreenRect(*graphic);
         if (rect && rect->width >= Screen::Width() - kSlack && rect->height >= Screen::Height() - kSlack)
@@ -276,20 +277,8 @@ int DepthOfTopShade()
     }
     return top;
 }
-
-// The depth of the topmost panel whose backdrop fills the window and hides what lies under it wholly.
-int DepthOfTopBackdrop()
-{
-    int top = std::numeric_limits<int>::min();
-    for (const Ref<Graphic>& graphic : World::FindComponents<Graphic>()) {
-        if (!graphic->IsVisible() || graphic->GetColor().a < 0.95f)
-            continue;
-        const std::optional<Rect> rect = ScreenRect(*graphic);
-        if (rect && rect->width >= Screen::Width() - kSlack && rect->height >= Screen::Height() - kSlack)
-            top = std::max(top, PanelDepth(*graphic));
-    }
-    return top;
-}
+constexpr float kShade = 0.3f;
+constexpr float kBackdrop = 0.95f;
 
 // Whether a pill lies on a plate of its own, which hides what is beneath it.
 bool IsBacked(const Sprite& pill)
@@ -310,7 +299,7 @@ void ShowThroughFaults(int shadeDepth, const Rect& window, std::vector<std::stri
             !IsArriving(*pill) && !IsBacked(*pill))
             if (const std::optional<Rect> rect = ScreenRect(*pill))
                 pills.emplace_back(pill, *rect);
-    const int backdropDepth = DepthOfTopBackdrop();
+    const int backdropDepth = DepthOfTopCover(kBackdrop);
     for (const Ref<Label>& label : World::FindComponents<Label>()) {
         const int depth = PanelDepth(*label);
         if (!label->IsVisible() || Trim(label->Text()).empty() || depth >= shadeDepth || depth < backdropDepth)
@@ -389,7 +378,7 @@ std::vector<std::string> LayoutFaults()
 {
     std::vector<std::string> faults;
     const Rect window(Vec2(0), Vec2(Screen::Width(), Screen::Height()));
-    const int shadeDepth = DepthOfTopShade();
+    const int shadeDepth = DepthOfTopCover(kShade);
 
     // What a player must read: a text, and the plate that carries it, a ribbon, a pill or a strip. Nothing else may lie
     // over it, and a plate must be whole.
@@ -409,6 +398,7 @@ std::vector<std::string> LayoutFaults()
         // name the button that it touches, nor another label of its screen, or the two read as one.
         std::optional<Rect> ink;
         const UIScreen* screen = nullptr;
+        bool isRibbon = false;  // a plate that is a window's ribbon
     };
     std::vector<Readable> readables;
 
@@ -475,6 +465,7 @@ std::vector<std::string> LayoutFaults()
             if (!Inside(*plateRect, clip))
                 faults.push_back(Format("{0} is cut by its panel at {1}", plateWhere, Describe(*plateRect)));
         readables.push_back({plate, *plateRect, plateWhere, true});
+        readables.back().isRibbon = plate->SpriteName() == "Ribbon";
     }
 
     // A bar that a player reads, though it holds no text of its own, with the pictures it shows, which may stand out of
@@ -555,7 +546,7 @@ std::vector<std::string> LayoutFaults()
             const Transform& read = readables[a].element->GetTransform();
             const Transform& over = covers[b].element->GetTransform();
             // A window's close button may lie on the end of its ribbon.
-            if (read.IsChildOf(over) || over.IsChildOf(read) || (readables[a].isPlate && covers[b].isButton))
+            if (read.IsChildOf(over) || over.IsChildOf(read) || (readables[a].isRibbon && covers[b].isButton))
                 continue;
             if ((!readables[a].inSight || !covers[b].inSight) && readables[a].list != covers[b].list)
                 continue;
