@@ -201,9 +201,12 @@ TEST_F(TextTest, ALabelFollowsItsTextAtOnceOrShrinksItToFit)
     EXPECT_EQ(label->Layout().LineCount(), 3);
     EXPECT_GE(label->Height(), 90);
 
+    // Shrunk to one line, above the least size that reads.
+    label->SetWidth(180);
     label->SetMaxLines(1);
     EXPECT_EQ(LinesOf(label->Layout()), std::vector<std::string>{"Dig deep down"});
-    EXPECT_THAT(label->PrintedSize().x, testing::AllOf(testing::Gt(85), testing::Le(100)));
+    EXPECT_THAT(label->PrintedSize().x, testing::AllOf(testing::Gt(150), testing::Le(180)));
+    EXPECT_LT(label->Layout().FontSize(), 30);
 }
 
 // What a label draws, its outline and shadow with it, lies within its ink, which grows by them beyond the text.

@@ -35,8 +35,9 @@ float Label::LeastSize()
 const TextLayout& Label::Layout() const
 {
     const Font& font = GetFont()->Resolved();
+    const bool isNewFont = std::exchange(m_LaidOutIn, &font) != &font;
     const float least = LeastSize();
-    if (std::exchange(m_LaidOutIn, &font) != &font || std::exchange(m_LaidOutAtLeast, least) != least) {
+    if (std::exchange(m_LaidOutAtLeast, least) != least || isNewFont) {
         const int size = m_LargestSize > 0 ? std::min(m_FontSize, m_LargestSize) : m_FontSize;
         m_Layout.Set(m_Text, font, StyleAt(size));
     }
