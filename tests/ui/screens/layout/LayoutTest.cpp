@@ -257,6 +257,33 @@ std::optional<std::string> CrowdsItsTitle(const Rect& rect)
     return std::nullopt;
 }
 
+// A button on a card keeps its rim clear of the card's edge, or the two read as one edge.
+constexpr float kButtonOnCard = 8;
+
+// Where a button stands against the edge of the card that it lies on: one that holds it, or one beside it that lies
+// under it, as a mission's card lies under its skip button.
+std::optional<std::string> AgainstItsCard(const Button& button, const Rect& rect)
+{
+    Ref<Transform> holder = button.GetTransform().Parent();
+    for (int up = 0; holder && up < 3; ++up, holder = holder->Parent()) {
+        std::vector<Ref<Sprite>> cards = {holder->GetComponent<Sprite>()};
+        for (const Transform& child : holder->Children())
+            cards.push_back(child.GetComponent<Sprite>());
+        for (const Ref<Sprite>& card : cards) {
+            const std::optional<Rect> at =
+                card && card->SpriteName() == "Card" && card->IsVisible() ? ScreenRect(*card) : std::nullopt;
+            if (!at || !Inside(Rect(rect.Center(), Vec2(0)), *at))
+                continue;
+            const float margin = kButtonOnCard * WidgetRoot::PixelsPerUnit();
+            if (Inside(rect, Rect(at->Min() + Vec2(margin), at->Size() - Vec2(2 * margin))))
+                return std::nullopt;
+            return Format(" at {0} stands against the edge of its card {1} at {2}", Describe(rect),
+                          card->GetObject().Path(), Describe(*at));
+        }
+    }
+    return std::nullopt;
+}
+
 int PanelDepth(const Element& element)
 {
     const Ref<Panel> panel = element.GetComponentInParents<Panel>();
@@ -527,6 +554,8 @@ std::vector<std::string> LayoutFaults()
             faults.push_back(pressable.button->GetObject().Path() + *edge);
         if (const std::optional<std::string> close = CrowdsItsTitle(pressable.rect))
             faults.push_back(pressable.button->GetObject().Path() + *close);
+        if (const std::optional<std::string> edge = AgainstItsCard(*pressable.button, pressable.rect))
+            faults.push_back(pressable.button->GetObject().Path() + *edge);
     }
     for (size_t a = 0; a < pressables.size(); ++a)
         for (size_t b = a + 1; b < pressables.size(); ++b) {
