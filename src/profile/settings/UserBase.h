@@ -48,7 +48,8 @@ public:
     void ForceSettingCloud(std::span<const CloudPref> prefs);
     bool IsKeyInCloudDocument(std::string_view key) const;
 
-    // They return the new value. A decrement that would go below 0 returns -1 and writes nothing.
+    // They return the new value. A sum stops at the ends of int instead of wrapping round. A decrement that would go
+    // below 0, or by a negative delta, returns -1 and writes nothing.
     int IncrementSetting(std::string_view key, int delta = 1);
     int DecrementSetting(std::string_view key, int delta = 1);
     virtual int IncrementSettingCloud(std::string_view key, int delta = 1);
