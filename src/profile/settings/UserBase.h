@@ -117,6 +117,9 @@ protected:
     virtual void Cloud_OnClientUpgradeRequired() = 0;
     virtual void Cloud_OnDataRequiresUpgrade(int savedVersion, CloudContent content, StoreUpgradedContent store) = 0;
     virtual void Cloud_OnSynchronisationError(const Shared<TessNetError>& error) = 0;
+    // What is wrong with a value of the cloud's document, or nothing when a player could have it. A value that fails
+    // is left out of what the server sent, before the conflict screen shows it or the settings take it.
+    virtual std::string CloudValueProblem(std::string_view /*key*/, const SettingValue& /*value*/) const { return {}; }
 
     void OnLateFrame() override;
     void OnDestroyed() override;
