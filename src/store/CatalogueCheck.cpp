@@ -90,6 +90,11 @@ std::string PartsProblem(const TessNetObject& reward)
 
 }  // namespace
 
+std::string CostProblem(const TessNetClient::Store::Core::StoreCostPackage& cost)
+{
+    return PackageProblem(cost);
+}
+
 std::string ItemProblem(const StoreItem& item)
 {
     std::string problem = FirstProblem(item.Costs);

@@ -9,6 +9,8 @@ namespace grumm {
 // that no price pays the player by its sign and no reward takes away.
 namespace CatalogueCheck {
 
+// What is wrong with a price, or nothing.
+std::string CostProblem(const TessNetClient::Store::Core::StoreCostPackage& cost);
 // What is wrong with the item, its costs and its rewards, or nothing when it can be offered.
 std::string ItemProblem(const StoreItem& item);
 // Leaves out of the fronts each item that has a problem, with one error line that names it and its front.

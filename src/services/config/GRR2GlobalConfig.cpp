@@ -48,6 +48,51 @@ auto ToList(const Json& list, Convert convert)
     return converted;
 }
 
+// More than any reward of the game; beyond it a sum could near the end of int.
+constexpr int kPlenty = 999'999'999;
+
+std::string RangeProblem(std::string_view field, double value, double least, double most)
+{
+    if (least <= value && value <= most)
+        return {};
+    return Format("{0} is {1}, but must lie in {2} to {3}", field, value, least, most);
+}
+
+// A level reached without a point would give its box after every run.
+std::string LevelProblem(const ScoreProgressLevel& level)
+{
+    return RangeProblem("targetPoints", level.targetPoints, 1, kPlenty);
+}
+
+std::string SigninRewardProblem(const FacebookSigninRewards& reward)
+{
+    return RangeProblem("quantity", reward.quantity, 0, kPlenty);
+}
+
+std::string PrizeProblem(const PrizeData& prize)
+{
+    std::string problem = RangeProblem("quantityMin", prize.quantityMin, 0, kPlenty);
+    if (problem.empty())
+        problem = RangeProblem("quantityMax", prize.quantityMax, prize.quantityMin, kPlenty);
+    if (problem.empty())
+        problem = RangeProblem("probability", prize.probabilityWeight, 0, kPlenty);
+    return problem;
+}
+
+// The list's elements, converted; one whose numbers lie outside their ranges is left out with an error line.
+template <class Convert, class Problem>
+auto ToCheckedList(std::string_view key, const Json& list, Convert convert, Problem problem)
+{
+    auto converted = ToList(list, convert);
+    std::erase_if(converted, [&](const auto& entry) {
+        const std::string found = problem(entry);
+        if (!found.empty())
+            Log::Error(Format("[GRR2GlobalConfig] Leaving out an entry of {0}: {1}", key, found));
+        return !found.empty();
+    });
+    return converted;
+}
+
 // By a name alone: ParseEnum would take a number too.
 template <class E>
 std::optional<E> FindByName(std::predicate<std::string_view> auto matches)
@@ -100,15 +145,18 @@ PrizeData ToPrize(const Json& prize)
 std::optional<std::vector<ScoreProgressLevel>> GRR2GlobalConfig::GetScoreProgressLevels() const
 {
     const Json* levels = Find("ScoreProgressLevels");
-    return levels && !levels->IsNull() ? std::optional(ToList(*levels, ToLevel)) : std::nullopt;
+    if (!levels || levels->IsNull())
+        return std::nullopt;
+    return ToCheckedList("ScoreProgressLevels", *levels, ToLevel, LevelProblem);
 }
 
 std::vector<BoxData> GRR2GlobalConfig::GetMysteryBoxRewards() const
 {
     std::vector<BoxData> boxes;
     for (const EMysteryBoxType type : EnumValues<EMysteryBoxType>()) {
-        if (const Json* prizes = Find("MysteryBox_" + EnumName(type)); prizes && prizes->IsArray())
-            boxes.emplace_back(type, ToList(*prizes, ToPrize)).Normalise();
+        const std::string key = "MysteryBox_" + EnumName(type);
+        if (const Json* prizes = Find(key); prizes && prizes->IsArray())
+            boxes.emplace_back(type, ToCheckedList(key, *prizes, ToPrize, PrizeProblem)).Normalise();
     }
     return boxes;
 }
@@ -116,7 +164,7 @@ std::vector<BoxData> GRR2GlobalConfig::GetMysteryBoxRewards() const
 std::vector<FacebookSigninRewards> GRR2GlobalConfig::FacebookRewards() const
 {
     if (const Json* rewards = Find("FacebookRewards"))
-        return ToList(*rewards, ToSigninReward);
+        return ToCheckedList("FacebookRewards", *rewards, ToSigninReward, SigninRewardProblem);
     Log::Error("Expected to get FacebookRewards from Dictionary");
     return {};
 }
