@@ -16,12 +16,8 @@ namespace {
 Json Describe(const Type& type)
 {
     Json fields = Json::Object();
-    for (const Type::Field& field : type.Fields()) {
-        Json about = Json::Object({{"shape", field.codec->shape()}});
-        if (!field.names.empty())
-            about.Set("names", field.names);
-        fields.Set(field.name, std::move(about));
-    }
+    for (const Type::Field& field : type.Fields())
+        fields.Set(field.name, AboutField(field));
     Json methods = Json::Array();
     for (const Type::Method& method : type.Methods())
         methods.Append(std::string(method.name));

@@ -33,7 +33,7 @@ std::shared_ptr<const Classes> Classes::Load(const Path& file)
         type.m_IsComponent = about["component"].BoolOr(false);
         type.m_IsAsset = about["asset"].BoolOr(false);
         for (const Node& field : about["fields"].Entries())
-            type.m_Fields[field.Key()] = {field.Required("shape"), field["names"].TextOr("")};
+            type.m_Fields[field.Key()] = {field.Required("shape"), field["names"].TextOr(""), field["range"]};
         for (const Node& method : about["methods"].Items())
             type.m_Methods.push_back(method.Text());
         if (about["base"])

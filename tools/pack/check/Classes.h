@@ -15,6 +15,7 @@ public:
     struct Field {
         Node m_Shape;
         std::string m_Names;  // what a text in it names: "text", "sprite", "themed", "layer", or nothing
+        Node m_Range;         // [min, max] of the numbers it holds, or nothing
     };
 
     struct Class {
