@@ -1,90 +1,71 @@
 #include "store/CatalogueCheck.h"
 
-#include "TessNet/wire/GrummRumble2/StoreItems.h"
-#include "TessNet/wire/Pellow/StoreItems.h"
+#include "TessNet/wire/Store/Amounts.h"
 
 namespace grumm::CatalogueCheck {
 
 namespace {
 
-using namespace TessNetClient::GrummRumble2::StoreItems;
-using TessNetClient::TessNetObject;
-using TessNetClient::Pellow::StoreItems::CraftablePossibility;
-using TessNetClient::Pellow::StoreItems::CraftableRewardPackage;
-using TessNetClient::Pellow::StoreItems::CraftableSpecific;
-using TessNetClient::Pellow::StoreItems::CraftableSpecificRewardPackage;
+using TessNetClient::TessNetSerialisable;
+using TessNetClient::WireMap;
+using TessNetClient::WireValue;
+using TessNetClient::Store::AmountRange;
 
-// More than any price or reward of the game; beyond it a sum could near the end of int.
-constexpr int kPlenty = 999'999'999;
-// Twice the levels that the game ships with: the shop counts down through them, and a pick-up lasts longer by each.
-constexpr int kHighestUpgrade = 10;
-// Of one craftable, in one pack.
-constexpr int kMostCraftables = 1000;
-
-// One number of one kind of package, and the range in which it works.
-struct AmountRule {
-    std::string_view field;
-    int least;
-    int most;
-    std::optional<int> (*read)(const TessNetObject& package);
-};
-
-template <class Kind, int Kind::*Field>
-std::optional<int> Read(const TessNetObject& package)
+std::optional<double> NumberOf(const WireValue& value)
 {
-    const auto* kind = dynamic_cast<const Kind*>(&package);
-    return kind ? std::optional<int>(kind->*Field) : std::nullopt;
+    return std::visit(
+        [](const auto& held) -> std::optional<double> {
+            using Held = std::remove_cvref_t<decltype(held)>;
+            if constexpr (std::is_arithmetic_v<Held> && !std::is_same_v<Held, bool>)
+                return static_cast<double>(held);
+            return std::nullopt;
+        },
+        static_cast<const WireValue::variant&>(value));
 }
 
-constexpr AmountRule kAmounts[] = {
-    {"Coins", 0, kPlenty, Read<CoinPackage, &CoinPackage::Coins>},
-    {"Gems", 0, kPlenty, Read<GemPackage, &GemPackage::Gems>},
-    {"Tokens", 0, kPlenty, Read<TokenPackage, &TokenPackage::Tokens>},
-    {"Score", 0, kPlenty, Read<ScorePackage, &ScorePackage::Score>},
-    {"Coins", 0, kPlenty, Read<CoinRewardPackage, &CoinRewardPackage::Coins>},
-    {"Gems", 0, kPlenty, Read<GemRewardPackage, &GemRewardPackage::Gems>},
-    {"Count", 0, kPlenty, Read<GenericRewardPackage, &GenericRewardPackage::Count>},
-    {"Level", 1, kHighestUpgrade, Read<GenericUpgrade, &GenericUpgrade::Level>},
-    {"RewardCount", 1, kMostCraftables, Read<CraftablePossibility, &CraftablePossibility::RewardCount>},
-    {"MaxCap", 1, kMostCraftables, Read<CraftablePossibility, &CraftablePossibility::MaxCap>},
-    {"Count", 1, kMostCraftables, Read<CraftableSpecific, &CraftableSpecific::Count>},
-};
-
-std::string RangeProblem(std::string_view field, double value, double least, double most)
+// The records that a member holds: one, or a list of them.
+std::vector<const TessNetSerialisable*> RecordsIn(const WireValue& value)
 {
-    if (least <= value && value <= most)
-        return {};
-    return Format("{0} is {1}, but must lie in {2} to {3}", field, value, least, most);
+    std::vector<const TessNetSerialisable*> records;
+    if (const auto* record = value.As<std::shared_ptr<TessNetSerialisable>>(); record && *record)
+        records.push_back(record->get());
+    if (const auto* list = value.As<std::vector<WireValue>>()) {
+        for (const WireValue& element : *list) {
+            const std::vector<const TessNetSerialisable*> inner = RecordsIn(element);
+            records.insert(records.end(), inner.begin(), inner.end());
+        }
+    }
+    return records;
 }
 
-std::string PackageProblem(const TessNetObject& package)
+// The first amount of the record, or of the records that it holds (such as a pack's parts), outside its range.
+std::string AmountProblem(const TessNetSerialisable& record, std::span<const AmountRange> amounts)
 {
-    for (const AmountRule& rule : kAmounts) {
-        const std::optional<int> amount = rule.read(package);
-        if (std::string problem = amount ? RangeProblem(rule.field, *amount, rule.least, rule.most) : "";
-            !problem.empty())
-            return problem;
+    WireMap members;
+    record.SerialiseMembers(members);
+    for (const AmountRange& amount : amounts) {
+        const WireValue* value = members.Find(std::string(amount.field));
+        const std::optional<double> number = value ? NumberOf(*value) : std::nullopt;
+        const engine::Type::Range range{amount.min, amount.max};
+        if (number && !range.Holds(*number))
+            return range.Problem(amount.field, *number);
+    }
+    for (const auto& [key, value] : members) {
+        for (const TessNetSerialisable* inner : RecordsIn(value)) {
+            if (std::string problem = AmountProblem(*inner, amounts); !problem.empty())
+                return problem;
+        }
     }
     return {};
 }
 
-// The first problem among the entries, each of which may be missing.
 template <class Entry>
-std::string FirstProblem(const std::vector<std::shared_ptr<Entry>>& entries)
+std::string FirstProblem(const std::vector<std::shared_ptr<Entry>>& entries, std::span<const AmountRange> amounts)
 {
     for (const std::shared_ptr<Entry>& entry : entries) {
-        if (std::string problem = entry ? PackageProblem(*entry) : ""; !problem.empty())
+        if (std::string problem = entry ? AmountProblem(*entry, amounts) : ""; !problem.empty())
             return problem;
     }
-    return {};
-}
-
-std::string PartsProblem(const TessNetObject& reward)
-{
-    if (const auto* pack = dynamic_cast<const CraftableRewardPackage*>(&reward))
-        return FirstProblem(pack->Parts);
-    if (const auto* pack = dynamic_cast<const CraftableSpecificRewardPackage*>(&reward))
-        return FirstProblem(pack->Parts);
     return {};
 }
 
@@ -92,20 +73,16 @@ std::string PartsProblem(const TessNetObject& reward)
 
 std::string CostProblem(const TessNetClient::Store::Core::StoreCostPackage& cost)
 {
-    return PackageProblem(cost);
+    return AmountProblem(cost, TessNetClient::Store::kPriceAmounts);
 }
 
 std::string ItemProblem(const StoreItem& item)
 {
-    std::string problem = FirstProblem(item.Costs);
+    std::string problem = FirstProblem(item.Costs, TessNetClient::Store::kPriceAmounts);
     if (problem.empty())
-        problem = FirstProblem(item.Rewards);
-    for (const auto& reward : item.Rewards) {
-        if (problem.empty() && reward)
-            problem = PartsProblem(*reward);
-    }
+        problem = FirstProblem(item.Rewards, TessNetClient::Store::kRewardAmounts);
     if (problem.empty())
-        problem = RangeProblem("DiscountValue", item.DiscountValue, 0, 1);
+        problem = AmountProblem(item, TessNetClient::Store::kItemAmounts);
     return problem;
 }
 

@@ -4,9 +4,10 @@
 
 namespace grumm {
 
-// The ranges in which the catalogue's numbers work: prices, rewards, counts, levels and discounts. Whatever sends an
-// item (the back end, the device's copy of it, a promotion), it is offered only when every number lies in its range, so
-// that no price pays the player by its sign and no reward takes away.
+// Holds the catalogue's records to the ranges of their prices, rewards, counts, levels and discounts
+// (TessNet/wire/Store/Amounts.h). Whatever sends an item (the back end, the device's copy of it, a promotion), it is
+// offered only when every number lies in its range, so that no price pays the player by its sign and no reward takes
+// away.
 namespace CatalogueCheck {
 
 // What is wrong with a price, or nothing.

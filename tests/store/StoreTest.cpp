@@ -119,17 +119,17 @@ TEST_F(StoreTest, AnItemChangedOutOfItsRangesIsNeitherSoldNorGiven)
     };
     const Case cases[] = {
         {"a negative price", [](StoreItem& item) { GetPrice<StoreItems::CoinPackage>(item)->Coins = -600; },
-         "Coins is -600, but must lie in 0 to 999999999"},
+         "Coins is -600, but must lie in 0 to 10000000"},
         {"a reward that takes away",
          [](StoreItem& item) {
              auto gems = std::make_shared<StoreItems::GemRewardPackage>();
              gems->Gems = -50;
              item.Rewards.push_back(gems);
          },
-         "Gems is -50, but must lie in 0 to 999999999"},
+         "Gems is -50, but must lie in 1 to 100000"},
         {"a level past the last",
          [](StoreItem& item) { dynamic_cast<StoreItems::GenericUpgrade&>(*item.Rewards.front()).Level = 1 << 30; },
-         "Level is 1073741824, but must lie in 1 to 10"},
+         "Level is 1073741824, but must lie in 1 to 100"},
         {"a discount of more than the price", [](StoreItem& item) { item.DiscountValue = 3; },
          "DiscountValue is 3, but must lie in 0 to 1"},
     };

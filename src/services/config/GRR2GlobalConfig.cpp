@@ -58,10 +58,9 @@ std::string RangeProblem(std::string_view field, double value, double least, dou
     return Format("{0} is {1}, but must lie in {2} to {3}", field, value, least, most);
 }
 
-// A level reached without a point would give its box after every run.
 std::string LevelProblem(const ScoreProgressLevel& level)
 {
-    return RangeProblem("targetPoints", level.targetPoints, 1, kPlenty);
+    return ScoreProgressLevel::StaticType().RangeProblem(&level, "ScoreProgressLevel");
 }
 
 std::string SigninRewardProblem(const FacebookSigninRewards& reward)

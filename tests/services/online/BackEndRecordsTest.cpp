@@ -128,7 +128,8 @@ TEST_F(BackEndRecords, ASaleOrARewardOfTheConfigurationOutsideItsRangeIsLeftOut)
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_THAT(errors, testing::Contains(HasSubstr("Leaving out the sale forged: Coins is -1, but must lie in 0")));
     EXPECT_THAT(errors, testing::Contains(HasSubstr("an entry of FacebookRewards: quantity is -2500")));
-    EXPECT_THAT(errors, testing::Contains(HasSubstr("an entry of ScoreProgressLevels: targetPoints is 0")));
+    EXPECT_THAT(errors, testing::Contains(
+                            HasSubstr("ScoreProgressLevels: ScoreProgressLevel.targetPoints is 0, but must lie in 1")));
     EXPECT_THAT(errors, testing::Contains(HasSubstr("an entry of MysteryBox_Tier0: quantityMin is -300")));
     EXPECT_THAT(errors,
                 testing::Contains(HasSubstr("an entry of MysteryBox_Tier0: quantityMax is 1, but must lie in 5")));
