@@ -53,9 +53,8 @@ constexpr int kPlenty = 999'999'999;
 
 std::string RangeProblem(std::string_view field, double value, double least, double most)
 {
-    if (least <= value && value <= most)
-        return {};
-    return Format("{0} is {1}, but must lie in {2} to {3}", field, value, least, most);
+    const engine::Type::Range range{least, most};
+    return range.Holds(value) ? std::string() : range.Problem(field, value);
 }
 
 std::string LevelProblem(const ScoreProgressLevel& level)
