@@ -6,13 +6,14 @@ namespace grumm {
 
 namespace {
 
-// Moves the timer on, and gives how far through its period it is. A frame that is longer than that gives more than 1.
-float AdvanceCycle(float& timer, float period)
+// Moves the timer on, and gives where the repeating curve now puts a value that it takes from `from` (at 0) to `to`
+// (at 1). A frame that is longer than the period reads the curve past its end.
+float CycleValue(float& timer, float period, const Curve& curve, float from, float to)
 {
     timer += Time::Delta();
     if (timer >= period)
         timer -= period;
-    return timer / period;
+    return LerpUnclamped(from, to, curve.Evaluate(timer / period));
 }
 
 void TurnBy(Transform& transform, Vec3 eulerAngles)
@@ -38,8 +39,8 @@ void GenericMover::OnFirstFrame()
 
 void GenericMover::OnFrame()
 {
-    const float share = _movementCurve.Evaluate(AdvanceCycle(m_Timer, _movementTime));
-    GetTransform().SetLocalPosition(m_Root + _axis * LerpUnclamped(_lowerDistance, _upperDistance, share));
+    const float distance = CycleValue(m_Timer, _movementTime, _movementCurve, _lowerDistance, _upperDistance);
+    GetTransform().SetLocalPosition(m_Root + _axis * distance);
 }
 
 DESCRIBE(GenericRotator)
@@ -58,8 +59,8 @@ void GenericRotator::OnFirstFrame()
 
 void GenericRotator::OnFrame()
 {
-    const float share = _rotationCurve.Evaluate(AdvanceCycle(m_Timer, _rotationTime));
-    GetTransform().SetLocalEulerAngles(m_Root + _axis * LerpUnclamped(_minAngle, _maxAngle, share));
+    GetTransform().SetLocalEulerAngles(
+        m_Root + _axis * CycleValue(m_Timer, _rotationTime, _rotationCurve, _minAngle, _maxAngle));
 }
 
 DESCRIBE(Rotate)

@@ -288,15 +288,20 @@ void Texture::MarkRowsChanged(int first, int end)
     m_EndChangedRow = std::min(hadChanges ? std::max(end, m_EndChangedRow) : end, Height());
 }
 
-bool Texture::BindOnDevice(bool wantsMipmaps, gl::Context& context)
+void Texture::BindWithStorage()
 {
     glBindTexture(GL_TEXTURE_2D, m_OnDevice.Get());
-    if (m_SizeOnDevice != glm::ivec2(Width(), Height())) {
-        DecodeIntoCache();
-        m_SizeOnDevice = {Width(), Height()};
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        MarkRowsChanged(0, Height());
-    }
+    if (m_SizeOnDevice == glm::ivec2(Width(), Height()))
+        return;
+    DecodeIntoCache();
+    m_SizeOnDevice = {Width(), Height()};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    MarkRowsChanged(0, Height());
+}
+
+bool Texture::BindOnDevice(bool wantsMipmaps, gl::Context& context)
+{
+    BindWithStorage();
     if (Width() == 0 || Height() == 0)
         return false;
     if (m_FirstChangedRow < m_EndChangedRow)
@@ -319,13 +324,7 @@ bool Texture::UploadAhead(int rows)
 {
     if (Width() == 0 || Height() == 0)
         return true;
-    glBindTexture(GL_TEXTURE_2D, m_OnDevice.Get());
-    if (m_SizeOnDevice != glm::ivec2(Width(), Height())) {
-        DecodeIntoCache();
-        m_SizeOnDevice = {Width(), Height()};
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        MarkRowsChanged(0, Height());
-    }
+    BindWithStorage();
     if (m_FirstChangedRow >= m_EndChangedRow)
         return true;
     const int end = std::min(m_EndChangedRow, m_FirstChangedRow + std::max(rows, 1));

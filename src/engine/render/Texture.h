@@ -73,6 +73,9 @@ private:
     // Pixels that will no longer be as the file has them.
     Image& PixelsToChange();
     void MarkRowsChanged(int first, int end);
+    // Binds the texture, and gives it storage of its present size on the device where it has none of that size yet;
+    // then every row is still to be sent.
+    void BindWithStorage();
     void UploadChangedRows();
     void UploadRows(int first, int end);
     // Puts a large picture's pixels in the cache, where they are not yet, without keeping them in memory.

@@ -8,8 +8,8 @@
 namespace engine {
 
 // The device store in a folder on the disk, readable by its owner only. Of a damaged file, each key that still reads
-// is kept in a new file, and the damaged one is set aside under another name. One that cannot be read is never written
-// to. The player is told of either.
+// is kept in a new file (StorePages.h), and the damaged one is set aside under another name; so is a file that reads
+// whole but that SQLite will not write. One that cannot be read is never written to. The player is told of each.
 class SqliteStore final : public DeviceStore {
 public:
     static constexpr const char* kFileName = "device.sqlite";
@@ -25,9 +25,9 @@ private:
 
     void LockFolder(const std::string& folder);
     void Load();
-    // What still reads of a copy of the damaged file with its first page made afresh, up to its last whole page.
-    Values SalvageMendedCopy() const;
-    void SetAside(Values kept);
+    enum class Kept { All, WhatStillReads };
+    // Moves the file aside for a new one that holds these values. The player is told of what was lost, if anything.
+    void SetAside(Values kept, Kept what);
     std::unique_ptr<Database> OpenForWriting() const;
 
     std::optional<std::string> Commit(std::span<const std::string_view> changedKeys) override;

@@ -4,8 +4,12 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -45,6 +49,16 @@ public:
 private:
     bool m_WasRoot;
 };
+
+// A figure of /proc/self/status, such as the resident memory "VmRSS", in KiB.
+int64_t ResidentKiB(const std::string& figure)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(figure + ":"))
+            return std::stoll(line.substr(figure.size() + 1));
+    return -1;
+}
 
 struct DiskTest : testing::Test, LogSink {
     ~DiskTest() override
@@ -187,6 +201,24 @@ TEST_F(DiskTest, DamagedStoresAreSetAsideUntouched)
     }
 }
 
+TEST_F(DiskTest, WhatStandsInTheStoresPlaceIsSetAside)
+{
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"a folder", [&] { fs::create_directory(storeFile); }},
+        {"a device", [&] { fs::create_symlink("/dev/zero", storeFile); }},
+    };
+    for (const auto& [name, make] : cases) {
+        logged.clear();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        make();
+        SaveCoins(5);
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("kept as " + storeFile + ".damaged"))) << name;
+        EXPECT_EQ(Saved(), (DeviceStore::Values{{"Coins", 5}})) << name;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(storeFile + ".damaged"))) << name;
+    }
+}
+
 // The pages of a store's file: their number from 1, and the byte that tells a page of the table's rows (10).
 struct Pages {
     explicit Pages(std::string file) : bytes(std::move(file)), size(uint8_t(bytes[16]) << 8 | uint8_t(bytes[17])) {}
@@ -270,6 +302,148 @@ TEST_F(DiskTest, OfADamagedStoreEveryKeyThatStillReadsIsKept)
         EXPECT_EQ(files.Read(storeFile + ".damaged"), damaged.bytes) << damage.name;
         EXPECT_FALSE(fs::exists(storeFile + SqliteStore::kSalvagedSuffix)) << damage.name;
     }
+}
+
+TEST_F(DiskTest, AStoreThatReadsButWillNotBeWrittenMovesWholeToANewFile)
+{
+    const DeviceStore::Values values = {{"Coins", 1302}, {"Name", "miner"}};
+    {
+        SqliteStore store(folder);
+        for (const auto& [key, value] : values)
+            store.Set(key, value);
+        ASSERT_TRUE(store.Save());
+    }
+    // A format to come, as far as this build knows.
+    std::string bytes = files.Read(storeFile).value();
+    bytes[18] = 3;
+    files.Write(storeFile, bytes);
+    {
+        SqliteStore store(folder);
+        EXPECT_EQ(store.All(), values);
+        EXPECT_FALSE(store.TakeDamageFound());
+        store.Set("Coins", 1400);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_THAT(logged,
+                ElementsAre(HasSubstr("All of its 2 settings are kept, and the file as " + storeFile + ".damaged")));
+    EXPECT_TRUE(files.Read(storeFile + ".damaged") == bytes);
+    EXPECT_EQ(Saved(), (DeviceStore::Values{{"Coins", 1400}, {"Name", "miner"}}));
+}
+
+// A kill leaves the last save's pages in the journal beside the file, where they are read whenever they check.
+TEST_F(DiskTest, OfADamagedStoreTheJournalsNewerPagesAreRead)
+{
+    const auto saveAndDie = [this] {
+        SqliteStore store(folder);
+        store.Set("Coins", 2);
+        store.Save();
+        std::raise(SIGKILL);
+    };
+    const auto garbleHeader = [&] {
+        std::string bytes = files.Read(storeFile).value();
+        bytes.replace(0, 16, 16, 'x');
+        files.Write(storeFile, bytes);
+    };
+    const auto garbleJournal = [&] {
+        garbleHeader();
+        std::string journal = files.Read(storeFile + "-wal").value();
+        journal[journal.size() - 100] ^= 1;
+        files.Write(storeFile + "-wal", journal);
+    };
+    const std::pair<std::function<void()>, int> cases[] = {{garbleHeader, 2}, {garbleJournal, 1}};
+    for (const auto& [damage, coins] : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SaveCoins(1);
+        EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
+        ASSERT_TRUE(fs::exists(storeFile + "-wal"));
+        damage();
+        EXPECT_EQ(Saved(), (DeviceStore::Values{{"Coins", coins}}));
+    }
+}
+
+// A copy of a page of rows that the table no longer leads to, as one that a damaged header's list of free pages left
+// out, stands below the rows that the table's root leads to.
+TEST_F(DiskTest, OfADamagedStoreTheTablesRowsOutrankAStrayOldCopy)
+{
+    const auto saveAll = [this](char version) {
+        DeviceStore::Values values;
+        SqliteStore store(folder);
+        for (int key = 0; key < 300; ++key)
+            values.emplace(fmt::format("Key-{:03}", key), fmt::format("value {} of key {:03}", version, key));
+        for (const auto& [key, value] : values)
+            store.Set(key, value);
+        EXPECT_TRUE(store.Save());
+        return values;
+    };
+    saveAll('a');
+    const Pages old(files.Read(storeFile).value());
+    const DeviceStore::Values values = saveAll('b');
+    Pages damaged(files.Read(storeFile).value());
+    ASSERT_EQ(damaged.Count(), old.Count());
+    size_t leaf = 2;
+    while (!old.IsLeaf(leaf))
+        ++leaf;
+    damaged.bytes += old.Page(leaf);
+    damaged.bytes.replace(0, 16, 16, 'x');
+    files.Write(storeFile, damaged.bytes);
+
+    EXPECT_EQ(Saved(), values);
+}
+
+// Deleted rows linger on the pages that the file lists as free, and must not come back with a salvage.
+TEST_F(DiskTest, ASalvageBringsBackNoDeletedSetting)
+{
+    {
+        SqliteStore store(folder);
+        for (int key = 0; key < 400; ++key)
+            store.Set(fmt::format("Key-{:03}", key), fmt::format("a value of some length, number {}", key));
+        ASSERT_TRUE(store.Save());
+        for (int key = 0; key < 300; ++key)
+            store.Delete(fmt::format("Key-{:03}", key));
+        ASSERT_TRUE(store.Save());
+    }
+    Pages pages(files.Read(storeFile).value());
+    ASSERT_GT(uint8_t(pages.bytes[39]), 0) << "no page was freed";
+    // The root, which leads to every page of rows.
+    pages.Damage(2, 0, pages.size);
+    files.Write(storeFile, pages.bytes);
+
+    const DeviceStore::Values kept = Saved();
+    EXPECT_FALSE(kept.empty());
+    for (const auto& [key, value] : kept)
+        EXPECT_GE(key, "Key-300");
+}
+
+// Memory that follows a damaged file's size would let a large one end the game.
+TEST_F(DiskTest, ADamagedStoreOfAGibibyteCostsNoMoreMemoryThanASmallOne)
+{
+    const auto peakGrowthOfLoading = [&](off_t size) {
+        files.Write(storeFile, std::string(100, '\x55'));
+        EXPECT_EQ(truncate(storeFile.c_str(), size), 0);
+        int pipe[2];
+        EXPECT_EQ(::pipe(pipe), 0);
+        if (fork() == 0) {
+            std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+            const int64_t before = ResidentKiB("VmRSS");
+            {
+                const SqliteStore store(folder);
+            }
+            const int64_t growth = ResidentKiB("VmHWM") - before;
+            _exit(write(pipe[1], &growth, sizeof growth) == sizeof growth ? 0 : 1);
+        }
+        int64_t growth = -1;
+        EXPECT_EQ(read(pipe[0], &growth, sizeof growth), ssize_t(sizeof growth));
+        close(pipe[0]);
+        close(pipe[1]);
+        wait(nullptr);
+        fs::remove(storeFile + ".damaged");
+        return growth;
+    };
+    const int64_t small = peakGrowthOfLoading(64 << 10);
+    const int64_t large = peakGrowthOfLoading(off_t(1) << 30);
+    EXPECT_GE(small, 0);
+    EXPECT_LT(large - small, 4 << 10) << "KiB";
 }
 
 TEST_F(DiskTest, AReplacementReachesTheDiskOnlyOnceItIsKept)

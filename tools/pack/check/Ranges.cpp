@@ -6,10 +6,15 @@ namespace pack {
 
 std::string OutsideRange(const Node& range, const Node& number, const std::string& what)
 {
-    if (!range || !number.IsNumber())
+    if (!range)
         return {};
-    const double min = range.Items(2, 2)[0].Number();
-    const double max = range.Items(2, 2)[1].Number();
+    return OutsideRange(range.Items(2, 2)[0].Number(), range.Items(2, 2)[1].Number(), number, what);
+}
+
+std::string OutsideRange(double min, double max, const Node& number, const std::string& what)
+{
+    if (!number.IsNumber())
+        return {};
     const double value = number.Number();
     if (value >= min && value <= max)
         return {};
