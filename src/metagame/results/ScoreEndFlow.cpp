@@ -101,7 +101,7 @@ DESCRIBE(ScoreEndFlow)
 void ScoreEndFlow::OnFirstFrame()
 {
     GameController::Instance()->OnRunWillStart.Subscribe(this, [this](const Context&) {
-        m_Awarded = false;
+        m_Awarded = m_Paid = false;
         // A run draws from the interface atlas's first two pages alone.
         if (const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath))
             atlas->ReleasePage("rest");
@@ -180,14 +180,22 @@ void ScoreEndFlow::StartKey()
 
 // Recording
 
-void ScoreEndFlow::RecordRun()
+void ScoreEndFlow::PayRun()
 {
+    if (std::exchange(m_Paid, true))
+        return;
     User& user = *User::Instance();
     const int score = Hud().Score();
     m_IsNewBest = score > user.BestScore();
     if (m_IsNewBest)
         user.SetSettingCloud("BestScore", score);
     user.IncrementSettingCloud("Currency_Coins", Hud().Coins());
+}
+
+void ScoreEndFlow::RecordRun()
+{
+    PayRun();
+    const int score = Hud().Score();
     ++GameController::Instance()->RunCount;
     // Doubling takes a video, which only an advert service can show.
     const bool hasVideo = GrummAdverts::IsVideoReady(GrummAdverts::AdSector::SAVE_ME);

@@ -32,6 +32,9 @@ public:
     // Skips an animation too; once all is shown it leads home, as the Home button does.
     void BackButton() override;
 
+    // Pays a finished run's coins and keeps a new best score, once a run. The results call it as they begin, so that a
+    // game closed on one of their earlier pages keeps what the run earned; this page's counting only shows it.
+    void PayRun();
     void ContinuePressed();
     void RestartPressed();
     void StartKey();
@@ -106,6 +109,7 @@ private:
 
     State m_CurrentState = State::Complete;
     bool m_Awarded = false;  // this run has been recorded
+    bool m_Paid = false;     // its coins and best score have been kept
     bool m_IsLeaving = false;
     bool tutorialWaitingForButtonTween = false;
     bool m_IsNewBest = false;

@@ -249,6 +249,7 @@ void UI::RestartGameTrackBuilt()
 void UI::SetupEndGameFlow()
 {
     GameController::Instance()->Result();
+    ScoreEndFlow::Instance()->PayRun();
     ClearToasts();
     UIScreen::ClearStack();
 
