@@ -193,6 +193,13 @@ void SqliteStore::Load()
         std::rename((kept + "-wal").c_str(), (m_Path + "-wal").c_str());
         std::rename(kept.c_str(), m_Path.c_str());
     }
+    // Whatever stands in the journal's place but a file holds no pages, and SQLite would refuse every save to it, or
+    // a reader would wait on it for good.
+    if (struct stat facts; stat((m_Path + "-wal").c_str(), &facts) == 0 && !S_ISREG(facts.st_mode)) {
+        const std::string aside = AsideName() + "-wal";
+        if (std::rename((m_Path + "-wal").c_str(), aside.c_str()) == 0)
+            DeviceStore::ReportError("The save's journal was not a file. It is kept as " + aside + ".");
+    }
     m_MayWrite = !FileExists(m_Path);
     if (m_MayWrite)
         return;
@@ -235,11 +242,17 @@ void SqliteStore::Load()
     ReportError("The save file " + m_Path + " cannot be read (" + reason + "). It is left as it is.");
 }
 
-void SqliteStore::SetAside(Values kept, Kept what)
+std::string SqliteStore::AsideName() const
 {
     std::string aside = m_Path + ".damaged";
     for (int number = 2; access(aside.c_str(), F_OK) == 0; ++number)
         aside = m_Path + ".damaged-" + std::to_string(number);
+    return aside;
+}
+
+void SqliteStore::SetAside(Values kept, Kept what)
+{
+    const std::string aside = AsideName();
 
     // What still reads reaches a file of its own before the damaged one moves, so that no moment loses it.
     const std::string fresh = m_Path + kSalvagedSuffix;

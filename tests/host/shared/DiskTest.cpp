@@ -9,6 +9,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -198,6 +199,25 @@ TEST_F(DiskTest, DamagedStoresAreSetAsideUntouched)
         EXPECT_THAT(logged, ElementsAre(HasSubstr(storeFile + suffix)));
         EXPECT_EQ(files.Read(storeFile + suffix), damaged);
         EXPECT_EQ(Saved(), (DeviceStore::Values{{"Coins", 5}}));
+    }
+}
+
+// A journal's place taken by a pipe, which blocks whoever opens it to read, holds up no start, and progress is saved.
+TEST_F(DiskTest, AJournalThatIsNoFileHoldsNothingUp)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"a whole save", ""},
+        {"a damaged save", "This is no database, but it is long enough to be taken for one."},
+    };
+    for (const auto& [name, damage] : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SaveCoins(1);
+        if (!damage.empty())
+            files.Write(storeFile, damage);
+        ASSERT_EQ(mkfifo((storeFile + "-wal").c_str(), S_IRUSR | S_IWUSR), 0);
+        SaveCoins(5);
+        EXPECT_EQ(Saved(), (DeviceStore::Values{{"Coins", 5}})) << name;
     }
 }
 
