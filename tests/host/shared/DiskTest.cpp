@@ -202,22 +202,33 @@ TEST_F(DiskTest, DamagedStoresAreSetAsideUntouched)
     }
 }
 
-// A journal's place taken by a pipe, which blocks whoever opens it to read, holds up no start, and progress is saved.
+// A journal's place taken by a pipe, which holds up whoever opens it to read, or by a folder, holds up no start, and
+// progress is saved.
 TEST_F(DiskTest, AJournalThatIsNoFileHoldsNothingUp)
 {
-    const std::pair<std::string, std::string> cases[] = {
-        {"a whole save", ""},
-        {"a damaged save", "This is no database, but it is long enough to be taken for one."},
+    const std::string journal = storeFile + "-wal";
+    const std::string damaged = "This is no database, but it is long enough to be taken for one.";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool damagesTheSave;
     };
-    for (const auto& [name, damage] : cases) {
+    const Case cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(journal.c_str(), S_IRUSR | S_IWUSR), 0); }, false},
+        {"a pipe beside a damaged save", [&] { ASSERT_EQ(mkfifo(journal.c_str(), S_IRUSR | S_IWUSR), 0); }, true},
+        {"a folder", [&] { fs::create_directory(journal); }, false},
+        {"a folder beside a damaged save", [&] { fs::create_directory(journal); }, true},
+    };
+    for (const Case& trial : cases) {
         fs::remove_all(folder);
         fs::create_directories(folder);
         SaveCoins(1);
-        if (!damage.empty())
-            files.Write(storeFile, damage);
-        ASSERT_EQ(mkfifo((storeFile + "-wal").c_str(), S_IRUSR | S_IWUSR), 0);
+        if (trial.damagesTheSave)
+            files.Write(storeFile, damaged);
+        trial.make();
         SaveCoins(5);
-        EXPECT_EQ(Saved(), (DeviceStore::Values{{"Coins", 5}})) << name;
+        EXPECT_EQ(Saved(), (DeviceStore::Values{{"Coins", 5}})) << trial.name;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(storeFile + ".damaged-wal"))) << trial.name;
     }
 }
 
