@@ -81,9 +81,11 @@ private:
     sqlite3_stmt* m_Handle = nullptr;
 };
 
+// A link counts, wherever it leads.
 bool FileExists(const std::string& path)
 {
-    return access(path.c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
+    struct stat facts;
+    return lstat(path.c_str(), &facts) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 }  // namespace
@@ -204,12 +206,15 @@ void SqliteStore::Load()
     if (m_MayWrite)
         return;
 
+    // Whatever else stands in the file's place, a folder, a device or a link that leads nowhere or round to itself,
+    // would refuse every save for good.
     if (struct stat facts; stat(m_Path.c_str(), &facts) == 0) {
-        // Whatever else stands in the file's place, a folder or a device, would refuse every save for good.
         if (!S_ISREG(facts.st_mode))
             return SetAside({}, Kept::WhatStillReads);
         // SQLite lends the file's permissions to its journal.
         chmod(m_Path.c_str(), facts.st_mode & S_IRWXU);
+    } else if (errno == ENOENT || errno == ELOOP) {
+        return SetAside({}, Kept::WhatStillReads);
     }
 
     std::string reason;

@@ -237,6 +237,8 @@ TEST_F(DiskTest, WhatStandsInTheStoresPlaceIsSetAside)
     const std::pair<std::string, std::function<void()>> cases[] = {
         {"a folder", [&] { fs::create_directory(storeFile); }},
         {"a device", [&] { fs::create_symlink("/dev/zero", storeFile); }},
+        {"a link to nowhere", [&] { fs::create_symlink(folder + "/nowhere/" + SqliteStore::kFileName, storeFile); }},
+        {"a link to itself", [&] { fs::create_symlink(storeFile, storeFile); }},
     };
     for (const auto& [name, make] : cases) {
         logged.clear();
