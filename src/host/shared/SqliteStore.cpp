@@ -81,9 +81,11 @@ private:
     sqlite3_stmt* m_Handle = nullptr;
 };
 
+// A link counts, wherever it leads.
 bool FileExists(const std::string& path)
 {
-    return access(path.c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
+    struct stat facts;
+    return lstat(path.c_str(), &facts) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 }  // namespace
@@ -193,16 +195,26 @@ void SqliteStore::Load()
         std::rename((kept + "-wal").c_str(), (m_Path + "-wal").c_str());
         std::rename(kept.c_str(), m_Path.c_str());
     }
+    // Whatever stands in the journal's place but a file holds no pages, and SQLite would refuse every save to it, or
+    // a reader would wait on it for good.
+    if (struct stat facts; stat((m_Path + "-wal").c_str(), &facts) == 0 && !S_ISREG(facts.st_mode)) {
+        const std::string aside = AsideName() + "-wal";
+        if (std::rename((m_Path + "-wal").c_str(), aside.c_str()) == 0)
+            DeviceStore::ReportError("The save's journal was not a file. It is kept as " + aside + ".");
+    }
     m_MayWrite = !FileExists(m_Path);
     if (m_MayWrite)
         return;
 
+    // Whatever else stands in the file's place, a folder, a device or a link that leads nowhere or round to itself,
+    // would refuse every save for good.
     if (struct stat facts; stat(m_Path.c_str(), &facts) == 0) {
-        // Whatever else stands in the file's place, a folder or a device, would refuse every save for good.
         if (!S_ISREG(facts.st_mode))
             return SetAside({}, Kept::WhatStillReads);
         // SQLite lends the file's permissions to its journal.
         chmod(m_Path.c_str(), facts.st_mode & S_IRWXU);
+    } else if (errno == ENOENT || errno == ELOOP) {
+        return SetAside({}, Kept::WhatStillReads);
     }
 
     std::string reason;
@@ -235,11 +247,17 @@ void SqliteStore::Load()
     ReportError("The save file " + m_Path + " cannot be read (" + reason + "). It is left as it is.");
 }
 
-void SqliteStore::SetAside(Values kept, Kept what)
+std::string SqliteStore::AsideName() const
 {
     std::string aside = m_Path + ".damaged";
     for (int number = 2; access(aside.c_str(), F_OK) == 0; ++number)
         aside = m_Path + ".damaged-" + std::to_string(number);
+    return aside;
+}
+
+void SqliteStore::SetAside(Values kept, Kept what)
+{
+    const std::string aside = AsideName();
 
     // What still reads reaches a file of its own before the damaged one moves, so that no moment loses it.
     const std::string fresh = m_Path + kSalvagedSuffix;

@@ -28,6 +28,8 @@ private:
     enum class Kept { All, WhatStillReads };
     // Moves the file aside for a new one that holds these values. The player is told of what was lost, if anything.
     void SetAside(Values kept, Kept what);
+    // A name beside the file, that no file holds yet, for one set aside and its journal.
+    std::string AsideName() const;
     std::unique_ptr<Database> OpenForWriting() const;
 
     std::optional<std::string> Commit(std::span<const std::string_view> changedKeys) override;

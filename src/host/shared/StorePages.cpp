@@ -178,7 +178,7 @@ struct JournalSum {
 // The pages of the file, the newest of each from its journal, read one at a time within the budget.
 class PageFile {
 public:
-    explicit PageFile(const std::string& path) : m_File(path.c_str(), O_RDONLY)
+    explicit PageFile(const std::string& path) : m_File(OpenFile(path))
     {
         struct stat facts {};
         if (!m_File || fstat(m_File.Number(), &facts) != 0)
@@ -204,6 +204,14 @@ public:
     }
 
 private:
+    // Only a plain file is read: a pipe or a device in its place could hold the reader up for good, or never end.
+    static Descriptor OpenFile(const std::string& path)
+    {
+        Descriptor file(path.c_str(), O_RDONLY | O_NONBLOCK);
+        struct stat facts {};
+        return file && fstat(file.Number(), &facts) == 0 && S_ISREG(facts.st_mode) ? std::move(file) : Descriptor();
+    }
+
     bool ReadAt(const Descriptor& file, off_t at, size_t length, Page& into)
     {
         if (length > m_Budget)
@@ -251,7 +259,7 @@ private:
     {
         constexpr uint32_t kMagic = 0x377f0682;
         constexpr size_t kHeadSize = 32, kFrameHeadSize = 24;
-        m_Journal = Descriptor(path.c_str(), O_RDONLY);
+        m_Journal = OpenFile(path);
         struct stat facts {};
         Page head;
         if (!m_Journal || fstat(m_Journal.Number(), &facts) != 0 || !ReadAt(m_Journal, 0, kHeadSize, head))

@@ -9,6 +9,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -201,11 +202,43 @@ TEST_F(DiskTest, DamagedStoresAreSetAsideUntouched)
     }
 }
 
+// A journal's place taken by a pipe, which holds up whoever opens it to read, or by a folder, holds up no start, and
+// progress is saved.
+TEST_F(DiskTest, AJournalThatIsNoFileHoldsNothingUp)
+{
+    const std::string journal = storeFile + "-wal";
+    const std::string damaged = "This is no database, but it is long enough to be taken for one.";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool damagesTheSave;
+    };
+    const Case cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(journal.c_str(), S_IRUSR | S_IWUSR), 0); }, false},
+        {"a pipe beside a damaged save", [&] { ASSERT_EQ(mkfifo(journal.c_str(), S_IRUSR | S_IWUSR), 0); }, true},
+        {"a folder", [&] { fs::create_directory(journal); }, false},
+        {"a folder beside a damaged save", [&] { fs::create_directory(journal); }, true},
+    };
+    for (const Case& trial : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SaveCoins(1);
+        if (trial.damagesTheSave)
+            files.Write(storeFile, damaged);
+        trial.make();
+        SaveCoins(5);
+        EXPECT_EQ(Saved(), (DeviceStore::Values{{"Coins", 5}})) << trial.name;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(storeFile + ".damaged-wal"))) << trial.name;
+    }
+}
+
 TEST_F(DiskTest, WhatStandsInTheStoresPlaceIsSetAside)
 {
     const std::pair<std::string, std::function<void()>> cases[] = {
         {"a folder", [&] { fs::create_directory(storeFile); }},
         {"a device", [&] { fs::create_symlink("/dev/zero", storeFile); }},
+        {"a link to nowhere", [&] { fs::create_symlink(folder + "/nowhere/" + SqliteStore::kFileName, storeFile); }},
+        {"a link to itself", [&] { fs::create_symlink(storeFile, storeFile); }},
     };
     for (const auto& [name, make] : cases) {
         logged.clear();
