@@ -263,6 +263,8 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
         {"no price", shop, "Name: coinspack1, MetaTag: ShopTab_Coins, Costs: [{<<: *GemPrice, Gems: 4}]",
          "Name: coinspack1, MetaTag: ShopTab_Coins, Costs: []",
          "item coinspack1 can be bought again and again, but has no price"},
+        {"a misspelt scene", "Scenes.yaml", "Scenes/Landing,", "Scenes/Landin,",
+         "there is no asset 'Scenes/Landin'; did you mean 'Scenes/Landing'?"},
         {"an item id twice", shop, "ItemId: 1002,", "ItemId: 1001,",
          "item BoostScore_1.ItemId is 1001, which the item at "},
         {"a front id twice", shop, "StoreFrontId: 2", "StoreFrontId: 1", "StoreFrontId is 1, which the front at "},
