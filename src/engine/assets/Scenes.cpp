@@ -41,7 +41,7 @@ void Enter(AssetStore& store, std::string_view path, int index, bool additive)
 
 DESCRIBE(SceneList)
 {
-    FIELD(m_Scenes);
+    NAMED_FIELD(m_Scenes, "asset");  // resource paths, which the packer holds to the assets there are
 }
 
 void Scenes::Load(int index)

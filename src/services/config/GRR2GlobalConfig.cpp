@@ -2,6 +2,9 @@
 
 #include "engine/core/Strings.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace grumm {
 
 DESCRIBE(GRR2GlobalConfig)
@@ -23,8 +26,11 @@ T Require(const std::optional<T>& parsed, const Json& value, std::string_view ki
 
 int ToInteger(const Json& value)
 {
+    // Beyond int's ends a number is held at the end, so that a range check sees how far out it lies, and no count
+    // wraps round into one that looks sound.
     if (value.IsInteger())
-        return static_cast<int>(value.AsInteger());
+        return static_cast<int>(
+            std::clamp<int64_t>(value.AsInteger(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     if (value.IsString())
         return Require(ParseInt(value.AsString()), value, "an integer");
     const double rounded = std::nearbyint(value.AsNumber());

@@ -98,7 +98,8 @@ TEST_F(BackEndRecords, ASaleOrARewardOfTheConfigurationOutsideItsRangeIsLeftOut)
     server.AddFile("static/GenericConfiguration.json", R"({
         "$merge": true, "$timestamp": 4102444800000,
         "FacebookRewards": [{"rewardType": "kRewardCoins", "quantity": -2500},
-                            {"rewardType": "kRewardGems", "quantity": 5}],
+                            {"rewardType": "kRewardGems", "quantity": 5},
+                            {"rewardType": "kRewardGems", "quantity": 4294967301}],
         "ScoreProgressLevels": [{"targetPoints": 0, "mysteryBoxType": "Tier3"},
                                 {"targetPoints": 2000, "mysteryBoxType": "Tier0"}],
         "MysteryBox_Tier0": [{"id": "MysteryBox_Coin", "quantityMin": -300, "quantityMax": -100, "probability": 80},
@@ -128,6 +129,7 @@ TEST_F(BackEndRecords, ASaleOrARewardOfTheConfigurationOutsideItsRangeIsLeftOut)
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_THAT(errors, testing::Contains(HasSubstr("Leaving out the sale forged: Coins is -1, but must lie in 0")));
     EXPECT_THAT(errors, testing::Contains(HasSubstr("an entry of FacebookRewards: quantity is -2500")));
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("an entry of FacebookRewards: quantity is 2147483647")));
     EXPECT_THAT(errors, testing::Contains(
                             HasSubstr("ScoreProgressLevels: ScoreProgressLevel.targetPoints is 0, but must lie in 1")));
     EXPECT_THAT(errors, testing::Contains(HasSubstr("an entry of MysteryBox_Tier0: quantityMin is -300")));

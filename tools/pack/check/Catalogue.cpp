@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <map>
 
 namespace pack {
 namespace {
@@ -82,8 +83,10 @@ private:
             CheckAmounts(value, what, kPriceAmounts);
         if (isReward)
             CheckAmounts(value, what, kRewardAmounts);
-        if (tag.Text() == kStoreFront)
+        if (tag.Text() == kStoreFront) {
             m_Front = value["Name"].TextOr("");
+            CheckUnique(value["StoreFrontId"], what + ".StoreFrontId", "front", m_FrontIds);
+        }
         if (tag.Text() == kStoreItem)
             StoreItem(value, what);
         for (const Node& entry : value.Entries()) {
@@ -120,6 +123,7 @@ private:
     void StoreItem(const Node& item, const std::string& what)
     {
         CheckAmounts(item, what, kItemAmounts);
+        CheckUnique(item["ItemId"], what + ".ItemId", "item", m_ItemIds);
         const Node& costs = item["Costs"];
         const bool isConsumable = item["Consumable"].IsScalar() && item["Consumable"].Text() == "true";
         if (isConsumable && (!costs.IsList() || costs.Items().empty()))
@@ -139,6 +143,19 @@ private:
         return std::ranges::none_of(item["Rewards"].Items(), [](const Node& reward) {
             return reward["Tag"].IsScalar() && reward["Tag"].Text() == "Hidden";
         });
+    }
+
+    // An id that two records share: the game keeps only one of them, and a player's purchases are saved by item id.
+    static void CheckUnique(const Node& id, const std::string& what, std::string_view kind,
+                            std::map<std::string, Place>& seen)
+    {
+        if (!id.IsScalar())
+            return;
+        const auto [first, isNew] = seen.try_emplace(id.Text(), id.Where());
+        if (!isNew)
+            Fail(id, fmt::format("{} is {}, which the {} at {} has already: give each {} an id of its own, one never "
+                                 "used before",
+                                 what, id.Text(), kind, first->second.Text(), kind));
     }
 
     template <size_t n>
@@ -164,6 +181,7 @@ private:
     Job& m_Job;
     const Classes& m_Classes;
     std::string m_Front;  // the name of the front whose items are being checked
+    std::map<std::string, Place> m_ItemIds, m_FrontIds;
 };
 
 // The class that a packed document's "type" names, or null.
