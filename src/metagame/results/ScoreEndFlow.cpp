@@ -365,19 +365,14 @@ void ScoreEndFlow::RestartPressed()
 
 void ScoreEndFlow::DoubleNowPressed()
 {
-    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::SAVE_ME, [self = Ref(this)](
-                                                                                 AdvertDisplayResult result) {
-        if (self)
-            self->DoubleVideoCallback(result == AdvertDisplayResult::Complete, result == AdvertDisplayResult::Skipped);
-    });
+    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::SAVE_ME,
+                                            Callback<AdvertDisplayResult>(this, &ScoreEndFlow::DoubleVideoCallback));
 }
 
-void ScoreEndFlow::DoubleVideoCallback(bool completed, bool leftEarly)
+void ScoreEndFlow::DoubleVideoCallback(AdvertDisplayResult result)
 {
-    if (!completed) {
-        Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Error_Title),
-                                                  leftEarly ? Localise("AdvertUnfinished")
-                                                            : Localise(LocalisationEnum::NoAd));
+    if (result != AdvertDisplayResult::Complete) {
+        GrummAdverts::TellOfUnpaidVideo(result);
         return;
     }
     *GrummAdverts::SaveMeWatched = true;

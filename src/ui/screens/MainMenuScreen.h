@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "metagame/badges/BadgeManager.h"
+#include "services/adverts/QWAdSector.h"
 #include "services/messages/IMessage.h"
 #include "ui/framework/UISingletonScreen.h"
 
@@ -111,7 +112,7 @@ private:
     // Once a start, when it found the save damaged: what of it was kept.
     void NotifyOfDamagedSave();
     // A video left before its end pays nothing, and the player is told so.
-    void ShowVideoAdCallback(bool completed, bool leftEarly = false);
+    void ShowVideoAdCallback(AdvertDisplayResult result);
     void RequestRunInterstitial();
     void CheckAdvertsNow(float frameSeconds);
     void OnCloudDataDownloaded();
