@@ -70,11 +70,38 @@ void CheckPairFlags(const StoreItem& original, StoreItem& discounted)
     }
 }
 
-void LogMissingPair(int original, int discounted)
+// A discount whose items the store front lacks, which a sale's completeness should have found earlier.
+void LogMissing(const SoftDiscountData& soft)
+{
+    Log::Error(Format("[DiscountMgr] Store doesn't contain items referenced by discounts so sale can't be created. "
+                      "Expected this to have been tested for earlier..Discounted item:{0}",
+                      soft.TargetItem));
+}
+
+template <class PairData>
+void LogMissing(const PairData& pair)
 {
     Log::Error(Format("[DiscountMgr] Store doesn't contain items referenced by discounts so sale can't be created. "
                       "Expected this to have been tested for earlier.. Original item:{0} Discounted item:{1}",
-                      original, discounted));
+                      pair.OriginalItem, pair.DiscountedItem));
+}
+
+// Makes the view of each discount in order and adds it under its key, to the sale and to `views`; the first discount
+// whose view cannot be made is logged and ends the list.
+template <class Data, class View>
+void AddViews(SaleBase& sale, const StoreItemDictionary& items, const std::vector<Data>& discounts,
+              std::shared_ptr<View> (*make)(const StoreItemDictionary&, const Data&), int Data::*key,
+              OrderedMap<int, std::shared_ptr<View>>& views)
+{
+    for (const Data& discount : discounts) {
+        const std::shared_ptr<View> view = make(items, discount);
+        if (!view) {
+            LogMissing(discount);
+            return;
+        }
+        if (sale.AddDiscount(discount.*key, view))
+            views[discount.*key] = view;
+    }
 }
 
 }  // namespace
@@ -327,26 +354,10 @@ DiscountViewPtr SaleBase::FindDiscountViewForDiscountItem(int itemId) const
 
 ItemSale::ItemSale(PromotionView* parent, const StoreItemDictionary& items, const ItemSaleData& data) : SaleBase(parent)
 {
-    for (const SoftDiscountData& soft : data.SoftDiscountItems) {
-        const std::shared_ptr<SoftDiscountView> view = SoftDiscountView::TryCreateView(items, soft);
-        if (!view) {
-            Log::Error(Format("[DiscountMgr] Store doesn't contain items referenced by discounts so sale can't be "
-                              "created. Expected this to have been tested for earlier..Discounted item:{0}",
-                              soft.TargetItem));
-            break;
-        }
-        if (AddDiscount(soft.TargetItem, view))
-            SoftDiscountViews[soft.TargetItem] = view;
-    }
-    for (const HardDiscountData& hard : data.HardDiscountItems) {
-        const std::shared_ptr<HardDiscountView> view = HardDiscountView::TryCreate(items, hard);
-        if (!view) {
-            LogMissingPair(hard.OriginalItem, hard.DiscountedItem);
-            break;
-        }
-        if (AddDiscount(hard.OriginalItem, view))
-            HardDiscountViews[hard.OriginalItem] = view;
-    }
+    AddViews(*this, items, data.SoftDiscountItems, &SoftDiscountView::TryCreateView, &SoftDiscountData::TargetItem,
+             SoftDiscountViews);
+    AddViews(*this, items, data.HardDiscountItems, &HardDiscountView::TryCreate, &HardDiscountData::OriginalItem,
+             HardDiscountViews);
 }
 
 void ItemSale::DestroyDiscountViews()
@@ -359,15 +370,8 @@ void ItemSale::DestroyDiscountViews()
 ReviveSale::ReviveSale(PromotionView* parent, const StoreItemDictionary& items, const ReviveSaleData& data)
     : SaleBase(parent)
 {
-    for (const ReviveDiscountData& revive : data.ReviveDiscountItems) {
-        const std::shared_ptr<ReviveDiscountView> view = ReviveDiscountView::TryCreate(items, revive);
-        if (!view) {
-            LogMissingPair(revive.OriginalItem, revive.DiscountedItem);
-            break;
-        }
-        if (AddDiscount(revive.OriginalItem, view))
-            ReviveDiscountViews[revive.OriginalItem] = view;
-    }
+    AddViews(*this, items, data.ReviveDiscountItems, &ReviveDiscountView::TryCreate, &ReviveDiscountData::OriginalItem,
+             ReviveDiscountViews);
 }
 
 void ReviveSale::DestroyDiscountViews()
