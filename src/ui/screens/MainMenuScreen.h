@@ -159,8 +159,6 @@ private:
 
     bool _returningFromGame = false;
     bool m_ShouldResetMessageTrigger = true;
-    bool m_IsStartingRun = false;  // the menu hides for a run
-    bool m_HasHandedOver = false;  // the menu has hidden once
     bool m_ResetMenu = false;
     bool m_NotifiedServerChange = false;
     bool adAvailable = false;
