@@ -31,6 +31,30 @@ protected:
     }
 };
 
+// The first start's notice has no way out but its own buttons: the back key leaves it standing and asks nothing,
+// and once it is accepted, the key asks the menu's question again.
+TEST_F(ServiceDialogs, TheNoticeTakesTheBackKeyUntilItIsAccepted)
+{
+    Prefs::SetInt(PrivacyMessage::kDoneKey, 0);
+    Boot();
+    RunSeconds(1);
+    const Ref<SceneObject> notice = World::Find("UI Root/PrivacyNotice");
+    ASSERT_TRUE(notice);
+    const auto asksToQuit = [] {
+        return Message::Instance()->IsScreenActive() &&
+               UIScreen::GetLabel("ManagedLabel MessageTitle")->Text() == Localise("Quit");
+    };
+    ASSERT_FALSE(asksToQuit());
+    Strike(Key::Escape);
+    EXPECT_TRUE(notice->IsActiveInHierarchy());
+    EXPECT_FALSE(asksToQuit()) << "the back key asked to quit past the notice";
+
+    notice->GetComponent<PrivacyMessage>()->ContinueCallback();
+    RunFrames(2);
+    Strike(Key::Escape);
+    EXPECT_TRUE(asksToQuit()) << "the menu lost its back key to the notice";
+}
+
 // A page of the first start's notice opens in the browser. Where none opens it, or the page has no https address, the
 // notice says so under the buttons: a tap never passes without a sign.
 TEST_F(ServiceDialogs, TheNoticesPagesOpenOrTheNoticeSaysWhyNot)
