@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <fmt/format.h>
+#include <stb/stb_image_write.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace pack {
 namespace {
@@ -62,6 +64,69 @@ protected:
         std::string whole = ReadFile(s_Folder / "data/Core/Models/Characters/Saucepan.glb").value();
         whole[21] = 'x';
         return whole;
+    }
+
+    // A picture that is no PNG, under the name of one.
+    static std::string Jpeg()
+    {
+        const std::vector<unsigned char> pixels(8 * 8 * 3, 200);
+        std::string jpeg;
+        const auto append = [](void* text, void* bytes, int size) {
+            static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), size);
+        };
+        stbi_write_jpg_to_func(append, &jpeg, 8, 8, 3, pixels.data(), 90);
+        return jpeg;
+    }
+
+    static std::string CutPng()
+    {
+        const std::string whole = ReadFile(s_Folder / "data/Core/Textures/LoadingScreen.png").value();
+        return whole.substr(0, whole.size() / 2);
+    }
+
+    // A tenth of a second of silence, 8-bit at 11025 Hz.
+    static std::string EightBitWav()
+    {
+        const uint32_t rate = 11025, frames = rate / 10;
+        std::string wav = "RIFF....WAVEfmt ";
+        const auto append = [&](auto value) { wav.append(reinterpret_cast<const char*>(&value), sizeof value); };
+        append(uint32_t{16}), append(uint16_t{1}), append(uint16_t{1}), append(rate), append(rate), append(uint16_t{1});
+        append(uint16_t{8});
+        wav += "data";
+        append(frames);
+        wav.append(frames, char(128));
+        const uint32_t size = uint32_t(wav.size() - 8);
+        std::memcpy(wav.data() + 4, &size, sizeof size);
+        return wav;
+    }
+
+    // Every file of the data and of what goes into bundles, and the ledger, by path.
+    static std::map<std::string, std::string> Everything()
+    {
+        std::map<std::string, std::string> files{{"ledger", ReadFile(s_Folder / "data.ledger").value_or("")}};
+        for (const char* folder : {"data", "data.parts"}) {
+            for (const auto& entry : fs::recursive_directory_iterator(s_Folder / folder)) {
+                if (entry.is_regular_file())
+                    files[entry.path().lexically_relative(s_Folder).string()] = ReadFile(entry.path()).value();
+            }
+        }
+        return files;
+    }
+
+    // The paths of what was added, changed or taken away since, or of what is now missing from `then`.
+    static std::string DifferencesFrom(const std::map<std::string, std::string>& then)
+    {
+        std::map<std::string, std::string> now = Everything();
+        if (!then.contains("ledger"))
+            now.erase("ledger");
+        std::string differences;
+        for (const auto& [path, bytes] : now) {
+            if (const auto was = then.find(path); was == then.end() || was->second != bytes)
+                differences += path + " ";
+        }
+        for (const auto& [path, bytes] : then)
+            differences += now.contains(path) ? "" : path + " (gone) ";
+        return differences;
     }
 
     static inline Path s_Folder;
@@ -123,6 +188,44 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "          - {trackLayerPath: Track/Layers/Gentle/OneHurdle.json, enabled: [true, false]}\n", "",
          "no matrix lists the layer 'Track/Layers/Gentle/OneHurdle.json', so it is never dealt",
          "Core/Track/Layers/Gentle.layer.yaml", "Gentle/OneHurdle:"},
+        {"a template that begins from a sound", hero, "from: Core/Models/Characters/DizzyStars",
+         "from: Core/Audio/Hero/Duck", "'Core/Audio/Hero/Duck' is Duck.wav, which is no template or model"},
+        {"a sound that is a model", hero, "{m_Clip: Core/Audio/Hero/Duck}",
+         "{m_Clip: Core/Models/Characters/DizzyStars}",
+         "'Core/Models/Characters/DizzyStars' is DizzyStars.glb, which is no AudioClip: this takes a sound, a .wav "
+         "file"},
+        {"a template that begins from itself by way of another", "Core/System/PerformanceDetector.yaml",
+         "components:", "children: {Loop: {from: Scenes/Main}}\ncomponents:",
+         "Core/System/PerformanceDetector begins from Scenes/Main, which begins from "
+         "Core/System/PerformanceDetector: a template cannot begin from itself",
+         "Scenes/_Main/Base.yaml", "PerformanceDetector: {from"},
+        {"an empty shape file", "Forest/Shapes/Empty.shape.yaml", "", "", "this file holds nothing"},
+        {"a shape file that makes nothing", "Forest/Shapes/None.shape.yaml", "", "files: {}\n",
+         "this file makes nothing"},
+        {"broken JSON in a text", "Core/System/PerformanceRules.txt", R"("QUALITY_LEVEL": 2}},)",
+         R"("QUALITY_LEVEL": 2}})", "this JSON wants a comma at the end of this line"},
+        {"a JPEG named .png", "Core/Textures/Logo.png", "", Jpeg(), "this is a JPEG picture with the name of a PNG"},
+        {"a truncated .png", "Core/Textures/Cut.png", "", CutPng(), "the picture is cut short"},
+        {"an 8-bit sound", "Core/Audio/Hero/Low.wav", "", EightBitWav(),
+         "this sound is 8-bit at 11025 Hz, but the game's sounds are 16-bit"},
+        {"a line indented too far", "Scenes/_Main/Cloud.yaml", "    with: {sprite: Card, size: [184, 384]}",
+         "     with: {sprite: Card, size: [184, 384]}", "this line is indented more than the one above"},
+        {"a line indented too far, read as more of the text above", hero, "m_GrummTransformRoot: Root\n",
+         "m_GrummTransformRoot: Root\n          Body\n", "this line goes on with the text of the line above", nullptr,
+         "          Body\n"},
+        {"a tab in the indentation", "Scenes/_Main/Cloud.yaml", "    with: {sprite: Card, size: [184, 384]}",
+         "\twith: {sprite: Card, size: [184, 384]}", "this line is indented with a tab"},
+        {"a key without its colon", "Scenes/_Main/Cloud.yaml", "    with: {sprite: Card, size: [184, 384]}",
+         "    with\n    children: {}", "this line has no ':' after its key"},
+        {"a file that includes itself", "MountainXmas/Objects/Models.yaml",
+         R"({include: "_Track/Models#files/Tub.model", with: {theme: MountainXmas}})",
+         R"({include: "MountainXmas/Objects/Models"})",
+         "this include leads back to itself: MountainXmas/Objects/Models includes MountainXmas/Objects/Models"},
+        {"a chart block a line short", "Core/Track/Layers/Gentle.layer.yaml", "      ....oooo......J.......oooo....\n",
+         "", "this block of the chart has 2 lines, but the piece has 3 lanes", nullptr,
+         "..............X..............."},
+        {"a character that the legend lacks", "Core/Track/Layers/Gentle.layer.yaml", "....oooo......J.......oooo....",
+         "....oooo......Z.......oooo....", "the legend has no 'Z'"},
         {"a .wav that is not audio", "Core/Audio/Hero/Broken.wav", "", "Not a sound at all", "this is not a .wav file"},
         {"a truncated .glb", "Core/Models/Cut.glb", "", CutGlb(), "the header says"},
         {"a .glb whose JSON is broken", "Core/Models/Broken.glb", "", BrokenJsonGlb(),
@@ -151,6 +254,57 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
             fs::remove(Content(slip.m_File));
     }
     EXPECT_THAT(Repack().m_Errors, testing::IsEmpty());
+}
+
+// A refused pack, in the build or by hand, changes nothing that the game reads, and is refused again until it is
+// mended.
+TEST_F(SlipsTest, ARefusedPackChangesNothingUntilMended)
+{
+    ASSERT_THAT(Repack().m_Errors, testing::IsEmpty());
+    const struct {
+        const char* m_File;
+        const char* m_Find;
+        const char* m_Replace;
+    } slips[] = {
+        {"_Track/Models.yaml", R"(/Shapes/Boulder")", R"(/Shapes/Bouldr")"},
+        {"Forest/Shapes/Obstacles.shape.yaml", nullptr, ""},
+    };
+    for (const auto& [file, find, replace] : slips) {
+        SCOPED_TRACE(file);
+        std::map<std::string, std::string> before = Everything();
+        const std::string good = ReadFile(Content(file)).value();
+        std::string slipped = good;
+        if (find)
+            slipped.replace(slipped.find(find), std::strlen(find), replace);
+        else
+            slipped = replace;
+        WriteFile(Content(file), slipped);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_THAT(Repack().m_Errors, testing::Contains(testing::HasSubstr(file)));
+            EXPECT_EQ(DifferencesFrom(before), "");
+        }
+        WriteFile(Content(file), good);
+        EXPECT_THAT(Repack().m_Errors, testing::IsEmpty());
+        before.erase("ledger");  // which has the mended file's new stamp
+        EXPECT_EQ(DifferencesFrom(before), "");
+    }
+}
+
+// An author who packs a copy by hand, as content/README.md shows, meets the checks of the build.
+TEST_F(SlipsTest, PackingByHandChecksAgainstTheGamesClasses)
+{
+    const Path hero = Content("Scenes/_Main/Hero.yaml");
+    const std::string good = ReadFile(hero).value();
+    std::string slipped = good;
+    slipped.replace(slipped.find("m_GrummTransformRoot:"), 0, "m_JumpForse: 12\n        ");
+    WriteFile(hero, slipped);
+    const Path packer = fs::canonical("/proc/self/exe").parent_path() / "../bin/grumm-pack";
+    const std::string command =
+        fmt::format("'{}' '{}' '{}' >'{}' 2>&1", packer.string(), (s_Folder / "content").string(),
+                    (s_Folder / "by-hand").string(), (s_Folder / "said").string());
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_THAT(ReadFile(s_Folder / "said").value_or(""), testing::HasSubstr("did you mean 'm_JumpForce'?"));
+    WriteFile(hero, good);
 }
 
 }  // namespace

@@ -14,13 +14,16 @@ namespace {
 const std::vector<std::string> kObjectKeys{"from",     "tag",   "layer",      "active",  "position",
                                            "rotation", "scale", "components", "children"};
 
-// As the game reads a document: a template is a map with none of the keys of other data, or with some of an object's.
+}  // namespace
+
 bool IsTemplate(const Node& body)
 {
     return body.IsMap() && (body.Entries().empty() || std::ranges::any_of(kObjectKeys, [&](const std::string& key) {
                                 return body.Find(key) != nullptr;
                             }));
 }
+
+namespace {
 
 std::string Shown(const Node& value)
 {
@@ -123,7 +126,7 @@ private:
                 FailAtKey(entry, "an object has no '" + entry.Key() + "'" + Suggest(entry.Key(), kObjectKeys));
         }
         if (const Node& from = object["from"]; from.IsScalar())
-            Refer("asset", AssetPath(from.Text()), from);
+            Refer("template", AssetPath(from.Text()), from);
         if (const Node& active = object["active"])
             Check(Shape("bool"), {}, active, "active");
         for (const char* key : {"position", "rotation", "scale"}) {
@@ -193,7 +196,8 @@ private:
             return CheckEnum(enumeration, shape["flags"].BoolOr(false), value, what);
         if (const Node& asset = shape["asset"]) {
             if (value.IsScalar())
-                Refer("asset", AssetPath(value.Text().substr(value.Text().starts_with('$') ? 1 : 0)), value);
+                Refer("asset:" + asset.Text(), AssetPath(value.Text().substr(value.Text().starts_with('$') ? 1 : 0)),
+                      value);
             else if (const Classes::Class* base = m_Classes.Find(asset.Text()); base && value.IsMap())
                 Fields(RecordClass(*base, value), value);
             else if (value && !value.IsMap())
@@ -248,7 +252,7 @@ private:
                                      : value.IsScalar() && !IsNumber(value) && IsHexColour(value.Text())))
             Fail(value, what + ": expected a colour such as \"#ffcc00\", in quotes, or [r, g, b], not " + Shown(value));
         if (kind == "object" && value.IsScalar() && value.Text().starts_with('$'))
-            Refer("asset", AssetPath(value.Text().substr(1)), value);
+            Refer("template", AssetPath(value.Text().substr(1)), value);
         else if (kind == "object" && value.IsScalar())
             CheckObjectReference(value, what);
         if (kind == "call")
@@ -472,7 +476,7 @@ private:
 
     void Refer(const std::string& kind, std::string name, const Node& value)
     {
-        m_Job.Refer(kind, std::move(name), At(value));
+        m_Job.Refer(kind, std::move(name), At(value), m_Name);
     }
 
     Job& m_Job;
