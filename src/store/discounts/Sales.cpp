@@ -190,18 +190,21 @@ std::vector<CostPtr> DiscountView::CopyCosts(const std::vector<CostPtr>& costs)
     return copies;
 }
 
-std::shared_ptr<HardDiscountView> HardDiscountView::TryCreate(const StoreItemDictionary& items,
-                                                              const HardDiscountData& data)
+template <class Self, class Data>
+std::shared_ptr<Self> PairDiscountView<Self, Data>::TryCreate(const StoreItemDictionary& items, const Data& data)
 {
     if (!data.StoreFrontHasItems(items))
         return nullptr;
-    auto view = std::make_shared<HardDiscountView>();
+    auto view = std::make_shared<Self>();
     view->m_Data = data;
     view->m_OriginalItem = items.at(data.OriginalItem);
     view->m_DiscountItem = items.at(data.DiscountedItem);
     CheckPairFlags(*view->m_OriginalItem, *view->m_DiscountItem);
     return view;
 }
+
+template class PairDiscountView<HardDiscountView, HardDiscountData>;
+template class PairDiscountView<ReviveDiscountView, ReviveDiscountData>;
 
 void HardDiscountView::ApplyDiscount()
 {
@@ -283,19 +286,6 @@ void SoftDiscountView::RemoveDiscount()
     }
     item.IsDiscounted = false;
     item.DiscountValue = 0;
-}
-
-std::shared_ptr<ReviveDiscountView> ReviveDiscountView::TryCreate(const StoreItemDictionary& items,
-                                                                  const ReviveDiscountData& data)
-{
-    if (!data.StoreFrontHasItems(items))
-        return nullptr;
-    auto view = std::make_shared<ReviveDiscountView>();
-    view->m_Data = data;
-    view->m_OriginalItem = items.at(data.OriginalItem);
-    view->m_DiscountItem = items.at(data.DiscountedItem);
-    CheckPairFlags(*view->m_OriginalItem, *view->m_DiscountItem);
-    return view;
 }
 
 // Sales
