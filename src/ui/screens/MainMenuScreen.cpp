@@ -161,11 +161,8 @@ void MainMenuScreen::ViewChange(bool isInView)
     PlayFrontend();
 }
 
-// The first start's notice has no way out but its own buttons: the back key leaves it standing, and asks nothing.
 void MainMenuScreen::BackButton()
 {
-    if (PrivacyMessage::IsOpen())
-        return;
     UI::Instance()->ExitApplicationCallback();
 }
 

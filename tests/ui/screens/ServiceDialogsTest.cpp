@@ -31,8 +31,8 @@ protected:
     }
 };
 
-// The first start's notice has no way out but its own buttons: the back key leaves it standing and asks nothing,
-// and once it is accepted, the key asks the menu's question again.
+// The first start's notice has no way out but its own buttons: the back key leaves it standing and asks nothing of
+// the menu beneath it, though a message over it takes the key, and once it is accepted, the menu asks to quit again.
 TEST_F(ServiceDialogs, TheNoticeTakesTheBackKeyUntilItIsAccepted)
 {
     Prefs::SetInt(PrivacyMessage::kDoneKey, 0);
@@ -48,6 +48,12 @@ TEST_F(ServiceDialogs, TheNoticeTakesTheBackKeyUntilItIsAccepted)
     Strike(Key::Escape);
     EXPECT_TRUE(notice->IsActiveInHierarchy());
     EXPECT_FALSE(asksToQuit()) << "the back key asked to quit past the notice";
+
+    // The message box lies over the notice, and its back key answers still.
+    Message::Instance()->DisplaySimpleMessage(Localise("Error_Title"), Localise("NoAd"));
+    RunFrames(2);
+    Strike(Key::Escape);
+    EXPECT_FALSE(Message::Instance()->IsScreenActive()) << "the notice held the back key from the message over it";
 
     notice->GetComponent<PrivacyMessage>()->ContinueCallback();
     RunFrames(2);
