@@ -86,14 +86,33 @@ void LogMissing(const PairData& pair)
                       pair.OriginalItem, pair.DiscountedItem));
 }
 
-// Makes the view of each discount in order and adds it under its key, to the sale and to `views`; the first discount
-// whose view cannot be made is logged and ends the list.
+// A soft discount outside 0 to 1 would turn the price negative, or grow it: it is logged and left out.
+bool IsUsable(const SoftDiscountData& soft)
+{
+    if (!(soft.DiscountValue < 0 || soft.DiscountValue > 1))
+        return true;
+    Log::Error(
+        Format("[DiscountMgr] Leaving out the discount of item {0}: DiscountValue is {1}, but must lie in 0 to 1",
+               soft.TargetItem, soft.DiscountValue));
+    return false;
+}
+
+template <class PairData>
+bool IsUsable(const PairData&)
+{
+    return true;
+}
+
+// Makes the view of each usable discount in order and adds it under its key, to the sale and to `views`; the first
+// discount whose view cannot be made is logged and ends the list.
 template <class Data, class View>
 void AddViews(SaleBase& sale, const StoreItemDictionary& items, const std::vector<Data>& discounts,
               std::shared_ptr<View> (*make)(const StoreItemDictionary&, const Data&), int Data::*key,
               OrderedMap<int, std::shared_ptr<View>>& views)
 {
     for (const Data& discount : discounts) {
+        if (!IsUsable(discount))
+            continue;
         const std::shared_ptr<View> view = make(items, discount);
         if (!view) {
             LogMissing(discount);
