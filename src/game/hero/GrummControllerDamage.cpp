@@ -184,7 +184,7 @@ void GrummController::SaveMeResumeGame()
 
     SetState(m_SaveMeRespawn ? eState::Respawn : eState::Running);
     if (!m_SaveMeRespawn)
-        UI::Instance()->DisplayPanel("Resume", true);
+        UI::Instance()->DisplayPanel(UI::kResumePanel, true);
     DoAction(eAction::Revive);
     StopAnimation();
     SetAnimationPrefix(GameAnimationPrefix());
@@ -197,7 +197,7 @@ void GrummController::SaveMeBossResumeGame()
     ResetFace();
     UpdatePositions();
     HUDEndlessPage::Instance()->ShowMenu();
-    UI::Instance()->DisplayPanel("Resume", true);
+    UI::Instance()->DisplayPanel(UI::kResumePanel, true);
     SetState(eState::Boss);
     Morwen::Instance()->SaveMeBossResumeGame();
 }

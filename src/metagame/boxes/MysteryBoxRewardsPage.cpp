@@ -269,18 +269,15 @@ void MysteryBoxRewardsPage::MysteryBoxExitCallback()
 
 void MysteryBoxRewardsPage::DoubleNowPressed()
 {
-    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::SAVE_ME, [self = Ref(this)](
-                                                                                 AdvertDisplayResult result) {
-        if (self)
-            self->DoubleVideoCallback(result == AdvertDisplayResult::Complete, result == AdvertDisplayResult::Skipped);
-    });
+    GrummAdverts::Instance()->DisplayAdvert(
+        GrummAdverts::AdSector::SAVE_ME,
+        Callback<AdvertDisplayResult>(this, &MysteryBoxRewardsPage::DoubleVideoCallback));
 }
 
-void MysteryBoxRewardsPage::DoubleVideoCallback(bool completed, bool leftEarly)
+void MysteryBoxRewardsPage::DoubleVideoCallback(AdvertDisplayResult result)
 {
-    if (!completed) {
-        Message::Instance()->DisplaySimpleMessage(Localise("Error_Title"),
-                                                  Localise(leftEarly ? "AdvertUnfinished" : "NoAd"));
+    if (result != AdvertDisplayResult::Complete) {
+        GrummAdverts::TellOfUnpaidVideo(result);
     } else if (CurrentPrizeJob() && CurrentPrizeJob()->timesPaid == 1) {
         *GrummAdverts::SaveMeWatched = true;
         Pay();

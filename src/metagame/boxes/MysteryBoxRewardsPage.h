@@ -3,6 +3,7 @@
 #include "engine/math/Curve.h"
 #include "metagame/boxes/MysteryBoxPrize.h"
 #include "presentation/audio/AudioPoolClip.h"
+#include "services/adverts/QWAdSector.h"
 #include "store/StoreManagerBase.h"
 #include "ui/framework/UISingletonScreen.h"
 
@@ -44,7 +45,7 @@ public:
     void MysteryBoxCollect();
     void MysteryBoxTapToContinue();
     void DoubleNowPressed();
-    void DoubleVideoCallback(bool completed, bool leftEarly = false);
+    void DoubleVideoCallback(AdvertDisplayResult result);
 
     // The pause between two doublings, in minutes, and whether it is over and there is an advert.
     int RewardBoxMinutes() const;

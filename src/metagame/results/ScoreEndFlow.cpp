@@ -3,13 +3,11 @@
 
 #include "TessNet/client/AuthenticatedTessNetter.h"
 #include "TessNet/wire/GrummRumble2/LeaderboardOverride.h"
-#include "engine/assets/Resources.h"
 #include "engine/device/Application.h"
 #include "engine/render/Camera.h"
 #include "game/GameController.h"
 #include "game/dailyword/LetterPickupManager.h"
 #include "game/hero/GrummController.h"
-#include "kits/widgets/display/Atlas.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/layout/Grid.h"
 #include "kits/widgets/tween/Tween.h"
@@ -100,20 +98,12 @@ DESCRIBE(ScoreEndFlow)
 
 void ScoreEndFlow::OnFirstFrame()
 {
-    GameController::Instance()->OnRunWillStart.Subscribe(this, [this](const Context&) {
-        m_Awarded = m_Paid = false;
-        // A run draws from the interface atlas's first two pages alone.
-        if (const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath))
-            atlas->ReleasePage("rest");
-    });
+    GameController::Instance()->OnRunWillStart.Subscribe(this, [this](const Context&) { m_Awarded = m_Paid = false; });
 }
 
 void ScoreEndFlow::ShowMenu()
 {
     Super::ShowMenu();
-    // The screens that the results open draw from the rest of the interface atlas, which left with the run.
-    if (const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath))
-        atlas->UploadPageOverFrames("rest");
     LetterPickupManager::Instance()->RefreshDailyWordData();
     CutsceneManager::Instance()->StopCutscene();
     Application::SetSleepTimeout(Application::kSystemSleepTimeout);
@@ -372,19 +362,14 @@ void ScoreEndFlow::RestartPressed()
 
 void ScoreEndFlow::DoubleNowPressed()
 {
-    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::SAVE_ME, [self = Ref(this)](
-                                                                                 AdvertDisplayResult result) {
-        if (self)
-            self->DoubleVideoCallback(result == AdvertDisplayResult::Complete, result == AdvertDisplayResult::Skipped);
-    });
+    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::SAVE_ME,
+                                            Callback<AdvertDisplayResult>(this, &ScoreEndFlow::DoubleVideoCallback));
 }
 
-void ScoreEndFlow::DoubleVideoCallback(bool completed, bool leftEarly)
+void ScoreEndFlow::DoubleVideoCallback(AdvertDisplayResult result)
 {
-    if (!completed) {
-        Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Error_Title),
-                                                  leftEarly ? Localise("AdvertUnfinished")
-                                                            : Localise(LocalisationEnum::NoAd));
+    if (result != AdvertDisplayResult::Complete) {
+        GrummAdverts::TellOfUnpaidVideo(result);
         return;
     }
     *GrummAdverts::SaveMeWatched = true;

@@ -3,6 +3,7 @@
 #include "TessNet/wire/Leaderboards/Standard.h"
 #include "metagame/results/EndFlowPage.h"
 #include "presentation/audio/AudioPoolClip.h"
+#include "services/adverts/QWAdSector.h"
 #include "ui/widgets/ColourData.h"
 
 namespace kits {
@@ -40,7 +41,7 @@ public:
     void StartKey();
     void DoubleNowPressed();
     // Pays the run's coins once more for a video watched to the end.
-    void DoubleVideoCallback(bool completed, bool leftEarly = false);
+    void DoubleVideoCallback(AdvertDisplayResult result);
     void CollectScoreProgressPrize();
     // Logs in, and builds the friends' leaderboard again when the page is still shown.
     void FacebookLoginRequest();

@@ -129,7 +129,7 @@ void SaveMeGemsPopup::DisplayPack()
     const bool outOfReach = _storeItem && !StoreManager::CanPay(*_storeItem);
     const bool buyable = _storeItem && !_storeItem->IsDiscounted && !outOfReach;
     m_BuyButton->SetActive(buyable);
-    NeedMoreCurrencyPopup::PlaceShopButton(m_ToShopButton, m_ToShopBesideX, buyable);
+    NeedMoreCurrencyPopup::ArrangeShopButtonRow(m_ToShopButton);
     DisplayOutOfReach(outOfReach);
     if (!_storeItem || outOfReach)
         return;

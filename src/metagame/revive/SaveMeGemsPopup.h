@@ -63,8 +63,7 @@ private:
     Ref<SceneObject> m_BuyButton;
     Ref<Label> m_ShortfallLabel;  // with the next, in place of a pack that cannot be paid
     Ref<Label> m_EarnLabel;
-    Ref<Transform> m_ToShopButton;         // beside the buy button, or alone in the middle
-    std::optional<float> m_ToShopBesideX;  // its authored place
+    Ref<Transform> m_ToShopButton;  // in a row with the buy button
 
     Ref<StoreItemTile> m_ProductTileInstance;
     StoreItemPtr _storeItem;  // it stays chosen until another qualifies

@@ -11,6 +11,8 @@
 #include "services/adverts/QWMediationProvider.h"
 #include "services/adverts/TessNetAdManager.h"
 #include "services/config/GRR2GlobalConfig.h"
+#include "services/localisation/LocalisationManager.h"
+#include "ui/screens/Message.h"
 
 namespace grumm {
 
@@ -95,6 +97,12 @@ bool GrummAdverts::IsInterstitial(AdSector sector)
 {
     return sector == AdSector::INTERSTITIAL || sector == AdSector::BOOT_INTERSTITIAL ||
            sector == AdSector::SUBMENU_INTERSTITIAL || sector == AdSector::LIFELOST_INTERSTITIAL;
+}
+
+void GrummAdverts::TellOfUnpaidVideo(AdvertDisplayResult result)
+{
+    const std::string_view text = result == AdvertDisplayResult::Skipped ? "AdvertUnfinished" : "NoAd";
+    Message::Instance()->DisplaySimpleMessage(Localise("Error_Title"), Localise(text));
 }
 
 void GrummAdverts::DisplayAdvert(AdSector sector, AdvertCallback callback)

@@ -41,6 +41,9 @@ public:
     const QWAdSector* GetSector(AdSector sector) const;
     Ref<TessNetAdManager> GetManagerHack() const;
     static bool IsInterstitial(AdSector sector);
+    // Tells the player why a rewarded video paid nothing: one left before its end is told so, and any other result
+    // that there was no video to watch.
+    static void TellOfUnpaidVideo(AdvertDisplayResult result);
 
     int GetVideosViewedToday() const;
     void CountDailyVideoView() const;

@@ -70,11 +70,57 @@ void CheckPairFlags(const StoreItem& original, StoreItem& discounted)
     }
 }
 
-void LogMissingPair(int original, int discounted)
+// A discount whose items the store front lacks, which a sale's completeness should have found earlier.
+void LogMissing(const SoftDiscountData& soft)
+{
+    Log::Error(Format("[DiscountMgr] Store doesn't contain items referenced by discounts so sale can't be created. "
+                      "Expected this to have been tested for earlier..Discounted item:{0}",
+                      soft.TargetItem));
+}
+
+template <class PairData>
+void LogMissing(const PairData& pair)
 {
     Log::Error(Format("[DiscountMgr] Store doesn't contain items referenced by discounts so sale can't be created. "
                       "Expected this to have been tested for earlier.. Original item:{0} Discounted item:{1}",
-                      original, discounted));
+                      pair.OriginalItem, pair.DiscountedItem));
+}
+
+// A soft discount outside 0 to 1 would turn the price negative, or grow it: it is logged and left out.
+bool IsUsable(const SoftDiscountData& soft)
+{
+    if (!(soft.DiscountValue < 0 || soft.DiscountValue > 1))
+        return true;
+    Log::Error(
+        Format("[DiscountMgr] Leaving out the discount of item {0}: DiscountValue is {1}, but must lie in 0 to 1",
+               soft.TargetItem, soft.DiscountValue));
+    return false;
+}
+
+template <class PairData>
+bool IsUsable(const PairData&)
+{
+    return true;
+}
+
+// Makes the view of each usable discount in order and adds it under its key, to the sale and to `views`; the first
+// discount whose view cannot be made is logged and ends the list.
+template <class Data, class View>
+void AddViews(SaleBase& sale, const StoreItemDictionary& items, const std::vector<Data>& discounts,
+              std::shared_ptr<View> (*make)(const StoreItemDictionary&, const Data&), int Data::*key,
+              OrderedMap<int, std::shared_ptr<View>>& views)
+{
+    for (const Data& discount : discounts) {
+        if (!IsUsable(discount))
+            continue;
+        const std::shared_ptr<View> view = make(items, discount);
+        if (!view) {
+            LogMissing(discount);
+            return;
+        }
+        if (sale.AddDiscount(discount.*key, view))
+            views[discount.*key] = view;
+    }
 }
 
 }  // namespace
@@ -163,18 +209,21 @@ std::vector<CostPtr> DiscountView::CopyCosts(const std::vector<CostPtr>& costs)
     return copies;
 }
 
-std::shared_ptr<HardDiscountView> HardDiscountView::TryCreate(const StoreItemDictionary& items,
-                                                              const HardDiscountData& data)
+template <class Self, class Data>
+std::shared_ptr<Self> PairDiscountView<Self, Data>::TryCreate(const StoreItemDictionary& items, const Data& data)
 {
     if (!data.StoreFrontHasItems(items))
         return nullptr;
-    auto view = std::make_shared<HardDiscountView>();
+    auto view = std::make_shared<Self>();
     view->m_Data = data;
     view->m_OriginalItem = items.at(data.OriginalItem);
     view->m_DiscountItem = items.at(data.DiscountedItem);
     CheckPairFlags(*view->m_OriginalItem, *view->m_DiscountItem);
     return view;
 }
+
+template class PairDiscountView<HardDiscountView, HardDiscountData>;
+template class PairDiscountView<ReviveDiscountView, ReviveDiscountData>;
 
 void HardDiscountView::ApplyDiscount()
 {
@@ -258,19 +307,6 @@ void SoftDiscountView::RemoveDiscount()
     item.DiscountValue = 0;
 }
 
-std::shared_ptr<ReviveDiscountView> ReviveDiscountView::TryCreate(const StoreItemDictionary& items,
-                                                                  const ReviveDiscountData& data)
-{
-    if (!data.StoreFrontHasItems(items))
-        return nullptr;
-    auto view = std::make_shared<ReviveDiscountView>();
-    view->m_Data = data;
-    view->m_OriginalItem = items.at(data.OriginalItem);
-    view->m_DiscountItem = items.at(data.DiscountedItem);
-    CheckPairFlags(*view->m_OriginalItem, *view->m_DiscountItem);
-    return view;
-}
-
 // Sales
 // -----------------------------------------------------------------------------------------------------------------
 
@@ -327,33 +363,10 @@ DiscountViewPtr SaleBase::FindDiscountViewForDiscountItem(int itemId) const
 
 ItemSale::ItemSale(PromotionView* parent, const StoreItemDictionary& items, const ItemSaleData& data) : SaleBase(parent)
 {
-    for (const SoftDiscountData& soft : data.SoftDiscountItems) {
-        // Outside it the price would turn negative, or grow.
-        if (soft.DiscountValue < 0 || soft.DiscountValue > 1) {
-            Log::Error(Format("[DiscountMgr] Leaving out the discount of item {0}: DiscountValue is {1}, but must lie "
-                              "in 0 to 1",
-                              soft.TargetItem, soft.DiscountValue));
-            continue;
-        }
-        const std::shared_ptr<SoftDiscountView> view = SoftDiscountView::TryCreateView(items, soft);
-        if (!view) {
-            Log::Error(Format("[DiscountMgr] Store doesn't contain items referenced by discounts so sale can't be "
-                              "created. Expected this to have been tested for earlier..Discounted item:{0}",
-                              soft.TargetItem));
-            break;
-        }
-        if (AddDiscount(soft.TargetItem, view))
-            SoftDiscountViews[soft.TargetItem] = view;
-    }
-    for (const HardDiscountData& hard : data.HardDiscountItems) {
-        const std::shared_ptr<HardDiscountView> view = HardDiscountView::TryCreate(items, hard);
-        if (!view) {
-            LogMissingPair(hard.OriginalItem, hard.DiscountedItem);
-            break;
-        }
-        if (AddDiscount(hard.OriginalItem, view))
-            HardDiscountViews[hard.OriginalItem] = view;
-    }
+    AddViews(*this, items, data.SoftDiscountItems, &SoftDiscountView::TryCreateView, &SoftDiscountData::TargetItem,
+             SoftDiscountViews);
+    AddViews(*this, items, data.HardDiscountItems, &HardDiscountView::TryCreate, &HardDiscountData::OriginalItem,
+             HardDiscountViews);
 }
 
 void ItemSale::DestroyDiscountViews()
@@ -366,15 +379,8 @@ void ItemSale::DestroyDiscountViews()
 ReviveSale::ReviveSale(PromotionView* parent, const StoreItemDictionary& items, const ReviveSaleData& data)
     : SaleBase(parent)
 {
-    for (const ReviveDiscountData& revive : data.ReviveDiscountItems) {
-        const std::shared_ptr<ReviveDiscountView> view = ReviveDiscountView::TryCreate(items, revive);
-        if (!view) {
-            LogMissingPair(revive.OriginalItem, revive.DiscountedItem);
-            break;
-        }
-        if (AddDiscount(revive.OriginalItem, view))
-            ReviveDiscountViews[revive.OriginalItem] = view;
-    }
+    AddViews(*this, items, data.ReviveDiscountItems, &ReviveDiscountView::TryCreate, &ReviveDiscountData::OriginalItem,
+             ReviveDiscountViews);
 }
 
 void ReviveSale::DestroyDiscountViews()

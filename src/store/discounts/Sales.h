@@ -94,23 +94,32 @@ protected:
 };
 using DiscountViewPtr = std::shared_ptr<DiscountView>;
 
-class HardDiscountView : public DiscountView {
+// A view of two items: the original, and the discounted one that takes its place. Making one checks the flags that
+// the discounted item must carry and the original must not.
+template <class Self, class Data>
+class PairDiscountView : public DiscountView {
 public:
     // Null when either item is missing.
-    static std::shared_ptr<HardDiscountView> TryCreate(const StoreItemDictionary& items, const HardDiscountData& data);
+    static std::shared_ptr<Self> TryCreate(const StoreItemDictionary& items, const Data& data);
 
     StoreItemPtr OriginalItem() const override { return m_OriginalItem; }
     StoreItemPtr DiscountItem() const override { return m_DiscountItem; }
+
+    Data m_Data;
+
+protected:
+    StoreItemPtr m_OriginalItem;
+    StoreItemPtr m_DiscountItem;
+};
+
+class HardDiscountView : public PairDiscountView<HardDiscountView, HardDiscountData> {
+public:
     void ApplyDiscount() override;
     void RemoveDiscount() override;
-
-    HardDiscountData m_Data;
 
 private:
     std::string_view TypeName() const override { return "HardDiscountView"; }
 
-    StoreItemPtr m_OriginalItem;
-    StoreItemPtr m_DiscountItem;
     bool m_Applied = false;
 };
 
@@ -136,23 +145,13 @@ private:
 };
 
 // Changes nothing in the store: the revive offer asks the sale for its cheaper items.
-class ReviveDiscountView : public DiscountView {
+class ReviveDiscountView : public PairDiscountView<ReviveDiscountView, ReviveDiscountData> {
 public:
-    static std::shared_ptr<ReviveDiscountView> TryCreate(const StoreItemDictionary& items,
-                                                         const ReviveDiscountData& data);
-
-    StoreItemPtr OriginalItem() const override { return m_OriginalItem; }
-    StoreItemPtr DiscountItem() const override { return m_DiscountItem; }
     void ApplyDiscount() override {}
     void RemoveDiscount() override {}
 
-    ReviveDiscountData m_Data;
-
 private:
     std::string_view TypeName() const override { return "ReviveDiscountView"; }
-
-    StoreItemPtr m_OriginalItem;
-    StoreItemPtr m_DiscountItem;
 };
 
 // The discounts of one promotion's chosen group. It is applied once and removed once; removal destroys its views. An

@@ -4,6 +4,7 @@
 #include "engine/scene/Instantiate.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
+#include "kits/widgets/layout/Arranger.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/metrics/MetricsManager.h"
@@ -135,15 +136,11 @@ void NeedMoreCurrencyPopup::NameShopButton(std::string_view currencyTextId)
     caption->SetID(shop && shop->IsScreenActive() ? std::string(currencyTextId) : *m_ToShopCaptionId);
 }
 
-void NeedMoreCurrencyPopup::PlaceShopButton(const Ref<Transform>& button, std::optional<float>& besideX, bool beside)
+void NeedMoreCurrencyPopup::ArrangeShopButtonRow(const Ref<Transform>& shopButton)
 {
-    if (!button)
-        return;
-    Vec3 at = button->LocalPosition();
-    if (!besideX)
-        besideX = at.x;
-    at.x = beside ? *besideX : 0;
-    button->SetLocalPosition(at);
+    if (const Ref<Transform> row = shopButton ? shopButton->Parent() : Ref<Transform>())
+        if (const Ref<Arranger> arranger = row->GetComponent<Arranger>())
+            arranger->Reposition();
 }
 
 void NeedMoreCurrencyPopup::Offer(const StoreItemPtr& pack)
@@ -153,7 +150,7 @@ void NeedMoreCurrencyPopup::Offer(const StoreItemPtr& pack)
         m_EarnLabel->GetObject().SetActive(!pack);
     const bool buyable = pack && !pack->IsDiscounted;
     m_BuyNowButton->SetActive(buyable);
-    NeedMoreCurrencyPopup::PlaceShopButton(m_ToShopButton, m_ToShopBesideX, buyable);
+    ArrangeShopButtonRow(m_ToShopButton);
     m_ProductTileInstance = pack ? Instantiate(m_ProductTileTemplate, m_ProductTileAnchor) : nullptr;
     if (pack)
         m_ProductTileInstance->Init(pack, "Currency", {this, &NeedMoreCurrencyPopup::OnPurchaseSuccess});

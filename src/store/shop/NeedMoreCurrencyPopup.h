@@ -16,8 +16,9 @@ class NeedMoreCurrencyPopup : public UISingletonScreen<NeedMoreCurrencyPopup> {
     TYPE(NeedMoreCurrencyPopup, UISingletonScreen<NeedMoreCurrencyPopup>);
 
 public:
-    // The way to the shop stands beside the buy button, or alone in the middle when there is nothing to buy.
-    static void PlaceShopButton(const Ref<Transform>& button, std::optional<float>& besideX, bool beside);
+    // Arranges the row of buttons that holds the way to the shop again, once the buy button beside it has been shown
+    // or hidden: its layout sets it beside the buy button, or alone in the middle when there is nothing to buy.
+    static void ArrangeShopButtonRow(const Ref<Transform>& shopButton);
     std::string_view ScreenName() const override { return Name(); }
     // `retry` comes once the pack is bought. When no pack is enough, the largest is offered and nothing is retried.
     // When the player cannot pay for that pack either, none is offered, but how to earn what is lacking, and the way
@@ -46,8 +47,7 @@ private:
     Ref<StoreItemTile> m_ProductTileTemplate;
     Ref<Transform> m_ProductTileAnchor;
     Ref<SceneObject> m_BuyNowButton;
-    Ref<Transform> m_ToShopButton;                 // beside the buy button, or alone in the middle
-    std::optional<float> m_ToShopBesideX;          // its authored place
+    Ref<Transform> m_ToShopButton;                 // in a row with the buy button
     std::optional<std::string> m_ToShopCaptionId;  // its authored caption, for when it leads into the shop
 
     ECurrencyType m_CurrencyType = ECurrencyType::Coins;

@@ -33,13 +33,6 @@ bool HoldsIngredients(const StoreItem& item)
     });
 }
 
-// A video left before its end was there to watch, and the player is told what pays instead.
-void TellOfNoAdvert(bool leftEarly = false)
-{
-    Message::Instance()->DisplaySimpleMessage(Localise("Error_Title"),
-                                              Localise(leftEarly ? "AdvertUnfinished" : "NoAd"));
-}
-
 }  // namespace
 
 DESCRIBE(StoreItemTile)
@@ -223,21 +216,19 @@ void StoreItemTile::ShowVideoAd()
 {
     const Ref<GrummAdverts> adverts = GrummAdverts::Instance();
     if (!adverts || !adverts->IsAdSectorAvailable(GrummAdverts::AdSector::MENU_OFFERS)) {
-        TellOfNoAdvert();
+        GrummAdverts::TellOfUnpaidVideo(AdvertDisplayResult::NotReady);
         return;
     }
-    adverts->DisplayAdvert(GrummAdverts::AdSector::MENU_OFFERS, [self = Ref(this)](AdvertDisplayResult result) {
-        if (self)
-            self->AdDisplayCallback(result == AdvertDisplayResult::Complete, result == AdvertDisplayResult::Skipped);
-    });
+    adverts->DisplayAdvert(GrummAdverts::AdSector::MENU_OFFERS,
+                           Callback<AdvertDisplayResult>(this, &StoreItemTile::AdDisplayCallback));
 }
 
-void StoreItemTile::AdDisplayCallback(bool wasCompleted, bool leftEarly)
+void StoreItemTile::AdDisplayCallback(AdvertDisplayResult result)
 {
-    if (wasCompleted)
+    if (result == AdvertDisplayResult::Complete)
         MysteryBoxManager::Instance()->RewardDailyVideoAd();
     else
-        TellOfNoAdvert(leftEarly);
+        GrummAdverts::TellOfUnpaidVideo(result);
     InitAsSponsoredVideo();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kits/widgets/core/Handlers.h"
+#include "services/adverts/QWAdSector.h"
 #include "store/StoreManager.h"
 #include "ui/framework/WidgetTypes.h"
 
@@ -26,7 +27,7 @@ public:
     void BuyButtonPressed();
     void ExtraButtonPressed();
     void ShowVideoAd();
-    void AdDisplayCallback(bool wasCompleted, bool leftEarly = false);
+    void AdDisplayCallback(AdvertDisplayResult result);
     // Catches up with what the player owns. An upgrade moves on to its next level.
     void RefreshDisplay();
 

@@ -1,5 +1,6 @@
 #include "ui/framework/UIScreen.h"
 
+#include "kits/widgets/core/Panel.h"
 #include "ui/framework/BackKey.h"
 #include "ui/framework/UIBase.h"
 
@@ -166,7 +167,8 @@ void UIScreen::HidePanel()
 
 void UIScreen::TakeBackKey()
 {
-    BackKey::SetRoute({this, &UIScreen::BackButton});
+    const Ref<Panel> panel = GetPanel(ScreenName());
+    BackKey::SetRoute({this, &UIScreen::BackButton}, panel ? panel->Depth() : 0);
 }
 
 Routine UIScreen::FinishShowing()

@@ -1,9 +1,7 @@
 #include "ui/screens/DeathCutsceneScreen.h"
 
-#include "engine/assets/Resources.h"
 #include "game/HintManager.h"
 #include "game/hero/GrummController.h"
-#include "kits/widgets/display/Atlas.h"
 #include "kits/widgets/display/Label.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "ui/screens/MainMenuScreen.h"
@@ -18,10 +16,8 @@ DESCRIBE(DeathCutsceneScreen)
 void DeathCutsceneScreen::ShowMenu()
 {
     Super::ShowMenu();
-    // The results draw from the rest of the interface atlas, and the menu after them from its logo, which a run
-    // leaves off the graphics device: they go up while the hero falls, so that each shows whole at once.
-    if (const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath))
-        atlas->UploadPageOverFrames("rest");
+    // The menu after the results draws its logo, which a run leaves off the graphics device: it goes up while the
+    // hero falls, so that it shows whole at once.
     MainMenuScreen::Instance()->PrepareReturn();
     if (m_HintLabel)
         m_HintLabel->SetText(HintManager::Instance()->GetHint());

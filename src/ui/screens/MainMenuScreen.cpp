@@ -5,7 +5,6 @@
 #include "crafting/popups/CraftingPopups.h"
 #include "crafting/screens/CraftingPage.h"
 #include "crafting/tutorial/CraftingTutorialPopup.h"
-#include "engine/assets/Resources.h"
 #include "engine/device/Prefs.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
@@ -33,6 +32,7 @@
 #include "store/discounts/DiscountPopup.h"
 #include "store/discounts/PromoPopups.h"
 #include "store/shop/ShopMain.h"
+#include "ui/screens/InterfaceAtlasPages.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
@@ -137,12 +137,6 @@ void MainMenuScreen::ShowMenu()
     m_MainContent->SetActive(User::Instance()->HasKey("TutorialComplete"));
     LetterPickupManager::Instance()->ResetPerRunValues();
 
-    // Back from a run, the screens that the menu opens draw from the rest of the interface atlas; at the first start
-    // the menu holds only its own page until it hands over.
-    if (m_HasHandedOver)
-        if (const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath))
-            atlas->UploadPageOverFrames("rest");
-
     Super::ShowMenu();
     ShowBalances();
     ShowScore();
@@ -153,14 +147,7 @@ void MainMenuScreen::ShowMenu()
 void MainMenuScreen::HideMenu()
 {
     Super::HideMenu();
-    // The menu draws from the interface atlas's first page alone; a run draws from its own page besides, which goes up
-    // while the menu hands over to it, and the other screens from the rest as well.
-    if (const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath)) {
-        atlas->UploadPageOverFrames("run");
-        if (!std::exchange(m_IsStartingRun, false))
-            atlas->UploadPageOverFrames("rest");
-    }
-    m_HasHandedOver = true;
+    InterfaceAtlasPages::Instance()->MenuHidden();
     m_ShouldResetMessageTrigger = true;
     StopWatchingGifts();
 }
@@ -174,11 +161,8 @@ void MainMenuScreen::ViewChange(bool isInView)
     PlayFrontend();
 }
 
-// The first start's notice has no way out but its own buttons: the back key leaves it standing, and asks nothing.
 void MainMenuScreen::BackButton()
 {
-    if (PrivacyMessage::IsOpen())
-        return;
     UI::Instance()->ExitApplicationCallback();
 }
 
@@ -368,7 +352,7 @@ void MainMenuScreen::PrepareReturn() const
 
 void MainMenuScreen::Callback_StartGame()
 {
-    m_IsStartingRun = true;
+    InterfaceAtlasPages::Instance()->RunRequested();
     HideMenu();
     // Or else the exit prompt could open now, be buried under the HUD, and spoil the stack of screens for good.
     GameController::SetBackButtonFN({});

@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "metagame/badges/BadgeManager.h"
+#include "services/adverts/QWAdSector.h"
 #include "services/messages/IMessage.h"
 #include "ui/framework/UISingletonScreen.h"
 
@@ -111,7 +112,7 @@ private:
     // Once a start, when it found the save damaged: what of it was kept.
     void NotifyOfDamagedSave();
     // A video left before its end pays nothing, and the player is told so.
-    void ShowVideoAdCallback(bool completed, bool leftEarly = false);
+    void ShowVideoAdCallback(AdvertDisplayResult result);
     void RequestRunInterstitial();
     void CheckAdvertsNow(float frameSeconds);
     void OnCloudDataDownloaded();
@@ -158,8 +159,6 @@ private:
 
     bool _returningFromGame = false;
     bool m_ShouldResetMessageTrigger = true;
-    bool m_IsStartingRun = false;  // the menu hides for a run
-    bool m_HasHandedOver = false;  // the menu has hidden once
     bool m_ResetMenu = false;
     bool m_NotifiedServerChange = false;
     bool adAvailable = false;

@@ -58,25 +58,21 @@ void MainMenuScreen::SetVideoReward()
 void MainMenuScreen::ShowVideoAd()
 {
     if (!IsAvailable(GrummAdverts::AdSector::MENU_OFFERS)) {
-        ShowVideoAdCallback(false);
+        ShowVideoAdCallback(AdvertDisplayResult::NotReady);
         return;
     }
-    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::MENU_OFFERS, [self = Ref(this)](
-                                                                                     AdvertDisplayResult result) {
-        if (self)
-            self->ShowVideoAdCallback(result == AdvertDisplayResult::Complete, result == AdvertDisplayResult::Skipped);
-    });
+    GrummAdverts::Instance()->DisplayAdvert(GrummAdverts::AdSector::MENU_OFFERS,
+                                            Callback<AdvertDisplayResult>(this, &MainMenuScreen::ShowVideoAdCallback));
 }
 
-void MainMenuScreen::ShowVideoAdCallback(bool completed, bool leftEarly)
+void MainMenuScreen::ShowVideoAdCallback(AdvertDisplayResult result)
 {
-    if (completed) {
+    if (result == AdvertDisplayResult::Complete) {
         MysteryBoxManager::Instance()->RewardDailyVideoAd();
         const int count = User::Instance()->GetInt("LastGemVideoCount");
         MetricsManager::LogEventWithParameters("DailyVideoAd", {{"Count", ToText(count)}});
     } else {
-        Message::Instance()->DisplaySimpleMessage(Localise("Error_Title"),
-                                                  Localise(leftEarly ? "AdvertUnfinished" : "NoAd"));
+        GrummAdverts::TellOfUnpaidVideo(result);
     }
     UpdateAdvertAvailable();
 }

@@ -44,7 +44,7 @@ DESCRIBE(PauseMenu)
 
 void PauseMenu::ShowMenu()
 {
-    DisplayPanel("Resume", false);
+    DisplayPanel(UI::kResumePanel, false);
     DisplayPanel("Crack", false);
     UI::Instance()->m_MainFade->ResetAll();
     DisplayPanel(HudPanelName(), false);

@@ -51,9 +51,13 @@ public:
     void UpdateValues();
     const Ref<HUDEndlessPage>& GetHUDEndlessPage() const { return m_HUDEndlessPage; }
 
+    // The panel that counts down to the end of a pause, and starts the time again.
+    static constexpr std::string_view kResumePanel = "Resume";
     void Pause();
-    // Time stays stopped: the panel "Resume" counts down and starts it again.
+    // Time stays stopped: the panel of kResumePanel counts down and starts it again.
     void Unpause(bool lShowResume);
+    // The run stands still for a pause: its menu is open, or the count down to going on runs.
+    bool IsPaused() const;
 
     // Leaving and restarting a run.
     bool IsFading() const;

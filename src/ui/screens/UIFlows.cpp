@@ -154,7 +154,13 @@ void UI::Unpause(bool)
     MusicBehaviour::Instance()->SetOnOff(AudioController::Instance()->musicEnabled());
     MusicBehaviour::Instance()->PauseMusic(false);
     SwipeInterpreter::Instance()->Reset();
-    DisplayPanel("Resume", true);
+    DisplayPanel(kResumePanel, true);
+}
+
+bool UI::IsPaused() const
+{
+    const Ref<PauseMenu> pause = PauseMenu::Instance();
+    return (pause && pause->IsScreenActive()) || IsPanelActive(kResumePanel);
 }
 
 bool UI::IsFading() const

@@ -9,6 +9,7 @@
 #include "host/desktop/DesktopHost.h"
 #include "kits/widgets/display/Atlas.h"
 #include "kits/widgets/input/EventCamera.h"
+#include "ui/screens/InterfaceAtlasPages.h"
 #include "ui/screens/PauseMenu.h"
 
 #include <filesystem>
@@ -67,14 +68,26 @@ private:
 
 DESCRIBE(Player) {}
 
+bool IsTheRestOnTheDevice()
+{
+    const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath);
+    const AtlasSprite* rays = atlas ? atlas->Find("Starburst") : nullptr;
+    EXPECT_TRUE(rays && atlas->PageOf(*rays) == InterfaceAtlasPages::kRestPage);
+    return rays && atlas->TextureOf(*rays)->IsOnDevice();
+}
+
+// The first menu holds only its own page, until it hands over.
+bool ShowsTheFirstMenuAlone()
+{
+    EXPECT_FALSE(IsTheRestOnTheDevice()) << "the rest of the interface is on the device at the first menu";
+    return true;
+}
+
 // A run draws neither the menu's logo nor the results' page of the interface atlas, and holds neither on the graphics
 // device.
 bool LeavesTheRestOffTheDevice()
 {
-    const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath);
-    const AtlasSprite* rays = atlas ? atlas->Find("Starburst") : nullptr;
-    EXPECT_TRUE(rays && atlas->PageOf(*rays) == "rest");
-    EXPECT_FALSE(rays && atlas->TextureOf(*rays)->IsOnDevice()) << "the results' page is on the device in a run";
+    EXPECT_FALSE(IsTheRestOnTheDevice()) << "the results' page is on the device in a run";
     const Ref<Texture> logo = Resources::Load<Texture>("Core/Textures/Logo");
     EXPECT_TRUE(logo && !logo->IsOnDevice()) << "the logo is on the device in a run";
     return true;
@@ -89,7 +102,7 @@ std::deque<Act> FromTheMenuIntoARun()
     return {
         {"the notice", [=] { return IsIn(State::MainMenu) && MouseOver(kAccept); },
          [=] { return "windowfocus --sync $WINDOW " + *MouseOver(kAccept) + " click 1"; }},
-        {"the menu", [] { return IsIn(State::MainMenu) && MouseOver("Start"); },
+        {"the menu", [] { return IsIn(State::MainMenu) && MouseOver("Start") && ShowsTheFirstMenuAlone(); },
          [] { return "windowfocus --sync $WINDOW " + *MouseOver("Start") + " click 1"; }},
         {"the run", [] { return IsIn(State::Endless); }, order("key Right")},
         {"the run's pictures", [] { return LeavesTheRestOffTheDevice(); }, order("sleep 0")},

@@ -137,8 +137,8 @@ TEST_F(MysteryBox, ALargeAmountCountsUpAndCanBeDoubledOnce)
     RunSeconds(1.1f);
     EXPECT_EQ(TextIn(page, "Reward"), "200 Coins");
 
-    page->DoubleVideoCallback(true);
-    page->DoubleVideoCallback(true);
+    page->DoubleVideoCallback(AdvertDisplayResult::Complete);
+    page->DoubleVideoCallback(AdvertDisplayResult::Complete);
     RunSeconds(1.1f);
     EXPECT_EQ(TextIn(page, "Reward"), "400 Coins");
     EXPECT_EQ(Coins(), 400);

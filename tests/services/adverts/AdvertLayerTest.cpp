@@ -1,7 +1,14 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
+#include "kits/widgets/display/Label.h"
+#include "metagame/boxes/MysteryBoxRewardsPage.h"
+#include "metagame/results/ScoreEndFlow.h"
 #include "services/adverts/AdvertsTest.h"
+#include "services/localisation/LocalisationManager.h"
+#include "store/shop/ShopMain.h"
+#include "store/shop/StoreItemTile.h"
 #include "ui/framework/UIScreen.h"
+#include "ui/screens/MainMenuScreen.h"
 
 namespace grumm {
 namespace {
@@ -50,6 +57,34 @@ TEST_F(AdvertsTest, AVideoClosedEarlyOrNotLoadedPaysNothingAndLeavesTheSoundOn)
     EXPECT_TRUE(Plugin().IsFetchScheduled());
     RunSeconds(10.5f);
     EXPECT_EQ(mediation->requested, (std::vector{Placement::Interstitial, Placement::Rewarded}));
+}
+
+// Wherever a video is offered for a reward, the player is told why it paid nothing.
+TEST_F(AdvertsTest, EveryVideoOfferTellsAVideoLeftEarlyFromNoneToWatch)
+{
+    BootWithAdverts();
+    ShopMain::Instance()->ShowMenuWithOptions(ShopMain::OpenOptions{.openTab = ETabs::Sales});
+    RunFrames(2);
+    const Ref<Transform> tile = ShopMain::Instance()->GetTransform().FindDescendant("BoostIAP_4001");
+    ASSERT_TRUE(tile);
+    const std::vector<std::pair<std::string_view, std::function<void()>>> offers = {
+        {"menu", [] { MainMenuScreen::Instance()->ShowVideoAd(); }},
+        {"score", [] { ScoreEndFlow::Instance()->DoubleNowPressed(); }},
+        {"box", [] { MysteryBoxRewardsPage::Instance()->DoubleNowPressed(); }},
+        {"tile", [&] { tile->GetComponent<StoreItemTile>()->ShowVideoAd(); }},
+    };
+    const auto told = [] { return std::string(UIScreen::GetLabel("ManagedLabel MessageMessage")->Text()); };
+    for (const auto& [offer, show] : offers) {
+        mediation->loaded = {true, true};
+        show();
+        mediation->listener->OnAdCompletion("", false);
+        EXPECT_EQ(told(), Localise("AdvertUnfinished")) << offer;
+
+        mediation->loaded = {false, false};
+        show();
+        EXPECT_EQ(told(), Localise("NoAd")) << offer;
+        WorldTest::TakeErrors();
+    }
 }
 
 TEST_F(AdvertsTest, InterstitialsShareACooldownAndLeaveTheVolumeAlone)

@@ -248,6 +248,44 @@ TEST_F(Discounts, TheDrawFollowsTheWeightsAndIsRemembered)
     EXPECT_EQ(Coins(kMagnet), 200) << "the remembered first group is taken again";
 }
 
+// Each list of a sale makes its views in order, under the item that keys them, and stops at one the store lacks.
+TEST_F(Discounts, ASaleKeysEachViewByItsItemAndEndsAListAtAMissingOne)
+{
+    constexpr int kMissing = 9999;
+    StoreItemDictionary items;
+    for (const int id : {kMagnet, kBox, kStarter, kStarterSale, kGemsPack, kGemsPackSale})
+        items[id] = StoreManager::Instance()->GetStoreItem(id);
+    const auto soft = [](int target) {
+        SoftDiscountData discount;
+        discount.TargetItem = target;
+        discount.DiscountValue = 0.5f;
+        return discount;
+    };
+    const auto pair = []<class Data>(Data discount, int original, int discounted) {
+        discount.OriginalItem = original;
+        discount.DiscountedItem = discounted;
+        return discount;
+    };
+    ItemSaleData data;
+    data.SoftDiscountItems = {soft(kMagnet), soft(kMissing), soft(kBox)};
+    data.HardDiscountItems = {pair(HardDiscountData(), kStarter, kStarterSale),
+                              pair(HardDiscountData(), kGemsPack, kGemsPackSale)};
+    const ItemSale sale(nullptr, items, data);
+    EXPECT_EQ(sale.SoftDiscountViews.size(), 1u);
+    EXPECT_TRUE(sale.SoftDiscountViews.contains(kMagnet));
+    EXPECT_EQ(sale.HardDiscountViews.size(), 2u);
+    EXPECT_TRUE(sale.HardDiscountViews.contains(kStarter) && sale.HardDiscountViews.contains(kGemsPack));
+    EXPECT_EQ(sale.AllDiscountViews->size(), 3u);
+    ExpectLogged({"sale can't be created. Expected this to have been tested for earlier..Discounted item:9999"});
+
+    ReviveSaleData revive;
+    revive.ReviveDiscountItems = {pair(ReviveDiscountData(), kMissing, kGemsPackSale),
+                                  pair(ReviveDiscountData(), kGemsPack, kGemsPackSale)};
+    const ReviveSale none(nullptr, items, revive);
+    EXPECT_TRUE(none.ReviveDiscountViews.empty());
+    ExpectLogged({"tested for earlier.. Original item:9999 Discounted item:10001"});
+}
+
 TEST_F(Discounts, ARepeatedItemIdKeepsTheFirstAndAnUnknownDiscountedPurchaseIsOnlyLogged)
 {
     Configure(Json::Array({Promotion("Spring", -1, 2, {{"Spring", 1}})}));

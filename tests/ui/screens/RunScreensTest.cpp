@@ -9,6 +9,7 @@
 #include "support/GameTest.h"
 #include "ui/screens/DeathCutsceneScreen.h"
 #include "ui/screens/HUDEndlessPage.h"
+#include "ui/screens/InterfaceAtlasPages.h"
 #include "ui/screens/PauseMenu.h"
 #include "ui/screens/UI.h"
 #include "ui/screens/toasts/ToastManager.h"
@@ -138,7 +139,7 @@ TEST_F(RunScreensTest, TheDeathCutsceneUncoversTheScorePage)
     const Ref<Atlas> atlas = Resources::Load<Atlas>(Atlas::kDefaultPath);
     const AtlasSprite* rays = atlas->Find("Starburst");
     ASSERT_TRUE(rays);
-    ASSERT_EQ(atlas->PageOf(*rays), "rest");
+    ASSERT_EQ(atlas->PageOf(*rays), InterfaceAtlasPages::kRestPage);
     EXPECT_GE((frames - 1) * Atlas::kUploadRowsAFrame, atlas->TextureOf(*rays)->Height());
 }
 

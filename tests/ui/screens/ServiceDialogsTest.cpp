@@ -31,6 +31,36 @@ protected:
     }
 };
 
+// The first start's notice has no way out but its own buttons: the back key leaves it standing and asks nothing of
+// the menu beneath it, though a message over it takes the key, and once it is accepted, the menu asks to quit again.
+TEST_F(ServiceDialogs, TheNoticeTakesTheBackKeyUntilItIsAccepted)
+{
+    Prefs::SetInt(PrivacyMessage::kDoneKey, 0);
+    Boot();
+    RunSeconds(1);
+    const Ref<SceneObject> notice = World::Find("UI Root/PrivacyNotice");
+    ASSERT_TRUE(notice);
+    const auto asksToQuit = [] {
+        return Message::Instance()->IsScreenActive() &&
+               UIScreen::GetLabel("ManagedLabel MessageTitle")->Text() == Localise("Quit");
+    };
+    ASSERT_FALSE(asksToQuit());
+    Strike(Key::Escape);
+    EXPECT_TRUE(notice->IsActiveInHierarchy());
+    EXPECT_FALSE(asksToQuit()) << "the back key asked to quit past the notice";
+
+    // The message box lies over the notice, and its back key answers still.
+    Message::Instance()->DisplaySimpleMessage(Localise("Error_Title"), Localise("NoAd"));
+    RunFrames(2);
+    Strike(Key::Escape);
+    EXPECT_FALSE(Message::Instance()->IsScreenActive()) << "the notice held the back key from the message over it";
+
+    notice->GetComponent<PrivacyMessage>()->ContinueCallback();
+    RunFrames(2);
+    Strike(Key::Escape);
+    EXPECT_TRUE(asksToQuit()) << "the menu lost its back key to the notice";
+}
+
 // A page of the first start's notice opens in the browser. Where none opens it, or the page has no https address, the
 // notice says so under the buttons: a tap never passes without a sign.
 TEST_F(ServiceDialogs, TheNoticesPagesOpenOrTheNoticeSaysWhyNot)

@@ -8,7 +8,6 @@
 #include "game/pickups/crafted/CraftedPickupHud.h"
 #include "game/pickups/crafted/CraftedPickupHudTile.h"
 #include "kits/widgets/core/Panel.h"
-#include "ui/screens/PauseMenu.h"
 #include "ui/screens/UI.h"
 
 namespace grumm {
@@ -44,14 +43,15 @@ Routine CraftedPickupHudTutorial::AskForPress(Ref<CraftedPickupHudTile> tile)
     Generic::ForceLayer(standIn, m_TutorialFadeOut->GetObject().Layer());
 
     // A run left or started again from the pause menu ends the lesson unlearnt; the next run gives it again.
+    bool wasPaused = false;
     while (!m_RunHasEnded && tile && !PickupManager::Instance()->IsPickupEnabled(target)) {
-        // A pause menu that is left gives time back; the lesson holds it still until the tile is pressed.
-        Time::SetScale(0);
+        const bool isPaused = UI::Instance()->IsPaused();
+        // The end of a pause gives time back; the lesson holds it still until the tile is pressed.
+        if (wasPaused && !isPaused)
+            Time::SetScale(0);
+        wasPaused = isPaused;
         // The pause menu dims the whole run, so the lesson's shade, its prompt and its lit tile make way for it and
         // for the count down to going on, which stands where the prompt does.
-        const Ref<PauseMenu> pause = PauseMenu::Instance();
-        const bool isPaused =
-            (pause && pause->IsScreenActive()) || (UI::Instance() && UI::Instance()->IsPanelActive("Resume"));
         m_TutorialFadeOut->GetObject().SetActive(!isPaused);
         co_yield Wait::Frame();
     }

@@ -2,8 +2,10 @@
 
 #include "engine/device/Application.h"
 #include "engine/device/Prefs.h"
+#include "kits/widgets/core/Panel.h"
 #include "kits/widgets/display/Label.h"
 #include "services/localisation/LocalisationManager.h"
+#include "ui/framework/BackKey.h"
 
 namespace grumm {
 
@@ -32,14 +34,19 @@ bool PrivacyMessage::IsOpen()
     return *s_OpenNotices > 0;
 }
 
+// The notice has no way out but its own buttons: the back key leaves it standing, and asks nothing of the screens
+// beneath it.
 void PrivacyMessage::OnActivated()
 {
     ++*s_OpenNotices;
+    const Ref<Panel> panel = GetComponent<Panel>();
+    BackKey::Hold(*this, panel ? panel->Depth() : std::numeric_limits<int>::max());
 }
 
 void PrivacyMessage::OnDeactivated()
 {
     --*s_OpenNotices;
+    BackKey::Release(*this);
 }
 
 void PrivacyMessage::OnCreated()

@@ -18,7 +18,8 @@ public:
     void PrivacyCallback();
     void TermsCallback();
 
-    // While the notice stands, the menu beneath it takes no start key: only its own buttons answer.
+    // While the notice stands, the menu beneath it takes no start key, and no screen beneath it the back key: only its
+    // own buttons answer.
     static bool IsOpen();
 
 private:

@@ -45,6 +45,7 @@
 #include "track/objects/scenery/StartLine.h"
 #include "ui/screens/DeathCutsceneScreen.h"
 #include "ui/screens/HUDEndlessPage.h"
+#include "ui/screens/InterfaceAtlasPages.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
@@ -677,7 +678,7 @@ protected:
                 const AtlasSprite* found = sprite->IsVisible() && sprite->GetAtlas()
                                                ? sprite->GetAtlas()->Find(sprite->SpriteName())
                                                : nullptr;
-                if (found && sprite->GetAtlas()->PageOf(*found) == "rest" &&
+                if (found && sprite->GetAtlas()->PageOf(*found) == InterfaceAtlasPages::kRestPage &&
                     seen.insert("rest " + sprite->SpriteName()).second)
                     ADD_FAILURE() << what << " draws " << sprite->SpriteName()
                                   << ", which lies on the atlas's page of the rest and not on the run's";
