@@ -2,6 +2,7 @@
 
 #include "pack/check/Check.h"
 #include "pack/check/Imports.h"
+#include "pack/check/Records.h"
 #include "pack/model/Glb.h"
 #include "pack/picture/Pictures.h"
 #include "pack/sound/Sound.h"
@@ -36,6 +37,7 @@ void ConvertData(Job& job, const Document& document)
     if (IsTemplate(body))
         MadeTemplate(job, document.m_Name, document.m_Place);
     CheckDocument(job, document.m_Name, body);
+    CheckRecords(job, document);
     job.Emit(document.m_Name + ".json", ToJson(body));
 }
 

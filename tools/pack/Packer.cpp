@@ -4,6 +4,7 @@
 #include "pack/Ledger.h"
 #include "pack/Staging.h"
 #include "pack/bundle/Bundles.h"
+#include "pack/check/Catalogue.h"
 #include "pack/check/Classes.h"
 #include "pack/check/References.h"
 
@@ -97,6 +98,9 @@ public:
         if (m_Report.m_Errors.empty() && !m_Options.m_Classes.empty()) {
             const auto locate = [&](const std::string& place) { return m_Staging.Locate(place); };
             for (std::string& error : FindMissingReferences(m_After, locate, m_PartsFolder))
+                m_Report.m_Errors.push_back(std::move(error));
+            const std::shared_ptr<const Classes> classes = Classes::Load(m_Options.m_Classes);
+            for (std::string& error : FindWrongIngredients(m_After, locate, *classes))
                 m_Report.m_Errors.push_back(std::move(error));
         }
         if (m_Report.m_Errors.empty())

@@ -138,6 +138,9 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
     EXPECT_EQ(ReadFile(s_Folder / "data/LayerPairs.json"), R"({"type":"LayerPairs","m_Pairs":[[20,0],[20,25]]})");
 
     const char* hero = "Scenes/_Main/Hero.yaml";
+    const char* missions = "Scenes/_Main/Missions.yaml";
+    const char* recipes = "Core/Crafting/Recipes.yaml";
+    const char* shop = "PreCache/Default/PreCached_StoreFronts.yaml";
     const Slip slips[] = {
         {"an unknown field", hero, "m_GrummTransformRoot: Root", "m_JumpForse: 12\n        m_GrummTransformRoot: Root",
          "GrummController has no field 'm_JumpForse'; did you mean 'm_JumpForce'?"},
@@ -230,6 +233,56 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
         {"a truncated .glb", "Core/Models/Cut.glb", "", CutGlb(), "the header says"},
         {"a .glb whose JSON is broken", "Core/Models/Broken.glb", "", BrokenJsonGlb(),
          "its JSON cannot be read: end of map flow not found"},
+        {"a speed outside its range", hero, "m_GrummTransformRoot: Root",
+         "m_MinVelocity: -16\n        m_GrummTransformRoot: Root",
+         "GrummController.m_MinVelocity is -16, but must lie in 0.5 to 60"},
+        {"a lane width outside its range", hero, "m_ControlName: OnFoot\n",
+         "m_ControlName: OnFoot\n            m_LaneWidth: 0\n",
+         "ControlSettings.m_LaneWidth is 0, but must lie in 0.5 to 10", hero, "m_LaneWidth: 0"},
+        {"a negative mission target", missions, "{do: k_jump, count: 10, is: Short}",
+         "{do: k_jump, count: -10, is: Short}", "m_ScalingTarget[0] is -10, but must lie in 1 to 10000000"},
+        {"an ingredient of no quantity", recipes, "{Type: Core/Crafting/Minerals/MossyToadstool, Quantity: 1}",
+         "{Type: Core/Crafting/Minerals/MossyToadstool, Quantity: 0}",
+         "CraftableInstance.Quantity is 0, but must lie in 1 to 999"},
+        {"a power-up as an ingredient", recipes, "{Type: Core/Crafting/Minerals/MossyToadstool, Quantity: 1}",
+         "{Type: Core/Crafting/PowerUps/Magnet, Quantity: 1}",
+         "an ingredient is a mineral that the bench holds (type: GrummCraftable, as in Core/Crafting/Minerals), but "
+         "'Core/Crafting/PowerUps/Magnet' is a GrummCraftablePickup, which only a recipe makes"},
+        {"a negative price", shop, "Name: BoostStart_1, Costs: [{<<: *CoinPrice, Coins: 600}]",
+         "Name: BoostStart_1, Costs: [{<<: *CoinPrice, Coins: -600}]",
+         "item BoostStart_1.Costs[0].Coins is -600, but must lie in 0 to 10000000"},
+        {"a reward that takes away", shop, "Rewards: [{<<: *Coins, Coins: 1000}]",
+         "Rewards: [{<<: *Coins, Coins: -1000}]",
+         "item coinspack1.Rewards[0].Coins is -1000, but must lie in 1 to 10000000"},
+        {"a misspelt class of a price's anchor", shop, "StoreItems.CoinPackage}", "StoreItems.CoinPackag}",
+         "the game knows no record 'TessNetClient.GrummRumble2.StoreItems.CoinPackag'; did you mean "
+         "'TessNetClient.GrummRumble2.StoreItems.CoinPackage'?"},
+        {"a price among the rewards", shop, "Rewards: [{<<: *Coins, Coins: 1000}]",
+         "Rewards: [{<<: *CoinPrice, Coins: 1000}]",
+         "item coinspack1.Rewards[0]: a CoinPackage is a price, not a reward"},
+        {"no price", shop, "Name: coinspack1, MetaTag: ShopTab_Coins, Costs: [{<<: *GemPrice, Gems: 4}]",
+         "Name: coinspack1, MetaTag: ShopTab_Coins, Costs: []",
+         "item coinspack1 can be bought again and again, but has no price"},
+        {"a misspelt field of an item", shop, "Name: coinspack1, MetaTag: ShopTab_Coins, Costs:",
+         "Name: coinspack1, MetaTag: ShopTab_Coins, Cost:", "a StoreItem has no field 'Cost'; did you mean 'Costs'?"},
+        {"a wrong type in the catalogue", shop, "ItemId: 3001, Name: coinspack1, MetaTag: ShopTab_Coins,",
+         "ItemId: 3001, Name: coinspack1, MetaTag: ShopTab_Coins, IsDiscounted: yes,",
+         "item coinspack1.IsDiscounted: expected true or false, not 'yes'"},
+        {"a misspelt icon", "Core/_UI/Icons.svg", "<symbol id=\"Icon_coinspack1\"", "<symbol id=\"Icon_coinpack1\"",
+         "no atlas has a sprite 'Icon_coinspack1'", shop, "Name: coinspack1,"},
+        {"a text that is not UTF-8", "_Texts/de/Shop.yaml", "Currencies: \"Münzen & Juwelen\"",
+         "Currencies: \"M\xfc"
+         "nzen & Juwelen\"",
+         "this line is not UTF-8: the byte 0xfc at column 15 begins no character of it; save the file as UTF-8"},
+        {"a placeholder that English lacks", "_Texts/de/Shop.yaml", "IAP_Reward_Coins: \"{0} Münzen\"",
+         "IAP_Reward_Coins: \"Du hast {0} von {1}\"",
+         "IAP_Reward_Coins: this text has the placeholders {0} {1}, but English's"},
+        {"a placeholder left out", "_Texts/ru/Shop.yaml", "IAP_Reward_Coins: \"Монеты: {0}\"",
+         "IAP_Reward_Coins: \"Монеты:\"", "IAP_Reward_Coins: this text has no placeholders, but English's"},
+        {"a text that a language lacks", "_Texts/ja/Time.yaml", "Hour: \"{0}時間\"\n", "",
+         "ja lacks 1 of English's texts, which a player would see as \"MISSING TEXT\": 'Hour' (", "ja.yaml", "# "},
+        {"a text that English lacks", "_Texts/de/Shop.yaml", "IAP_Reward_Coins:", "IAP_Reward_Coinz:",
+         "English has no text 'IAP_Reward_Coinz', so this one is never shown; did you mean 'IAP_Reward_Coins'?"},
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.m_What);

@@ -1,6 +1,7 @@
 #include "pack/check/Check.h"
 
 #include "pack/check/Classes.h"
+#include "pack/check/Ranges.h"
 
 #include <fmt/format.h>
 
@@ -156,7 +157,8 @@ private:
             const std::string& key = value.Key();
             const auto field = type.m_Fields.find(key);
             if (field != type.m_Fields.end())
-                Check(field->second.m_Shape, field->second.m_Names, value, type.m_Name + "." + key);
+                Check(field->second.m_Shape, field->second.m_Names, value, type.m_Name + "." + key,
+                      field->second.m_Range);
             else if (key != "type")
                 FailAtKey(value, type.m_Name + " has no field '" + key + "'" + Suggest(key, FieldNames(type)));
         }
@@ -182,12 +184,18 @@ private:
         return type;
     }
 
-    void Check(const Node& shape, const std::string& names, const Node& value, const std::string& what)
+    // `range` holds the numbers in the value, alone or in lists and maps.
+    void Check(const Node& shape, const std::string& names, const Node& value, const std::string& what,
+               const Node& range = {})
     {
-        if (shape.IsScalar())
-            return CheckSimple(shape.Text(), names, value, what);
+        if (shape.IsScalar()) {
+            CheckSimple(shape.Text(), names, value, what);
+            if (const std::string outside = OutsideRange(range, value, what); !outside.empty())
+                Fail(value, outside);
+            return;
+        }
         if (const Node& inner = shape["optional"])
-            return value ? Check(inner, names, value, what) : void();
+            return value ? Check(inner, names, value, what, range) : void();
         if (const Node& layers = shape["layer"])
             return CheckLayer(layers, value, what);
         if (const Node& layers = shape["layers"])
@@ -223,14 +231,14 @@ private:
                 Fail(value,
                      fmt::format("{}: expected a list of {}, not of {}", what, size.Text(), value.Items().size()));
             for (size_t i = 0; i < value.Items().size(); ++i)
-                Check(inner, names, value.Items()[i], fmt::format("{}[{}]", what, i));
+                Check(inner, names, value.Items()[i], fmt::format("{}[{}]", what, i), range);
             return;
         }
         if (const Node& inner = shape["map"]) {
             if (!value.IsMap())
                 Fail(value, what + ": expected a map, not " + Shown(value));
             for (const Node& entry : value.Entries())
-                Check(inner, names, entry, what + "." + entry.Key());
+                Check(inner, names, entry, what + "." + entry.Key(), range);
         }
     }
 
@@ -459,7 +467,7 @@ private:
         if (type.m_Name.empty()) {
             type.m_Name = name;
             for (const Node& field : shape["fields"].Entries())
-                type.m_Fields[field.Key()] = {field.Required("shape"), field["names"].TextOr("")};
+                type.m_Fields[field.Key()] = {field.Required("shape"), field["names"].TextOr(""), field["range"]};
         }
         return &type;
     }

@@ -1,6 +1,7 @@
 #include "pack/source/Document.h"
 
 #include "pack/check/Classes.h"
+#include "pack/check/Texts.h"
 #include "pack/source/Parameters.h"
 #include "pack/source/Yaml.h"
 
@@ -95,8 +96,11 @@ private:
 
     const Node& Parsed(const Path& file, const Place& blame)
     {
-        if (!m_Parsed.contains(file))
-            m_Parsed[file] = ParseYaml(m_Job.Read(file, blame), file.string());
+        if (!m_Parsed.contains(file)) {
+            const std::string text = m_Job.Read(file, blame);
+            RequireUtf8(text, file.string());
+            m_Parsed[file] = ParseYaml(text, file.string());
+        }
         return m_Parsed[file];
     }
 
