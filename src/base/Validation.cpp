@@ -1,5 +1,6 @@
 #include "base/Validation.h"
 
+#include "engine/assets/MissingBehaviour.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -27,11 +28,6 @@ const ValidationException* ValidationException::InnerValidationException() const
     } catch (...) {
     }
     return nullptr;
-}
-
-DESCRIBE(MissingBehaviour)
-{
-    FIELD(m_ClassName);
 }
 
 namespace {

@@ -27,13 +27,6 @@ private:
     std::exception_ptr m_InnerException;
 };
 
-// Holds the place of a component whose class no longer exists, until somebody decides what becomes of it.
-class MissingBehaviour : public Component {
-    TYPE(MissingBehaviour, Component);
-
-    std::string m_ClassName;
-};
-
 // The checks that authored records have in common. They look at inactive objects too.
 namespace ValidationUtility {
 
@@ -47,7 +40,8 @@ public:
 
 // Throws when a renderer in or below the object has no mesh, or one without vertices.
 void CheckMissingMeshes(const Ref<ScenePart>& object);
-// Throws when a MissingBehaviour stands in or below the object.
+// Throws when an object in or below the object holds the slot of a component whose class the game lacks (the loader
+// leaves a MissingBehaviour there), naming each such object once.
 void CheckMissingBehaviours(const Ref<ScenePart>& object);
 // The root is no descendant of itself.
 bool IsTransformDescendant(const Ref<Transform>& root, const Ref<Transform>& target);

@@ -89,66 +89,73 @@ TEST_F(ContentTest, EveryPackedAssetLoadsAndIsValid)
     }
 }
 
+// Reasons that several classes share.
+constexpr std::string_view kEndlessState = "the endless controller, as it builds its track and each time it resets";
+constexpr std::string_view kBuilderPart = "the track builder and its pools, which the endless and boss controllers add";
+constexpr std::string_view kTrackView =
+    "the track builder's object pools, of the view that each kind of track object names (TrackObjectKinds)";
+constexpr std::string_view kDevelopersCheck =
+    "a developer's check, dropped into a scene while investigating, never placed in the game";
+constexpr std::string_view kLayerCompanion =
+    "the companion of a kind of track object (TrackObjectKinds) on a layer, while authoring in the editor; the layer "
+    "matrices strip any that a layer holds";
+
 // The components that no content places, and where each comes from instead. A class that is in neither the content
 // nor these lists is one that nothing uses.
 const std::map<std::string_view, std::string_view> kMadeByCode = {
-    {"EndlessTrackController", "the endless controller, when a run's track is first wanted"},
-    {"EndlessOverview", "the endless controller, when a run's track is first wanted"},
-    {"BossExitState", "the endless controller, when a run's track is first wanted"},
-    {"EndlessState", "the endless controller, when a run's track is first wanted"},
-    {"ThemeLoadState", "the endless controller, when a run's track is first wanted"},
-    {"ThemeSelectState", "the endless controller, when a run's track is first wanted"},
-    {"TrackBuilder", "the track builder and its pools, which the endless and boss controllers add"},
-    {"TrackNode", "the track builder and its pools, which the endless and boss controllers add"},
-    {"TrackNodeLayerMgr", "the track builder and its pools, which the endless and boss controllers add"},
-    {"TrackNodePool", "the track builder and its pools, which the endless and boss controllers add"},
-    {"ThemedLayerMatrices", "the track builder and its pools, which the endless and boss controllers add"},
-    {"TrackLayerMatrix", "the track builder and its pools, which the endless and boss controllers add"},
-    {"ObjectPoolGroup", "the track builder and its pools, which the endless and boss controllers add"},
-    {"PooledAssetProvider", "the track builder and its pools, which the endless and boss controllers add"},
-    {"TrackAssetPoolGroup", "the track builder and its pools, which the endless and boss controllers add"},
-    {"MeshDestroyer", "the track builder and its pools, which the endless and boss controllers add"},
-    {"BreakableObjectLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"SidePopperLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"LaneWalkerLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"TrainLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"TriggerObjectLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"RespawnTriggerLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"PlaceholderPickupLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"PickupPathLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"JumpPathLayerView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"BreakableObjectTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"LaneWalkerTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"SidePopperTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"TrainTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"JumpPathTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"PickupPathTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"PlaceholderPickupTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"TriggerObjectTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"RespawnTriggerTrackView", "a layer, for each object of the kind that its data names (TrackObjectKinds)"},
-    {"TessNetterManager", "the services, on an object of their own when first asked for"},
-    {"TessNetWWWSpool", "the services, on an object of their own when first asked for"},
-    {"TessNetAdManager", "the services, on an object of their own when first asked for"},
-    {"QWMediationProvider", "the services, on an object of their own when first asked for"},
-    {"AnalyticsManager", "the services, on an object of their own when first asked for"},
-    {"ADMReceiver", "the services, on an object of their own when first asked for"},
-    {"DatabasePlayerView", "the services, on an object of their own when first asked for"},
-    {"SpringMover", "the code that uses it: a list that springs back, a physics query that is recorded, a class that a "
-                    "loaded file names but the game lacks"},
-    {"CapsuleCastQuery", "the code that uses it: a list that springs back, a physics query that is recorded, a class "
-                         "that a loaded file names but the game lacks"},
-    {"MissingBehaviour", "the code that uses it: a list that springs back, a physics query that is recorded, a class "
-                         "that a loaded file names but the game lacks"},
+    {"EndlessTrackController", "the game controller, when it loads the track behind the loading screen"},
+    {"EndlessOverview", "the endless controller, beside itself as it is made"},
+    {"BossExitState", kEndlessState},
+    {"EndlessState", kEndlessState},
+    {"ThemeLoadState", kEndlessState},
+    {"ThemeSelectState", kEndlessState},
+    {"TrackBuilder", "the endless and boss controllers, as they build their tracks"},
+    {"TrackNode", kBuilderPart},
+    {"TrackNodeLayerMgr", kBuilderPart},
+    {"TrackNodePool", kBuilderPart},
+    {"ThemedLayerMatrices", kBuilderPart},
+    {"TrackLayerMatrix", kBuilderPart},
+    {"ObjectPoolGroup", kBuilderPart},
+    {"PooledAssetProvider", "the track builder and the boss, for the assets of their themes"},
+    {"TrackAssetPoolGroup", kBuilderPart},
+    {"BreakableObjectTrackView", kTrackView},
+    {"LaneWalkerTrackView", kTrackView},
+    {"SidePopperTrackView", kTrackView},
+    {"TrainTrackView", kTrackView},
+    {"JumpPathTrackView", kTrackView},
+    {"PickupPathTrackView", kTrackView},
+    {"PlaceholderPickupTrackView", kTrackView},
+    {"TriggerObjectTrackView", kTrackView},
+    {"RespawnTriggerTrackView", kTrackView},
+    {"TessNetterManager", "the back end's client, on an object of its own when first asked for"},
+    {"TessNetWWWSpool", "the back end's client, beside itself as it starts"},
+    {"TessNetAdManager", "the adverts service, on an object of its own on its first frame"},
+    {"QWMediationProvider", "the advert manager, on an object below it when a sector names the provider"},
+    {"DatabasePlayerView", "the theme manager, on an object below it for each theme that comes in a bundle"},
+    {"SpringMover", "a scroll view or a list, on the scroll view's object as it springs to rest"},
+    {"MissingBehaviour", "the loader, in the slot of a component whose class a loaded file names but the game lacks"},
 };
 
 const std::map<std::string_view, std::string_view> kDeveloperTools = {
-    {"SocialAPITest", "a developer's check, run from the console or a test, never placed in the game"},
-    {"InstantiateTester", "a developer's check, run from the console or a test, never placed in the game"},
-    {"PhysicsDebugger", "a developer's check, run from the console or a test, never placed in the game"},
-    {"FxMathTest", "a developer's check, run from the console or a test, never placed in the game"},
-    {"BakedSplineTests", "a developer's check, run from the console or a test, never placed in the game"},
-    {"TrackBuilderRangeTester", "a developer's check, run from the console or a test, never placed in the game"},
-    {"TextureCompositorTester", "a developer's check, run from the console or a test, never placed in the game"},
+    {"SocialAPITest", kDevelopersCheck},
+    {"InstantiateTester", kDevelopersCheck},
+    {"PhysicsDebugger", kDevelopersCheck},
+    {"CapsuleCastQuery", "the physics debugger's record of one capsule cast, which only that developer's check makes"},
+    {"FxMathTest", kDevelopersCheck},
+    {"BakedSplineTests", kDevelopersCheck},
+    {"TrackBuilderRangeTester", kDevelopersCheck},
+    {"TextureCompositorTester", kDevelopersCheck},
+    {"BreakableObjectLayerView", kLayerCompanion},
+    {"SidePopperLayerView", kLayerCompanion},
+    {"LaneWalkerLayerView", kLayerCompanion},
+    {"TrainLayerView", kLayerCompanion},
+    {"TriggerObjectLayerView", kLayerCompanion},
+    {"RespawnTriggerLayerView", kLayerCompanion},
+    {"PlaceholderPickupLayerView", kLayerCompanion},
+    {"PickupPathLayerView", kLayerCompanion},
+    {"JumpPathLayerView", kLayerCompanion},
+    {"MeshDestroyer",
+     "the owner of a mesh that an authoring aid bends or copies onto an object of its own, in the editor"},
     {"LayerDevelopmentHelper", "a developer's view of a layer or a composite, while authoring"},
     {"TrackLayerMetricVisualiser", "a developer's view of a layer or a composite, while authoring"},
     {"GrummTextureCompositeVisualiser", "a developer's view of a layer or a composite, while authoring"},
@@ -160,12 +167,15 @@ const std::map<std::string_view, std::string_view> kDeveloperTools = {
     {"DeformToSplineReference", "an authoring aid that fits splines and meshes to their neighbours, in the editor"},
     {"ProxyTemplate", "a marker that the authoring preview draws as the template it stands for"},
     {"DatabaseTempoaryHandle",
-     "an authoring handle that keeps a theme's separator database in view; nothing in the game "
-     "reads it"},
+     "an authoring handle that keeps a theme's separator database in view; nothing in the game reads it"},
 };
 
 // Described, and by their own description used by nothing in the game.
 const std::map<std::string_view, std::string_view> kUsedByNothing = {
+    {"AnalyticsManager", "the back end's own analytics channel, on an object of its own when it is started: nothing "
+                         "starts it, for the game's figures go through its metrics"},
+    {"ADMReceiver", "the receiver of a push-message bridge, on an object of its own when the bridge is started: "
+                    "nothing starts it, for it stands ready as a service"},
     {"ObstacleBase", "a base whose one notice does nothing, and from which no obstacle derives"},
     {"OneShotEffect",
      "an effect that ends its own object, which the checks of pooled objects and effects refuse: the game "

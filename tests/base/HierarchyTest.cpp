@@ -18,6 +18,7 @@ namespace grumm {
 namespace {
 
 using testing::HasSubstr;
+using testing::StrEq;
 using testing::ThrowsMessage;
 
 class Lamp : public Component, public IValidatable {
@@ -139,14 +140,16 @@ TEST_F(Models, ValidationNamesWhatIsMissing)
 {
     const Ref<SceneObject> model = MakeTemplate(R"(
 children:
-  Skin: {components: {SkinnedMeshRenderer: {}, MissingBehaviour: {}}}
-  Hat: {active: false, components: {MeshRenderer: {m_Mesh: {}}}}
+  Skin: {components: {SkinnedMeshRenderer: {}, Fur: {}, Fur#2: {}}}
+  Hat: {active: false, components: {MeshRenderer: {m_Mesh: {}}}, children: {Plume: {components: {Feather: {}}}}}
   Boot: {components: {MeshRenderer: {m_Mesh: {m_Shape: Cube}}}})",
                                                 "Mole");
+    ExpectErrors({"there is no class \"Fur\"", "there is no class \"Fur\"", "there is no class \"Feather\""});
     EXPECT_THAT([&] { ValidationUtility::CheckMissingMeshes(model); },
                 ThrowsMessage<ValidationException>(AllOf(HasSubstr("2 on model: Mole."), HasSubstr("\nHat, Skin, "))));
     EXPECT_THAT([&] { ValidationUtility::CheckMissingBehaviours(model); },
-                ThrowsMessage<ValidationException>(HasSubstr(" 000.Skin\n")));
+                ThrowsMessage<ValidationException>(StrEq("Missing behaviours: 2 on: Mole\n 000.Skin\n 001.Plume\n")));
+    EXPECT_NO_THROW(ValidationUtility::CheckMissingBehaviours(model->GetTransform().Find("Boot")));
 }
 
 TEST_F(Models, BoundsCoverTheChosenParts)

@@ -96,10 +96,10 @@ TEST_F(ResManTest, MistakesAreRaised)
 
 TEST_F(ResManTest, TheDebugChecksWarnOfMissingComponentsAndStillLoad)
 {
-    AddDocument(
-        "A/Gone",
-        "{components: {MissingBehaviour: {}}, children: {Whole: {}, Torn: {components: {MissingBehaviour: {}}}}}");
+    AddDocument("A/Gone",
+                "{components: {Moss: {}, Lichen: {}}, children: {Whole: {}, Torn: {components: {Moss: {}}}}}");
     EXPECT_TRUE(resources.LoadObjectWithTheme<SceneObject>("A", "Gone.json"));
+    ExpectErrors({"there is no class \"Moss\"", "there is no class \"Lichen\"", "there is no class \"Moss\""});
     EXPECT_FALSE(Logged("missing components"));
     ResMan checking(true);
     checking.LoadThemeIndex("A");

@@ -1,7 +1,7 @@
 #include "bundles/resman/ResMan.h"
 
-#include "base/Validation.h"
 #include "bundles/resman/ResourceAdapters.h"
+#include "engine/assets/MissingBehaviour.h"
 
 namespace grumm {
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/DocumentLoader.h"
 #include "engine/assets/Importer.h"
+#include "engine/assets/MissingBehaviour.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/math/MathFields.h"
@@ -141,12 +142,21 @@ private:
             Tolerating(m_Path, object.Path(), [&] {
                 const NumberedName name(key);
                 const Type* type = Type::Find(name.name);
-                if (!type)
-                    throw ContentError(Format("there is no class \"{0}\"", name.name));
                 Component* present = FindComponent(object, name);
+                if (!type) {
+                    if (!present)
+                        HoldSlot(object, name.name);
+                    throw ContentError(Format("there is no class \"{0}\"", name.name));
+                }
                 m_Authored.push_back({present ? present : object.AddComponent(*type).Get(), &fields});
             });
         }
+    }
+
+    // A class that the game lacks keeps its slot, empty, so that the checks of damaged content can count it.
+    static void HoldSlot(SceneObject& object, std::string_view className)
+    {
+        object.AddComponent<MissingBehaviour>()->SetClassName(std::string(className));
     }
 
     static SceneObject& ChildFor(SceneObject& parent, const NumberedName& key)

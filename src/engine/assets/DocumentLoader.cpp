@@ -1,5 +1,6 @@
 #include "engine/assets/DocumentLoader.h"
 
+#include "engine/assets/MissingBehaviour.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 
@@ -67,9 +68,12 @@ Transform* FindChild(const Transform& parent, const NumberedName& key)
 Component* FindComponent(const SceneObject& object, const NumberedName& key)
 {
     const Type* type = Type::Find(key.name);
+    const auto isNamed = [&](const Component& component) {
+        return type ? &component.GetType() == type : MissingBehaviour::HoldsSlotOf(component, key.name);
+    };
     int seen = 0;
     for (const std::unique_ptr<Component>& component : object.Components()) {
-        if (&component->GetType() == type && ++seen == key.number)
+        if (isNamed(*component) && ++seen == key.number)
             return component.get();
     }
     return nullptr;

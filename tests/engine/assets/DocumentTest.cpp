@@ -1,3 +1,4 @@
+#include "engine/assets/MissingBehaviour.h"
 #include "engine/assets/Scenes.h"
 #include "engine/render/Camera.h"
 #include "support/WorldTest.h"
@@ -192,6 +193,30 @@ TEST_F(DocumentTest, RangeProblemNamesTheFirstNumberOutsideItsRange)
     EXPECT_THROW(text.Within(0, 1), std::logic_error);
     Type::Field weight = *Chest::StaticType().FindField("m_Weight");
     EXPECT_THROW(weight.Within(2, 1), std::logic_error);
+}
+
+// Content from a newer game, or an artist's file, may name a class that this one lacks. Besides its error line, the
+// slot stays on its object, empty and under the name it was given, so that the checks of damaged content find it.
+TEST_F(DocumentTest, AClassThatTheGameLacksLeavesAnEmptySlot)
+{
+    AddDocument("Newer", "components: {Crate: {m_Size: 3}, Chest: {}, Crate#2: {}}");
+    AddDocument("Mended", "from: Newer\ncomponents: {Crate: {m_Size: 4}}");
+    const auto slots = [](const SceneObject& object) {
+        std::vector<std::string> names;
+        for (const Ref<MissingBehaviour>& slot : object.GetComponents<MissingBehaviour>())
+            names.push_back(slot->ClassName());
+        return names;
+    };
+
+    const Ref<SceneObject> newer = Resources::Load<SceneObject>("Newer");
+    ExpectErrors({"Newer: there is no class \"Crate\"; it is left out", "there is no class \"Crate\""});
+    EXPECT_TRUE(newer->GetComponent<Chest>());
+    EXPECT_THAT(slots(*newer), testing::ElementsAre("Crate", "Crate"));
+    EXPECT_THAT(slots(*Instantiate(newer)), testing::ElementsAre("Crate", "Crate"));
+
+    const Ref<SceneObject> mended = Resources::Load<SceneObject>("Mended");
+    ExpectErrors({"Mended: there is no class \"Crate\"; it is left out"});
+    EXPECT_THAT(slots(*mended), testing::ElementsAre("Crate", "Crate"));
 }
 
 TEST_F(DocumentTest, OnlyWhatNoRefNamesIsReleased)
