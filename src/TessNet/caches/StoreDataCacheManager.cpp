@@ -62,7 +62,8 @@ void StoreDataCacheManager::GetCachedStoreData(const Ref<BasicTessNetter>& sende
 
 void StoreDataCacheManager::InitialisedShippedVersionOfCache()
 {
-    std::ranges::for_each(kOldKeys, Prefs::Delete);
+    for (const std::string_view key : kOldKeys)
+        Prefs::Delete(key);
     const std::optional<Version> shipped = ShippedVersion();
     if (!shipped) {
         Log::Error("Could not load preCachedVersionFileContent - this should never happen");

@@ -1,6 +1,7 @@
 #include "metagame/revive/GemTutorial.h"
 
 #include "metagame/revive/SaveMeScreen.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 
 namespace grumm {
@@ -16,7 +17,7 @@ DESCRIBE(GemTutorial) {}
 
 bool GemTutorial::ShouldShowGemTutorial()
 {
-    return !User::Instance()->HasKey(kGems);
+    return !User::Instance()->Has(keys::kGems);
 }
 
 void GemTutorial::ShowMenu()
@@ -30,7 +31,7 @@ void GemTutorial::HideMenu()
     if (!IsScreenActive())
         return;
     Super::HideMenu();
-    User::Instance()->IncrementSettingCloud(kGems, kGift);
+    User::Instance()->Increment(keys::kGems, kGift);
     Time::SetScale(1);
     // A player who has just been given his first gems is given the whole countdown to spend one in, not what was left.
     SaveMeScreen::Instance()->ResetTime();

@@ -11,6 +11,7 @@
 #include "metagame/revive/SaveMeTile.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "presentation/music/MusicBehaviour.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/adverts/GrummAdverts.h"
 #include "services/config/GRR2GlobalConfig.h"
@@ -101,7 +102,7 @@ void SaveMeScreen::ChooseGemsPopup()
 
 bool SaveMeScreen::IsShortOfGems() const
 {
-    return User::Instance()->GetInt(kGems) < SaveMeCost;
+    return User::Instance()->Get(keys::kGems) < SaveMeCost;
 }
 
 void SaveMeScreen::ShowMenu_InvokeNextFrame()
@@ -200,7 +201,7 @@ void SaveMeScreen::SaveMeWithGems()
     if (!IsScreenActive())
         return;
     m_saveMeActive = false;
-    if (User::Instance()->DecrementSettingCloud(kGems, SaveMeCost) < 0) {
+    if (User::Instance()->Decrement(keys::kGems, SaveMeCost) < 0) {
         m_SelectedSaveMeGemsPopup->ShowMenu(SaveMeCost, this, {this, &SaveMeScreen::StoreReturnCallback}, m_SaveMeSale);
         return;
     }

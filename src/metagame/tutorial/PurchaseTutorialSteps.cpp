@@ -314,7 +314,7 @@ void PurchaseTutorial::ScrollToItem()
 
 void PurchaseTutorial::checkUpgradeTutorialCanContinue()
 {
-    if (User::Instance()->GetInt("Upgrade_Rocket", 0) != 0)
+    if (User::Instance()->Get(keys::kUpgradeLevel("Rocket")) != 0)
         FinishWithoutSteps();
 }
 

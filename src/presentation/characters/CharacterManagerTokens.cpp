@@ -49,7 +49,7 @@ void Unlock(const StoreItemPtr& item)
 
 int CharacterManager::GetCharacterTokens(std::string_view characterName) const
 {
-    return User::Instance()->GetInt(Format("Tokens_{0}", characterName.empty() ? CharacterName() : characterName));
+    return User::Instance()->Get(keys::kCharacterTokens(characterName.empty() ? CharacterName() : characterName));
 }
 
 std::vector<StoreItemPtr> CharacterManager::GetRemainingTokenUnlocksOrdered() const

@@ -44,7 +44,7 @@ ShopBase::Items OfferedItems(std::string_view frontName, ShopBase::Tags tags)
 // The next level to buy, or else the highest that the player has.
 StoreItemPtr UpgradeToShow(const StoreFrontPtr& front, const std::string& kind)
 {
-    for (int level = User::Instance()->GetInt(Format("Upgrade_{0}", kind)) + 1; level > 0; --level) {
+    for (int level = User::Instance()->Get(keys::kUpgradeLevel(kind)) + 1; level > 0; --level) {
         if (StoreItemPtr item = StoreManager::FindItemUpgrade(front, kind, level))
             return item;
     }

@@ -188,7 +188,7 @@ std::string StoreItemTile::BoostSummary() const
 
 int StoreItemTile::OwnedLevel() const
 {
-    return User::Instance()->GetInt(Format("Upgrade_{0}", m_StoreItem->Name));
+    return User::Instance()->Get(keys::kUpgradeLevel(m_StoreItem->Name));
 }
 
 StoreItemPtr StoreItemTile::NextUpgrade() const
