@@ -5,6 +5,7 @@
 #include "crafting/tutorial/CraftingTutorial.h"
 #include "debugconsole/Starwick.h"
 #include "metagame/tokens/TokenMgr.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "ui/screens/UI.h"
 

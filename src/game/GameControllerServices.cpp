@@ -20,7 +20,6 @@
 namespace grumm {
 
 namespace {
-constexpr std::string_view kTutorialKey = "TutorialComplete";
 
 constexpr double kSecondsBetweenRefreshes = 900;
 constexpr int kMemoryPage = 2;
@@ -45,7 +44,7 @@ void GameController::SetUpConsole()
     bundles.logHandler = std::make_shared<StarwickLogHandler>();
     bundles.SetLogMode(AssetBundleManager::LogMode::JustErrors);
 
-    const int megabytes = Prefs::GetInt(LandingSceneController::kPrefKey_PreAllocate);
+    const int megabytes = Prefs::Get(keys::kPreAllocatedMegabytes);
     Starwick::ApplicationData(kMemoryPage, Format("Pre-Allocated MB: {0}", megabytes));
 }
 

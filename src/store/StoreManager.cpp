@@ -20,9 +20,6 @@ using namespace StoreItems;
 using StoreItemExtensions::GetPrice;
 
 namespace {
-
-constexpr std::string_view kCoins = "Currency_Coins";
-constexpr std::string_view kGems = "Currency_Gems";
 // Their rewards are given only once.
 constexpr std::array kOwnedOnceIds{1000265, 1000135};
 

@@ -68,8 +68,8 @@ void CraftingTutorial::OnCreated()
 {
     Super::OnCreated();
     User& user = *User::Instance();
-    user.AddCloudKeyValidation({std::string(kCompleteKey), CloudPref::DataType::Boolean});
-    user.AddCloudKeyValidation({std::string(kProgressKey), CloudPref::DataType::Int32});
+    user.AddCloudKeyValidation(keys::kCraftingTutorialComplete);
+    user.AddCloudKeyValidation(keys::kCraftingTutorialProgress);
 }
 
 void CraftingTutorial::OnFirstFrame()

@@ -12,8 +12,6 @@ namespace {
 
 using ErrorReport = QueueConstructor::ErrorReport;
 using Mode = ThemeSelectState::Mode;
-
-constexpr std::string_view kThemeKey = "Endless.EndlessState.currentTheme.v2";
 constexpr int kNoLimit = EndlessTrackController::kNoLimit;
 constexpr int kTestLaneItemCount = 32;
 constexpr int kTestCriteriaCount = 60;

@@ -17,7 +17,6 @@
 namespace grumm {
 
 namespace {
-constexpr std::string_view kProgressKey = "DailyWord.Current.Progress";
 
 constexpr float kSecondsToWaitForServer = 30;
 constexpr int64_t kMillisecondsInADay = 86'400'000;

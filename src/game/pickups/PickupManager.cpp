@@ -6,6 +6,7 @@
 #include "game/GameController.h"
 #include "game/hero/GrummController.h"
 #include "game/hero/OutfitPowerManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "ui/screens/HUDEndlessPage.h"
 

@@ -42,11 +42,6 @@ DESCRIBE(ChallengeManager)
     METHOD(SaveChallengeCache);
 }
 
-std::string ChallengeManager::BestKey(int challengeId)
-{
-    return Format("{0}{1}", kBestKeyPrefix, challengeId);
-}
-
 bool ChallengeManager::IsActive(const ChallengeBasic& challenge)
 {
     const auto* event = dynamic_cast<const EventChallenge*>(&challenge);

@@ -33,8 +33,6 @@ public:
     ENUM(ChallengeGoalType, Score, Coins, Distance, Grind, Trains, Air, Boards, Powerup, Morwen, Pipes, Obstacles);
     ENUM(ChallengeRewardType, Gems, Coins, Skateboards, Boosts);
     ENUM(EventReward, Bronze, Silver, Gold);
-    static constexpr std::string_view kCacheKey = "Cache_EventChallenges";
-    static constexpr std::string_view kBestKeyPrefix = "Challenge_Best_";
     static constexpr std::string_view kDefaultPicture = "EventImages/EventImage_Trains";
 
     // An event challenge whose start is past and whose end is not; any other record never is.
@@ -98,7 +96,6 @@ private:
     void OnEventChallenges(TessNetRequest& request, Callback<const Challenges&> callback);
     void Merge(const Shared<ChallengeBasic>& fetched);
     static int RunResult(std::string_view goalType);
-    static std::string BestKey(int challengeId);
     static std::string GoalSummary(std::string_view goalType);
 
     Ref<AuthenticatedTessNetter> m_Sender;

@@ -7,8 +7,6 @@
 namespace grumm {
 
 namespace {
-
-constexpr std::string_view kGems = "Currency_Gems";
 constexpr int kGift = 5;
 
 }  // namespace

@@ -25,8 +25,6 @@
 namespace grumm {
 
 namespace {
-
-constexpr std::string_view kGems = "Currency_Gems";
 constexpr std::string_view kMetric = "Save Me";
 constexpr float kMidwaySeconds = 1;  // into the countdown
 constexpr float kVideoFadeSeconds = 0.5f;

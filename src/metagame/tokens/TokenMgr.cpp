@@ -1,6 +1,7 @@
 #include "metagame/tokens/TokenMgr.h"
 
 #include "engine/math/Random.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/metrics/MetricsManager.h"
 #include "store/StoreItemExtensions.h"

@@ -13,6 +13,7 @@
 #include "kits/widgets/scroll/CenterOnChild.h"
 #include "kits/widgets/scroll/ScrollView.h"
 #include "kits/widgets/scroll/SpringMover.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/StoreManager.h"

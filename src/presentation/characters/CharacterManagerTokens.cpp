@@ -1,5 +1,6 @@
 #include "metagame/badges/BadgeManager.h"
 #include "presentation/characters/CharacterManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/StoreManager.h"

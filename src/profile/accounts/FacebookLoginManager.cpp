@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "kits/widgets/display/Picture.h"
 #include "profile/accounts/ISocialNetwork.h"
+#include "profile/settings/SettingKeys.h"
 #include "ui/screens/UI.h"
 
 namespace grumm {
@@ -18,9 +19,6 @@ using namespace TessNetClient::Facebook::SignIn;
 namespace {
 
 constexpr std::string_view kNone = "none";
-constexpr std::string_view kUserIdKey = "FacebookUserId";
-constexpr std::string_view kNameKey = "FacebookName";
-constexpr std::string_view kPreviousUserIdKey = "PreviousFacebookUserId";
 constexpr std::string_view kGraphHttp = "http://graph.facebook.com/";
 constexpr std::string_view kGraphHttps = "https://graph.facebook.com/v4.0/";
 
@@ -103,7 +101,7 @@ bool FacebookLoginManager::IsInitialized()
 
 bool FacebookLoginManager::HasFacebookAccount()
 {
-    const std::string id = Prefs::GetString(kUserIdKey);
+    const std::string id = Prefs::Get(keys::kFacebookUserId);
     return !id.empty() && id != kNone;
 }
 
@@ -179,7 +177,7 @@ void FacebookLoginManager::FBLoginCallback(const std::optional<std::string>& err
         return CancelFacebookLogin();
     }
     Log::Info("[Facebook] Logged in to the social network; linking the account");
-    const std::string previous = Prefs::GetString(kPreviousUserIdKey, kNone);
+    const std::string previous = Prefs::Get(keys::kPreviousFacebookUserId);
     if (previous == kNone || previous == token->userId)
         return LoginToFacebookWithAuthToken(token->userId, token->token);
     if (!FacebookLoginPreviousAccountConflict.HasHandlers())
@@ -237,8 +235,8 @@ void FacebookLoginManager::CompleteFacebookLogin(ConnectFacebook& request,
         return;
     }
     Log::Info("[Facebook] Storing the account's details");
-    Prefs::SetString(kUserIdKey, request.UserId);
-    Prefs::SetString(kNameKey, reply->DisplayName);
+    Prefs::Set(keys::kFacebookUserId, request.UserId);
+    Prefs::Set(keys::kFacebookName, reply->DisplayName);
     Prefs::Save();
     Log::Info("[Facebook] The account's details are saved");
     facebookConnectedUserId = request.UserId;
@@ -279,7 +277,7 @@ void FacebookLoginManager::RestoreFacebookSession(Ref<AuthenticatedTessNetter> s
             self->RestoreFacebookSession(sender, completion);
         });
     }
-    std::string id = Prefs::GetString(kUserIdKey, kNone);
+    std::string id = Prefs::Get(keys::kFacebookUserId);
     const std::optional<ISocialNetwork::AccessToken> token = Network().CurrentAccessToken();
     if (Network().IsLoggedIn() && token) {
         if (id == kNone)
@@ -308,8 +306,8 @@ void FacebookLoginManager::DisconnectFacebook(Ref<AuthenticatedTessNetter> sende
             Log::Error("[Facebook] Failed to log out with error: " + answered.tessnetError->message);
         } else if (self) {
             Log::Info("[Facebook] Logged out successfully");
-            Prefs::SetString(kPreviousUserIdKey, self->facebookConnectedUserId);
-            Prefs::SetString(kUserIdKey, kNone);
+            Prefs::Set(keys::kPreviousFacebookUserId, self->facebookConnectedUserId);
+            Prefs::Set(keys::kFacebookUserId, std::string(kNone));
             Prefs::Save();
             self->facebookConnectedAuthToken.clear();
             self->facebookConnectedUserId.clear();

@@ -149,6 +149,7 @@ inline constexpr Setting<int> kDoubleCoinsLastDay{"DoubleCoinsPromoLastMenuDay",
 // Crafting, beside the crafting library's own.
 inline constexpr Setting<std::string> kNewRecipes{"NewRecipeAvailable", "", Kept::Cloud};
 inline constexpr Setting<bool> kCraftingTutorialComplete{"CraftingTutorialComplete", false, Kept::Cloud};
+inline constexpr Setting<int> kCraftingTutorialProgress{"Crafting_Tutorial_Progress", 0, Kept::Cloud};
 
 // Adverts.
 inline constexpr Setting<int> kDailyVideoCounter{"DailyVideoCounter", 0, Kept::Device};
@@ -181,5 +182,22 @@ inline constexpr Setting<bool> kSound{"Sound", true, Kept::Device};
 inline constexpr Setting<bool> kMusic{"Music", true, Kept::Device};
 // When a friend was last poked, by the friend's identifier.
 inline constexpr SettingFamily<int64_t> kLastPoke{"LastPoke-", 0, Kept::Device};
+
+// This device's own, in its store beside the profile's settings (`Prefs`).
+inline constexpr Setting<int> kAppRunCount{"APP_RUN_COUNT", 0, Kept::Device};
+inline constexpr Setting<int> kHasRatedApp{"HAS_RATED_APP", 0, Kept::Device};
+inline constexpr Setting<int> kPrivacyDone{"privacy_done", 0, Kept::Device};
+inline constexpr Setting<std::string> kGameLanguage{"GameLanguage", "", Kept::Device};
+inline constexpr Setting<std::string> kLocalNotifications{"com.quillwort.localnotifications.notifications", "",
+                                                          Kept::Device};
+inline constexpr Setting<std::string> kGameServiceAchievements{"GameServiceAchievements", "", Kept::Device};
+inline constexpr Setting<std::string> kGameServiceScores{"GameServiceScores", "", Kept::Device};
+inline constexpr Setting<std::string> kStandInAccount{"StandInSocialAccount", "miner", Kept::Device};
+inline constexpr Setting<std::string> kStandInUserId{"StandInSocialUserId", "", Kept::Device};
+inline constexpr Setting<std::string> kStandInToken{"StandInSocialToken", "", Kept::Device};
+inline constexpr Setting<std::string> kFacebookUserId{"FacebookUserId", "none", Kept::Device};
+inline constexpr Setting<std::string> kFacebookName{"FacebookName", "", Kept::Device};
+inline constexpr Setting<std::string> kPreviousFacebookUserId{"PreviousFacebookUserId", "none", Kept::Device};
+inline constexpr Setting<int> kPreAllocatedMegabytes{"PreAllocated.Megabytes", 0, Kept::Device};
 
 }  // namespace grumm::keys

@@ -33,13 +33,17 @@ public:
     {
         return Stored<T>(setting.m_Key);
     }
-    template <class T>
-    void Set(const Setting<T>& setting, const std::type_identity_t<T>& value)
+    // A number is written with exactly its declared type, which is the type that it is stored as.
+    template <class T, class V>
+    void Set(const Setting<T>& setting, const V& value)
     {
+        static_assert(std::is_same_v<V, T> || (std::is_same_v<T, std::string> && std::is_convertible_v<V, T>),
+                      "a setting is written with its declared type");
+        const SettingValue stored = T(value);
         if (setting.m_Kept == Kept::Cloud)
-            SetSettingCloud(setting.m_Key, value);
+            SetSettingCloud(setting.m_Key, stored);
         else
-            SetSetting(setting.m_Key, value);
+            SetSetting(setting.m_Key, stored);
     }
     // They return the new value. A decrement that would go below 0 returns -1 and writes nothing.
     int Increment(const Setting<int>& setting, int delta = 1);

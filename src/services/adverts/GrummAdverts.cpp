@@ -17,9 +17,6 @@ namespace grumm {
 
 namespace {
 
-constexpr std::string_view kDailyVideoCounter = "DailyVideoCounter";
-constexpr std::string_view kLastVideoDay = "LastVideoDay";
-
 int TierOf(PerformanceLevel level)
 {
     switch (level) {

@@ -391,7 +391,7 @@ void TessNetAdManager::_ResetTimeBasedData()
                 }
                 Log::Info("Clearing impression and cooldown data for sector: " + sector->sectorName());
                 settings.Set(keys::kAdvertImpressions(sector->sectorName()), 0);
-                settings.Set(keys::kAdvertCooldown(sector->sectorName()), 0);
+                settings.Set(keys::kAdvertCooldown(sector->sectorName()), int64_t{0});
             }
         }
     }

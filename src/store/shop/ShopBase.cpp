@@ -10,6 +10,7 @@
 #include "kits/widgets/scroll/CenterOnChild.h"
 #include "kits/widgets/scroll/ScrollCore.h"
 #include "metagame/tutorial/PurchaseTutorial.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/OrvixSDKHelper.h"

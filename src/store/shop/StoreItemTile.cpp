@@ -8,6 +8,7 @@
 #include "metagame/boxes/MysteryBoxManager.h"
 #include "metagame/signin/FacebookUpsell.h"
 #include "profile/accounts/GrummFacebookMgr.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/adverts/GrummAdverts.h"
 #include "services/localisation/LocalisationManager.h"

@@ -17,6 +17,7 @@
 #include "metagame/signin/FacebookReward.h"
 #include "presentation/camera/CameraBehaviours.h"
 #include "presentation/characters/CharacterManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/framework/BackKey.h"

@@ -2,6 +2,7 @@
 
 #include "crafting/GrummCraftablePickup.h"
 #include "game/pickups/PickupManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 
 namespace grumm {
