@@ -103,6 +103,8 @@ void GrummCraftingTable::OnDeactivated()
     StopWorkingSounds();
     m_TwitchRoutine = {};
     m_AttemptRoutine = {};
+    // A collection left half-way would keep the slots shrunk, and nothing could be dropped on them again.
+    RestoreSlotSizes();
     // Left in the middle of an attempt, the screen would keep its tabs locked for good.
     if (m_TabsLocked)
         LockTabs(false);
@@ -355,6 +357,7 @@ Routine GrummCraftingTable::CollectionSequence(Ref<CraftingRecipe> recipe, Callb
     for (const Ref<CraftableTileBase>& slot : m_Ingredients) {
         t = 0;
         if (const Ref<TweenScale> tween = slot ? slot->GetComponent<TweenScale>() : nullptr) {
+            tween->SetFactor(1);  // from full size, whatever it did last
             tween->PlayReverse();
             t = tween->Duration();
         }
@@ -366,6 +369,8 @@ Routine GrummCraftingTable::CollectionSequence(Ref<CraftingRecipe> recipe, Callb
     if (const Ref<SceneObject> model = reward ? GrummCraftingManager::LoadIngredientModel(*reward) : nullptr) {
         m_RewardObject = Instantiate(model, m_CraftedAnchor);
         Generic::ObjectLocalReset(m_RewardObject);
+        // Only the bench's own camera shows it, as it shows the minerals on the slots.
+        Generic::ForceLayer(m_RewardObject, m_CraftedAnchor->GetObject().Layer());
     } else {
         Log::Error("NULL REWARD", this);
     }
@@ -374,9 +379,22 @@ Routine GrummCraftingTable::CollectionSequence(Ref<CraftingRecipe> recipe, Callb
         if (slot)
             slot->ClearDisplay();
     }
+    RestoreSlotSizes();
     _SetTableState(TableState::Collect);
     co_yield Wait::Seconds(m_CollectTime - t);
     onComplete();
+}
+
+// A slot's box shrinks with it: left shrunk, a slot would take no drop for the rest of the game.
+void GrummCraftingTable::RestoreSlotSizes()
+{
+    for (const Ref<CraftableTileBase>& slot : m_Ingredients) {
+        if (const Ref<TweenScale> tween = slot ? slot->GetComponent<TweenScale>() : nullptr) {
+            tween->SetEnabled(false);
+            tween->SetFactor(1);
+            tween->Sample(1, true);
+        }
+    }
 }
 
 void GrummCraftingTable::ClearDisplay()

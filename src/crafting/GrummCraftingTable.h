@@ -54,6 +54,8 @@ private:
     Routine TwitchRoutine();
     Routine AttemptSequence();
     Routine CollectionSequence(Ref<Quillwort::Crafting::CraftingRecipe> recipe, Callback<> onComplete);
+    // Back to full size after the collection shrank them.
+    void RestoreSlotSizes();
     void ConfirmCraft();
     void CancelCraft();
     void FailCraft();

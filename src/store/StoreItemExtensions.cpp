@@ -3,6 +3,7 @@
 #include "base/performance/PerformanceDetector.h"
 #include "base/random/RandomUtils.h"
 #include "engine/core/Strings.h"
+#include "store/StoreIcons.h"
 #include "store/StoreManager.h"
 
 namespace grumm::StoreItemExtensions {
@@ -13,12 +14,7 @@ using StoreItems::ObjectTagRewardPackage;
 
 constexpr std::string_view kHidden = "Hidden";
 
-struct Icon {
-    std::string_view generated;
-    std::string_view sprite;
-};
-
-constexpr Icon kIcons[] = {
+constexpr StoreIcon kIcons[] = {
     {"Icon_DoubleCoins", "Icon_Graphic_DoubleCoins"},
     {"Icon_StarterPack", "Icon_Graphic_StarterPack"},
     {"Icon_CelebrityPack", "Icon_Graphic_CelebrityPack"},
@@ -173,7 +169,7 @@ std::string GetStoreNameId(const StoreItem& item)
 std::string GetSpriteName(const StoreItem& item)
 {
     const std::string generated = Format("Icon_{0}", GetResourceName(item.Name));
-    const Icon* icon = std::ranges::find(kIcons, generated, &Icon::generated);
+    const StoreIcon* icon = std::ranges::find(kIcons, generated, &StoreIcon::generated);
     return icon == std::end(kIcons) ? generated : std::string(icon->sprite);
 }
 
@@ -189,3 +185,8 @@ std::string GetThumbnailPath(const StoreItem& item)
 }
 
 }  // namespace grumm::StoreItemExtensions
+
+std::span<const grumm::StoreIcon> grumm::RenamedStoreIcons()
+{
+    return StoreItemExtensions::kIcons;
+}

@@ -1,3 +1,4 @@
+#include "game/hero/GrummController.h"
 #include "support/GameTest.h"
 
 namespace grumm {
@@ -53,12 +54,15 @@ TEST_P(SlipsInSceneTest, CostsOnlyItsField)
     StartRun();
     RunSeconds(3);
     EXPECT_EQ(Game().state(), State::Endless);
+    EXPECT_GT(GrummController::Instance()->Distance(), 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Slips, SlipsInSceneTest,
     testing::Values(Slip{"UnknownField", "m_GrummTransformRoot", "m_JumpForse", 12, "Grumm (GrummController)"},
                     Slip{"WrongType", "m_GrummTransformRoot", "m_JumpForce", "high", "Grumm (GrummController)"},
+                    Slip{"SpeedOutsideItsRange", "m_GrummTransformRoot", "m_MinVelocity", -16,
+                         "Grumm (GrummController)"},
                     Slip{"MissingClip", "m_SpinAudio", "m_SpinAudio", Json::Object({{"m_Clip", "Core/Audio/UI/Spn"}}),
                          "Wardrobe (Character)"}),
     [](const testing::TestParamInfo<Slip>& info) { return info.param.m_What; });

@@ -24,7 +24,8 @@ void PackedGame::Write(const std::string& source, std::string_view text)
 void PackedGame::Pack()
 {
     const fs::path packer = fs::canonical("/proc/self/exe").parent_path() / "../bin/grumm-pack";
-    const std::string command = Format("cd '{0}' && '{1}' content data >/dev/null", m_Folder.string(), packer.string());
+    const std::string command =
+        Format("cd '{0}' && '{1}' content data --no-classes >/dev/null", m_Folder.string(), packer.string());
     ASSERT_EQ(std::system(command.c_str()), 0);
 }
 

@@ -241,6 +241,53 @@ TEST_F(Workshop, ADropFillsThePlateItIsLetGoOverAndLeavesTheStripWhereItWas)
     }
 }
 
+// The collection shrinks the plates away with what they held; they come back whole for the next drop, even when the
+// workshop was left while they shrank.
+TEST_F(Workshop, ThePlatesTakeTheNextDropAfterACollection)
+{
+    const Ref<CraftingRecipe> recipe = TimedRecipe();
+    ASSERT_TRUE(recipe);
+    GrummCraftingTable& bench = *Page().CraftingDisplay();
+    const auto plate = [&](int slot) -> SceneObject& { return bench.Ingredients()[slot]->GetObject(); };
+    SavePending(*recipe, -60);
+    Page().ShowMenu(CraftingPage::Page::Crafting);
+    RunFrames(10);
+    ASSERT_NE(plate(0).GetTransform().LocalScale(), kOne) << "the collection did not begin";
+    Page().HideMenu();
+    RunFrames(2);
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(plate(slot).GetTransform().LocalScale(), kOne) << "slot " << slot << " was left shrunk";
+
+    Page().ShowMenu(CraftingPage::Page::Crafting);
+    RunSeconds(3);
+    Bench().CollectButtonCallback();
+    RunSeconds(1);
+    ASSERT_FALSE(Manager().NextPending());
+    const Ref<Craftable> shell = Manager().FindCraftable("SeaShell");
+    Manager().AddCraftableInventory(shell, 1);
+    GrummInventoryDisplay& strip = *Page().InventoryDisplay();
+    strip.CenterOnCraftable(shell, {});
+    RunSeconds(1.5f);
+    Drag(strip.GetTile(shell)->GetObject(), &plate(0));
+    RunSeconds(1);
+    const auto* placed = bench.Ingredients()[0]->Craftable();
+    EXPECT_TRUE(placed && placed->Type == shell);
+}
+
+TEST_F(Workshop, TheCraftedRewardRisesInSightOfTheBenchsCamera)
+{
+    const Ref<CraftingRecipe> recipe = TimedRecipe();
+    ASSERT_TRUE(recipe);
+    SavePending(*recipe, -60);
+    Page().ShowMenu(CraftingPage::Page::Crafting);
+    RunSeconds(1);
+    const Transform& crafted = *Page().CraftingDisplay()->GetTransform().Find("Crafted");
+    ASSERT_EQ(crafted.ChildCount(), 1);
+    const SceneObject& reward = crafted.Child(0).GetObject();
+    EXPECT_TRUE(reward.IsActiveInHierarchy());
+    EXPECT_TRUE(CutsceneManager::Instance()->CutsceneCamera()->SeesLayer(reward.Layer())) << "layer " << reward.Layer();
+}
+
 TEST_F(Workshop, TheNoticeOfAFinishedCraftShowsWhatItMade)
 {
     const Ref<CraftingRecipe> recipe = TimedRecipe();

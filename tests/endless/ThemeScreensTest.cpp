@@ -61,6 +61,39 @@ TEST_F(ThemeScreensTest, ABoughtThemeIsRunInAndReturnsAfterARestart)
     EXPECT_TRUE(Bottom().CurrentTheme().IsEqualTo(kLava));
 }
 
+TEST_F(ThemeScreensTest, OnceThePaidThemeIsInTheWayBackKeepsIt)
+{
+    struct Jump {
+        const char* tile;
+        Descriptor theme;
+        bool byKey;  // the back key, or else the close button
+    };
+    const Jump jumps[] = {{"Ember Mines/Available/Buy", kLava, true}, {"Mossy Woods/Available/Buy", kForest, false}};
+    BootPastTutorial();
+    Profile().SetSettingCloud("Currency_Coins", 500);
+    for (const Jump& jump : jumps) {
+        Tap("WorldsButton");
+        Tap(jump.tile);
+        Tap("ThemeLoading/Continue");
+        EXPECT_FALSE(World::Find("ThemeLoading/Close"));
+        ASSERT_TRUE(RunUntil([] { return bool(World::Find("ThemeLoading/Continue")); }, 60)) << jump.tile;
+        EXPECT_TRUE(World::Find("ThemeLoading/Close"));
+
+        if (jump.byKey)
+            Strike(Key::Escape);
+        else
+            Tap("ThemeLoading/Close");
+        RunSeconds(1);
+        EXPECT_FALSE(World::Find("ThemeLoading")) << jump.tile;
+        EXPECT_FALSE(World::Find("ThemeSelect"));
+        EXPECT_TRUE(World::Find("MainMenu"));
+        EXPECT_TRUE(Saved().IsEqualTo(jump.theme)) << jump.tile;
+    }
+    EXPECT_EQ(Profile().GetInt("Currency_Coins"), 0);
+    Reboot();
+    EXPECT_TRUE(Bottom().CurrentTheme().IsEqualTo(kForest));
+}
+
 TEST_F(ThemeScreensTest, WithoutTheCoinsNothingChanges)
 {
     BootPastTutorial();

@@ -2,6 +2,7 @@
 
 #include "pack/check/Check.h"
 #include "pack/check/Imports.h"
+#include "pack/check/Records.h"
 #include "pack/model/Glb.h"
 #include "pack/picture/Pictures.h"
 #include "pack/sound/Sound.h"
@@ -13,10 +14,18 @@
 namespace pack {
 namespace {
 
-void PassThrough(Job& job, const std::string&)
+// "from" may name a template or a model, which the packer looks for once all is packed.
+void MadeTemplate(Job& job, const std::string& name, const Place& place)
+{
+    job.Refer("made template", name, place);
+}
+
+void PassThrough(Job& job, const std::string& name)
 {
     std::string bytes = job.Read(job.SourceFile(), job.Where());
     CheckImported(job, bytes);
+    if (job.Source().ends_with(".glb") || job.Source().ends_with(".json"))
+        MadeTemplate(job, name, job.Where());
     job.Emit(job.Source(), std::move(bytes));
 }
 
@@ -25,7 +34,10 @@ void Skip(Job&, const std::string&) {}
 void ConvertData(Job& job, const Document& document)
 {
     Node body = document.m_Body;
+    if (IsTemplate(body))
+        MadeTemplate(job, document.m_Name, document.m_Place);
     CheckDocument(job, document.m_Name, body);
+    CheckRecords(job, document);
     job.Emit(document.m_Name + ".json", ToJson(body));
 }
 
@@ -33,6 +45,8 @@ template <Node (*build)(Job&, const Node&)>
 void ConvertTemplate(Job& job, const Document& document)
 {
     Node built = build(job, document.m_Body);
+    if (IsTemplate(built))
+        MadeTemplate(job, document.m_Name, document.m_Place);
     CheckDocument(job, document.m_Name, built);
     job.Emit(document.m_Name + ".json", ToJson(built));
 }
@@ -45,9 +59,22 @@ void ConvertLayer(Job& job, const Document& document)
     job.Refer("made layer", name.substr(std::min(name.find('/'), name.size() - 1) + 1) + ".json", document.m_Place);
 }
 
+// A model of nothing (no shape, node or bone) would stand in the game unseen, so it is refused where it was written.
 void ConvertModel(Job& job, const Document& document)
 {
-    job.Emit(document.m_Name + ".glb", EncodeGlb(BuildModel(job, document)));
+    Model model = BuildModel(job, document);
+    bool isEmpty = model.m_Root.m_Nodes.empty() && model.m_Skeleton.Bones().empty();
+    model.m_Root.ForEachTriangle([&](const Triangle&) { isEmpty = false; });
+    const bool isWholeFile = job.Source() == document.m_Name + ".shape.yaml";
+    if (isEmpty && isWholeFile && document.m_Body.Entries().empty())
+        throw SourceError(document.m_Place, "this file holds nothing: a model lists its shapes under 'parts', or "
+                                            "gives one model for each entry under 'files' (docs/models.md)");
+    if (isEmpty)
+        throw SourceError(document.m_Place, "the model " + document.m_Name +
+                                                " has no shapes: give it 'parts', or a shape such as 'box' "
+                                                "(docs/models.md)");
+    MadeTemplate(job, document.m_Name, document.m_Place);
+    job.Emit(document.m_Name + ".glb", EncodeGlb(model));
 }
 
 void ConvertSound(Job& job, const Document& document)
@@ -106,10 +133,16 @@ void Convert(Job& job)
     const std::string& source = job.Source();
     std::string endings;
     for (const Converter& converter : kConverters) {
-        if (source.ends_with(converter.m_Ending))
-            return converter.m_Convert(job, source.substr(0, source.size() - converter.m_Ending.size()));
-        endings.append(" ").append(converter.m_Ending);
+        if (!source.ends_with(converter.m_Ending))
+            continue;
+        converter.m_Convert(job, source.substr(0, source.size() - converter.m_Ending.size()));
+        // Else what it made before would be taken away as stale, without a word.
+        if (job.Outputs().empty() && converter.m_Convert != Skip)
+            throw SourceError(job.Where(), "this file makes nothing: give it its contents, or an entry under 'files'");
+        return;
     }
+    for (const Converter& converter : kConverters)
+        endings.append(" ").append(converter.m_Ending);
     throw SourceError(job.Where(), "expected a name that ends in one of:" + endings);
 }
 

@@ -28,7 +28,8 @@ Ledger Ledger::Load(const Path& file)
         else if (word == "refers" && entry) {
             Mention& reference = entry->m_Mentions.emplace_back();
             std::string file;
-            text >> std::quoted(reference.m_Name) >> std::quoted(file) >> reference.m_Place.m_Line;
+            text >> std::quoted(reference.m_Name) >> std::quoted(file) >> reference.m_Place.m_Line >>
+                std::quoted(reference.m_By);
             reference.m_Kind = path;
             reference.m_Place.m_File = std::make_shared<std::string>(file);
         } else
@@ -49,7 +50,7 @@ void Ledger::Save(const Path& file) const
         for (const Mention& reference : entry.m_Mentions)
             text << "  refers " << std::quoted(reference.m_Kind) << ' ' << std::quoted(reference.m_Name) << ' '
                  << std::quoted(reference.m_Place.m_File ? *reference.m_Place.m_File : "") << ' '
-                 << reference.m_Place.m_Line << '\n';
+                 << reference.m_Place.m_Line << ' ' << std::quoted(reference.m_By) << '\n';
     }
     WriteFile(file, text.str());
 }

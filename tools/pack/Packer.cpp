@@ -2,7 +2,9 @@
 
 #include "pack/Converters.h"
 #include "pack/Ledger.h"
+#include "pack/Staging.h"
 #include "pack/bundle/Bundles.h"
+#include "pack/check/Catalogue.h"
 #include "pack/check/Classes.h"
 #include "pack/check/References.h"
 
@@ -19,8 +21,6 @@ namespace fs = std::filesystem;
 
 // Stands in the ledger for the work that follows all sources.
 const std::string kAssembly = "(themes and bundles)";
-
-constexpr uint64_t kNeverCurrent = 1;  // no file has this stamp
 
 struct Task {
     Job m_Job;
@@ -74,7 +74,7 @@ class Packer {
 public:
     explicit Packer(const PackOptions& options)
         : m_Options(options), m_LedgerFile((options.m_Data / "").parent_path().string() + ".ledger"),
-          m_Before(Ledger::Load(m_LedgerFile))
+          m_Before(Ledger::Load(m_LedgerFile)), m_Staging(options.m_Data)
     {
     }
 
@@ -96,11 +96,17 @@ public:
         // What a failed source would have made is missing, so its mistakes are mended first. The references are found
         // by the checks against the descriptions, so a data folder is packed with them always or never.
         if (m_Report.m_Errors.empty() && !m_Options.m_Classes.empty()) {
-            for (std::string& error : FindMissingReferences(m_After, m_Options.m_Data, m_PartsFolder))
+            const auto locate = [&](const std::string& place) { return m_Staging.Locate(place); };
+            for (std::string& error : FindMissingReferences(m_After, locate, m_PartsFolder))
+                m_Report.m_Errors.push_back(std::move(error));
+            const std::shared_ptr<const Classes> classes = Classes::Load(m_Options.m_Classes);
+            for (std::string& error : FindWrongIngredients(m_After, locate, *classes))
                 m_Report.m_Errors.push_back(std::move(error));
         }
-        RemoveStaleOutputs();
-        m_After.Save(m_LedgerFile);
+        if (m_Report.m_Errors.empty())
+            Accept();
+        else
+            Refuse();
         return m_Report;
     }
 
@@ -151,7 +157,7 @@ private:
         const Path marker = m_Options.m_Content / Layout::ThemeMarkerOf(job.Source());
         entry.m_Inputs[marker.string()] = StampOf(marker);
         for (const auto& [output, bytes] : job.Outputs())
-            WriteFile(m_Options.m_Data / entry.m_Outputs.emplace_back(PlaceOf(job, output)), bytes);
+            m_Staging.Write(entry.m_Outputs.emplace_back(PlaceOf(job, output)), bytes);
         Record(job.Source(), entry);
         m_Report.m_Packed += job.Source() != kAssembly;
     }
@@ -173,20 +179,40 @@ private:
 
         std::map<std::string, Path> packed;
         for (const std::string& place : OutputsOf(m_After))
-            packed[place.substr(place.starts_with(m_PartsFolder) ? m_PartsFolder.size() : 0)] =
-                m_Options.m_Data / place;
+            packed[place.substr(place.starts_with(m_PartsFolder) ? m_PartsFolder.size() : 0)] = m_Staging.Locate(place);
         Task task{Job(Roots(), kAssembly)};
         RunTask(task, [&](Job& job) { AssembleBundles(job, m_Layout, packed); });
         Commit(task);
     }
 
-    // The entry is left out of date, so that the error is told again until it is mended.
+    // The rest of the pack goes on with what the source made last, so that as many mistakes as can be are told at once.
     void KeepLastGood(const Task& task)
     {
-        const Job& job = task.m_Job;
         m_Report.m_Errors.push_back(task.m_Error);
-        m_After.m_Entries[job.Source()] = {{{job.SourceFile().string(), kNeverCurrent}},
-                                           m_Before.m_Entries[job.Source()].m_Outputs};
+        if (const auto known = m_Before.m_Entries.find(task.m_Job.Source()); known != m_Before.m_Entries.end())
+            Record(known->first, known->second);
+    }
+
+    // Only a wholly accepted pack reaches the data and the ledger.
+    void Accept()
+    {
+        for (auto& [source, entry] : m_After.m_Entries) {
+            std::map<std::string, uint64_t> inputs;
+            for (const auto& [input, stamp] : entry.m_Inputs)
+                inputs.emplace(m_Staging.Published(input).string(), stamp);
+            entry.m_Inputs = std::move(inputs);
+        }
+        m_Staging.Publish();
+        RemoveStaleOutputs();
+        m_After.Save(m_LedgerFile);
+    }
+
+    // The ledger stays as it was, so that each source that the refused pack redid is redone by the next, and the
+    // mistakes are told until they are mended.
+    void Refuse()
+    {
+        m_Staging.Discard();
+        m_Report.m_Packed = 0;
     }
 
     void Record(const std::string& source, const Ledger::Entry& entry)
@@ -223,6 +249,7 @@ private:
     Layout m_Layout;
     Ledger m_Before;
     Ledger m_After;
+    Staging m_Staging;
     std::map<std::string, std::string> m_Makers;  // the source of each output that is up to date
     PackReport m_Report;
 };

@@ -238,7 +238,8 @@ std::string DescribeCommands()
     std::string text = "Commands, one a line. The game starts with the first that needs it.\n";
     for (const Command& command : kCommands)
         text += fmt::format(kRow, command.name, command.arguments, command.help);
-    return text + fmt::format(kRow, "include", "FILE", "play a script that lies beside this one");
+    return text + fmt::format(kRow, "include", "FILE NAME=VALUE...",
+                              "play a script that lies beside this one, where $NAME stands for VALUE");
 }
 
 }  // namespace grumm::sim

@@ -10,7 +10,7 @@ DESCRIBE(Craftable)
 DESCRIBE(CraftableInstance)
 {
     FIELD(Type);
-    FIELD(Quantity);
+    FIELD(Quantity).Within(1, 999);
     FIELD(Hidden);
 }
 

@@ -10,7 +10,7 @@ DESCRIBE(CraftingRecipe)
     FIELD(Ingredients);
     FIELD(Rewards);
     FIELD(OrderImportant);
-    FIELD(CraftingTimeSeconds);
+    FIELD(CraftingTimeSeconds).Within(0, 7 * 24 * 3600);
 }
 
 bool CraftingRecipe::IsValid() const

@@ -16,7 +16,8 @@
         ::engine::Description<Class>::Register();                                                                      \
     void Class::DescribeType([[maybe_unused]] ::engine::Description<Class>& description)
 
-// A member that is authored under its own name, copied with its object and shown by the inspector.
+// A member that is authored under its own name, copied with its object and shown by the inspector. A number, or a list
+// of numbers, may be held to a range: FIELD(m_Speed).Within(0, 360).
 #define FIELD(member) description.template AddField<&Self::member>(#member)
 
 // The same for a text field that names something the packer can look for: NAMED_FIELD(m_Id, "text"). Type::Field
@@ -45,6 +46,9 @@ inline constexpr Type::Codec kCodec{
     [](const void* value, RefMapper& mapper) { VisitField(*static_cast<const T*>(value), mapper); },
     [](const void* value) { return InspectField(*static_cast<const T*>(value)); },
     []() { return ShapeOf<T>(); },
+    [](const void* value, const Type::Range* range, std::string_view what) {
+        return RangeProblemOf(*static_cast<const T*>(value), range, what);
+    },
 };
 
 template <class Method>
@@ -97,14 +101,15 @@ public:
     static bool Register() { return std::is_base_of_v<Record, T> && Type::Register(T::StaticType()); }
 
     template <auto member>
-    void AddField(std::string_view name, std::string_view names = {})
+    Type::Field& AddField(std::string_view name, std::string_view names = {})
     {
         using Root = std::conditional_t<std::is_base_of_v<Record, T>, Record, T>;
         using Member = std::remove_reference_t<decltype(std::declval<T&>().*member)>;
         const auto address = [](void* instance) -> void* {
             return &(static_cast<T*>(static_cast<Root*>(instance))->*member);
         };
-        m_Type.m_Fields.push_back({name, address, &detail::kCodec<Member>, names});
+        return m_Type.m_Fields.emplace_back(
+            Type::Field{name, address, &detail::kCodec<Member>, names, {}, detail::kHoldsNumbers<Member>});
     }
 
     template <auto method>

@@ -61,6 +61,21 @@ std::unique_ptr<Record> detail::CopyRecord(const Record& source, RefMapper& mapp
     return copy;
 }
 
+std::string detail::IndexedPlace(std::string_view what, size_t i)
+{
+    return fmt::format("{}[{}]", what, i);
+}
+
+Json AboutField(const Type::Field& field)
+{
+    Json about = Json::Object({{"shape", field.codec->shape()}});
+    if (!field.names.empty())
+        about.Set("names", field.names);
+    if (field.range)
+        about.Set("range", Json::Array({field.range->min, field.range->max}));
+    return about;
+}
+
 void FieldTraits<std::string>::Load(std::string& value, const Json& source, Loader&)
 {
     // YAML reads a bare 100 as a number, even where a label's text is meant.

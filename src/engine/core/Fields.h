@@ -82,6 +82,20 @@ Json ShapeOf()
         return "any";
 }
 
+// The first number in `value` that lies outside `range` (its field's), or outside the ranges of the fields of a record
+// that it holds: said as Type::Range::Problem says it, from `what`. Empty when there is none.
+template <class T>
+std::string RangeProblemOf(const T& value, const Type::Range* range, std::string_view what)
+{
+    if constexpr (requires { FieldTraits<T>::RangeProblem(value, range, what); })
+        return FieldTraits<T>::RangeProblem(value, range, what);
+    else
+        return {};
+}
+
+// What the packer is told of a field: {"shape", "names" when it names something, "range": [min, max] when it has one}.
+Json AboutField(const Type::Field& field);
+
 // Reads a value that stands alone.
 template <class T>
 T LoadValue(const Json& source, Loader& loader)
@@ -98,6 +112,30 @@ int32_t LoadEnum(const EnumNames& names, const Json& source);
 const Type& AuthoredType(const Json& source, const Type& base);
 std::unique_ptr<Record> LoadRecord(const Type& base, const Json& source, Loader& loader);
 std::unique_ptr<Record> CopyRecord(const Record& source, RefMapper& mapper);
+// "what[i]".
+std::string IndexedPlace(std::string_view what, size_t i);
+
+// Whether a field of type T may be given a range: it holds numbers, alone or in lists, arrays, optionals or maps.
+template <class T>
+struct HoldsNumbers : std::bool_constant<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>> {
+};
+template <class T>
+struct HoldsNumbers<std::vector<T>> : HoldsNumbers<T> {
+};
+template <class T, size_t N>
+struct HoldsNumbers<std::array<T, N>> : HoldsNumbers<T> {
+};
+template <class T>
+struct HoldsNumbers<std::optional<T>> : HoldsNumbers<T> {
+};
+template <class T>
+requires requires
+{
+    typename T::mapped_type;
+}
+struct HoldsNumbers<T> : HoldsNumbers<typename T::mapped_type> {};
+template <class T>
+inline constexpr bool kHoldsNumbers = HoldsNumbers<T>::value;
 
 template <class T>
 concept DescribedValue = std::is_same_v<typename T::Self, T>;
@@ -127,6 +165,15 @@ struct FieldTraits<T> {
     }
     static Json Inspect(T value) { return value; }
     static Json Shape() { return std::is_same_v<T, bool> ? "bool" : std::is_integral_v<T> ? "integer" : "number"; }
+    // A float is held to the range as a float, so that 0.1f lies within [0, 0.1].
+    static std::string RangeProblem(T value, const Type::Range* range, std::string_view what)
+    {
+        const bool holds = !range || (std::is_floating_point_v<T> ? value >= T(range->min) && value <= T(range->max)
+                                                                  : range->Holds(double(value)));
+        if (holds)
+            return {};
+        return std::is_same_v<T, float> ? range->Problem(what, float(value)) : range->Problem(what, double(value));
+    }
 };
 
 template <>
@@ -221,6 +268,10 @@ struct FieldTraits<T> {
     }
     static void Visit(const T& value, RefMapper& mapper) { T::StaticType().VisitFields(Instance(value), mapper); }
     static Json Inspect(const T& value) { return T::StaticType().InspectFields(Instance(value)); }
+    static std::string RangeProblem(const T& value, const Type::Range*, std::string_view what)
+    {
+        return T::StaticType().RangeProblem(Instance(value), what);
+    }
     // Its fields are given too, since a plain struct's description is found by no name. A struct that holds itself is
     // given by its name alone inside.
     static Json Shape()
@@ -232,7 +283,7 @@ struct FieldTraits<T> {
         s_IsInside = true;
         Json fields = Json::Object();
         for (const Type::Field& field : T::StaticType().Fields())
-            fields.Set(field.name, Json::Object({{"shape", field.codec->shape()}, {"names", field.names}}));
+            fields.Set(field.name, AboutField(field));
         s_IsInside = false;
         shape.Set("fields", std::move(fields));
         return shape;
@@ -270,6 +321,11 @@ struct FieldTraits<Pointer> {
         const Record* record = value.get();
         return record ? record->GetType().InspectFields(record) : Json();
     }
+    static std::string RangeProblem(const Pointer& value, const Type::Range*, std::string_view what)
+    {
+        const Record* record = value.get();
+        return record ? record->GetType().RangeProblem(record, what) : std::string();
+    }
     static Json Shape() { return Json::Object({{"records", T::StaticType().Name()}}); }
 
 private:
@@ -300,6 +356,10 @@ struct FieldTraits<std::optional<T>> {
             VisitField(*value, mapper);
     }
     static Json Inspect(const std::optional<T>& value) { return value ? InspectField(*value) : Json(); }
+    static std::string RangeProblem(const std::optional<T>& value, const Type::Range* range, std::string_view what)
+    {
+        return value ? RangeProblemOf(*value, range, what) : std::string();
+    }
     static Json Shape() { return Json::Object({{"optional", ShapeOf<T>()}}); }
 };
 
@@ -336,6 +396,14 @@ struct ListTraits {
         for (const auto& element : list)
             elements.Append(InspectField<T>(element));
         return elements;
+    }
+    static std::string RangeProblem(const List& list, const Type::Range* range, std::string_view what)
+    {
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (std::string problem = RangeProblemOf<T>(list[i], range, IndexedPlace(what, i)); !problem.empty())
+                return problem;
+        }
+        return {};
     }
     static Json Shape()
     {
@@ -391,6 +459,15 @@ struct FieldTraits<Map> {
         for (const auto& [key, value] : map)
             entries.Set(InspectField(key).AsString(), InspectField(value));
         return entries;
+    }
+    static std::string RangeProblem(const Map& map, const Type::Range* range, std::string_view what)
+    {
+        for (const auto& [key, value] : map) {
+            const std::string place = std::string(what) + "." + InspectField(key).AsString();
+            if (std::string problem = RangeProblemOf(value, range, place); !problem.empty())
+                return problem;
+        }
+        return {};
     }
     static Json Shape() { return Json::Object({{"map", ShapeOf<typename Map::mapped_type>()}}); }
 

@@ -33,9 +33,47 @@ const void* AddressOf(const Type::Field& field, const void* instance)
     return field.address(const_cast<void*>(instance));
 }
 
+std::string Join(std::string_view what, std::string_view name)
+{
+    return what.empty() ? std::string(name) : fmt::format("{}.{}", what, name);
+}
+
+// Authored data holds a field's numbers as they stand, or in lists and maps.
+void CheckNumbers(const Json& value, const Type::Range& range, const std::string& what)
+{
+    if (value.IsNumber() && !range.Holds(value.AsNumber()))
+        throw ContentError(range.Problem(what, value.AsNumber()));
+    if (value.IsArray()) {
+        for (size_t i = 0; i < value.AsArray().size(); ++i)
+            CheckNumbers(value.AsArray()[i], range, fmt::format("{}[{}]", what, i));
+    }
+    if (value.IsObject()) {
+        for (const Json::Member& member : value.AsObject())
+            CheckNumbers(member.second, range, Join(what, member.first));
+    }
+}
+
 }  // namespace
 
 DESCRIBE(Record) {}
+
+std::string Type::Range::Problem(std::string_view what, double value) const
+{
+    return fmt::format("{} is {}, but must lie in {} to {}", what, value, min, max);
+}
+
+std::string Type::Range::Problem(std::string_view what, float value) const
+{
+    return fmt::format("{} is {}, but must lie in {} to {}", what, value, min, max);
+}
+
+Type::Field& Type::Field::Within(double low, double high)
+{
+    if (!holdsNumbers || !(low <= high))
+        throw std::logic_error(fmt::format("{} cannot hold only the numbers from {} to {}", name, low, high));
+    range = Range{low, high};
+    return *this;
+}
 
 Type::Type(std::string_view name, const std::type_info& info, const Type* base)
     : m_Name(name), m_QualifiedName(NameOf(info)), m_Base(base)
@@ -94,7 +132,10 @@ void Type::LoadFields(void* instance, const Json& source, Loader& loader) const
     if (source.IsNull())
         return;
     for (const Json::Member& member : source.AsObject()) {
-        if (const Field* field = FindField(member.first))
+        const Field* field = FindField(member.first);
+        if (field && field->range)
+            CheckNumbers(member.second, *field->range, member.first);
+        if (field)
             Within(member.first, [&] { field->codec->load(field->address(instance), member.second, loader); });
         else if (member.first != "type")
             throw ContentError(fmt::format("{} has no field \"{}\"", m_Name, member.first));
@@ -119,6 +160,22 @@ Json Type::InspectFields(const void* instance) const
     for (const Field& field : m_Fields)
         values.Set(field.name, field.codec->inspect(AddressOf(field, instance)));
     return values;
+}
+
+std::string Type::RangeProblem(const void* instance, std::string_view what) const
+{
+    for (const Field& field : m_Fields) {
+        const Range* range = field.range ? &*field.range : nullptr;
+        if (std::string problem = field.codec->rangeProblem(AddressOf(field, instance), range, Join(what, field.name));
+            !problem.empty())
+            return problem;
+    }
+    return {};
+}
+
+std::string RangeProblem(const Record& record)
+{
+    return record.GetType().RangeProblem(&record, record.GetType().Name());
 }
 
 void detail::CheckArgumentCount(size_t given, size_t expected)

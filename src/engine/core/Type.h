@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,17 @@ class Description;
 // by name and inspection.
 class Type {
 public:
+    // The numbers that a field may hold, both ends included.
+    struct Range {
+        double min;
+        double max;
+
+        bool Holds(double value) const { return value >= min && value <= max; }
+        // "what is value, but must lie in min to max". A float is shown as the decimal that it prints as.
+        std::string Problem(std::string_view what, double value) const;
+        std::string Problem(std::string_view what, float value) const;
+    };
+
     // How the values of one C++ type are handled.
     struct Codec {
         void (*load)(void* value, const Json& source, Loader& loader);
@@ -50,6 +62,9 @@ public:
         Json (*inspect)(const void* value);
         // What an authored value must look like, for the packer's checks (engine/core/Fields.h, ShapeOf).
         Json (*shape)();
+        // The first number in the value, or in the records it holds, that lies outside its field's range, said as
+        // "what.m_X[2] is -5, but must lie in 1 to 10"; empty when there is none. `range` is that of the field itself.
+        std::string (*rangeProblem)(const void* value, const Range* range, std::string_view what);
     };
 
     // An `instance` is the address of a plain struct, or of the Record part of anything else.
@@ -60,6 +75,14 @@ public:
         // What a text in the field names, for the packer's checks: "text" (an id of the language tables), "sprite" (a
         // picture of an atlas), "themed" (a themed path), "layer" (a themed path of a track layer), or empty.
         std::string_view names = {};
+        // Set by Within: the numbers that the field may hold. A list, an array or a map holds each of its numbers to
+        // it; a described struct or record in the field has ranges of its own fields instead.
+        std::optional<Range> range = {};
+        bool holdsNumbers = false;  // whether it may have a range: a number, or a list or map of numbers
+
+        // FIELD(m_MinVelocity).Within(0.5f, 60). Authored data outside the range is refused by the packer, and the
+        // game's loading leaves such a field as it was (LoadFields throws).
+        Field& Within(double min, double max);
     };
 
     struct Method {
@@ -100,12 +123,16 @@ public:
     // Throws for a class that is abstract or has no default constructor.
     std::unique_ptr<Record> Create() const;
 
-    // Sets the fields that the map `source` names. A key that is no field throws, but for the key "type".
+    // Sets the fields that the map `source` names. A key that is no field throws, but for the key "type", and so does
+    // a number outside its field's range, which leaves that field as it was.
     void LoadFields(void* instance, const Json& source, Loader& loader) const;
     void CopyFields(void* instance, const void* source, RefMapper& mapper) const;
     // Shows `mapper` every live reference in the fields.
     void VisitFields(const void* instance, RefMapper& mapper) const;
     Json InspectFields(const void* instance) const;
+    // The first field, of this class or of a record that a field holds, whose value lies outside its range, said as
+    // Range::Problem says it with the path from `what`; empty when every one lies within.
+    std::string RangeProblem(const void* instance, std::string_view what) const;
 
 private:
     template <class T>
@@ -145,6 +172,11 @@ public:
 private:
     static void DescribeType(Description<Record>&);
 };
+
+// Where a record that came from elsewhere, such as the back end, breaks its class's ranges: empty when every number,
+// in nested records and lists too, lies within the range of its field. The same rule the packer and the game's
+// loading hold authored data to.
+std::string RangeProblem(const Record& record);
 
 // `record` as a T, or null when it is none. T may be an interface.
 template <class T>

@@ -10,13 +10,14 @@ namespace grumm {
 
 DESCRIBE(GrummController)
 {
-    FIELD(m_Mass);
-    FIELD(m_Gravity);
-    FIELD(m_StartVelocity);
-    FIELD(m_MinVelocity);
-    FIELD(m_MaxVelocity);
-    FIELD(m_Acceleration);
-    FIELD(m_Deceleration);
+    // Metres and seconds: the ranges in which a run still plays.
+    FIELD(m_Mass).Within(0.1f, 100);
+    FIELD(m_Gravity).Within(0.1f, 100);
+    FIELD(m_StartVelocity).Within(0, 60);
+    FIELD(m_MinVelocity).Within(0.5f, 60);
+    FIELD(m_MaxVelocity).Within(0.5f, 60);
+    FIELD(m_Acceleration).Within(0.01f, 100);
+    FIELD(m_Deceleration).Within(0.01f, 100);
     FIELD(m_ControlSettings);
     FIELD(m_DebugTopSpeed);
     FIELD(m_DebugAdvance);
@@ -30,7 +31,7 @@ DESCRIBE(GrummController)
     FIELD(m_CoinJumpCameraArc);
     FIELD(m_CoinJumpHeight);
     FIELD(m_SkyCoins_Height);
-    FIELD(m_maxScoreMultiplier);
+    FIELD(m_maxScoreMultiplier).Within(1, 100);
 
     FIELD(m_GrummCollisionTransform);
     FIELD(m_GrummTransformTeleport);
@@ -59,32 +60,32 @@ DESCRIBE(GrummController)
     FIELD(m_AudioRevive);
     FIELD(m_AudioSaucepanHit);
 
-    FIELD(m_BossReturnVelocity);
-    FIELD(m_RocketBoostSpeed);
-    FIELD(m_AccelerationBoost);
-    FIELD(m_DecelerationBoost);
-    FIELD(m_BoostStartVelocity);
-    FIELD(m_BoostStartPeakVelocity);
-    FIELD(m_BoostStartBaseVelocity);
-    FIELD(m_BoostStartAcceleration);
-    FIELD(m_BoostStartDeceleration);
-    FIELD(m_BoostStartDistanceMultiplier);
+    FIELD(m_BossReturnVelocity).Within(0.5f, 60);
+    FIELD(m_RocketBoostSpeed).Within(0.5f, 100);
+    FIELD(m_AccelerationBoost).Within(0.01f, 200);
+    FIELD(m_DecelerationBoost).Within(0.01f, 200);
+    FIELD(m_BoostStartVelocity).Within(0, 100);
+    FIELD(m_BoostStartPeakVelocity).Within(0.5f, 100);
+    FIELD(m_BoostStartBaseVelocity).Within(0.5f, 100);
+    FIELD(m_BoostStartAcceleration).Within(0.01f, 200);
+    FIELD(m_BoostStartDeceleration).Within(0.01f, 200);
+    FIELD(m_BoostStartDistanceMultiplier).Within(0, 100);
     FIELD(m_DebugVelocityOverride);
-    FIELD(m_DistanceScoreMultiplier);
+    FIELD(m_DistanceScoreMultiplier).Within(0, 100);
     FIELD(m_SlowCurve);
-    FIELD(m_TutorialSlowDownTime);
+    FIELD(m_TutorialSlowDownTime).Within(0, 10);
 
-    FIELD(m_JumpForce);
-    FIELD(m_DoubleJumpForce);
-    FIELD(m_Drag);
-    FIELD(m_DoubleJumpHangTime);
-    FIELD(m_JumpGraceTime);
-    FIELD(m_JumpCurveSampleFPS);
+    FIELD(m_JumpForce).Within(0, 200);
+    FIELD(m_DoubleJumpForce).Within(0, 200);
+    FIELD(m_Drag).Within(0, 10);
+    FIELD(m_DoubleJumpHangTime).Within(0, 2);
+    FIELD(m_JumpGraceTime).Within(0, 1);
+    FIELD(m_JumpCurveSampleFPS).Within(1, 240);
     FIELD(m_CameraPushHeight);
     FIELD(m_TunnleHeight);
-    FIELD(m_DuckingTime);
-    FIELD(m_DuckingTimeLeway);
-    FIELD(m_DuckingTimeLewayAddition);
+    FIELD(m_DuckingTime).Within(0.05f, 5);
+    FIELD(m_DuckingTimeLeway).Within(0, 5);
+    FIELD(m_DuckingTimeLewayAddition).Within(0, 5);
 
     FIELD(m_BoostIntroTime);
     FIELD(m_SkyCoinsJumpDuration);

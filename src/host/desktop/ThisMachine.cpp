@@ -25,15 +25,9 @@ std::string ReadFact(const char* path, std::string_view label = {})
 }
 
 // "pt_BR.UTF-8@euro" gives "pt_BR".
-std::string UserLocale()
+std::string WithoutCodeset(std::string_view locale)
 {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* value = std::getenv(variable); value && *value) {
-            const std::string locale = SplitAny(value, ".@").front();
-            return locale == "C" || locale == "POSIX" ? std::string() : locale;
-        }
-    }
-    return {};
+    return SplitAny(locale, ".@").front();
 }
 
 // The machine's own identifier is not for programs to pass on, so this is a digest that only this game would make.
@@ -50,6 +44,24 @@ std::string GraphicsFact(GLenum name)
 
 }  // namespace
 
+std::string MessagesLocale(const std::function<const char*(const char*)>& variable)
+{
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = variable(name); value && *value) {
+            locale = WithoutCodeset(value);
+            break;
+        }
+    }
+    if (locale.empty() || locale == "C" || locale == "POSIX")
+        return {};
+    if (const char* preferred = variable("LANGUAGE"); preferred && *preferred)
+        for (const std::string& entry : SplitAny(preferred, ":", EmptyParts::Drop))
+            if (const std::string language = WithoutCodeset(entry); !language.empty())
+                return language;
+    return locale;
+}
+
 DeviceInfo DescribeThisMachine()
 {
     utsname system{};
@@ -60,7 +72,7 @@ DeviceInfo DescribeThisMachine()
 
     return {.platform = Platform::Linux,
             .operatingSystem = fmt::format("{} {} {}", system.sysname, system.release, system.machine),
-            .locale = UserLocale(),
+            .locale = MessagesLocale(),
             .name = system.nodename,
             .model = ReadFact("/sys/class/dmi/id/product_name"),
             .board = ReadFact("/sys/class/dmi/id/board_name"),

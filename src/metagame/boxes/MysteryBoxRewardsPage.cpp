@@ -183,7 +183,9 @@ void MysteryBoxRewardsPage::Reveal()
     PrizeJob& job = m_MysteryBoxQueue.front();
     ShowPrizeModel(*job.Prize);
     m_MysteryBoxTarget = job.Prize->quantity * job.timesPaid;
-    m_DoubleButton->SetActive(job.timesPaid == 1 && GRR2GlobalConfig::Instance()->DoubleRewardEnabled());
+    // Doubling takes a video: offline, or with none loaded, it is not offered.
+    m_DoubleButton->SetActive(job.timesPaid == 1 && GRR2GlobalConfig::Instance()->DoubleRewardEnabled() &&
+                              GrummAdverts::IsVideoReady(GrummAdverts::AdSector::SAVE_ME));
     m_MysteryBoxType = Localise("MysteryBox_Prize");
     m_MysteryBoxAnimRemain = kMysteryBoxAnimDuration;
     PlayOpenEffect();

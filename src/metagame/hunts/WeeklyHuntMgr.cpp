@@ -214,7 +214,9 @@ void WeeklyHuntMgr::CheckForNewHunt()
         if (hunt->StartDateUTC() <= now && (!latest || hunt->StartDateUTC() >= latest->StartDateUTC()))
             latest = hunt;
     }
-    if (!latest || (m_ActiveHunt && m_ActiveHunt->Name() == latest->Name()))
+    // A hunt that is over is taken up by no one: a newcomer meets none until the next begins, and a player keeps the
+    // one that he played.
+    if (!latest || latest->EndDateUTC() <= now || (m_ActiveHunt && m_ActiveHunt->Name() == latest->Name()))
         return;
     const HuntWeek* previousWeek = nullptr;
     const std::shared_ptr<Hunt> previous = m_ActiveHunt;
@@ -254,10 +256,9 @@ void WeeklyHuntMgr::OnFrame()
         return;
     if (m_ServerDataUpdatePending)
         LoadServerHuntData();
-    if (!m_ActiveHunt)
-        return;
-    m_ActiveHunt->UpdateActiveWeek();
-    if (!m_ActiveHunt->IsActive())
+    if (m_ActiveHunt)
+        m_ActiveHunt->UpdateActiveWeek();
+    if (!m_ActiveHunt || !m_ActiveHunt->IsActive())
         CheckForNewHunt();
 }
 

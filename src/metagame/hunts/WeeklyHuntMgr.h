@@ -52,6 +52,7 @@ public:
     void OnServerDataAvailable() { LoadServerHuntData(); }
     void LoadLocalActiveHunt();
     void SaveLocalActiveHunt();
+    // Takes up the latest hunt that has begun, unless it is already active or is over.
     void CheckForNewHunt();
     void ValidateHuntData() const;
     void UpdateActiveWeek();

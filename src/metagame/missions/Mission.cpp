@@ -79,11 +79,11 @@ DESCRIBE(Mission)
     FIELD(m_ObjectiveType);
     FIELD(m_MissionLength);
     FIELD(m_MissionType);
-    FIELD(m_ScalingTarget);
+    FIELD(m_ScalingTarget).Within(1, 10'000'000);
     FIELD(m_Param2);
     FIELD(m_Bonus);
-    FIELD(m_BonusCount);
-    FIELD(m_Counter);
+    FIELD(m_BonusCount).Within(0, 1000);
+    FIELD(m_Counter).Within(0, 10'000'000);
     FIELD(m_Complete);
 }
 

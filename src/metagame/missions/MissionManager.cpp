@@ -39,25 +39,25 @@ int MaxLevel()
 DESCRIBE(MissionManager::SpeedLevel)
 {
     FIELD(m_Name);
-    FIELD(m_SpeedIncrease);
+    FIELD(m_SpeedIncrease).Within(0, 100);
 }
 
 DESCRIBE(MissionManager::LevelPool)
 {
-    FIELD(m_AddThreshold);
-    FIELD(m_RemoveThreshold);
+    FIELD(m_AddThreshold).Within(0, 1000);
+    FIELD(m_RemoveThreshold).Within(1, 1000);
     FIELD(m_LevelPools);
 }
 
 DESCRIBE(MissionManager)
 {
     FIELD(m_ScoreThresholdCurve);
-    FIELD(m_SkipTypeCost);
+    FIELD(m_SkipTypeCost).Within(0, 1000);
     FIELD(m_LevelThresholdCurve);
     FIELD(m_LevelSettings);
     FIELD(m_LevelPools);
-    FIELD(m_RarePercent);
-    FIELD(m_MaxConcurrentRares);
+    FIELD(m_RarePercent).Within(0, 100);
+    FIELD(m_MaxConcurrentRares).Within(0, MISSION_GROUP_COUNT);
 }
 
 DESCRIBE(MissionTrigger)

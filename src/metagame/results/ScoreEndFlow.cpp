@@ -191,8 +191,7 @@ void ScoreEndFlow::RecordRun()
     user.Increment(keys::kCoins, Hud().Coins());
     ++GameController::Instance()->RunCount;
     // Doubling takes a video, which only an advert service can show.
-    const Ref<GrummAdverts> adverts = GrummAdverts::Instance();
-    const bool hasVideo = adverts && adverts->HasAdvertReady(GrummAdverts::AdSector::SAVE_ME);
+    const bool hasVideo = GrummAdverts::IsVideoReady(GrummAdverts::AdSector::SAVE_ME);
     m_DoubleButton->SetActive(GRR2GlobalConfig::Instance()->DoubleRewardEnabled() && Hud().Coins() > 0 && hasVideo);
 
     CountTowardsUpsell();

@@ -102,6 +102,14 @@ std::optional<std::vector<StoreItemPtr>> SaveMeGemsPopup::GetReviveGemItems() co
     return std::nullopt;
 }
 
+bool SaveMeGemsPopup::CanBuyGemsFor(int cost, const std::shared_ptr<ReviveSale>& sale) const
+{
+    const int shortfall = cost - User::Instance()->Get(keys::kGems);
+    const StoreItemPtr pack = SmallestPackAbove(
+        type == eType::ReviveSale && sale ? sale->GetReviveGemItems() : GetDefaultGemItems(), shortfall);
+    return pack && StoreManager::CanPay(*pack);
+}
+
 void SaveMeGemsPopup::ChoosePack()
 {
     const auto onSale = type == eType::ReviveSale ? GetReviveGemItems() : std::nullopt;

@@ -40,6 +40,9 @@ public:
 
     virtual std::vector<StoreItemPtr> GetDefaultGemItems() const;
     virtual std::optional<std::vector<StoreItemPtr>> GetReviveGemItems() const;
+    // Whether the pack that it would offer for a revive of `cost` gems, during `sale` if there is one, can be paid for
+    // now. With no such pack, it cannot.
+    bool CanBuyGemsFor(int cost, const std::shared_ptr<ReviveSale>& sale) const;
 
 private:
     void OnFrame() override;

@@ -29,13 +29,10 @@ constexpr std::string_view kMetric = "Save Me";
 constexpr float kMidwaySeconds = 1;  // into the countdown
 constexpr float kVideoFadeSeconds = 0.5f;
 
+// A failed video would only bring the offer back.
 bool IsVideoAvailable()
 {
-    const Ref<GrummAdverts> adverts = GrummAdverts::Instance();
-    // A sector is available wherever adverts may play; an advert must also be ready, or the button would only bring
-    // the offer back.
-    return adverts && adverts->IsAdSectorAvailable(GrummAdverts::AdSector::SAVE_ME) &&
-           adverts->HasAdvertReady(GrummAdverts::AdSector::SAVE_ME);
+    return GrummAdverts::IsVideoReady(GrummAdverts::AdSector::SAVE_ME);
 }
 
 void FadeForVideo(bool toWhite)
@@ -103,10 +100,24 @@ bool SaveMeScreen::IsShortOfGems() const
     return User::Instance()->Get(keys::kGems) < SaveMeCost;
 }
 
+// Gems are offered only where they can pay: those held, the gem tutorial's gift to come, or a pack that the coins buy.
+bool SaveMeScreen::CanReviveWithGems() const
+{
+    return !IsShortOfGems() || GemTutorial::ShouldShowGemTutorial() ||
+           m_SelectedSaveMeGemsPopup->CanBuyGemsFor(SaveMeCost, m_SaveMeSale);
+}
+
 void SaveMeScreen::ShowMenu_InvokeNextFrame()
 {
-    m_GemsButton->SetActive(true);
-    OfferVideo(HasVideoAllowance() && IsVideoAvailable());
+    const bool gems = CanReviveWithGems();
+    const bool video = HasVideoAllowance() && IsVideoAvailable();
+    // With nothing that the player could take, the offer would only hold up the end of the run.
+    if (!gems && !video) {
+        ExitRun();
+        return;
+    }
+    Offer(m_GemsButton, m_GemsButtonParent, gems);
+    Offer(m_WatchVideoButton, m_WatchVideoButtonParent, video);
     GetTransform().FindDescendant("SaveMe Gems Cost")->GetComponent<Label>()->SetText(LocaliseNumber(SaveMeCost));
     m_BottomGrid->Reposition();
 
@@ -118,13 +129,13 @@ void SaveMeScreen::ShowMenu_InvokeNextFrame()
 }
 
 // A button that is not offered leaves the grid, which then closes the gap.
-void SaveMeScreen::OfferVideo(bool offered)
+void SaveMeScreen::Offer(const Ref<SceneObject>& button, Ref<Transform>& parent, bool offered)
 {
-    Transform& button = m_WatchVideoButton->GetTransform();
-    if (button.Parent())
-        m_WatchVideoButtonParent = button.Parent();
-    button.SetParent(offered ? m_WatchVideoButtonParent : nullptr, Keep::LocalPose);
-    m_WatchVideoButton->SetActive(offered);
+    Transform& place = button->GetTransform();
+    if (place.Parent())
+        parent = place.Parent();
+    place.SetParent(offered ? parent : nullptr, Keep::LocalPose);
+    button->SetActive(offered);
 }
 
 void SaveMeScreen::HideMenu()
@@ -187,7 +198,7 @@ void SaveMeScreen::ShowMidwayPopup()
     if (GemTutorial::ShouldShowGemTutorial()) {
         GemTutorial::Instance()->ShowMenu();
         m_saveMeActive = false;
-    } else if (m_SaveMeSale && m_SaveMeSale->ParentPromotion && IsShortOfGems() &&
+    } else if (m_SaveMeSale && m_SaveMeSale->ParentPromotion && IsShortOfGems() && CanReviveWithGems() &&
                !SaveMeGemsPopup::HasShownForSale(m_SaveMeSale->ParentPromotion->Name())) {
         SaveMeWithGems();
     }

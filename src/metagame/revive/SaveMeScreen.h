@@ -11,7 +11,9 @@ class SaveMeTile;
 
 // The offer to go on with the run after a crash, for gems or an advert. It counts down in real time, and ends either in
 // a revive or in the pages that follow a run; a payment button held down as it runs out is still paid on its release.
-// The price starts at one gem and doubles with every revive.
+// The price starts at one gem and doubles with every revive. Each payment is offered only where the player can make it:
+// gems that he holds, is about to be given or can buy with his coins, and an advert that is ready. With neither, the
+// run ends at once.
 class SaveMeScreen : public UISingletonScreen<SaveMeScreen>, public SaveMeGemsPopup::IPurchaseDelegate {
     TYPE(SaveMeScreen, UISingletonScreen<SaveMeScreen>);
 
@@ -51,10 +53,11 @@ private:
 
     bool HasVideoAllowance() const { return m_WatchedSaveMeVideo < m_WatchedSaveMeVideoMax; }
     bool IsShortOfGems() const;
+    bool CanReviveWithGems() const;
     bool IsPaymentPressed() const;
     void LogVideoAvailability();
     void ChooseGemsPopup();
-    void OfferVideo(bool offered);
+    static void Offer(const Ref<SceneObject>& button, Ref<Transform>& parent, bool offered);
     void FillBars(float fraction);
     void ShowMidwayPopup();
     void ResumeGame();
@@ -86,6 +89,7 @@ private:
     Ref<SaveMeGemsPopup> m_SelectedSaveMeGemsPopup;
     std::shared_ptr<ReviveSale> m_SaveMeSale;
     Ref<Transform> m_WatchVideoButtonParent;
+    Ref<Transform> m_GemsButtonParent;
 };
 
 }  // namespace grumm

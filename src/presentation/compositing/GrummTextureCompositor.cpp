@@ -135,6 +135,9 @@ Routine GrummTextureCompositor::CompositeTexture(Context context, Ref<GrummTextu
         co_yield rest;
     }
 
+    std::vector<Ref<Texture>> layerTextures;
+    for (const TextureCompositeData::Layer& layer : loaded.layers)
+        layerTextures.push_back(layer.texture);
     const int longest = test1024DestinationTexture ? 1024 : Image::kMaxSide;
     const TextureCompositor::Segments segments{test2048Sample ? 2048 : 64, testYeilds ? 2 : 4, testContinuousApply};
     Routine compositing = TextureCompositor::RenderToTextureJob(
@@ -142,6 +145,10 @@ Routine GrummTextureCompositor::CompositeTexture(Context context, Ref<GrummTextu
         std::min(data->targetHeight, longest), data->targetTexture, segments, orthoCam);
     co_yield compositing;
     Destroy(material);
+    // Only the target is to stay in memory; a layer that is drawn again elsewhere is brought back then.
+    for (const Ref<Texture>& texture : layerTextures)
+        if (texture)
+            texture->ReleaseFromDevice();
 }
 
 }  // namespace grumm

@@ -39,7 +39,8 @@ public:
     int targetHeight = 512;
 };
 
-// Runs compositing jobs one after another, a small step a frame.
+// Runs compositing jobs one after another, a small step a frame. A job ends by releasing its layers' textures, so that
+// only the target stays in memory.
 class GrummTextureCompositor : public SingletonComponent<GrummTextureCompositor> {
     TYPE(GrummTextureCompositor, SingletonComponent<GrummTextureCompositor>);
 

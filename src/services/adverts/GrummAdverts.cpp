@@ -152,6 +152,12 @@ bool GrummAdverts::IsAdSectorAvailable(AdSector sector) const
     return _adManager && _adManager->isAdSectorAvailable(GetSectorName(sector));
 }
 
+bool GrummAdverts::IsVideoReady(AdSector sector)
+{
+    const Ref<GrummAdverts> adverts = Instance();
+    return adverts && adverts->IsAdSectorAvailable(sector) && adverts->HasAdvertReady(sector);
+}
+
 bool GrummAdverts::HasAdvertReady(AdSector sector) const
 {
     const QWAdSector* found = GetSector(sector);

@@ -34,6 +34,9 @@ public:
     bool IsAdSectorAvailable(AdSector sector) const;
     // Some provider of the sector has an advert loaded: never without an advert service, so never offline.
     bool HasAdvertReady(AdSector sector) const;
+    // Whether a video of the sector can be watched now, the sector being available and an advert loaded. A button that
+    // offers one is shown only while this holds, so that it never ends in an apology.
+    static bool IsVideoReady(AdSector sector);
     static std::string_view GetSectorName(AdSector sector) { return AdSectorNames[size_t(sector)]; }
     const QWAdSector* GetSector(AdSector sector) const;
     Ref<TessNetAdManager> GetManagerHack() const;

@@ -51,13 +51,14 @@ constexpr std::pair<std::string_view, LanguageEnum> kByLocale[]{
 };
 
 constexpr std::pair<SystemLanguage, LanguageEnum> kBySystemLanguage[]{
-    {SystemLanguage::Danish, LanguageEnum::da},  {SystemLanguage::Finnish, LanguageEnum::fi},
-    {SystemLanguage::French, LanguageEnum::fr},  {SystemLanguage::German, LanguageEnum::de},
-    {SystemLanguage::Italian, LanguageEnum::it}, {SystemLanguage::Norwegian, LanguageEnum::no},
-    {SystemLanguage::Polish, LanguageEnum::pl},  {SystemLanguage::Portuguese, LanguageEnum::pt},
-    {SystemLanguage::Russian, LanguageEnum::ru}, {SystemLanguage::Spanish, LanguageEnum::es},
-    {SystemLanguage::Swedish, LanguageEnum::sv}, {SystemLanguage::Thai, LanguageEnum::th},
-    {SystemLanguage::Turkish, LanguageEnum::tr}, {SystemLanguage::Vietnamese, LanguageEnum::vi},
+    {SystemLanguage::Danish, LanguageEnum::da},     {SystemLanguage::Finnish, LanguageEnum::fi},
+    {SystemLanguage::French, LanguageEnum::fr},     {SystemLanguage::German, LanguageEnum::de},
+    {SystemLanguage::Italian, LanguageEnum::it},    {SystemLanguage::Japanese, LanguageEnum::ja},
+    {SystemLanguage::Norwegian, LanguageEnum::no},  {SystemLanguage::Polish, LanguageEnum::pl},
+    {SystemLanguage::Portuguese, LanguageEnum::pt}, {SystemLanguage::Russian, LanguageEnum::ru},
+    {SystemLanguage::Spanish, LanguageEnum::es},    {SystemLanguage::Swedish, LanguageEnum::sv},
+    {SystemLanguage::Thai, LanguageEnum::th},       {SystemLanguage::Turkish, LanguageEnum::tr},
+    {SystemLanguage::Vietnamese, LanguageEnum::vi},
 };
 
 LanguageEnum DeviceLanguage()

@@ -57,6 +57,9 @@ protected:
     // A frame after ShowMenu, when the panel has been laid out, unless it was hidden meanwhile.
     virtual void ShowMenu_InvokeNextFrame() {}
     void OnDeactivated() override { m_ScreenActive = false; }
+    // Routes the back key here, as showing does: for a screen that stays up while the game changes state under it,
+    // which clears the route.
+    void TakeBackKey();
 
     bool m_ScreenActive = false;
 
@@ -64,7 +67,6 @@ private:
     void BecomeCurrent();
     void UncoverPrevious();
     void HidePanel();
-    void TakeBackKey();
     Routine FinishShowing();
 };
 

@@ -22,8 +22,7 @@ bool IsAvailable(GrummAdverts::AdSector sector)
 // The free video is offered only when there is one to watch, so that it never ends in an apology.
 bool IsReady(GrummAdverts::AdSector sector)
 {
-    const Ref<GrummAdverts> adverts = GrummAdverts::Instance();
-    return IsAvailable(sector) && adverts->HasAdvertReady(sector);
+    return GrummAdverts::IsVideoReady(sector);
 }
 
 }  // namespace

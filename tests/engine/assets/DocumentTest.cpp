@@ -45,15 +45,22 @@ public:
     Ref<Paint> m_Paint;
     Ref<Chest> m_Next;
     BoundCall m_OnTap;
+    float m_Weight = 10;
+    std::vector<int> m_Keys;
     size_t prizeCount = 0;
 };
 
 // clang-format off
 DESCRIBE(Paint) { FIELD(m_Color); }
-DESCRIBE(Prize) { FIELD(m_Amount); }
+DESCRIBE(Prize) { FIELD(m_Amount).Within(1, 100); }
 DESCRIBE(KeyPrize) { FIELD(m_Lock); }
 DESCRIBE(Chest::Lid) { FIELD(swing); FIELD(size); }
-DESCRIBE(Chest) { FIELD(m_Lid); FIELD(m_Prizes); FIELD(m_Paint); FIELD(m_Next); FIELD(m_OnTap); METHOD(Open); }
+DESCRIBE(Chest)
+{
+    FIELD(m_Lid); FIELD(m_Prizes); FIELD(m_Paint); FIELD(m_Next); FIELD(m_OnTap);
+    FIELD(m_Weight).Within(0.5f, 50); FIELD(m_Keys).Within(0, 9);
+    METHOD(Open);
+}
 // clang-format on
 
 // The names that a game gives its layers.
@@ -134,6 +141,10 @@ TEST_F(DocumentTest, AMistakeCostsOnlyItsPlaceAndNamesIt)
         {"from: Bad", "Bad: a template cannot begin from itself"},
         {"layer: Lava", "Bad: layer: expected a layer: a number from 0 to 31, or the name of one"},
         {"layer: 32", "Bad: layer: expected a layer: a number from 0 to 31, or the name of one"},
+        {"components: {Chest: {m_Weight: -1}}", "Bad (Chest): m_Weight is -1, but must lie in 0.5 to 50"},
+        {"components: {Chest: {m_Keys: [1, 400]}}", "Bad (Chest): m_Keys[1] is 400, but must lie in 0 to 9"},
+        {"components: {Chest: {m_Prizes: [{m_Amount: 0}]}}",
+         "Bad (Chest): m_Prizes: 0: m_Amount is 0, but must lie in 1 to 100"},
     };
     for (const auto& [yaml, message] : cases) {
         SCOPED_TRACE(yaml);
@@ -146,6 +157,41 @@ TEST_F(DocumentTest, AMistakeCostsOnlyItsPlaceAndNamesIt)
         World::ReleaseUnusedAssets();
         RunFrames();
     }
+}
+
+// A number outside its range is a mistake like any other: its field keeps what it had, and the rest is read.
+TEST_F(DocumentTest, ANumberOutsideItsRangeLeavesItsFieldAsItWas)
+{
+    AddDocument("Heavy", "components: {Chest: {m_Weight: 51, m_Keys: [3, -1], m_Lid: {size: Large}}}");
+    const Ref<Chest> chest = Resources::Load<Chest>("Heavy");
+    ExpectErrors({"Heavy (Chest): m_Weight is 51, but must lie in 0.5 to 50; it is left out",
+                  "Heavy (Chest): m_Keys[1] is -1, but must lie in 0 to 9; it is left out"});
+    EXPECT_EQ(chest->m_Weight, 10);
+    EXPECT_THAT(chest->m_Keys, testing::IsEmpty());
+    EXPECT_EQ(chest->m_Lid.size, Chest::Size::Large);
+
+    AddDocument("Light", "components: {Chest: {m_Weight: 0.5, m_Keys: [0, 9], m_Prizes: [{m_Amount: 100}]}}");
+    EXPECT_EQ(Resources::Load<Chest>("Light")->m_Weight, 0.5f);
+}
+
+// What comes from elsewhere is held to the same ranges, in the records that a field holds too.
+TEST_F(DocumentTest, RangeProblemNamesTheFirstNumberOutsideItsRange)
+{
+    const Ref<Chest> chest = Resources::Load<Chest>("Loot/Chest");
+    EXPECT_EQ(RangeProblem(*chest), "");
+    chest->m_Keys = {4, 10};
+    EXPECT_EQ(RangeProblem(*chest), "Chest.m_Keys[1] is 10, but must lie in 0 to 9");
+    chest->m_Keys = {};
+    chest->m_Prizes[1]->m_Amount = -3;
+    EXPECT_EQ(RangeProblem(*chest), "Chest.m_Prizes[1].m_Amount is -3, but must lie in 1 to 100");
+    chest->m_Prizes[1]->m_Amount = 1;
+    chest->m_Weight = 0.4f;
+    EXPECT_EQ(RangeProblem(*chest), "Chest.m_Weight is 0.4, but must lie in 0.5 to 50");
+
+    Type::Field text = *Chest::StaticType().FindField("m_Lid");
+    EXPECT_THROW(text.Within(0, 1), std::logic_error);
+    Type::Field weight = *Chest::StaticType().FindField("m_Weight");
+    EXPECT_THROW(weight.Within(2, 1), std::logic_error);
 }
 
 TEST_F(DocumentTest, OnlyWhatNoRefNamesIsReleased)

@@ -145,6 +145,18 @@ TEST_F(MysteryBox, ALargeAmountCountsUpAndCanBeDoubledOnce)
     EXPECT_EQ(awards, 2);
 }
 
+// Doubling takes a video, and offline there is none: the button that would only apologise is not offered.
+TEST_F(MysteryBox, OfflineThePrizeIsNotOfferedForDoubling)
+{
+    page->AddPendingMysteryBoxPrize(Prize("MysteryBox_Coin", 162));
+    Show();
+    page->MysteryBoxCollect();
+    RunSeconds(1.1f);
+    EXPECT_EQ(TextIn(page, "Reward"), "162 Coins");
+    EXPECT_TRUE(World::Find("MysteryBox/Continue"));
+    EXPECT_FALSE(World::Find("MysteryBox/Double"));
+}
+
 TEST_F(MysteryBox, APrizeWithoutLooksOrQuantityCanStillBeLeft)
 {
     page->AddPendingMysteryBoxPrize(Prize("MysteryBox_Turnip", 1));

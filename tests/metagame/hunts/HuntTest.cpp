@@ -294,6 +294,41 @@ TEST_F(WeeklyHunt, WeeksThatEndedBeforeThePlayerMetTheHuntAreNotMissed)
     }
 }
 
+// A hunt that is over is not the one a newcomer meets: the menu shows none, no token is laid, and the next hunt is
+// taken up on the menu as it begins. A player who played the ended hunt keeps it meanwhile.
+TEST_F(WeeklyHunt, ANewcomerMeetsNoHuntThatIsOverButTheNextWhenItBegins)
+{
+    // From 2027-02-01, two weeks: over by the first of March. The next begins on the 8th.
+    Configure(R"([{"Name": "Over", "StartDateUTC": 1801440000000, "Prizes": ["Coins", "Gems"]},
+                  {"Name": "Next", "StartDateUTC": 1804464000000, "Prizes": ["Coins", "Gems"]}])");
+    EXPECT_EQ(Hunts().ActiveHunt(), nullptr);
+    EXPECT_TRUE(Hunts().BlockPickupPlacement(ePickups::HuntToken));
+    HuntMainMenuPage::Instance()->ShowMenu();
+    RunFrames(3);
+    const Transform& page = UIScreen::GetPanel("HuntMainMenuPage")->GetTransform();
+    EXPECT_TRUE(page.FindDescendant("NoHunt")->GetObject().IsActiveSelf());
+    EXPECT_FALSE(page.FindDescendant("Weeks")->GetObject().IsActiveSelf());
+    HuntMainMenuPage::Instance()->HideMenu();
+    RunFrames(2);
+
+    ASSERT_EQ(UIScreen::TopScreen(), Ref<UIScreen>(MainMenuScreen::Instance()));
+    host.clock.ShiftDate(TimeSpan::FromDays(7));
+    RunFrames(2);
+    ASSERT_TRUE(Hunts().ActiveHunt());
+    EXPECT_EQ(Hunts().ActiveHunt()->Name(), "Next");
+    EXPECT_EQ(Hunts().ActiveHunt()->GetActiveWeekIndex(), 0);
+
+    // Once it is over, the player who met it keeps it; a newcomer gets none.
+    host.clock.ShiftDate(TimeSpan::FromDays(14));
+    RunFrames(2);
+    ASSERT_TRUE(Hunts().ActiveHunt());
+    EXPECT_EQ(Hunts().ActiveHunt()->Name(), "Next");
+    EXPECT_FALSE(Hunts().ActiveHunt()->IsActive());
+    Hunts().DebugClearActiveHunt();
+    Hunts().LoadServerHuntData();
+    EXPECT_EQ(Hunts().ActiveHunt(), nullptr);
+}
+
 TEST_F(WeeklyHunt, TheStartedMessageWaitsForAFreshWeekWithTimeLeft)
 {
     const Ref<HuntStartedMessage> message = HuntStartedMessage::Instance();
@@ -339,6 +374,23 @@ TEST_F(WeeklyHunt, LaterHuntsAreAnnouncedUpToOneMoreThanTheBound)
     Hunts().CreateIdleNotifications(notifications, 9, 0);
     ASSERT_EQ(Hunts().ActiveHunt(), nullptr);
     EXPECT_EQ(notifications.GetArray().size(), 4u);
+}
+
+// The hunts that the game ships follow each other without a gap, and one who starts on the day the game came out
+// meets the first in its first week.
+class ShippedHunts : public GameTest {};
+
+TEST_F(ShippedHunts, ANewcomerMeetsTheFirstInItsFirstWeekAndTheRestFollowWithoutAGap)
+{
+    host.clock.SetDate(DateTime(2026, 12, 30, 12, 0, 0, DateTime::Kind::Utc));
+    Boot();
+    WeeklyHuntMgr& hunts = *WeeklyHuntMgr::Instance();
+    ASSERT_TRUE(hunts.ActiveHunt());
+    EXPECT_EQ(hunts.ActiveHunt(), hunts.SortedHunts().front().get());
+    EXPECT_EQ(hunts.ActiveHunt()->GetActiveWeekIndex(), 0);
+    const auto& list = hunts.SortedHunts();
+    for (size_t i = 1; i < list.size(); ++i)
+        EXPECT_EQ(list[i]->StartDateUTC(), list[i - 1]->EndDateUTC()) << list[i]->Name();
 }
 
 }  // namespace

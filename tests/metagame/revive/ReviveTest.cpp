@@ -120,9 +120,46 @@ TEST_F(Revive, WithoutAnyPackThePopupOffersNothingAndStillCloses)
     EXPECT_EQ(UIScreen::TopScreen(), offer);
 }
 
+struct GemsCase {
+    std::optional<int> gems;
+    int coins;
+    int price;
+    bool offered;
+};
+
+void PrintTo(const GemsCase& test, std::ostream* out)
+{
+    *out << "gems " << (test.gems ? std::to_string(*test.gems) : "never held") << ", coins " << test.coins << ", price "
+         << test.price;
+}
+
+class ReviveWithGems : public Revive, public testing::WithParamInterface<GemsCase> {};
+
+// Gems are offered where they can pay: those held, the gem tutorial's gift to come (a profile that never held gems), or
+// coins enough for the pack of three, at 1500. Offline there is no video either, so without gems there is no offer.
+TEST_P(ReviveWithGems, AreOfferedOnlyWhereTheyCanPay)
+{
+    const GemsCase& test = GetParam();
+    if (test.gems)
+        Profile().SetSettingCloud("Currency_Gems", *test.gems);
+    Profile().SetSettingCloud("Currency_Coins", test.coins);
+    offer->SaveMeCost = test.price;
+    Crash();
+    const Ref<SceneObject> gems = World::Find("Payments/ReviveWithGems");
+    EXPECT_EQ(gems && gems->IsActiveInHierarchy(), test.offered);
+    EXPECT_EQ(offer->IsScreenActive(), test.offered);
+    EXPECT_EQ(Game().IsInRun(), test.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Revive, ReviveWithGems,
+                         testing::Values(GemsCase{std::nullopt, 0, 1, true}, GemsCase{1, 0, 1, true},
+                                         GemsCase{0, 1500, 1, true}, GemsCase{0, 1499, 1, false},
+                                         GemsCase{1, 0, 2, false}));
+
 TEST_F(Revive, AFailedVideoBringsTheOfferBackWithAFullCountdown)
 {
-    CrashWith(0);
+    // A gem to pay with, so that there is an offer to come back to.
+    CrashWith(1);
     RunSeconds(3);
     offer->SaveMeWithVideo();
     RunSeconds(3);

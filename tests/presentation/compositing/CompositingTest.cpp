@@ -54,6 +54,10 @@ TEST_F(CompositingTest, AQueuedJobCompositesSegmentBySegment)
     EXPECT_TRUE(compositor->HasJobs());
     compositor->FinishAllJobsNow();
     ExpectLayers(data->targetTexture->Pixels());
+    // Only the target is left in memory.
+    for (const char* layer : {"Red.png", "Blue.png"})
+        EXPECT_FALSE(ResMan::Instance()->TryLoadObjectWithContext<Texture>(Context("Paint"), layer)->IsOnDevice())
+            << layer;
 }
 
 TEST_F(CompositingTest, ThePreviewsCompositeAtOnceAndSkipABrokenLayer)

@@ -1,5 +1,6 @@
 #include "engine/device/Prefs.h"
 #include "profile/settings/SettingKeys.h"
+#include "services/config/RewardTables.h"
 #include "services/localisation/LocalisationManager.h"
 #include "support/WorldTest.h"
 
@@ -20,7 +21,7 @@ TEST_F(Localisation, TheFirstStartFixesTheLanguageFromTheDevice)
 {
     const auto manager = SpawnWith<LocalisationManager>();
     const std::pair<const char*, const char*> kCases[]{{"pt_PT", "pt"}, {"pt_BR", "pt_br"}, {"zh_CN", "zh_cn"},
-                                                       {"zh_TW", "en"}, {"ja_JP", "en"},    {"de_AT", "de"}};
+                                                       {"zh_TW", "en"}, {"ja_JP", "ja"},    {"de_AT", "de"}};
     for (const auto& [locale, code] : kCases) {
         Prefs::DeleteAll();
         host.device.locale = locale;
@@ -69,6 +70,29 @@ TEST_F(Localisation, EveryIdHasAnEnglishTextThatFormats)
         EXPECT_NO_THROW(Localise(id, 1, 2, 3)) << EnumName(id);
     }
     EXPECT_EQ(TimespanExtension::ToReadableString(TimeSpan::FromHours(30)), "2 Days");
+}
+
+// Every reward that the sign-in gift can list by its type, in every language that the game has a table for.
+TEST_F(Localisation, EveryLanguageNamesEveryKindOfSignInReward)
+{
+    int languages = 0;
+    for (const LanguageEnum language : EnumValues<LanguageEnum>()) {
+        const std::string code = EnumName(language);
+        if (!LocalisationManager::HasTable(code))
+            continue;
+        ++languages;
+        Restart();
+        Prefs::Set(keys::kGameLanguage, code);
+        const auto manager = Init();
+        ASSERT_EQ(manager->CurrentLanguage(), code);
+        for (const ERewardType type : EnumValues<ERewardType>()) {
+            // A store item's row shows the item's own name.
+            if (type == ERewardType::kRewardStoreItem)
+                continue;
+            EXPECT_TRUE(manager->HasLocalisation("FacebookReward_" + EnumName(type))) << code << " " << EnumName(type);
+        }
+    }
+    EXPECT_GE(languages, 4);
 }
 
 }  // namespace

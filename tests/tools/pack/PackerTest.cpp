@@ -38,17 +38,27 @@ TEST_F(PackerTest, RemovesItsOwnStaleOutputsAndNothingElse)
     EXPECT_TRUE(exists(Data("Stranger.json")));
 }
 
-TEST_F(PackerTest, AMistakeKeepsTheLastGoodDataAndIsToldUntilMended)
+TEST_F(PackerTest, AMistakeChangesNothingAndIsToldUntilMended)
 {
     Packed("A.yaml", "files: {A: {a: 1}, Also: {}}", "");
     Write("A.yaml", "files: {A: {a: 2}, ../Outside: {}}");
     Write("B.yaml", "b: 1");
     for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_THAT(Repack().m_Errors, testing::ElementsAre(testing::HasSubstr("outside the data")));
-        EXPECT_EQ(Output("A.json") + Output("Also.json") + Output("B.json"), R"({"a":1}{}{"b":1})");
+        const PackReport report = Repack();
+        EXPECT_THAT(report.m_Errors, testing::ElementsAre(testing::HasSubstr("outside the data")));
+        EXPECT_EQ(report.m_Packed + report.m_Removed, 0);
+        EXPECT_EQ(Output("A.json") + Output("Also.json") + Output("B.json"), R"({"a":1}{}missing)");
+        EXPECT_FALSE(exists(m_Folder / "data.staging"));
     }
     EXPECT_EQ(Packed("A.yaml", "a: 3", "A.json"), R"({"a":3})");
-    EXPECT_EQ(Output("Also.json"), "missing");
+    EXPECT_EQ(Output("Also.json") + Output("B.json"), R"(missing{"b":1})");
+}
+
+TEST_F(PackerTest, AFileThatMakesNothingIsRefusedAndNotTakenAsRemoved)
+{
+    Packed("Set.yaml", "files: {A: {a: 1}}", "");
+    ExpectMistakes("Set.yaml", {{"files: {}", 1, "this file makes nothing"}});
+    EXPECT_EQ(Output("A.json"), R"({"a":1})");
 }
 
 TEST_F(PackerTest, RefusesTwoMakersOfOneOutputAndUnknownKinds)

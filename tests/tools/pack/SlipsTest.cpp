@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <fmt/format.h>
+#include <stb/stb_image_write.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace pack {
 namespace {
@@ -64,6 +66,69 @@ protected:
         return whole;
     }
 
+    // A picture that is no PNG, under the name of one.
+    static std::string Jpeg()
+    {
+        const std::vector<unsigned char> pixels(8 * 8 * 3, 200);
+        std::string jpeg;
+        const auto append = [](void* text, void* bytes, int size) {
+            static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), size);
+        };
+        stbi_write_jpg_to_func(append, &jpeg, 8, 8, 3, pixels.data(), 90);
+        return jpeg;
+    }
+
+    static std::string CutPng()
+    {
+        const std::string whole = ReadFile(s_Folder / "data/Core/Textures/LoadingScreen.png").value();
+        return whole.substr(0, whole.size() / 2);
+    }
+
+    // A tenth of a second of silence, 8-bit at 11025 Hz.
+    static std::string EightBitWav()
+    {
+        const uint32_t rate = 11025, frames = rate / 10;
+        std::string wav = "RIFF....WAVEfmt ";
+        const auto append = [&](auto value) { wav.append(reinterpret_cast<const char*>(&value), sizeof value); };
+        append(uint32_t{16}), append(uint16_t{1}), append(uint16_t{1}), append(rate), append(rate), append(uint16_t{1});
+        append(uint16_t{8});
+        wav += "data";
+        append(frames);
+        wav.append(frames, char(128));
+        const uint32_t size = uint32_t(wav.size() - 8);
+        std::memcpy(wav.data() + 4, &size, sizeof size);
+        return wav;
+    }
+
+    // Every file of the data and of what goes into bundles, and the ledger, by path.
+    static std::map<std::string, std::string> Everything()
+    {
+        std::map<std::string, std::string> files{{"ledger", ReadFile(s_Folder / "data.ledger").value_or("")}};
+        for (const char* folder : {"data", "data.parts"}) {
+            for (const auto& entry : fs::recursive_directory_iterator(s_Folder / folder)) {
+                if (entry.is_regular_file())
+                    files[entry.path().lexically_relative(s_Folder).string()] = ReadFile(entry.path()).value();
+            }
+        }
+        return files;
+    }
+
+    // The paths of what was added, changed or taken away since, or of what is now missing from `then`.
+    static std::string DifferencesFrom(const std::map<std::string, std::string>& then)
+    {
+        std::map<std::string, std::string> now = Everything();
+        if (!then.contains("ledger"))
+            now.erase("ledger");
+        std::string differences;
+        for (const auto& [path, bytes] : now) {
+            if (const auto was = then.find(path); was == then.end() || was->second != bytes)
+                differences += path + " ";
+        }
+        for (const auto& [path, bytes] : then)
+            differences += now.contains(path) ? "" : path + " (gone) ";
+        return differences;
+    }
+
     static inline Path s_Folder;
 };
 
@@ -73,6 +138,9 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
     EXPECT_EQ(ReadFile(s_Folder / "data/LayerPairs.json"), R"({"type":"LayerPairs","m_Pairs":[[20,0],[20,25]]})");
 
     const char* hero = "Scenes/_Main/Hero.yaml";
+    const char* missions = "Scenes/_Main/Missions.yaml";
+    const char* recipes = "Core/Crafting/Recipes.yaml";
+    const char* shop = "PreCache/Default/PreCached_StoreFronts.yaml";
     const Slip slips[] = {
         {"an unknown field", hero, "m_GrummTransformRoot: Root", "m_JumpForse: 12\n        m_GrummTransformRoot: Root",
          "GrummController has no field 'm_JumpForse'; did you mean 'm_JumpForce'?"},
@@ -123,10 +191,98 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "          - {trackLayerPath: Track/Layers/Gentle/OneHurdle.json, enabled: [true, false]}\n", "",
          "no matrix lists the layer 'Track/Layers/Gentle/OneHurdle.json', so it is never dealt",
          "Core/Track/Layers/Gentle.layer.yaml", "Gentle/OneHurdle:"},
+        {"a template that begins from a sound", hero, "from: Core/Models/Characters/DizzyStars",
+         "from: Core/Audio/Hero/Duck", "'Core/Audio/Hero/Duck' is Duck.wav, which is no template or model"},
+        {"a sound that is a model", hero, "{m_Clip: Core/Audio/Hero/Duck}",
+         "{m_Clip: Core/Models/Characters/DizzyStars}",
+         "'Core/Models/Characters/DizzyStars' is DizzyStars.glb, which is no AudioClip: this takes a sound, a .wav "
+         "file"},
+        {"a template that begins from itself by way of another", "Core/System/PerformanceDetector.yaml",
+         "components:", "children: {Loop: {from: Scenes/Main}}\ncomponents:",
+         "Core/System/PerformanceDetector begins from Scenes/Main, which begins from "
+         "Core/System/PerformanceDetector: a template cannot begin from itself",
+         "Scenes/_Main/Base.yaml", "PerformanceDetector: {from"},
+        {"an empty shape file", "Forest/Shapes/Empty.shape.yaml", "", "", "this file holds nothing"},
+        {"a shape file that makes nothing", "Forest/Shapes/None.shape.yaml", "", "files: {}\n",
+         "this file makes nothing"},
+        {"broken JSON in a text", "Core/System/PerformanceRules.txt", R"("QUALITY_LEVEL": 2}},)",
+         R"("QUALITY_LEVEL": 2}})", "this JSON wants a comma at the end of this line"},
+        {"a JPEG named .png", "Core/Textures/Logo.png", "", Jpeg(), "this is a JPEG picture with the name of a PNG"},
+        {"a truncated .png", "Core/Textures/Cut.png", "", CutPng(), "the picture is cut short"},
+        {"an 8-bit sound", "Core/Audio/Hero/Low.wav", "", EightBitWav(),
+         "this sound is 8-bit at 11025 Hz, but the game's sounds are 16-bit"},
+        {"a line indented too far", "Scenes/_Main/Cloud.yaml", "    with: {sprite: Card, size: [184, 384]}",
+         "     with: {sprite: Card, size: [184, 384]}", "this line is indented more than the one above"},
+        {"a line indented too far, read as more of the text above", hero, "m_GrummTransformRoot: Root\n",
+         "m_GrummTransformRoot: Root\n          Body\n", "this line goes on with the text of the line above", nullptr,
+         "          Body\n"},
+        {"a tab in the indentation", "Scenes/_Main/Cloud.yaml", "    with: {sprite: Card, size: [184, 384]}",
+         "\twith: {sprite: Card, size: [184, 384]}", "this line is indented with a tab"},
+        {"a key without its colon", "Scenes/_Main/Cloud.yaml", "    with: {sprite: Card, size: [184, 384]}",
+         "    with\n    children: {}", "this line has no ':' after its key"},
+        {"a file that includes itself", "MountainXmas/Objects/Models.yaml",
+         R"({include: "_Track/Models#files/Tub.model", with: {theme: MountainXmas}})",
+         R"({include: "MountainXmas/Objects/Models"})",
+         "this include leads back to itself: MountainXmas/Objects/Models includes MountainXmas/Objects/Models"},
+        {"a chart block a line short", "Core/Track/Layers/Gentle.layer.yaml", "      ....oooo......J.......oooo....\n",
+         "", "this block of the chart has 2 lines, but the piece has 3 lanes", nullptr,
+         "..............X..............."},
+        {"a character that the legend lacks", "Core/Track/Layers/Gentle.layer.yaml", "....oooo......J.......oooo....",
+         "....oooo......Z.......oooo....", "the legend has no 'Z'"},
         {"a .wav that is not audio", "Core/Audio/Hero/Broken.wav", "", "Not a sound at all", "this is not a .wav file"},
         {"a truncated .glb", "Core/Models/Cut.glb", "", CutGlb(), "the header says"},
         {"a .glb whose JSON is broken", "Core/Models/Broken.glb", "", BrokenJsonGlb(),
          "its JSON cannot be read: end of map flow not found"},
+        {"a speed outside its range", hero, "m_GrummTransformRoot: Root",
+         "m_MinVelocity: -16\n        m_GrummTransformRoot: Root",
+         "GrummController.m_MinVelocity is -16, but must lie in 0.5 to 60"},
+        {"a lane width outside its range", hero, "m_ControlName: OnFoot\n",
+         "m_ControlName: OnFoot\n            m_LaneWidth: 0\n",
+         "ControlSettings.m_LaneWidth is 0, but must lie in 0.5 to 10", hero, "m_LaneWidth: 0"},
+        {"a negative mission target", missions, "{do: k_jump, count: 10, is: Short}",
+         "{do: k_jump, count: -10, is: Short}", "m_ScalingTarget[0] is -10, but must lie in 1 to 10000000"},
+        {"an ingredient of no quantity", recipes, "{Type: Core/Crafting/Minerals/MossyToadstool, Quantity: 1}",
+         "{Type: Core/Crafting/Minerals/MossyToadstool, Quantity: 0}",
+         "CraftableInstance.Quantity is 0, but must lie in 1 to 999"},
+        {"a power-up as an ingredient", recipes, "{Type: Core/Crafting/Minerals/MossyToadstool, Quantity: 1}",
+         "{Type: Core/Crafting/PowerUps/Magnet, Quantity: 1}",
+         "an ingredient is a mineral that the bench holds (type: GrummCraftable, as in Core/Crafting/Minerals), but "
+         "'Core/Crafting/PowerUps/Magnet' is a GrummCraftablePickup, which only a recipe makes"},
+        {"a negative price", shop, "Name: BoostStart_1, Costs: [{<<: *CoinPrice, Coins: 600}]",
+         "Name: BoostStart_1, Costs: [{<<: *CoinPrice, Coins: -600}]",
+         "item BoostStart_1.Costs[0].Coins is -600, but must lie in 0 to 10000000"},
+        {"a reward that takes away", shop, "Rewards: [{<<: *Coins, Coins: 1000}]",
+         "Rewards: [{<<: *Coins, Coins: -1000}]",
+         "item coinspack1.Rewards[0].Coins is -1000, but must lie in 1 to 10000000"},
+        {"a misspelt class of a price's anchor", shop, "StoreItems.CoinPackage}", "StoreItems.CoinPackag}",
+         "the game knows no record 'TessNetClient.GrummRumble2.StoreItems.CoinPackag'; did you mean "
+         "'TessNetClient.GrummRumble2.StoreItems.CoinPackage'?"},
+        {"a price among the rewards", shop, "Rewards: [{<<: *Coins, Coins: 1000}]",
+         "Rewards: [{<<: *CoinPrice, Coins: 1000}]",
+         "item coinspack1.Rewards[0]: a CoinPackage is a price, not a reward"},
+        {"no price", shop, "Name: coinspack1, MetaTag: ShopTab_Coins, Costs: [{<<: *GemPrice, Gems: 4}]",
+         "Name: coinspack1, MetaTag: ShopTab_Coins, Costs: []",
+         "item coinspack1 can be bought again and again, but has no price"},
+        {"a misspelt field of an item", shop, "Name: coinspack1, MetaTag: ShopTab_Coins, Costs:",
+         "Name: coinspack1, MetaTag: ShopTab_Coins, Cost:", "a StoreItem has no field 'Cost'; did you mean 'Costs'?"},
+        {"a wrong type in the catalogue", shop, "ItemId: 3001, Name: coinspack1, MetaTag: ShopTab_Coins,",
+         "ItemId: 3001, Name: coinspack1, MetaTag: ShopTab_Coins, IsDiscounted: yes,",
+         "item coinspack1.IsDiscounted: expected true or false, not 'yes'"},
+        {"a misspelt icon", "Core/_UI/Icons.svg", "<symbol id=\"Icon_coinspack1\"", "<symbol id=\"Icon_coinpack1\"",
+         "no atlas has a sprite 'Icon_coinspack1'", shop, "Name: coinspack1,"},
+        {"a text that is not UTF-8", "_Texts/de/Shop.yaml", "Currencies: \"Münzen & Juwelen\"",
+         "Currencies: \"M\xfc"
+         "nzen & Juwelen\"",
+         "this line is not UTF-8: the byte 0xfc at column 15 begins no character of it; save the file as UTF-8"},
+        {"a placeholder that English lacks", "_Texts/de/Shop.yaml", "IAP_Reward_Coins: \"{0} Münzen\"",
+         "IAP_Reward_Coins: \"Du hast {0} von {1}\"",
+         "IAP_Reward_Coins: this text has the placeholders {0} {1}, but English's"},
+        {"a placeholder left out", "_Texts/ru/Shop.yaml", "IAP_Reward_Coins: \"Монеты: {0}\"",
+         "IAP_Reward_Coins: \"Монеты:\"", "IAP_Reward_Coins: this text has no placeholders, but English's"},
+        {"a text that a language lacks", "_Texts/ja/Time.yaml", "Hour: \"{0}時間\"\n", "",
+         "ja lacks 1 of English's texts, which a player would see as \"MISSING TEXT\": 'Hour' (", "ja.yaml", "# "},
+        {"a text that English lacks", "_Texts/de/Shop.yaml", "IAP_Reward_Coins:", "IAP_Reward_Coinz:",
+         "English has no text 'IAP_Reward_Coinz', so this one is never shown; did you mean 'IAP_Reward_Coins'?"},
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.m_What);
@@ -151,6 +307,57 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
             fs::remove(Content(slip.m_File));
     }
     EXPECT_THAT(Repack().m_Errors, testing::IsEmpty());
+}
+
+// A refused pack, in the build or by hand, changes nothing that the game reads, and is refused again until it is
+// mended.
+TEST_F(SlipsTest, ARefusedPackChangesNothingUntilMended)
+{
+    ASSERT_THAT(Repack().m_Errors, testing::IsEmpty());
+    const struct {
+        const char* m_File;
+        const char* m_Find;
+        const char* m_Replace;
+    } slips[] = {
+        {"_Track/Models.yaml", R"(/Shapes/Boulder")", R"(/Shapes/Bouldr")"},
+        {"Forest/Shapes/Obstacles.shape.yaml", nullptr, ""},
+    };
+    for (const auto& [file, find, replace] : slips) {
+        SCOPED_TRACE(file);
+        std::map<std::string, std::string> before = Everything();
+        const std::string good = ReadFile(Content(file)).value();
+        std::string slipped = good;
+        if (find)
+            slipped.replace(slipped.find(find), std::strlen(find), replace);
+        else
+            slipped = replace;
+        WriteFile(Content(file), slipped);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_THAT(Repack().m_Errors, testing::Contains(testing::HasSubstr(file)));
+            EXPECT_EQ(DifferencesFrom(before), "");
+        }
+        WriteFile(Content(file), good);
+        EXPECT_THAT(Repack().m_Errors, testing::IsEmpty());
+        before.erase("ledger");  // which has the mended file's new stamp
+        EXPECT_EQ(DifferencesFrom(before), "");
+    }
+}
+
+// An author who packs a copy by hand, as content/README.md shows, meets the checks of the build.
+TEST_F(SlipsTest, PackingByHandChecksAgainstTheGamesClasses)
+{
+    const Path hero = Content("Scenes/_Main/Hero.yaml");
+    const std::string good = ReadFile(hero).value();
+    std::string slipped = good;
+    slipped.replace(slipped.find("m_GrummTransformRoot:"), 0, "m_JumpForse: 12\n        ");
+    WriteFile(hero, slipped);
+    const Path packer = fs::canonical("/proc/self/exe").parent_path() / "../bin/grumm-pack";
+    const std::string command =
+        fmt::format("'{}' '{}' '{}' >'{}' 2>&1", packer.string(), (s_Folder / "content").string(),
+                    (s_Folder / "by-hand").string(), (s_Folder / "said").string());
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_THAT(ReadFile(s_Folder / "said").value_or(""), testing::HasSubstr("did you mean 'm_JumpForce'?"));
+    WriteFile(hero, good);
 }
 
 }  // namespace

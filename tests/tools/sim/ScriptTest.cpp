@@ -141,6 +141,35 @@ TEST(Script, IncludesAreFoundBesideTheScriptAndCannotCircle)
     std::filesystem::remove_all(folder);
 }
 
+TEST(Script, AnIncludePlaysATableRowByRow)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("grumm-rows-{}", getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "row.play")
+        << "# costs $5, in a comment\nwait $seconds  # $none\nexpect total_frames == $frames\n";
+    std::ofstream(folder / "nested.play") << "include row.play seconds=$seconds\n";
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"include row.play seconds=0.5 frames=30\ninclude row.play seconds=1 frames=90", ""},
+        {"include row.play seconds=0.5 frames=30\ninclude row.play seconds=1 frames=91",
+         "row.play(frames=91 seconds=1):3: expect total_frames == $frames: not so; found 90"},
+        {"include row.play seconds=1", "$frames has no value here"},
+        {"include nested.play seconds=1 frames=60", "$frames has no value here"},
+        {"include row.play 0.5", "\"0.5\" is not NAME=VALUE"},
+        {"include row.play =0.5", "\"=0.5\" is not NAME=VALUE"},
+        {"wait $seconds", "main:1: wait $seconds: $seconds has no value here"},
+    };
+    for (const auto& [script, failure] : cases) {
+        const std::string found = Play(script, 1, folder / "main").failure;
+        if (*failure)
+            EXPECT_THAT(found, HasSubstr(failure)) << script;
+        else
+            EXPECT_EQ(found, "") << script;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(Report, OneSeedGivesOneResult)
 {
     const auto hashOf = [](uint32_t seed) { return Play("monkey 50", seed).report["state_hash"].AsString(); };

@@ -75,6 +75,7 @@ void EmitBundles(Job& job, const Layout& layout, const FileSet& inputs)
          {{"BundlesWithVariants", none}, {"BundleDependencies", none}, {"BundleHashes", hashes}});
     emit("AssetBundleDatabase.json", {{"type", "AssetBundleDatabase"}, {"assetBundles", records}});
     emit("ThemeAssetBundleData.json", {{"components", {{"ThemeAssetBundleData", {{"themeBundleData", themes}}}}}});
+    job.Refer("made template", "AssetBundles/ThemeAssetBundleData", job.Where());
 }
 
 }  // namespace

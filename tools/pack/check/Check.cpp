@@ -1,6 +1,7 @@
 #include "pack/check/Check.h"
 
 #include "pack/check/Classes.h"
+#include "pack/check/Ranges.h"
 
 #include <fmt/format.h>
 
@@ -14,13 +15,16 @@ namespace {
 const std::vector<std::string> kObjectKeys{"from",     "tag",   "layer",      "active",  "position",
                                            "rotation", "scale", "components", "children"};
 
-// As the game reads a document: a template is a map with none of the keys of other data, or with some of an object's.
+}  // namespace
+
 bool IsTemplate(const Node& body)
 {
     return body.IsMap() && (body.Entries().empty() || std::ranges::any_of(kObjectKeys, [&](const std::string& key) {
                                 return body.Find(key) != nullptr;
                             }));
 }
+
+namespace {
 
 std::string Shown(const Node& value)
 {
@@ -123,7 +127,7 @@ private:
                 FailAtKey(entry, "an object has no '" + entry.Key() + "'" + Suggest(entry.Key(), kObjectKeys));
         }
         if (const Node& from = object["from"]; from.IsScalar())
-            Refer("asset", AssetPath(from.Text()), from);
+            Refer("template", AssetPath(from.Text()), from);
         if (const Node& active = object["active"])
             Check(Shape("bool"), {}, active, "active");
         for (const char* key : {"position", "rotation", "scale"}) {
@@ -153,7 +157,8 @@ private:
             const std::string& key = value.Key();
             const auto field = type.m_Fields.find(key);
             if (field != type.m_Fields.end())
-                Check(field->second.m_Shape, field->second.m_Names, value, type.m_Name + "." + key);
+                Check(field->second.m_Shape, field->second.m_Names, value, type.m_Name + "." + key,
+                      field->second.m_Range);
             else if (key != "type")
                 FailAtKey(value, type.m_Name + " has no field '" + key + "'" + Suggest(key, FieldNames(type)));
         }
@@ -179,12 +184,18 @@ private:
         return type;
     }
 
-    void Check(const Node& shape, const std::string& names, const Node& value, const std::string& what)
+    // `range` holds the numbers in the value, alone or in lists and maps.
+    void Check(const Node& shape, const std::string& names, const Node& value, const std::string& what,
+               const Node& range = {})
     {
-        if (shape.IsScalar())
-            return CheckSimple(shape.Text(), names, value, what);
+        if (shape.IsScalar()) {
+            CheckSimple(shape.Text(), names, value, what);
+            if (const std::string outside = OutsideRange(range, value, what); !outside.empty())
+                Fail(value, outside);
+            return;
+        }
         if (const Node& inner = shape["optional"])
-            return value ? Check(inner, names, value, what) : void();
+            return value ? Check(inner, names, value, what, range) : void();
         if (const Node& layers = shape["layer"])
             return CheckLayer(layers, value, what);
         if (const Node& layers = shape["layers"])
@@ -193,7 +204,8 @@ private:
             return CheckEnum(enumeration, shape["flags"].BoolOr(false), value, what);
         if (const Node& asset = shape["asset"]) {
             if (value.IsScalar())
-                Refer("asset", AssetPath(value.Text().substr(value.Text().starts_with('$') ? 1 : 0)), value);
+                Refer("asset:" + asset.Text(), AssetPath(value.Text().substr(value.Text().starts_with('$') ? 1 : 0)),
+                      value);
             else if (const Classes::Class* base = m_Classes.Find(asset.Text()); base && value.IsMap())
                 Fields(RecordClass(*base, value), value);
             else if (value && !value.IsMap())
@@ -219,14 +231,14 @@ private:
                 Fail(value,
                      fmt::format("{}: expected a list of {}, not of {}", what, size.Text(), value.Items().size()));
             for (size_t i = 0; i < value.Items().size(); ++i)
-                Check(inner, names, value.Items()[i], fmt::format("{}[{}]", what, i));
+                Check(inner, names, value.Items()[i], fmt::format("{}[{}]", what, i), range);
             return;
         }
         if (const Node& inner = shape["map"]) {
             if (!value.IsMap())
                 Fail(value, what + ": expected a map, not " + Shown(value));
             for (const Node& entry : value.Entries())
-                Check(inner, names, entry, what + "." + entry.Key());
+                Check(inner, names, entry, what + "." + entry.Key(), range);
         }
     }
 
@@ -248,7 +260,7 @@ private:
                                      : value.IsScalar() && !IsNumber(value) && IsHexColour(value.Text())))
             Fail(value, what + ": expected a colour such as \"#ffcc00\", in quotes, or [r, g, b], not " + Shown(value));
         if (kind == "object" && value.IsScalar() && value.Text().starts_with('$'))
-            Refer("asset", AssetPath(value.Text().substr(1)), value);
+            Refer("template", AssetPath(value.Text().substr(1)), value);
         else if (kind == "object" && value.IsScalar())
             CheckObjectReference(value, what);
         if (kind == "call")
@@ -455,7 +467,7 @@ private:
         if (type.m_Name.empty()) {
             type.m_Name = name;
             for (const Node& field : shape["fields"].Entries())
-                type.m_Fields[field.Key()] = {field.Required("shape"), field["names"].TextOr("")};
+                type.m_Fields[field.Key()] = {field.Required("shape"), field["names"].TextOr(""), field["range"]};
         }
         return &type;
     }
@@ -472,7 +484,7 @@ private:
 
     void Refer(const std::string& kind, std::string name, const Node& value)
     {
-        m_Job.Refer(kind, std::move(name), At(value));
+        m_Job.Refer(kind, std::move(name), At(value), m_Name);
     }
 
     Job& m_Job;

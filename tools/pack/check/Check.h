@@ -11,4 +11,7 @@ namespace pack {
 // A layer written by its name becomes its number. Does nothing when the job has no class descriptions.
 void CheckDocument(Job& job, const std::string& name, Node& body);
 
+// As the game reads a document: a template is a map with none of the keys of other data, or with some of an object's.
+bool IsTemplate(const Node& body);
+
 }  // namespace pack

@@ -33,13 +33,24 @@ std::shared_ptr<const Classes> Classes::Load(const Path& file)
         type.m_IsComponent = about["component"].BoolOr(false);
         type.m_IsAsset = about["asset"].BoolOr(false);
         for (const Node& field : about["fields"].Entries())
-            type.m_Fields[field.Key()] = {field.Required("shape"), field["names"].TextOr("")};
+            type.m_Fields[field.Key()] = {field.Required("shape"), field["names"].TextOr(""), field["range"]};
         for (const Node& method : about["methods"].Items())
             type.m_Methods.push_back(method.Text());
         if (about["base"])
             bases[about.Required("qualified").Text()] = about["base"].Text();
         ++classes->m_Uses[name];
     }
+    for (const Node& record : root["wire"].Entries()) {
+        WireRecord& wire = classes->m_Wire[record.Key()];
+        for (const Node& field : record["fields"].Items())
+            wire.m_Fields.push_back(field.Text());
+        for (const Node& type : record["types"].Entries())
+            wire.m_Types[type.Key()] = type.Text();
+        wire.m_Kind = record["kind"].TextOr("");
+        classes->m_WireTags.push_back(record.Key());
+    }
+    for (const Node& icon : root["storeIcons"].Entries())
+        classes->m_StoreIcons[icon.Key()] = icon.Text();
     std::set<std::string> methods;
     for (auto& [qualified, type] : classes->m_ByName) {
         classes->m_ByQualifiedName[qualified] = &type;
@@ -64,6 +75,18 @@ const Classes::Class* Classes::Find(std::string_view name) const
             return &type;
     }
     return nullptr;
+}
+
+const Classes::WireRecord* Classes::FindWire(std::string_view tag) const
+{
+    const auto found = m_Wire.find(tag);
+    return found == m_Wire.end() ? nullptr : &found->second;
+}
+
+std::string Classes::StoreIcon(const std::string& generated) const
+{
+    const auto found = m_StoreIcons.find(generated);
+    return found == m_StoreIcons.end() ? generated : found->second;
 }
 
 std::vector<std::string> Classes::Names() const

@@ -15,6 +15,7 @@ public:
     struct Field {
         Node m_Shape;
         std::string m_Names;  // what a text in it names: "text", "sprite", "themed", "layer", or nothing
+        Node m_Range;         // [min, max] of the numbers it holds, or nothing
     };
 
     struct Class {
@@ -26,6 +27,13 @@ public:
         std::vector<std::string> m_Methods;     // those that a scene may bind a handler to, inherited ones too
 
         bool IsA(const Class& other) const;
+    };
+
+    // A record of the back end's, which a catalogue such as the store's gives by its tag under "$classname".
+    struct WireRecord {
+        std::vector<std::string> m_Fields;
+        std::map<std::string, std::string, std::less<>> m_Types;  // "bool", "integer", "number" or "text", where known
+        std::string m_Kind;                                       // "price" or "reward" of a store item, or nothing
     };
 
     // Throws when the file cannot be read or is not such a file.
@@ -40,6 +48,11 @@ public:
     std::vector<std::string> Names() const;
     // Every method that some class offers to be bound, once each.
     const std::vector<std::string>& Methods() const { return m_Methods; }
+    // By its tag; null when there is none.
+    const WireRecord* FindWire(std::string_view tag) const;
+    const std::vector<std::string>& WireTags() const { return m_WireTags; }
+    // The sprite of a store item's icon, by the name that the item gives it ("Icon_" and its name's first part).
+    std::string StoreIcon(const std::string& generated) const;
 
 private:
     Path m_File;
@@ -48,6 +61,9 @@ private:
     std::map<std::string, const Class*, std::less<>> m_ByQualifiedName;
     std::map<std::string, int, std::less<>> m_Uses;  // how many classes bear each short name
     std::vector<std::string> m_Methods;
+    std::map<std::string, WireRecord, std::less<>> m_Wire;
+    std::vector<std::string> m_WireTags;
+    std::map<std::string, std::string, std::less<>> m_StoreIcons;
 };
 
 // The nearest of the candidates to a misspelt name, or empty when none is near enough to be meant.

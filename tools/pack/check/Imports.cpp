@@ -3,8 +3,10 @@
 #include "pack/source/Yaml.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -21,7 +23,9 @@ T Read(std::string_view bytes, size_t offset, const char* what)
     return value;
 }
 
-// As engine/audio/Wave.cpp reads one: uncompressed, one or two channels, with its format and its data.
+// As engine/audio/Wave.cpp reads one: uncompressed, one or two channels, with its format and its data. The game's
+// sounds are 16-bit (docs/sounds.md): one of fewer bits would play with a hiss, and one of more would ship bigger
+// than the game plays it.
 void CheckWav(std::string_view file)
 {
     if (file.size() < 12 || !file.starts_with("RIFF") || file.substr(8, 4) != "WAVE")
@@ -41,6 +45,11 @@ void CheckWav(std::string_view file)
             const bool isKnown = kind == 3 ? bits == 32 : kind == 1 && bits >= 8 && bits <= 32 && bits % 8 == 0;
             if (!isKnown || channels < 1 || channels > 2 || rate == 0 || rate > 384000)
                 throw std::runtime_error("a sound must be uncompressed, with one or two channels");
+            if (kind != 1 || bits != 16)
+                throw std::runtime_error(
+                    fmt::format("this sound is {}-bit{} at {} Hz, but the game's sounds are 16-bit: "
+                                "export it again as 16-bit PCM",
+                                bits, kind == 3 ? " floating point" : "", rate));
             hasFormat = true;
         } else if (name == "data") {
             if (chunk.size() < declared)
@@ -53,8 +62,47 @@ void CheckWav(std::string_view file)
         throw std::runtime_error("the sound file lacks its format or its data");
 }
 
+struct Signature {
+    std::string_view m_Start;
+    std::string_view m_Kind;
+};
+
+constexpr Signature kPictureKinds[] = {
+    {"\xFF\xD8\xFF", "a JPEG picture"}, {"GIF8", "a GIF picture"},   {"BM", "a BMP picture"},
+    {"<svg", "an SVG drawing"},         {"<?xml", "an SVG drawing"},
+};
+
+// Its signature, then chunks of a length, a type, the data and a check sum, to the one that ends it. The game reads the
+// picture with stb_image, which takes other kinds too; the name says PNG, so another kind is refused by name.
+void CheckPngChunks(std::string_view file)
+{
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1A\n";
+    if (!file.starts_with(kSignature)) {
+        for (const auto& [start, kind] : kPictureKinds) {
+            if (file.starts_with(start))
+                throw std::runtime_error(fmt::format("this is {} with the name of a PNG: save it as a PNG", kind));
+        }
+        throw std::runtime_error("this is not a PNG file");
+    }
+    for (size_t at = kSignature.size();;) {
+        if (at + 12 > file.size())
+            throw std::runtime_error(fmt::format(
+                "the picture is cut short: its file ends at {} bytes, within its data: save it again", file.size()));
+        const uint32_t length = __builtin_bswap32(Read<uint32_t>(file, at, "chunks"));
+        const std::string_view type = file.substr(at + 4, 4);
+        if (length > file.size() - at - 12)
+            throw std::runtime_error(fmt::format("the picture is cut short: its file ends at {} bytes, within its "
+                                                 "'{}' chunk: save it again",
+                                                 file.size(), type));
+        if (type == "IEND")
+            return;
+        at += 12 + size_t(length);
+    }
+}
+
 void CheckPng(std::string_view file)
 {
+    CheckPngChunks(file);
     int width = 0, height = 0, channels = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), int(file.size()), &width, &height,
@@ -62,6 +110,34 @@ void CheckPng(std::string_view file)
         &stbi_image_free);
     if (!pixels)
         throw std::runtime_error(fmt::format("this picture cannot be read: {}", stbi_failure_reason()));
+}
+
+int LineAt(std::string_view text, size_t at)
+{
+    return 1 + int(std::count(text.begin(), text.begin() + long(std::min(at, text.size())), '\n'));
+}
+
+// A .json, or a .txt that holds JSON (as the detector's rules do), as the game parses it: strictly. A comma left out at
+// the end of a line is found only at the next, so that is told as what it most likely is.
+void CheckJson(std::string_view file, bool isText, const std::string& name)
+{
+    const size_t first = file.find_first_not_of(" \t\r\n");
+    if (isText && (first == file.npos || (file[first] != '{' && file[first] != '[')))
+        return;
+    try {
+        [[maybe_unused]] const nlohmann::json parsed = nlohmann::json::parse(file);
+    } catch (const nlohmann::json::parse_error& error) {
+        const size_t at = error.byte > 0 ? error.byte - 1 : 0;
+        std::string said = error.what();
+        said.erase(0, std::min(said.find(": "), said.size() - 2) + 2);
+        const size_t before = file.find_last_not_of(" \t\r\n", at > 0 ? at - 1 : 0);
+        const bool wantsComma = said.find("expected ']'") != said.npos || said.find("expected '}'") != said.npos;
+        if (wantsComma && before != file.npos && before < at && LineAt(file, before) < LineAt(file, at) &&
+            std::string_view(",[{:").find(file[before]) == std::string_view::npos)
+            throw SourceError(Place::In(name, LineAt(file, before)),
+                              "this JSON wants a comma at the end of this line, before what follows");
+        throw SourceError(Place::In(name, LineAt(file, at)), "this JSON cannot be read: " + said);
+    }
 }
 
 // A binary glTF: its header, its JSON and its binary chunk, and the buffer views within it.
@@ -114,6 +190,8 @@ void CheckImported(const Job& job, const std::string& bytes)
             CheckPng(bytes);
         else if (source.ends_with(".glb"))
             CheckGlb(bytes, job.SourceFile().string());
+        else if (source.ends_with(".json") || source.ends_with(".txt"))
+            CheckJson(bytes, source.ends_with(".txt"), job.SourceFile().string());
     } catch (const SourceError&) {
         throw;
     } catch (const std::exception& error) {

@@ -3,6 +3,9 @@
 #include "pack/check/Classes.h"
 #include "pack/source/Yaml.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <set>
 
 namespace pack {
@@ -23,6 +26,18 @@ std::string WithoutVariation(const std::string& themed)
     return themed.substr(0, dot) + themed.substr(dot + 2);
 }
 
+// The file that an asset of a class is imported from, where that is of one kind only. A document (.json) may be of any.
+struct FileKind {
+    std::string_view m_Class;
+    std::string_view m_Extension;
+    std::string_view m_What;
+};
+
+constexpr FileKind kFileKinds[] = {
+    {"AudioClip", ".wav", "a sound"},
+    {"Texture", ".png", "a picture"},
+};
+
 class Names {
 public:
     void Add(std::string name) { m_Names.insert(std::move(name)); }
@@ -42,26 +57,34 @@ private:
 
 class Finder {
 public:
-    Finder(const Ledger& ledger, const Path& data, const std::string& partsFolder) : m_Ledger(ledger), m_Data(data)
+    Finder(const Ledger& ledger, const Locator& locate, const std::string& partsFolder) : m_Ledger(ledger)
     {
         for (const auto& [source, entry] : ledger.m_Entries) {
             for (std::string output : entry.m_Outputs) {
+                const Path file = locate(output);
                 if (output.starts_with(partsFolder))
                     output.erase(0, partsFolder.size());
                 m_Assets.Add(WithoutExtension(output));
+                m_FilesOf[WithoutExtension(output)].push_back(Path(output).filename().string());
                 m_Files.insert(output);
                 if (const size_t slash = output.find('/'); slash != output.npos) {
                     m_Themed.Add(output.substr(slash + 1));
                     m_Themed.Add(WithoutVariation(output.substr(slash + 1)));
                 }
                 if ((source.ends_with(".atlas.yaml") || source.ends_with(".atlas.svg")) && output.ends_with(".json"))
-                    AddSprites(m_Data / output);
+                    AddSprites(file);
             }
         }
-        if (const std::optional<std::string> table = ReadFile(m_Data / "en.json")) {
+        if (const std::optional<std::string> table = ReadFile(locate("en.json"))) {
             const Node root = ParseYaml(*table, "en.json");
             for (const Node& text : root.Entries())
                 m_Texts.Add(text.Key());
+        }
+        for (const auto& [source, entry] : ledger.m_Entries) {
+            for (const Mention& made : entry.m_Mentions) {
+                if (made.m_Kind == "made template")
+                    m_Templates.Add(made.m_Name);
+            }
         }
     }
 
@@ -88,6 +111,7 @@ public:
                                .what());
             }
         }
+        FindCircles();
         return std::move(m_Errors);
     }
 
@@ -109,15 +133,70 @@ private:
         }
     }
 
+    // A template that begins from itself, by way of others or not, would nest copies of itself without end.
+    void FindCircles()
+    {
+        std::map<std::string, std::vector<const Mention*>> begins;  // the "from"s within each document
+        for (const auto& [source, entry] : m_Ledger.m_Entries) {
+            for (const Mention& reference : entry.m_Mentions) {
+                if (reference.m_Kind == "template" && !reference.m_By.empty())
+                    begins[reference.m_By].push_back(&reference);
+            }
+        }
+        std::set<std::string> done;
+        std::vector<const Mention*> path;
+        const auto visit = [&](const auto& visit, const std::string& document) -> void {
+            if (done.contains(document))
+                return;
+            for (const Mention* reference : begins[document]) {
+                const auto open = std::ranges::find(path, reference->m_Name, &Mention::m_By);
+                if (open != path.end() || reference->m_Name == document)
+                    ReportCircle(std::vector(open, path.end()), *reference);
+                else if (!done.contains(reference->m_Name)) {
+                    path.push_back(reference);
+                    visit(visit, reference->m_Name);
+                    path.pop_back();
+                }
+            }
+            done.insert(document);
+        };
+        for (const auto& [document, references] : begins)
+            visit(visit, document);
+    }
+
+    // `way` leads from the document that `closing` begins from to the one in which `closing` is written.
+    void ReportCircle(const std::vector<const Mention*>& way, const Mention& closing)
+    {
+        std::string steps = closing.m_Name + " begins from ";
+        for (const Mention* step : way)
+            steps += step->m_Name + ", which begins from ";
+        steps += closing.m_Name;
+        Report(closing.m_Place,
+               SourceError(closing.m_Place, steps + ": a template cannot begin from itself, even by way of another")
+                   .what());
+    }
+
     // What is wrong with a reference, or nothing.
     std::string Look(const std::string& source, const Mention& reference) const
     {
         const std::string& name = reference.m_Name;
         const std::string& kind = reference.m_Kind;
-        if (kind == "asset") {
+        if (kind == "asset" || kind.starts_with("asset:")) {
             const std::string path = name.substr(0, name.find('#'));
-            if (m_Assets.Contains(path) || IsInBundle(source, path))
+            if (IsInBundle(source, path))
                 return {};
+            if (!m_Assets.Contains(path))
+                return "there is no asset '" + path + "'" + m_Assets.Suggest(path);
+            const std::string_view type = kind.starts_with("asset:") ? std::string_view(kind).substr(6) : "";
+            return path.size() == name.size() ? WrongKind(path, type) : "";
+        }
+        if (kind == "template") {
+            const std::string path = name.substr(0, name.find('#'));
+            if (m_Templates.Contains(path) || IsInBundle(source, path))
+                return {};
+            if (const auto files = m_FilesOf.find(path); files != m_FilesOf.end())
+                return "'" + path + "' is " + files->second.front() +
+                       ", which is no template or model: 'from' and '$' name one of those" + m_Templates.Suggest(path);
             return "there is no asset '" + path + "'" + m_Assets.Suggest(path);
         }
         if (kind == "themed" || kind == "layer") {
@@ -130,6 +209,20 @@ private:
         if (kind == "sprite" && !m_Sprites.IsEmpty() && !m_Sprites.Contains(name))
             return "no atlas has a sprite '" + name + "'" + m_Sprites.Suggest(name);
         return {};
+    }
+
+    // Why a whole file cannot be the asset of that class, or nothing.
+    std::string WrongKind(const std::string& path, std::string_view type) const
+    {
+        const auto kind = std::ranges::find(kFileKinds, type, &FileKind::m_Class);
+        const std::vector<std::string>& files = m_FilesOf.at(path);
+        const bool fits = kind == std::end(kFileKinds) || std::ranges::any_of(files, [&](const std::string& file) {
+                              return file.ends_with(kind->m_Extension) || file.ends_with(".json");
+                          });
+        if (fits)
+            return {};
+        return fmt::format("'{}' is {}, which is no {}: this takes {}, a {} file", path, files.front(), type,
+                           kind->m_What, kind->m_Extension);
     }
 
     // In a bundle an asset is found by its file's name, in any of its folders.
@@ -147,8 +240,9 @@ private:
     }
 
     const Ledger& m_Ledger;
-    Path m_Data;
     Names m_Assets;
+    Names m_Templates;
+    std::map<std::string, std::vector<std::string>> m_FilesOf;  // the files' names of each asset, by its resource path
     Names m_Themed;
     Names m_Texts;
     Names m_Sprites;
@@ -159,9 +253,10 @@ private:
 
 }  // namespace
 
-std::vector<std::string> FindMissingReferences(const Ledger& ledger, const Path& data, const std::string& partsFolder)
+std::vector<std::string> FindMissingReferences(const Ledger& ledger, const Locator& locate,
+                                               const std::string& partsFolder)
 {
-    return Finder(ledger, data, partsFolder).Find();
+    return Finder(ledger, locate, partsFolder).Find();
 }
 
 }  // namespace pack

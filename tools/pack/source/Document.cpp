@@ -1,6 +1,7 @@
 #include "pack/source/Document.h"
 
 #include "pack/check/Classes.h"
+#include "pack/check/Texts.h"
 #include "pack/source/Parameters.h"
 #include "pack/source/Yaml.h"
 
@@ -25,8 +26,13 @@ public:
     // The names of the parameters that it declares or mentions are added to `known`, where that is given.
     Node Load(const Path& file, const Path& part, const Node& arguments, const Place& blame, Known* known = nullptr)
     {
-        if (++m_Depth > kDeepestInclude)
-            throw SourceError(blame, "this include leads back to itself");
+        const Step step{file.string() + "#" + part.string(), NameOf(file, part)};
+        const auto repeated = std::ranges::find(m_Chain, step.m_Key, &Step::m_Key);
+        const bool isRepeated = repeated != m_Chain.end();
+        const size_t loop = isRepeated ? size_t(repeated - m_Chain.begin()) : 0;
+        m_Chain.push_back(step);
+        if (isRepeated || int(m_Chain.size()) > kDeepestInclude)
+            throw SourceError(blame, "this include leads back to itself: " + ChainText(loop));
         Node parameters(Node::Kind::Map, blame);
         const Node* chosen = &Parsed(file, blame);
         AddDefaults(parameters, *chosen, arguments);
@@ -45,7 +51,7 @@ public:
         body.Take("anchors");
         body = FillParameters(body, parameters);
         Expand(body);
-        --m_Depth;
+        m_Chain.pop_back();
         return body;
     }
 
@@ -60,10 +66,41 @@ public:
     }
 
 private:
+    // A file, or a part of one, being included. Includes have no conditions, so one that is met again within itself
+    // would go on without end.
+    struct Step {
+        std::string m_Key;
+        std::string m_Name;  // as an include names it
+    };
+
+    std::string NameOf(const Path& file, const Path& part) const
+    {
+        std::string name = file.string();
+        for (const Path& root : m_Job.Roots()) {
+            if (Path within = file.lexically_relative(root); !within.empty() && *within.begin() != "..") {
+                name = within.replace_extension().string();
+                break;
+            }
+        }
+        return part.empty() ? name : name + "#" + part.string();
+    }
+
+    // The includes from the given one on.
+    std::string ChainText(size_t from) const
+    {
+        std::string text = m_Chain[from].m_Name;
+        for (size_t i = from + 1; i < m_Chain.size(); ++i)
+            text += (i == from + 1 ? " includes " : ", which includes ") + m_Chain[i].m_Name;
+        return text;
+    }
+
     const Node& Parsed(const Path& file, const Place& blame)
     {
-        if (!m_Parsed.contains(file))
-            m_Parsed[file] = ParseYaml(m_Job.Read(file, blame), file.string());
+        if (!m_Parsed.contains(file)) {
+            const std::string text = m_Job.Read(file, blame);
+            RequireUtf8(text, file.string());
+            m_Parsed[file] = ParseYaml(text, file.string());
+        }
         return m_Parsed[file];
     }
 
@@ -139,7 +176,7 @@ private:
 
     Job& m_Job;
     std::map<Path, Node> m_Parsed;
-    int m_Depth = 0;
+    std::vector<Step> m_Chain;
 };
 
 }  // namespace

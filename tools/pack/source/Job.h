@@ -10,11 +10,16 @@ namespace pack {
 
 class Classes;
 
-// A name that a source uses and another provides, which is looked for once every source is packed.
+// A name that a source uses and another provides, which is looked for once every source is packed. A source also
+// mentions what it makes that others look for by kind: a "made layer" by its themed path, a "made template" (a
+// template or a model, which "from" may name) by its resource path.
 struct Mention {
-    std::string m_Kind;  // "asset" (a resource path), "themed", "layer", "text" or "sprite"
+    // "asset" (a resource path), "asset:Class" (one of an asset's class), "template" (one that "from" names), "themed",
+    // "layer", "text" or "sprite"
+    std::string m_Kind;
     std::string m_Name;
     Place m_Place;
+    std::string m_By;  // the document that refers, by its resource path, where it is known
 };
 
 // The conversion of one source file. A converter reads and writes only through its job: that is how the packer learns
@@ -25,6 +30,7 @@ public:
     Job(std::vector<Path> roots, std::string source);
 
     const std::string& Source() const { return m_Source; }
+    const std::vector<Path>& Roots() const { return m_Roots; }
     Path SourceFile() const { return m_Roots.front() / m_Source; }
     Place Where() const { return Place::In(SourceFile().string()); }
 
@@ -40,9 +46,9 @@ public:
     // The game's class descriptions, for the checks of documents; null when the packer was given none.
     void UseClasses(std::shared_ptr<const Classes> classes) { m_Classes = std::move(classes); }
     const Classes* GetClasses();
-    void Refer(std::string kind, std::string name, const Place& place)
+    void Refer(std::string kind, std::string name, const Place& place, std::string by = {})
     {
-        m_Mentions.push_back({std::move(kind), std::move(name), place});
+        m_Mentions.push_back({std::move(kind), std::move(name), place, std::move(by)});
     }
 
     const std::map<std::string, uint64_t>& Inputs() const { return m_Inputs; }

@@ -24,6 +24,9 @@ public:
     bool IsList() const { return m_Kind == Kind::List; }
     bool IsMap() const { return m_Kind == Kind::Map; }
     bool IsQuoted() const { return m_Quoted; }
+    // Whether it was written as a block ("|" or ">"), whose text begins on the line below its place.
+    bool IsBlock() const { return m_Block; }
+    void SetBlock() { m_Block = true; }
     bool IsNumber() const;
     explicit operator bool() const { return m_Kind != Kind::Null; }
 
@@ -78,6 +81,7 @@ public:
 private:
     Kind m_Kind = Kind::Null;
     bool m_Quoted = false;
+    bool m_Block = false;
     Place m_Place;
     Place m_KeyPlace;
     std::string m_Key;

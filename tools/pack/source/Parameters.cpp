@@ -132,7 +132,10 @@ Node FillScalar(const Node& node, const Node& parameters)
     std::string text = FillText(node.Text(), node.IsQuoted(), parameters, node);
     if (!node.IsQuoted() && text.size() > 1 && text.starts_with('='))
         text = fmt::format("{:.12g}", Arithmetic(std::string_view(text).substr(1), node).Result());
-    return Node::Scalar(std::move(text), node.IsQuoted(), node.Where());
+    Node filled = Node::Scalar(std::move(text), node.IsQuoted(), node.Where());
+    if (node.IsBlock())
+        filled.SetBlock();
+    return filled;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ struct ChartRun {
     int m_Lane = 0;
     int m_Column = 0;
     int m_Count = 1;
+    Place m_Place;  // its line
 };
 
 // A chart is blocks of one line for each lane, with empty lines between them. Its lines are all as wide, and none is

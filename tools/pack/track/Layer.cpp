@@ -92,7 +92,7 @@ private:
         const float step = part["step"].FloatOr(m_Source["step"].FloatOr(kUsualStep));
         for (const ChartRun& run :
              ReadChart(part["chart"], m_Reference.m_Lanes, int(std::lround(m_Reference.m_Length / step)))) {
-            for (const Node& description : LookUp(std::string(1, run.m_Symbol), part["chart"]))
+            for (const Node& description : LookUp(std::string(1, run.m_Symbol), run.m_Place))
                 AddRun(description, run, step, configs);
         }
         for (const Node& entry : part["objects"].Items())
@@ -100,11 +100,11 @@ private:
         return m_Count - before;
     }
 
-    std::span<const Node> LookUp(const std::string& name, const Node& blame) const
+    std::span<const Node> LookUp(const std::string& name, const Place& blame) const
     {
         const Node& found = m_Source["legend"][name];
         if (!found)
-            blame.Fail("the legend has no '" + name + "'");
+            throw SourceError(blame, "the legend has no '" + name + "': add it there, or use one of its characters");
         return found.Items();
     }
 
@@ -121,7 +121,7 @@ private:
     {
         const std::vector<float> distances = TakeDistances(entry);
         const Node use = entry.Take("use");
-        for (Node description : use ? LookUp(use.Text(), use) : entry.Items()) {
+        for (Node description : use ? LookUp(use.Text(), use.Where()) : entry.Items()) {
             description.Merge(entry);
             for (const float distance : distances)
                 AddObject(description, {0, distance, configs}, step);

@@ -63,8 +63,12 @@ void ThemeLoadingScreen::HideMenu()
 
 void ThemeLoadingScreen::BackButton()
 {
+    // Once the change is made, the way back leads out as Continue does: what was paid for stays bought. While the
+    // change runs there is no leaving.
     if (m_NeedConfirmation)
         HideMenu();
+    else if (!m_LoadOperation)
+        OnOkayPressed();
 }
 
 void ThemeLoadingScreen::OnOkayPressed()
@@ -97,6 +101,9 @@ void ThemeLoadingScreen::OnFrame()
     m_LoadOperation = {};
     m_ActiveThemeSelectTile->InitialiseSelected(m_Face, false);
     m_ContinueButton->SetActive(true);
+    m_CloseButton->SetActive(true);
+    // The change ends by putting the game back in its menu, which clears the back key's route.
+    TakeBackKey();
     m_LoadingCompleteSfx.PlayClip();
 }
 

@@ -8,7 +8,8 @@
 namespace grumm {
 
 // Has the player confirm and pay for a change of theme, runs the change behind a spinner, and waits to be dismissed.
-// It can be backed out of only before the purchase.
+// Backed out of before the purchase, it changes nothing; once the change is made, the way back (its close button or the
+// back key) leaves it as Continue does, keeping the new theme. Only while the change runs is there no way out.
 class ThemeLoadingScreen : public UISingletonScreen<ThemeLoadingScreen> {
     TYPE(ThemeLoadingScreen, UISingletonScreen<ThemeLoadingScreen>);
 

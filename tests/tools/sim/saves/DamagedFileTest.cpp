@@ -203,7 +203,8 @@ TEST_F(UnwritableSaveTest, ASaveThatCannotBeWrittenAsItIsSavesProgressAgain)
     EXPECT_EQ(played.status, 0) << played.output;
     const Values after = Stored(Whole());
     EXPECT_GT(std::get<int>(after.at("Currency_Coins")), std::get<int>(before.at("Currency_Coins")));
-    EXPECT_EQ(after.size(), before.size());
+    for (const auto& [key, value] : before)
+        EXPECT_TRUE(after.contains(key)) << key << " was lost";
     const std::string log = ReadFile(Folders::Under(Whole()).LogFilePath());
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("cannot be saved")));
     EXPECT_THAT(log, testing::HasSubstr("could not be written as it was"));

@@ -1,0 +1,228 @@
+#include "pack/check/Catalogue.h"
+
+#include "pack/check/Classes.h"
+#include "pack/check/Ranges.h"
+#include "pack/source/Yaml.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace pack {
+namespace {
+
+constexpr std::string_view kTagKey = "$classname";
+constexpr std::string_view kStoreItem = "TessNetClient.Store.Core.StoreItem";
+
+struct Amount {
+    std::string_view m_Field;
+    double m_Min;
+    double m_Max;
+};
+
+// What a price may ask: nothing, for a free item, but never less.
+constexpr Amount kPriceAmounts[] = {
+    {"Coins", 0, 10'000'000}, {"Gems", 0, 100'000}, {"Tokens", 0, 10'000}, {"Score", 0, 1'000'000'000}};
+// What a reward, and each part of it, may give: something, and never a debt.
+constexpr Amount kRewardAmounts[] = {{"Coins", 1, 10'000'000}, {"Gems", 1, 100'000},     {"Count", 1, 1000},
+                                     {"Level", 1, 100},        {"RewardCount", 1, 1000}, {"MaxCap", 1, 1000}};
+constexpr Amount kItemAmounts[] = {{"DiscountValue", 0, 1}};
+
+// The fronts whose items the shop and the crafting screens draw with their icons.
+constexpr std::string_view kIconFronts[] = {"Boosts", "Upgrades", "Currency", "BoostIAP", "Crafting"};
+constexpr std::string_view kStoreFront = "TessNetClient.Store.Core.StoreFront";
+
+// "TessNetClient.Store.Core.StoreItem" is a StoreItem.
+std::string ShortName(std::string_view tag)
+{
+    return std::string(tag.substr(tag.rfind('.') + 1));
+}
+
+class CatalogueChecker {
+public:
+    CatalogueChecker(Job& job, const Classes& classes) : m_Job(job), m_Classes(classes) {}
+
+    // `kind` is what the value must be: "price", "reward", or anything.
+    void Check(const Node& value, const std::string& what, std::string_view kind = {}, bool inReward = false)
+    {
+        if (value.IsList()) {
+            for (size_t i = 0; i < value.Items().size(); ++i)
+                Check(value.Items()[i], fmt::format("{}[{}]", what, i), kind, inReward);
+        } else if (value.IsMap() && value[kTagKey]) {
+            Record(value, what, kind, inReward);
+        } else if (value.IsMap()) {
+            for (const Node& entry : value.Entries())
+                Check(entry, Join(what, entry.Key()), {}, inReward);
+        }
+    }
+
+private:
+    static std::string Join(const std::string& what, const std::string& key)
+    {
+        return what.empty() ? key : what + "." + key;
+    }
+
+    void Record(const Node& value, std::string what, std::string_view kind, bool inReward)
+    {
+        const Node& tag = value[kTagKey];
+        const Classes::WireRecord* record = m_Classes.FindWire(tag.Text());
+        if (!record)
+            Fail(tag, Join(what, std::string(kTagKey)) + ": the game knows no record '" + tag.Text() + "'" +
+                          Suggest(tag.Text(), m_Classes.WireTags()));
+        const std::string name = ShortName(tag.Text());
+        if (!kind.empty() && record->m_Kind != kind)
+            Fail(value,
+                 fmt::format("{}: a {} is {}, not a {}", what, name,
+                             record->m_Kind.empty() ? "neither a price nor a reward" : "a " + record->m_Kind, kind));
+        if (tag.Text() == kStoreItem)
+            what = "item " + value["Name"].TextOr("");
+        for (const Node& entry : value.Entries()) {
+            if (entry.Key() != kTagKey && std::ranges::find(record->m_Fields, entry.Key()) == record->m_Fields.end())
+                throw SourceError(entry.KeyWhere(), fmt::format("{}: a {} has no field '{}'{}", what, name, entry.Key(),
+                                                                Suggest(entry.Key(), record->m_Fields)));
+            if (const auto type = record->m_Types.find(entry.Key()); type != record->m_Types.end())
+                CheckType(type->second, entry, Join(what, entry.Key()));
+        }
+        const bool isReward = inReward || record->m_Kind == "reward";
+        if (record->m_Kind == "price")
+            CheckAmounts(value, what, kPriceAmounts);
+        if (isReward)
+            CheckAmounts(value, what, kRewardAmounts);
+        if (tag.Text() == kStoreFront)
+            m_Front = value["Name"].TextOr("");
+        if (tag.Text() == kStoreItem)
+            StoreItem(value, what);
+        for (const Node& entry : value.Entries()) {
+            if (entry.Key() == "Costs" || entry.Key() == "CostsAlt")
+                Check(entry, Join(what, entry.Key()), "price");
+            else if (entry.Key() == "Rewards")
+                Check(entry, Join(what, entry.Key()), "reward", true);
+            else if (entry.Key() != kTagKey)
+                Check(entry, Join(what, entry.Key()), {}, isReward);
+        }
+    }
+
+    // As the game reads the back end's values: a number for a number, true or false, and a text.
+    static void CheckType(const std::string& type, const Node& value, const std::string& what)
+    {
+        if (!value)
+            return;
+        const bool isBool =
+            value.IsScalar() && !value.IsQuoted() && (value.Text() == "true" || value.Text() == "false");
+        const bool fits = type == "bool"      ? isBool
+                          : type == "integer" ? value.IsNumber() && value.Number() == std::floor(value.Number())
+                          : type == "number"  ? value.IsNumber()
+                                              : value.IsScalar();
+        if (!fits)
+            Fail(value, fmt::format("{}: expected {}, not {}", what,
+                                    type == "bool"     ? "true or false"
+                                    : type == "text"   ? "a text"
+                                    : type == "number" ? "a number"
+                                                       : "a whole number",
+                                    value.IsScalar() ? "'" + value.Text() + "'" : "a list or a map"));
+    }
+
+    // Only a keepsake may go without a price: it is every player's from the start, as the first outfits are.
+    void StoreItem(const Node& item, const std::string& what)
+    {
+        CheckAmounts(item, what, kItemAmounts);
+        const Node& costs = item["Costs"];
+        const bool isConsumable = item["Consumable"].IsScalar() && item["Consumable"].Text() == "true";
+        if (isConsumable && (!costs.IsList() || costs.Items().empty()))
+            Fail(costs ? costs : item,
+                 what + " can be bought again and again, but has no price, so it can never be bought: give it Costs, "
+                        "such as [{<<: *CoinPrice, Coins: 500}], or Coins: 0 for a free one");
+        if (const Node& name = item["Name"]; name.IsScalar() && IsDrawn(item))
+            m_Job.Refer("sprite", m_Classes.StoreIcon("Icon_" + name.Text().substr(0, name.Text().find('_'))),
+                        name.Where());
+    }
+
+    // Whether the shop draws the item with its icon: a sprite of UI/Atlas, from Core/_UI/Icons.svg.
+    bool IsDrawn(const Node& item) const
+    {
+        if (std::ranges::find(kIconFronts, m_Front) == std::end(kIconFronts))
+            return false;
+        return std::ranges::none_of(item["Rewards"].Items(), [](const Node& reward) {
+            return reward["Tag"].IsScalar() && reward["Tag"].Text() == "Hidden";
+        });
+    }
+
+    template <size_t n>
+    void CheckAmounts(const Node& record, const std::string& what, const Amount (&amounts)[n])
+    {
+        for (const Amount& amount : amounts) {
+            const Node& value = record[amount.m_Field];
+            if (!value)
+                continue;
+            const std::string place = Join(what, std::string(amount.m_Field));
+            if (!value.IsNumber())
+                Fail(value, place + ": expected a number, not '" + (value.IsScalar() ? value.Text() : "a list") + "'");
+            if (const std::string outside = OutsideRange(amount.m_Min, amount.m_Max, value, place); !outside.empty())
+                Fail(value, outside);
+        }
+    }
+
+    [[noreturn]] static void Fail(const Node& node, const std::string& message)
+    {
+        throw SourceError(node.Where(), message);
+    }
+
+    Job& m_Job;
+    const Classes& m_Classes;
+    std::string m_Front;  // the name of the front whose items are being checked
+};
+
+// The class that a packed document's "type" names, or null.
+const Classes::Class* TypeOfPacked(const Path& file, const Classes& classes)
+{
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text)
+        return nullptr;
+    const Node document = ParseYaml(*text, file.string());
+    return document.IsMap() && document["type"].IsScalar() ? classes.Find(document["type"].Text()) : nullptr;
+}
+
+}  // namespace
+
+void CheckCatalogue(Job& job, const Document& document, const Classes& classes)
+{
+    CatalogueChecker(job, classes).Check(document.m_Body, "");
+}
+
+void ReferIngredients(Job& job, const Document& document, const Classes& classes)
+{
+    const Classes::Class* recipe = classes.Find("CraftingRecipe");
+    const Node& type = document.m_Body["type"];
+    const Classes::Class* authored = type.IsScalar() ? classes.Find(type.Text()) : nullptr;
+    if (!recipe || !authored || !authored->IsA(*recipe))
+        return;
+    for (const Node& ingredient : document.m_Body["Ingredients"].Items()) {
+        if (const Node& path = ingredient["Type"]; path.IsScalar())
+            job.Refer("ingredient", path.Text(), path.Where());
+    }
+}
+
+std::vector<std::string> FindWrongIngredients(const Ledger& ledger, const Locator& locate, const Classes& classes)
+{
+    std::vector<std::string> errors;
+    const Classes::Class* made = classes.Find("GrummCraftableReward");
+    if (!made)
+        return errors;
+    for (const auto& [source, entry] : ledger.m_Entries) {
+        for (const Mention& mention : entry.m_Mentions) {
+            if (mention.m_Kind != "ingredient")
+                continue;
+            const Classes::Class* type = TypeOfPacked(locate(mention.m_Name + ".json"), classes);
+            if (type && type->IsA(*made))
+                errors.push_back(SourceError(mention.m_Place,
+                                             fmt::format("an ingredient is a mineral that the bench holds (type: "
+                                                         "GrummCraftable, as in Core/Crafting/Minerals), but '{}' is a "
+                                                         "{}, which only a recipe makes",
+                                                         mention.m_Name, type->m_Name))
+                                     .what());
+        }
+    }
+    return errors;
+}
+
+}  // namespace pack
