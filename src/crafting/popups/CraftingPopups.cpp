@@ -155,16 +155,23 @@ DESCRIBE(NewRecipeAvailable)
     METHOD(OnOkayPressed);
 }
 
+namespace {
+
+// The pop-up's type among the messages.
+constexpr std::string_view kMessageName = "NewRecipeAvailable";
+
+}  // namespace
+
 void NewRecipeAvailable::CreateMessage()
 {
     if (const auto messages = MessageScreens::MessageManager::Instance())
-        messages->CreateMessage(kPrefsKey);
+        messages->CreateMessage(kMessageName);
 }
 
 void NewRecipeAvailable::OnCreated()
 {
     Super::OnCreated();
-    User::Instance()->AddCloudKeyValidation({std::string(kPrefsKey), CloudPref::DataType::String});
+    User::Instance()->AddCloudKeyValidation(keys::kNewRecipes);
 }
 
 void NewRecipeAvailable::OnFirstFrame()

@@ -122,7 +122,7 @@ Shared<ChallengeResponse> ChallengeManager::LoadCache(const Setting<std::string>
 
 void ChallengeManager::SaveChallengeCache() const
 {
-    Log::Info(Format("[ChallengeManager] Caching response for challenge key '{0}", kCacheKey));
+    Log::Info(Format("[ChallengeManager] Caching response for challenge key '{0}", keys::kChallengeCache.m_Key));
     ChallengeResponse reply;
     reply.m_Challenges = EventChallenges;
     User::Instance()->Set(keys::kChallengeCache, reply.Serialise());

@@ -2,10 +2,13 @@
 
 #include "engine/device/Setting.h"
 
-// Every setting that the game keeps in the profile, declared once: its stored key, its type, what it reads as while
-// absent, and whether the cloud keeps it. `UserBase::Get`, `Set`, `Increment` and the rest take these, so a write to a
-// cloud setting reaches the cloud document without its caller choosing. The stored keys are the save's and the cloud
-// document's names: they never change.
+// Every setting that the game stores, in the profile or in the device's own store, declared once: its stored key, its
+// type, what it reads as while absent, and whether the cloud keeps it. `UserBase::Get`, `Set`, `Increment` and the
+// rest, and `Prefs::Get` and `Set`, take these, so a write to a cloud setting reaches the cloud document without its
+// caller choosing. The stored keys are the save's and the cloud document's names: they never change. A key that
+// content names is read through its family (`kBoosts.ByKey`). The libraries below the profile keep their own keys
+// beside their code: those of the device's store as declarations too (but for the performance settings, whose keys are
+// their enumeration's names), and those that they keep through an `IPrefsAdaptor` as the names that they hand it.
 namespace grumm::keys {
 
 using engine::Kept;

@@ -112,7 +112,7 @@ TEST_F(Notifications, ThePlanOfADayIsPinnedByTheHourOfLeaving)
 std::vector<std::pair<int, int>> SavedRecords()
 {
     std::vector<std::pair<int, int>> records;
-    const Json list = Json::Parse(Prefs::GetString(Grummkeys::kLocalNotifications)).value_or(Json());
+    const Json list = Json::Parse(Prefs::Get(keys::kLocalNotifications)).value_or(Json());
     for (const Json& entry : list.AsArray()) {
         const Json record = Json::Parse(entry.AsString()).value_or(Json());
         records.emplace_back(int(record["id"].AsInteger()), int(record["minutes"].AsInteger()));

@@ -106,7 +106,7 @@ void Character::OnFirstFrame()
 {
     Super::OnFirstFrame();
     for (const eTokenSource source : EnumValues<eTokenSource>())
-        User::Instance()->AddCloudKeyValidation({Format("TutorialToken_{0}", source), CloudPref::DataType::Boolean});
+        User::Instance()->AddCloudKeyValidation(keys::kTokenTutorialShown(EnumName(source)));
 }
 
 void Character::OnFrame()

@@ -50,9 +50,9 @@ TEST_F(SavedKeysTest, EveryKindOfSettingReadsBackWhatAnEarlierBuildSaved)
     const auto saved = [](std::string_view key) { return std::string(TextOf(Today()[key].AsString())); };
 
     const std::pair<const Setting<int>&, std::string_view> ints[] = {
-        {keys::kCoins, "Currency_Coins"}, {keys::kGems, "Currency_Gems"}, {keys::kGrummRuns, "A_GrummRun"},
-        {keys::kBestScore, "BestScore"}, {keys::kNumberOfRuns, "NumberOfRuns"},
-        {keys::kDailyRewardDayOfYear, "DailyReward.DayOfYear"}};
+        {keys::kCoins, "Currency_Coins"},      {keys::kGems, "Currency_Gems"},
+        {keys::kGrummRuns, "A_GrummRun"},      {keys::kBestScore, "BestScore"},
+        {keys::kNumberOfRuns, "NumberOfRuns"}, {keys::kDailyRewardDayOfYear, "DailyReward.DayOfYear"}};
     for (const auto& [setting, key] : ints) {
         EXPECT_EQ(setting.m_Key, key);
         EXPECT_EQ(std::to_string(user.Get(setting)), saved(key)) << key;

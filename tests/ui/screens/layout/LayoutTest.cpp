@@ -575,7 +575,7 @@ protected:
     // The game of a player past the tutorial, in the language under test, settled on its menu.
     void BootInTheLanguage()
     {
-        Prefs::Set(keys::kGameLanguage, GetParam());
+        Prefs::Set(keys::kGameLanguage, std::string(GetParam()));
         Launch();
         Profile().SetSettingCloud("TutorialComplete", true);
         Boot();
@@ -907,7 +907,7 @@ TEST_P(LayoutTest, TheRunsToastKeepsClearOfTheHudsCounters)
 TEST_P(LayoutTest, TheFirstStartsNoticeFits)
 {
     Prefs::SetInt("privacy_done", 0);
-    Prefs::Set(keys::kGameLanguage, GetParam());
+    Prefs::Set(keys::kGameLanguage, std::string(GetParam()));
     Launch();
     Boot();
     RunSeconds(2);
@@ -1181,7 +1181,7 @@ TEST_P(LayoutTest, TheWorkshopsCountersShowWhatItsShopCostsOverIt)
 // The workshop's recipes, and the bench with each of its lines that say where a craft went, past the bench's tour.
 TEST_P(LayoutTest, TheWorkshopsRecipesAndTheBenchsLinesFit)
 {
-    Prefs::Set(keys::kGameLanguage, GetParam());
+    Prefs::Set(keys::kGameLanguage, std::string(GetParam()));
     Launch();
     Profile().SetSettingCloud("TutorialComplete", true);
     Profile().Set(keys::kCraftingTutorialComplete, true);
