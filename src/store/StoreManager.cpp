@@ -9,6 +9,7 @@
 #include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/metrics/MetricsManager.h"
+#include "store/CatalogueCheck.h"
 #include "store/shop/NeedMoreCurrencyPopup.h"
 #include "store/shop/ShopMain.h"
 #include "ui/screens/UI.h"
@@ -37,6 +38,15 @@ bool IsCurrencyPack(const StoreItem& item)
 {
     const StoreRewardPackage* first = item.Rewards.empty() ? nullptr : item.Rewards.front().get();
     return dynamic_cast<const CoinRewardPackage*>(first) || dynamic_cast<const GemRewardPackage*>(first);
+}
+
+// An item can be changed after the catalogue took it, by a sale or a promotion: it is checked again where it pays.
+bool IsFit(const StoreItem& item)
+{
+    const std::string problem = CatalogueCheck::ItemProblem(item);
+    if (!problem.empty())
+        Log::Error(Format("[Store] Refusing the item {0} {1}: {2}", item.ItemId, item.Name, problem));
+    return problem.empty();
 }
 
 std::string KindName(const StoreRewardPackage* reward)
@@ -85,7 +95,7 @@ void StoreManager::Purchase(StoreItemPtr item, PurchaseHandler onSuccess)
         Log::Error("StoreManager.Purchase - StoreItem = null");
         return;
     }
-    if (!Pay(item, onSuccess))
+    if (!IsFit(*item) || !Pay(item, onSuccess))
         return;
 
     // The item is recorded after its rewards, so that the owned-once guard sees things as they stood before.
@@ -132,7 +142,7 @@ bool StoreManager::Pay(const StoreItemPtr& item, const PurchaseHandler& onSucces
 void StoreManager::Grant(const StoreItem& item, const ItemChain* referrers)
 {
     const ItemChain chain{item, referrers};
-    if (chain.ReportCycle())
+    if (chain.ReportCycle() || !IsFit(item))
         return;
     if (std::ranges::count(kOwnedOnceIds, item.ItemId) > 0 && User::Instance()->CheckPurchase(item.ItemId)) {
         Starwick::Log(Format("Not allowing purchase {0} as you already own it", item.Name));

@@ -28,11 +28,12 @@ public:
     void Init(std::vector<StoreFrontPtr> fronts) override;
 
     // All happens inside the call. With too little money nothing changes, and the player is offered more; the purchase
-    // is tried again from there. An item that is not priced in coins or gems is not bought.
+    // is tried again from there. An item that is not priced in coins or gems is not bought, nor is one whose numbers
+    // lie outside their ranges (CatalogueCheck), which is refused with an error line.
     void Purchase(StoreItemPtr item, PurchaseHandler onSuccess = {});
     // Whether the player has the coins or gems that the item costs; an item priced otherwise cannot be paid.
     static bool CanPay(const StoreItem& item);
-    // Gives the item without a price.
+    // Gives the item without a price, unless its numbers lie outside their ranges.
     void ProcessItemRewards(const StoreItemPtr& item) { Grant(*item, nullptr); }
     // Records the item, and those that it refers to, unless they are consumable.
     void MarkAsPurchased(const StoreItemPtr& item) { Mark(*item, nullptr); }

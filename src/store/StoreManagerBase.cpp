@@ -1,5 +1,7 @@
 #include "store/StoreManagerBase.h"
 
+#include "store/CatalogueCheck.h"
+
 namespace grumm {
 
 namespace {
@@ -25,6 +27,7 @@ void StoreManagerBase::Init(std::vector<StoreFrontPtr> fronts)
     std::erase(fronts, nullptr);
     for (const StoreFrontPtr& front : fronts)
         std::erase(front->Items, nullptr);
+    CatalogueCheck::LeaveOutUnfitItems(fronts);
     m_StoreFronts = std::move(fronts);
     m_IsInitialized = true;
 }

@@ -15,7 +15,8 @@ class StoreManagerBase : public Component {
     TYPE(StoreManagerBase, Component);
 
 public:
-    // Replaces the catalogue. Entries that could not be read are dropped, so that no front or item is null.
+    // Replaces the catalogue. Entries that could not be read are dropped, so that no front or item is null, and so is
+    // each item whose numbers lie outside their ranges (CatalogueCheck), with an error line.
     virtual void Init(std::vector<StoreFrontPtr> fronts);
     bool IsInitialized() const { return m_IsInitialized; }
     const std::vector<StoreFrontPtr>& StoreFrontList() const { return m_StoreFronts; }

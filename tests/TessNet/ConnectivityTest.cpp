@@ -1,7 +1,9 @@
 #include "TessNet/ScriptedBackend.h"
 #include "TessNet/client/AnonymousIdentifierManager.h"
 #include "TessNet/config/TessNetTime.h"
+#include "TessNet/model/JsonText.h"
 #include "engine/device/Prefs.h"
+#include "host/headless/Allocations.h"
 
 namespace grumm {
 namespace {
@@ -77,6 +79,52 @@ TEST_F(Connectivity, AServerListNamesOnlyNodesOfAllowedHostsAndScheme)
     };
     for (const auto& [seeds, node, isTrusted] : cases)
         EXPECT_EQ(sender->IsTrustedNode(node, seeds), isTrusted) << node;
+}
+
+// Nodes that the seed "seed" trusts, each padded to `length` characters: "seed:0/xx", "seed:1/xx" and so on.
+std::vector<TessNetClient::Text> NodesOfSeed(size_t count, size_t length)
+{
+    std::vector<TessNetClient::Text> nodes;
+    for (size_t node = 0; node < count; ++node) {
+        std::string address = fmt::format("seed:{}/", node);
+        address.resize(std::max(address.size(), length), 'x');
+        nodes.emplace_back(std::move(address));
+    }
+    return nodes;
+}
+
+// However long a server list is, a heartbeat takes only its head: the endpoints that it leaves and the work that it
+// does have a bound. The work is counted in allocations, as each address is compared and copied.
+TEST_F(Connectivity, TakesOnlyTheHeadOfALongServerList)
+{
+    constexpr size_t kBound = ConnectivityMonitor::kServerListEntries;
+    const auto work = [&](const std::vector<TessNetClient::Text>& list) {
+        const uint64_t before = AllocationCount();
+        sender->Monitor().UseServerList(list);
+        return AllocationCount() - before;
+    };
+    const uint64_t bounded = work(NodesOfSeed(kBound, 24));
+    EXPECT_EQ(sender->endPointUrls.size(), 1 + kBound);
+    const std::vector<TessNetClient::Text> longer[] = {NodesOfSeed(20'000, 24), NodesOfSeed(40'000, 25),
+                                                       NodesOfSeed(1, 1'000'000)};
+    for (const std::vector<TessNetClient::Text>& list : longer) {
+        EXPECT_LE(work(list), 2 * bounded) << list.size() << " nodes";
+        EXPECT_EQ(sender->endPointUrls.size(), list.size() > 1 ? 1 + kBound : 1);
+    }
+    EXPECT_TRUE(Logged("The server list names 20000 nodes; only the first 16 are used."));
+    EXPECT_TRUE(Logged("The server list names a node of 1000000 characters, which is not allowed."));
+
+    // Through the transport too: a list just within the reply's limit costs a heartbeat work in proportion to it.
+    const auto workPerNode = [&](size_t count) {
+        const auto quoted = [](const std::string& node) { return TessNetClient::Quoted(node); };
+        Script({Heartbeat(R"("serverList": )" +
+                          TessNetClient::JoinEnclosed("[", NodesOfSeed(count, 22), ",", "]", quoted))});
+        const uint64_t before = AllocationCount();
+        Poll();
+        EXPECT_EQ(sender->endPointUrls.size(), 1 + kBound);
+        return double(AllocationCount() - before) / double(count);
+    };
+    EXPECT_LE(workPerNode(20'000), 1.1 * workPerNode(2'000));
 }
 
 TEST_F(Connectivity, PollsAtOnceThenEveryHalfMinuteAndAfterAnEmptyOutcome)

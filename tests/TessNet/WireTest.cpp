@@ -229,6 +229,16 @@ TEST(Wire, ACloudDocumentKeepsTheTypeAndTextOfEachValue)
     EXPECT_EQ(first.at("id"), WireValue(7));
 
     using Reply = Cloud::GetDocumentResponse;
+    // A map in a list, however it stands, reads without the keys that the typed form keeps for itself, and so
+    // writes back as it was read.
+    for (const std::string content :
+         {"{'i': {'': [{'$classname': {}}]}}", "{'l': [[{'$id': 1, '$version': 2, 'k': 3}]]}"}) {
+        const Reply first = Read<Reply>("{'Document': {'Content': " + content + "}}");
+        Reply second;
+        ASSERT_TRUE(second.TryDeserialise(first.Serialise())) << content;
+        EXPECT_EQ(second.Serialise(), first.Serialise()) << content;
+        EXPECT_EQ(first.Document->Content->size(), 1u) << content;
+    }
     EXPECT_EQ(Read<Reply>("{'Document': {'Content': {'a': {'$content': 1, '$classname': 'Other.Int32'}}}}")
                   .Document->Content->at("a"),
               WireValue(1));

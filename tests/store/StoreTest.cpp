@@ -110,6 +110,53 @@ TEST_F(StoreTest, ABundleRecordsItsOutfitsAndOpensTheBoxItsTagNames)
     EXPECT_EQ(page->CurrentPrize()->boxData.type, EMysteryBoxType::Tier2);
 }
 
+TEST_F(StoreTest, AnItemChangedOutOfItsRangesIsNeitherSoldNorGiven)
+{
+    struct Case {
+        const char* name;
+        void (*change)(StoreItem& item);
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a negative price", [](StoreItem& item) { GetPrice<StoreItems::CoinPackage>(item)->Coins = -600; },
+         "Coins is -600, but must lie in 0 to 10000000"},
+        {"a reward that takes away",
+         [](StoreItem& item) {
+             auto gems = std::make_shared<StoreItems::GemRewardPackage>();
+             gems->Gems = -50;
+             item.Rewards.push_back(gems);
+         },
+         "Gems is -50, but must lie in 1 to 100000"},
+        {"a level past the last",
+         [](StoreItem& item) { dynamic_cast<StoreItems::GenericUpgrade&>(*item.Rewards.front()).Level = 1 << 30; },
+         "Level is 1073741824, but must lie in 1 to 100"},
+        {"a discount of more than the price", [](StoreItem& item) { item.DiscountValue = 3; },
+         "DiscountValue is 3, but must lie in 0 to 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StoreItemPtr upgrade = StoreManager::FindItemUpgrade(store->GetStoreFront("Upgrades"), "Magnet", 2);
+        StoreItem original = *upgrade;
+        original.Costs = {std::make_shared<StoreItems::CoinPackage>(*GetPrice<StoreItems::CoinPackage>(*upgrade))};
+        original.Rewards = {std::make_shared<StoreItems::MagnetUpgrade>(
+            dynamic_cast<StoreItems::MagnetUpgrade&>(*upgrade->Rewards.front()))};
+        c.change(*upgrade);
+        user->SetSettingCloud("Currency_Coins", 5000);
+        user->SetSettingCloud("Currency_Gems", 100);
+        user->SetSettingCloud("Upgrade_Magnet", 1);
+
+        store->Purchase(upgrade, {this, [](const auto&) { ADD_FAILURE() << "sold"; }});
+        store->ProcessItemRewards(upgrade);
+        EXPECT_EQ(user->GetInt("Currency_Coins"), 5000);
+        EXPECT_EQ(user->GetInt("Currency_Gems"), 100);
+        EXPECT_EQ(user->GetInt("Upgrade_Magnet"), 1);
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_EQ(errors.size(), 2u);
+        EXPECT_THAT(errors, testing::Each(testing::HasSubstr(c.problem)));
+        *upgrade = original;
+    }
+}
+
 TEST_F(StoreTest, AnItemsMarksAreRead)
 {
     StoreItem& item = *store->GetStoreItem("BoostStart_1");

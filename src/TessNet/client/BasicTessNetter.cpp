@@ -116,7 +116,8 @@ void BasicTessNetter::Destroy()
 
 void BasicTessNetter::SafelyAddEndpoint(const std::string& address)
 {
-    if (std::ranges::count(endPointUrls, ToLower(address), ToLower) == 0)
+    const auto isListed = [&](const std::string& listed) { return EqualsIgnoreCase(listed, address); };
+    if (std::ranges::none_of(endPointUrls, isListed))
         endPointUrls.push_back(address);
 }
 

@@ -7,6 +7,8 @@
 #include "TessNet/wire/Session/Simple.h"
 #include "TessNet/wire/Vellum/LoadBalancing.h"
 
+#include <span>
+
 namespace grumm {
 
 using namespace TessNetClient::Session::Simple;
@@ -73,15 +75,7 @@ void ConnectivityMonitor::OnHeartbeat(const TessNetRequest& request)
 {
     BasicTessNetter& sender = m_Link.TessNetter();
     if (const auto reply = request.ResponseAs<GetServerListResponse>()) {
-        sender.endPointUrls = m_Link.InitialSeeds();
-        for (const std::string& address : reply->serverList) {
-            if (address.empty())
-                continue;
-            if (sender.IsTrustedNode(address, m_Link.InitialSeeds()))
-                sender.SafelyAddEndpoint(address);
-            else
-                Log::Warning("[Connectivity] The server list names a node that is not allowed: " + address);
-        }
+        UseServerList(reply->serverList);
         TessNetTime::SynchroniseWithServerTime(reply->dateTime);
         m_Link.SetToOnlineMode();
     } else if (request.ErrorAs<TessnetNetworkAccessError>()) {
@@ -89,6 +83,26 @@ void ConnectivityMonitor::OnHeartbeat(const TessNetRequest& request)
         m_Link.SetToOfflineMode();
     } else {
         Log::Error("[Connectivity] An unknown connection error has occurred while updating the load balancing list.");
+    }
+}
+
+void ConnectivityMonitor::UseServerList(const std::vector<TessNetClient::Text>& serverList)
+{
+    BasicTessNetter& sender = m_Link.TessNetter();
+    sender.endPointUrls = m_Link.InitialSeeds();
+    if (serverList.size() > kServerListEntries)
+        Log::Warning(fmt::format("[Connectivity] The server list names {} nodes; only the first {} are used.",
+                                 serverList.size(), kServerListEntries));
+    for (const std::string& address : std::span(serverList).first(std::min(serverList.size(), kServerListEntries))) {
+        if (address.empty())
+            continue;
+        if (address.size() > kNodeAddressLength)
+            Log::Warning(fmt::format(
+                "[Connectivity] The server list names a node of {} characters, which is not allowed.", address.size()));
+        else if (sender.IsTrustedNode(address, m_Link.InitialSeeds()))
+            sender.SafelyAddEndpoint(address);
+        else
+            Log::Warning("[Connectivity] The server list names a node that is not allowed: " + address);
     }
 }
 

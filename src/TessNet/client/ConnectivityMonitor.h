@@ -75,6 +75,12 @@ public:
         bool m_IsInsideDisplayableZone = false;
     };
 
+    // How much of a server list the heartbeat takes: its first kServerListEntries entries, each an address of no more
+    // than kNodeAddressLength characters (a host's name has at most 253). The spool may try every endpoint of a batch
+    // twice before it gives up, so a longer list would hold the game's traffic up, and its length costs nothing more.
+    static constexpr size_t kServerListEntries = 16;
+    static constexpr size_t kNodeAddressLength = 300;
+
     ConnectivityMonitor(BasicTessNetter& sender, int pollingIntervalInSeconds);
 
     // The link of the first sender; asking for it makes the manager build its senders. Empty when there are none.
@@ -89,6 +95,9 @@ public:
 
     // One heartbeat, now. The callback learns whether the back end answered with its list.
     void PollTessNetter(Completion callback = {});
+    // What a heartbeat's answer does to the sender's endpoints: they become the seeds, then each node within the
+    // bounds above that the sender may trust and does not list yet. A node refused is told of in a warning.
+    void UseServerList(const std::vector<TessNetClient::Text>& serverList);
 
     // Makes RefreshSession the answer to a session error.
     void EnableReauthentication();

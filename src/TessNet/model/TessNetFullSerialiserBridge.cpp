@@ -36,8 +36,7 @@ WireValue ReadList(const Json& json)
 {
     std::vector<WireValue> elements;
     for (const Json& element : json.AsArray())
-        elements.push_back(element.IsArray() ? ReadList(element)
-                                             : TessNetFullSerialiserBridge::DeserialiseTyped(element));
+        elements.push_back(TessNetFullSerialiserBridge::DeserialiseTyped(element));
     return elements;
 }
 
@@ -130,6 +129,10 @@ WireValue TessNetFullSerialiserBridge::DeserialiseTyped(const Json& json)
 {
     if (json.Contains(kContentKey))
         return Unwrap(json);
+    // A list is read as a wrapped one is, wherever it stands, so that no map inside it keeps a key that the typed
+    // form takes for its own and writes again.
+    if (json.IsArray())
+        return ReadList(json);
     return json.IsObject() ? DeserialiseTypedMap(json) : WireValue::FromJson(json);
 }
 

@@ -29,7 +29,9 @@ public:
 
     // One value with its type, as it stands in a map. A map carries its own tag after its entries.
     static std::string SerialiseTyped(const WireValue& value);
-    // Throws when a type is unknown or its content does not fit it.
+    // Throws when a type is unknown or its content does not fit it. What it reads writes back as the same text: no map
+    // in it, however deep, holds a key that the form keeps for itself ("$classname", "$content", "$id", "$ref",
+    // "$version"), since such an entry would not read back.
     static WireValue DeserialiseTyped(const engine::Json& json);
     // Null for null; throws for anything else but a map. Given `skip`, an entry that cannot be read is left out and
     // handed to it, with the reason, in place of throwing.

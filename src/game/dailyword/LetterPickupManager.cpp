@@ -21,11 +21,22 @@ namespace {
 constexpr float kSecondsToWaitForServer = 30;
 constexpr int64_t kMillisecondsInADay = 86'400'000;
 
-// There are models only for A to Z.
-bool IsSpellable(std::string_view word)
+// Each letter lies on the track in turn, so a word is a few letters at most, and each of them A to Z, for which
+// alone there are models.
+constexpr size_t kLongestWord = 16;
+
+// Why the word cannot be spelled on the track; empty when it can.
+std::string Unspellable(std::string_view word)
 {
     const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    return !word.empty() && std::ranges::all_of(word, isLetter);
+    if (word.size() > kLongestWord)
+        return Format("The word is longer than {0} letters.", kLongestWord);
+    return !word.empty() && std::ranges::all_of(word, isLetter) ? "" : "The word is not A to Z.";
+}
+
+bool IsSpellable(std::string_view word)
+{
+    return Unspellable(word).empty();
 }
 
 void LogMetric(std::string key, std::string value)
@@ -119,7 +130,8 @@ void LetterPickupManager::OnServerReplied(TessNetRequest& request)
     const Shared<Response> response = request.tessnetError ? nullptr : request.ResponseAs<Response>();
     const bool isUsable = response && IsSpellable(response->DailyWord);
     if (!isUsable) {
-        const std::string reason = request.tessnetError ? request.tessnetError->message : "The word is not A to Z.";
+        const std::string reason =
+            request.tessnetError ? request.tessnetError->message : Unspellable(response ? response->DailyWord : "");
         Log::Error("[DailyWord] Could not get daily challenge from server. " + reason);
     }
     HandleResponse(isUsable ? response.get() : nullptr, true);

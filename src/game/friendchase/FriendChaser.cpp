@@ -95,7 +95,11 @@ void FriendChaser::_OnGetFriendChaseStreamComplete(TessNetRequest& request)
 
     if (!m_FriendChaseScores.empty())
         Log::Error("[FriendChaser] m_FriendChaseScores must be empty before filling from server.");
-    std::erase(reply->FriendChaseScores, nullptr);
+    // A friend who is not ahead of the value asked about would be passed at once and asked about again, a frame
+    // after another, for as long as the run lasts.
+    const auto* asked = dynamic_cast<const FriendChase::GetFriendChaseStream*>(&request);
+    const int floor = asked ? asked->Score : std::numeric_limits<int>::min();
+    std::erase_if(reply->FriendChaseScores, [floor](const Friend& one) { return !one || one->Score <= floor; });
     std::ranges::copy(reply->FriendChaseScores, std::back_inserter(m_FriendChaseScores));
     m_LastBeaten = nullptr;
     if (reply->FriendChaseScores.empty())

@@ -7,8 +7,8 @@
 
 namespace grumm {
 
-// For one run, follows the friends whose best results lie just above the player's present one. An error or an empty
-// reply from the back end ends the chase.
+// For one run, follows the friends whose best results lie just above the player's present one. An error, or a reply
+// from the back end that names no friend above the value it was asked about, ends the chase.
 class FriendChaser : public Tracked {
 public:
     using FriendChaseScore = TessNetClient::GrummRumble2::FriendChase::FriendChaseScore;

@@ -31,6 +31,41 @@ std::optional<DateTime> Read(const EventChallenge& challenge, DateTime (EventCha
     }
 }
 
+// A target below 1 is met before the challenge is played; a reward below 0 takes away.
+constexpr engine::Type::Range kTargets{1, 1'000'000'000};
+constexpr engine::Type::Range kRewards{0, 10'000'000};
+
+std::string RangeProblem(std::string_view field, int value, const engine::Type::Range& range)
+{
+    return range.Holds(value) ? std::string() : range.Problem(field, double(value));
+}
+
+std::string RewardProblem(std::string_view field, const Shared<ChallengeReward>& reward)
+{
+    return reward ? RangeProblem(fmt::format("{}.m_RewardValue", field), reward->m_RewardValue, kRewards) : "";
+}
+
+// The first of its targets or rewards outside its range, or nothing.
+std::string ChallengeProblem(const ChallengeManager::ChallengeBasic& challenge)
+{
+    std::vector<std::string> problems{RangeProblem("m_TargetValue", challenge.m_TargetValue, kTargets)};
+    if (const auto* daily = dynamic_cast<const TessnetChallengeDaily*>(&challenge))
+        problems.push_back(RewardProblem("m_Reward", daily->m_Reward));
+    if (const auto* tiers = dynamic_cast<const EventChallenge*>(&challenge)) {
+        problems.push_back(RangeProblem("m_TargetValueBronze", tiers->m_TargetValueBronze, kTargets));
+        problems.push_back(RangeProblem("m_TargetValueSilver", tiers->m_TargetValueSilver, kTargets));
+        for (const auto& [field, reward] : {std::pair("m_BronzeReward", tiers->m_BronzeReward),
+                                            {"m_SilverReward", tiers->m_SilverReward},
+                                            {"m_GoldReward", tiers->m_GoldReward},
+                                            {"m_LeaderboardTop1Reward", tiers->m_LeaderboardTop1Reward},
+                                            {"m_LeaderboardTop10Reward", tiers->m_LeaderboardTop10Reward},
+                                            {"m_LeaderboardTop100Reward", tiers->m_LeaderboardTop100Reward}})
+            problems.push_back(RewardProblem(field, reward));
+    }
+    const auto found = std::ranges::find_if(problems, [](const std::string& problem) { return !problem.empty(); });
+    return found == problems.end() ? std::string() : *found;
+}
+
 }  // namespace
 
 DESCRIBE(ChallengeManager)
@@ -157,7 +192,11 @@ void ChallengeManager::OnEventChallenges(TessNetRequest& request, Callback<const
         Log::Error(request.tessnetError->message);
     } else if (const auto reply = request.ResponseAs<ChallengeResponse>(); reply && !reply->m_Challenges.IsAbsent()) {
         for (const Shared<ChallengeBasic>& fetched : reply->m_Challenges) {
-            if (fetched)
+            const std::string problem = fetched ? ChallengeProblem(*fetched) : "";
+            if (!problem.empty())
+                Log::Error(
+                    Format("[ChallengeManager] Leaving out the challenge {0}: {1}", fetched->m_ChallengeID, problem));
+            else if (fetched)
                 Merge(fetched);
         }
         SaveChallengeCache();

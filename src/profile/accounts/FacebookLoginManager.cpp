@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/device/Prefs.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "kits/widgets/display/Picture.h"
 #include "profile/accounts/ISocialNetwork.h"
@@ -36,6 +37,19 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
 bool IsWebAddress(std::string_view url)
 {
     return url.starts_with("http://") || url.starts_with("https://");
+}
+
+// Why a downloaded profile picture is not to be decoded; empty when it may be.
+std::string RefusalOf(const WebRequest& download)
+{
+    if (!download.Error().empty())
+        return download.Error();
+    const std::optional<glm::ivec2> size = Image::Measure(download.Bytes());
+    if (!size)
+        return "not a picture";
+    if (std::max(size->x, size->y) > FacebookLoginManager::kProfilePictureSide)
+        return fmt::format("{} by {} pixels is too large", size->x, size->y);
+    return {};
 }
 
 void LogAppLink(std::string_view prefix, const ISocialNetwork::AppLinkResult& result)
@@ -337,12 +351,13 @@ Routine FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(std::string u
         Log::Info("[Facebook] Error downloading image at url:" + url + "  error: not a web address");
         co_return;
     }
-    WebRequest download = WebRequest::Get(url);
+    WebRequest download(HttpRequest{.url = url, .maxReplyBytes = kProfilePictureBytes});
     while (!download.IsDone())
         co_yield Wait::Frame();
-    const Ref<Texture> texture = download.Error().empty() ? Texture::Decode(download.Bytes()) : Ref<Texture>();
+    const std::string refusal = RefusalOf(download);
+    const Ref<Texture> texture = refusal.empty() ? Texture::Decode(download.Bytes()) : Ref<Texture>();
     if (!texture) {
-        const std::string error = download.Error().empty() ? "not a picture" : download.Error();
+        const std::string error = refusal.empty() ? "not a picture" : refusal;
         Log::Info("[Facebook] Error downloading image at url:" + url + "  error: " + error);
         co_return;
     }

@@ -29,6 +29,10 @@ public:
     using FacebookLoginPreviousAccountConflictHandler = std::function<void(std::function<void(bool)> proceed)>;
 
     static constexpr std::string_view kProfilePicturePrefix = "_ProfilePic_";
+    // The most that a friend's picture may be, in bytes and in pixels along either side. The address comes from the
+    // back end, and a larger picture would hold the game up as it is decoded.
+    static constexpr size_t kProfilePictureBytes = 1 << 20;
+    static constexpr int kProfilePictureSide = 1024;
 
     void Activate();
     static bool IsInitialized();
@@ -51,8 +55,9 @@ public:
     // what a switch of accounts that failed leaves, so that the next login asks again.
     void ForgetLink();
 
-    // Downloads an http or https picture into the widget, once a frame as the caller's component steps it. The
-    // completion comes only after a success. The tag names nothing; it is there for the caller's log.
+    // Downloads an http or https picture into the widget, once a frame as the caller's component steps it; one beyond
+    // the bounds above is refused before it is decoded. The completion comes only after a success. The tag names
+    // nothing; it is there for the caller's log.
     static Routine LoadSocialNetworkProfilePictureAsync(std::string url, Ref<Picture> widget,
                                                         std::function<void()> completion = {}, std::string tag = {});
     // Destroys the picture that the widget shows, if it is one of the downloaded ones.

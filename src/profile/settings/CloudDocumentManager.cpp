@@ -194,4 +194,17 @@ void CloudDocumentManager::Stage()
     m_HasUnstagedChanges = false;
 }
 
+void CloudDocumentManager::LeaveOutUnfitValues(CloudDocument& incoming) const
+{
+    if (!m_ValueCheck || !incoming.Content)
+        return;
+    erase_if(*incoming.Content, [&](const auto& entry) {
+        const std::string problem = m_ValueCheck(entry.first, entry.second);
+        if (!problem.empty())
+            Log::Error(
+                fmt::format("[CloudDocumentManager] Leaving out a value of the server's {}: {}", m_Name, problem));
+        return !problem.empty();
+    });
+}
+
 }  // namespace grumm

@@ -55,6 +55,12 @@ public:
     // Stops the running synchronisation and the one that waits. Their callbacks are told false.
     void Abandon();
 
+    // Says what is wrong with a value of a document that the server sent, or nothing when a player could have it.
+    using ValueCheck = std::function<std::string(std::string_view key, const SettingValue& value)>;
+    // Every document that the server sends passes it before anything reads it: a value that fails is left out of the
+    // document, with an error line that names it, and the rest is kept.
+    void SetValueCheck(ValueCheck check) { m_ValueCheck = std::move(check); }
+
     // The document shares its content with the local state. It is stamped with the last sync time unless one is given.
     Shared<CloudDocument> ConstructLocalCloudDocument(std::optional<int64_t> timestamp = {}) const;
     // Tells managers apart in the log.
@@ -82,12 +88,14 @@ private:
     void LoadLocalState();
     void StampChange();
     void Stage();
+    void LeaveOutUnfitValues(CloudDocument& incoming) const;
 
     std::string m_Name;
     int m_DataStructureVersion;
     int m_Serial;
     Ref<AuthenticatedTessNetter> m_TessNetter;
     std::unique_ptr<StorageAdaptor> m_Storage;
+    ValueCheck m_ValueCheck;
 
     std::optional<LocalDocumentState> m_LocalDocument;
     TessNetClient::WireMap m_PreSyncPool;

@@ -131,6 +131,7 @@ void SynchroniseOperation::OnDownloaded(const TessNetRequest& request)
     const auto reply = request.ResponseAs<GetDocumentResponse>();
     if (!reply || !IsWhole(reply->Document))
         return Fail(ErrorOf(request));
+    CDM.LeaveOutUnfitValues(*reply->Document);
     m_WillResultInChanges = true;
     if (shouldPauseAfterDownload)
         Pause(reply->Document);
@@ -215,9 +216,10 @@ void SynchroniseOperation::Upload(int64_t safetyTimestamp)
 void SynchroniseOperation::OnUploaded(const TessNetRequest& request)
 {
     CurrentDebugStatus = DebugStatus::Step6_ActingOnSet;
-    if (const auto conflict = request.ErrorAs<DocumentConflictError>(); conflict && IsWhole(conflict->Document))
+    if (const auto conflict = request.ErrorAs<DocumentConflictError>(); conflict && IsWhole(conflict->Document)) {
+        CDM.LeaveOutUnfitValues(*conflict->Document);
         RaiseConflict(conflict->Document);
-    else if (const auto reply = request.ResponseAs<TimestampResponse>())
+    } else if (const auto reply = request.ResponseAs<TimestampResponse>())
         Complete(reply->Timestamp, CDM.m_KeysSetSinceUpload);
     else
         Fail(ErrorOf(request));

@@ -50,9 +50,19 @@ bool HandOver(std::optional<T> found, T& value, T absent = {})
     return found.has_value();
 }
 
-int WrappingSum(int64_t a, int64_t b)
+// A count stops at the ends of its type rather than wrap round to the other sign.
+int SaturatingSum(int64_t a, int64_t b)
 {
-    return static_cast<int>(a + b);
+    return static_cast<int>(
+        std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// What is left after taking `delta` away, or nothing when that would go below 0. A decrement never adds.
+std::optional<int> Remainder(int value, int delta)
+{
+    if (delta < 0 || value < delta)
+        return std::nullopt;
+    return value - delta;
 }
 
 void LogCloudDeletion()
@@ -238,34 +248,34 @@ void UserBase::ForceSettingCloud(std::span<const CloudPref> prefs)
 
 int UserBase::IncrementSetting(std::string_view key, int delta)
 {
-    const int sum = WrappingSum(GetInt(key), delta);
+    const int sum = SaturatingSum(GetInt(key), delta);
     SetSetting(key, sum);
     return sum;
 }
 
 int UserBase::IncrementSettingCloud(std::string_view key, int delta)
 {
-    const int sum = WrappingSum(GetInt(key), delta);
+    const int sum = SaturatingSum(GetInt(key), delta);
     SetSettingCloud(key, sum);
     return sum;
 }
 
 int UserBase::DecrementSetting(std::string_view key, int delta)
 {
-    const int rest = WrappingSum(GetInt(key), -int64_t{delta});
-    if (rest < 0)
+    const std::optional<int> rest = Remainder(GetInt(key), delta);
+    if (!rest)
         return -1;
-    SetSetting(key, rest);
-    return rest;
+    SetSetting(key, *rest);
+    return *rest;
 }
 
 int UserBase::DecrementSettingCloud(std::string_view key, int delta)
 {
-    const int rest = WrappingSum(GetInt(key), -int64_t{delta});
-    if (rest < 0)
+    const std::optional<int> rest = Remainder(GetInt(key), delta);
+    if (!rest)
         return -1;
-    SetSettingCloud(key, rest);
-    return rest;
+    SetSettingCloud(key, *rest);
+    return *rest;
 }
 
 int UserBase::Increment(const Setting<int>& setting, int delta)

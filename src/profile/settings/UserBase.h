@@ -93,7 +93,8 @@ public:
     void ForceSettingCloud(std::span<const CloudPref> prefs);
     bool IsKeyInCloudDocument(std::string_view key) const;
 
-    // They return the new value. A decrement that would go below 0 returns -1 and writes nothing.
+    // They return the new value. A sum stops at the ends of int instead of wrapping round. A decrement that would go
+    // below 0, or by a negative delta, returns -1 and writes nothing.
     int IncrementSetting(std::string_view key, int delta = 1);
     int DecrementSetting(std::string_view key, int delta = 1);
     virtual int IncrementSettingCloud(std::string_view key, int delta = 1);
@@ -161,6 +162,9 @@ protected:
     virtual void Cloud_OnClientUpgradeRequired() = 0;
     virtual void Cloud_OnDataRequiresUpgrade(int savedVersion, CloudContent content, StoreUpgradedContent store) = 0;
     virtual void Cloud_OnSynchronisationError(const Shared<TessNetError>& error) = 0;
+    // What is wrong with a value of the cloud's document, or nothing when a player could have it. A value that fails
+    // is left out of what the server sent, before the conflict screen shows it or the settings take it.
+    virtual std::string CloudValueProblem(std::string_view /*key*/, const SettingValue& /*value*/) const { return {}; }
 
     void OnLateFrame() override;
     void OnDestroyed() override;

@@ -49,6 +49,9 @@ void UserBase::InitialiseCloud(Shared<CloudDocumentManager> manager)
     manager->OnSynchronisationComplete.Subscribe(this, &UserBase::Cloud_OnSynchronisationCompleteInternal);
     manager->OnSynchronisationError.Subscribe(this, &UserBase::Cloud_OnSynchronisationErrorInternal);
     manager->OnSynchronisationPaused.Subscribe(this, &UserBase::Cloud_OnSynchronisationPaused);
+    manager->SetValueCheck([self = Ref<UserBase>(this)](std::string_view key, const SettingValue& value) {
+        return self ? self->CloudValueProblem(key, value) : std::string();
+    });
     lastSyncTime = 0;
     Log(Format("CloudDocumentManager initialised with hash ID:{0}", manager->GetHashCode()));
     m_CloudDocumentManager = std::move(manager);

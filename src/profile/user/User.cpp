@@ -1,11 +1,13 @@
 #include "profile/user/User.h"
 
 #include "TessNet/wire/CloudDocument/Core.h"
+#include "TessNet/wire/GrummRumble2/StoreItems.h"
 #include "base/performance/PerformanceDetector.h"
 #include "debugconsole/Starwick.h"
 #include "debugconsole/StarwickLogHandler.h"
 #include "engine/core/Strings.h"
 #include "game/GameController.h"
+#include "game/hero/GrummController.h"
 #include "profile/accounts/SwitchFacebookAccountOperation.h"
 #include "profile/settings/PrefsAdaptors.h"
 #include "profile/settings/SettingKeys.h"
@@ -73,6 +75,76 @@ bool IsFlagSet(const CloudDocument& document, std::string_view key)
     const SettingValue* value = document.Content ? document.Content->Find(key) : nullptr;
     const bool* flag = value ? value->As<bool>() : nullptr;
     return flag && *flag;
+}
+
+// More of anything than a player could gather: a cloud's document that holds more is no player's.
+constexpr int64_t kPlenty = 999'999'999;
+
+int64_t Plenty(std::string_view /*key*/)
+{
+    return kPlenty;
+}
+
+int64_t HighestMissionLevel(std::string_view /*key*/)
+{
+    const Ref<GrummController> hero = GrummController::Instance();
+    return hero ? hero->m_maxScoreMultiplier : kPlenty;
+}
+
+// The highest level that the store sells of the upgrade that the key names.
+int64_t HighestUpgrade(std::string_view key)
+{
+    const Ref<StoreManager> store = StoreManager::Instance();
+    const StoreFrontPtr front = store ? store->GetStoreFront("Upgrades") : nullptr;
+    int highest = 0;
+    for (const StoreItemPtr& item : front ? front->Items : std::vector<StoreItemPtr>()) {
+        const auto* upgrade = item->Rewards.empty()
+                                  ? nullptr
+                                  : dynamic_cast<const TessNetClient::GrummRumble2::StoreItems::GenericUpgrade*>(
+                                        item->Rewards.front().get());
+        if (upgrade && "Upgrade_" + item->Name == key)
+            highest = std::max(highest, upgrade->Level);
+    }
+    return highest > 0 ? highest : kPlenty;
+}
+
+// What a player can have of each count that the cloud keeps. A key that ends in '*' stands for every key that begins
+// so.
+struct CountRange {
+    std::string_view key;
+    int64_t least;
+    int64_t (*most)(std::string_view key);
+
+    bool Covers(std::string_view other) const
+    {
+        return key.ends_with('*') ? other.starts_with(key.substr(0, key.size() - 1)) : other == key;
+    }
+};
+
+constexpr CountRange kCloudCounts[] = {
+    {"Currency_Coins", 0, Plenty},
+    {"Currency_Gems", 0, Plenty},
+    {"BestScore", 0, Plenty},
+    {"NumberOfRuns", 0, Plenty},
+    {"MissionLevel", 1, HighestMissionLevel},
+    {"MissionManager_CurrentScore", 0, Plenty},
+    {"MissionManager_CompleteCount", 0, Plenty},
+    {"ScoreProgress.Level", 0, Plenty},
+    {"ScoreProgress.Score", 0, Plenty},
+    {"Boss_Count", 0, Plenty},
+    {"WeeklyHunt.WeeksCompleteEver", 0, Plenty},
+    {"Boost_*", 0, Plenty},
+    {"Upgrade_*", 0, HighestUpgrade},
+    {"A_*", 0, Plenty},
+};
+
+std::optional<int64_t> WholeNumber(const SettingValue& value)
+{
+    if (const int32_t* small = value.As<int32_t>())
+        return *small;
+    if (const int64_t* large = value.As<int64_t>())
+        return *large;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -156,6 +228,18 @@ void User::Cloud_OnConflictOccurred(const Shared<CloudDocument>& local, const Sh
     LogMetricCloudDataUsed();
     MetricsManager::LogEventWithParameters("CloudData Restored");
     accept(remote);
+}
+
+std::string User::CloudValueProblem(std::string_view key, const SettingValue& value) const
+{
+    const auto range = std::ranges::find_if(kCloudCounts, [&](const CountRange& row) { return row.Covers(key); });
+    const std::optional<int64_t> number = WholeNumber(value);
+    if (range == std::end(kCloudCounts) || !number)
+        return {};
+    const int64_t most = range->most(key);
+    if (range->least <= *number && *number <= most)
+        return {};
+    return Format("{0} is {1}, but must lie in {2} to {3}", key, *number, range->least, most);
 }
 
 void User::KeepOneWayFlags(const CloudDocument& dropped, CloudDocument& kept, bool keptIsLocal)

@@ -58,6 +58,8 @@ private:
     void Cloud_OnDataDownloaded() override;
     void Cloud_OnConflictOccurred(const Shared<CloudDocument>& local, const Shared<CloudDocument>& remote,
                                   AcceptDocument accept) override;
+    // Refuses a count that no player could have.
+    std::string CloudValueProblem(std::string_view key, const SettingValue& value) const override;
     // Sets in the kept save each one-way flag that the other save has set.
     void KeepOneWayFlags(const CloudDocument& dropped, CloudDocument& kept, bool keptIsLocal);
     void Cloud_OnClientUpgradeRequired() override;

@@ -48,6 +48,49 @@ auto ToList(const Json& list, Convert convert)
     return converted;
 }
 
+// More than any reward of the game; beyond it a sum could near the end of int.
+constexpr int kPlenty = 999'999'999;
+
+std::string RangeProblem(std::string_view field, double value, double least, double most)
+{
+    const engine::Type::Range range{least, most};
+    return range.Holds(value) ? std::string() : range.Problem(field, value);
+}
+
+std::string LevelProblem(const ScoreProgressLevel& level)
+{
+    return ScoreProgressLevel::StaticType().RangeProblem(&level, "ScoreProgressLevel");
+}
+
+std::string SigninRewardProblem(const FacebookSigninRewards& reward)
+{
+    return RangeProblem("quantity", reward.quantity, 0, kPlenty);
+}
+
+std::string PrizeProblem(const PrizeData& prize)
+{
+    std::string problem = RangeProblem("quantityMin", prize.quantityMin, 0, kPlenty);
+    if (problem.empty())
+        problem = RangeProblem("quantityMax", prize.quantityMax, prize.quantityMin, kPlenty);
+    if (problem.empty())
+        problem = RangeProblem("probability", prize.probabilityWeight, 0, kPlenty);
+    return problem;
+}
+
+// The list's elements, converted; one whose numbers lie outside their ranges is left out with an error line.
+template <class Convert, class Problem>
+auto ToCheckedList(std::string_view key, const Json& list, Convert convert, Problem problem)
+{
+    auto converted = ToList(list, convert);
+    std::erase_if(converted, [&](const auto& entry) {
+        const std::string found = problem(entry);
+        if (!found.empty())
+            Log::Error(Format("[GRR2GlobalConfig] Leaving out an entry of {0}: {1}", key, found));
+        return !found.empty();
+    });
+    return converted;
+}
+
 // By a name alone: ParseEnum would take a number too.
 template <class E>
 std::optional<E> FindByName(std::predicate<std::string_view> auto matches)
@@ -100,15 +143,18 @@ PrizeData ToPrize(const Json& prize)
 std::optional<std::vector<ScoreProgressLevel>> GRR2GlobalConfig::GetScoreProgressLevels() const
 {
     const Json* levels = Find("ScoreProgressLevels");
-    return levels && !levels->IsNull() ? std::optional(ToList(*levels, ToLevel)) : std::nullopt;
+    if (!levels || levels->IsNull())
+        return std::nullopt;
+    return ToCheckedList("ScoreProgressLevels", *levels, ToLevel, LevelProblem);
 }
 
 std::vector<BoxData> GRR2GlobalConfig::GetMysteryBoxRewards() const
 {
     std::vector<BoxData> boxes;
     for (const EMysteryBoxType type : EnumValues<EMysteryBoxType>()) {
-        if (const Json* prizes = Find("MysteryBox_" + EnumName(type)); prizes && prizes->IsArray())
-            boxes.emplace_back(type, ToList(*prizes, ToPrize)).Normalise();
+        const std::string key = "MysteryBox_" + EnumName(type);
+        if (const Json* prizes = Find(key); prizes && prizes->IsArray())
+            boxes.emplace_back(type, ToCheckedList(key, *prizes, ToPrize, PrizeProblem)).Normalise();
     }
     return boxes;
 }
@@ -116,7 +162,7 @@ std::vector<BoxData> GRR2GlobalConfig::GetMysteryBoxRewards() const
 std::vector<FacebookSigninRewards> GRR2GlobalConfig::FacebookRewards() const
 {
     if (const Json* rewards = Find("FacebookRewards"))
-        return ToList(*rewards, ToSigninReward);
+        return ToCheckedList("FacebookRewards", *rewards, ToSigninReward, SigninRewardProblem);
     Log::Error("Expected to get FacebookRewards from Dictionary");
     return {};
 }

@@ -6,7 +6,8 @@ namespace grumm {
 
 DESCRIBE(ScoreProgressLevel)
 {
-    FIELD(targetPoints);
+    // A level reached without a point would give its box after every run.
+    FIELD(targetPoints).Within(1, 1'000'000'000);
     FIELD(mysteryBoxType);
 }
 

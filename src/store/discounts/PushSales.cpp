@@ -13,6 +13,7 @@
 #include "services/bulletins/BulletinManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/messages/MessageManager.h"
+#include "store/CatalogueCheck.h"
 #include "store/StoreItemExtensions.h"
 #include "store/shop/PriceRewardLabel.h"
 #include "store/shop/ShopMain.h"
@@ -193,17 +194,37 @@ int64_t PushSaleMgr::Now()
     return TessNetTime::ConvertToEpoch(TessNetTime::UtcNow(), true);
 }
 
-bool PushSaleMgr::IsShowable(const SalesBulletin& sale)
+namespace {
+
+bool IsWhole(const SalesBulletin& sale)
 {
     return sale.RewardItem && !sale.OldCosts.empty() && sale.OldCosts.front();
+}
+
+// Nothing for a whole sale whose numbers lie in their ranges.
+std::string RangeProblem(const SalesBulletin& sale)
+{
+    const std::string problem = CatalogueCheck::CostProblem(*sale.OldCosts.front());
+    return problem.empty() ? CatalogueCheck::ItemProblem(*sale.RewardItem) : problem;
+}
+
+}  // namespace
+
+bool PushSaleMgr::IsShowable(const SalesBulletin& sale)
+{
+    return IsWhole(sale) && RangeProblem(sale).empty();
 }
 
 void PushSaleMgr::OnBulletin(const std::shared_ptr<PushSalesBulletin>& sale)
 {
     if (!sale || (activeSale && activeSale->Identifier == sale->Identifier))
         return;
-    if (!IsShowable(*sale)) {
+    if (!IsWhole(*sale)) {
         Log::Warning("[PushSaleMgr] A sale without an item or an old price is ignored: " + sale->Identifier);
+        return;
+    }
+    if (const std::string problem = RangeProblem(*sale); !problem.empty()) {
+        Log::Error(Format("[PushSaleMgr] Leaving out the sale {0}: {1}", sale->Identifier, problem));
         return;
     }
     if (Now() >= sale->EndTimestamp)

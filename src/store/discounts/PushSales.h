@@ -78,6 +78,7 @@ class PushSaleMgr : public SingletonComponent<PushSaleMgr> {
 public:
     // Epoch milliseconds of the corrected clock.
     static int64_t Now();
+    // Whether it has an item and an old price, and every number of both lies in its range (CatalogueCheck).
     static bool IsShowable(const SalesBulletin& sale);
 
     void OnBulletin(const std::shared_ptr<PushSalesBulletin>& sale);

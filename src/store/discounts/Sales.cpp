@@ -328,6 +328,13 @@ DiscountViewPtr SaleBase::FindDiscountViewForDiscountItem(int itemId) const
 ItemSale::ItemSale(PromotionView* parent, const StoreItemDictionary& items, const ItemSaleData& data) : SaleBase(parent)
 {
     for (const SoftDiscountData& soft : data.SoftDiscountItems) {
+        // Outside it the price would turn negative, or grow.
+        if (soft.DiscountValue < 0 || soft.DiscountValue > 1) {
+            Log::Error(Format("[DiscountMgr] Leaving out the discount of item {0}: DiscountValue is {1}, but must lie "
+                              "in 0 to 1",
+                              soft.TargetItem, soft.DiscountValue));
+            continue;
+        }
         const std::shared_ptr<SoftDiscountView> view = SoftDiscountView::TryCreateView(items, soft);
         if (!view) {
             Log::Error(Format("[DiscountMgr] Store doesn't contain items referenced by discounts so sale can't be "

@@ -150,20 +150,30 @@ TEST_F(DailyWordTest, TheServersWordComesBeforeTheList)
     EXPECT_NEAR((Word().WordExpiryTimeUTC - TessNetTime::UtcNow()).TotalHours(), 12, 0.1);
 }
 
-TEST_F(DailyWordTest, AServersWordThatCannotBeSpelledCountsAsNoReply)
+// A word has a letter model for each of its letters, and few enough of them to be collected in a day's runs.
+class UnspellableWord : public DailyWordTest,
+                        public testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(UnspellableWord, CountsAsNoReply)
 {
+    const std::string word = GetParam().first;
     StandInServer server;
     host.SetServer(server.Url());
-    host.network.AnswerWith([this](const HttpRequest& request) {
+    host.network.AnswerWith([this, word](const HttpRequest& request) {
         HttpReply reply = host.network.Fetch(request).value_or(HttpReply{.status = 0});
         if (Contains(reply.body, "SecondsRemaining"))
-            reply.body = Replace(reply.body, "Ember", "Emb3r");
+            reply.body = Replace(reply.body, "Ember", word);
         return reply;
     });
     AwaitWord();
     EXPECT_EQ(Word().CurrentWord(), "Vadud");
-    EXPECT_THAT(WorldTest::TakeErrors(), testing::Contains(testing::HasSubstr("The word is not A to Z.")));
+    EXPECT_THAT(WorldTest::TakeErrors(), testing::Contains(testing::HasSubstr(GetParam().second)));
 }
+
+INSTANTIATE_TEST_SUITE_P(DailyWordTest, UnspellableWord,
+                         testing::Values(std::pair<std::string, std::string>("Emb3r", "The word is not A to Z."),
+                                         std::pair(std::string(17, 'E'),
+                                                   std::string("The word is longer than 16 letters."))));
 
 }  // namespace
 }  // namespace grumm

@@ -1,5 +1,6 @@
 #include "game/friendchase/FriendChaser.h"
 
+#include "engine/core/Strings.h"
 #include "game/friendchase/FriendChaserController.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
@@ -81,6 +82,26 @@ TEST_F(FriendChaserTest, AnErrorEndsTheChaseAndAReplyMayOutliveIt)
     chaser->UpdateProgress(0, 0, 0);
     chaser.reset();
     RunSeconds(2);
+    EXPECT_THAT(story, ElementsAre());
+}
+
+// Friends who are not ahead of the value asked about would be passed at once and asked about again, every frame.
+TEST_F(FriendChaserTest, FriendsWhoAreNotAheadEndTheChase)
+{
+    int asked = 0;
+    host.network.AnswerWith([&](const HttpRequest& request) {
+        HttpReply reply = host.network.Fetch(request).value_or(HttpReply{.status = 0});
+        if (Contains(reply.body, "FriendChaseScores")) {
+            ++asked;
+            reply.body =
+                Replace(Replace(reply.body, R"("Score": 900)", R"("Score": 50)"), R"("Score": 200)", R"("Score": 20)");
+        }
+        return reply;
+    });
+    Follow(std::make_unique<FriendChaser>());
+    RunAt(50);
+    RunAt(60);
+    EXPECT_EQ(asked, 1);
     EXPECT_THAT(story, ElementsAre());
 }
 

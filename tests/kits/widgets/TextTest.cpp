@@ -138,6 +138,49 @@ children:
     EXPECT_EQ(sizeOf("C"), 20);
 }
 
+// A group may be some of the children only: the buttons under the heading of their window.
+TEST_F(TextTest, AGroupOfNamedRowsLeavesTheOthersAlone)
+{
+    const Ref<SceneObject> window = Show(R"(
+components: {OneTextSize: {m_Names: [./Label], m_Rows: [Yes, No]}}
+children:
+  Heading: {children: {Label: {components: {Label: {m_Text: A long heading, m_FontSize: 30, m_Size: [400, 40]}}}}}
+  Yes: {children: {Label: {components: {Label: {m_Text: Dig, m_FontSize: 30, m_Size: [120, 40], m_MaxLines: 1}}}}}
+  No: {children: {Label: {components: {Label: {m_Text: Dig deeper down, m_FontSize: 30, m_Size: [120, 40]}}}}})");
+    const auto sizeOf = [&](std::string_view row) {
+        return window->GetTransform().Find(row)->Child(0).GetComponent<Label>()->Layout().FontSize();
+    };
+    ASSERT_LT(sizeOf("No"), 30);
+    EXPECT_EQ(sizeOf("Yes"), sizeOf("No"));
+    EXPECT_EQ(sizeOf("Heading"), 30);
+}
+
+// No label is drawn smaller than the least that reads, in the window's own pixels: in a window whose pixels are smaller
+// than its units, a small label grows to it, and one that must shrink to fit stops there and loses its last lines.
+TEST_F(TextTest, ALabelIsNeverDrawnBelowTheLeastThatReads)
+{
+    const Ref<SceneObject> top = Show(R"(
+children:
+  Small: {components: {Label: {m_Text: Dig, m_FontSize: 10}}}
+  Squeezed: {components: {Label: {m_Text: Dig deeper and deeper down, m_FontSize: 30, m_Size: [60, 20]}}})");
+    const auto layoutOf = [&](std::string_view name) -> const TextLayout& {
+        return top->GetTransform().Find(name)->GetComponent<Label>()->Layout();
+    };
+    const auto pixels = [&](std::string_view name) { return layoutOf(name).FontSize() * WidgetRoot::PixelsPerUnit(); };
+    EXPECT_FLOAT_EQ(pixels("Small"), Label::kLeastPixels) << "a unit is a pixel";
+    EXPECT_FLOAT_EQ(pixels("Squeezed"), Label::kLeastPixels);
+    EXPECT_FALSE(layoutOf("Squeezed").ShowsAll());
+
+    host.display = {300, 600};
+    RunFrames();
+    ASSERT_LT(WidgetRoot::PixelsPerUnit(), 1);
+    EXPECT_FLOAT_EQ(pixels("Small"), Label::kLeastPixels);
+    EXPECT_FLOAT_EQ(pixels("Squeezed"), Label::kLeastPixels);
+    const Ref<Label> small = top->GetTransform().Find("Small")->GetComponent<Label>();
+    small->SetFontSize(40);
+    EXPECT_EQ(layoutOf("Small").FontSize(), 40) << "a size above the least is its own";
+}
+
 TEST_F(TextTest, EveryScriptFindsATypeface)
 {
     TextLayout layout;
@@ -158,9 +201,12 @@ TEST_F(TextTest, ALabelFollowsItsTextAtOnceOrShrinksItToFit)
     EXPECT_EQ(label->Layout().LineCount(), 3);
     EXPECT_GE(label->Height(), 90);
 
+    // Shrunk to one line, above the least size that reads.
+    label->SetWidth(180);
     label->SetMaxLines(1);
     EXPECT_EQ(LinesOf(label->Layout()), std::vector<std::string>{"Dig deep down"});
-    EXPECT_THAT(label->PrintedSize().x, testing::AllOf(testing::Gt(85), testing::Le(100)));
+    EXPECT_THAT(label->PrintedSize().x, testing::AllOf(testing::Gt(150), testing::Le(180)));
+    EXPECT_LT(label->Layout().FontSize(), 30);
 }
 
 // What a label draws, its outline and shadow with it, lies within its ink, which grows by them beyond the text.

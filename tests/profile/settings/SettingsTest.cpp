@@ -39,6 +39,24 @@ TEST_F(Settings, ADecrementStopsAtZero)
     EXPECT_TRUE(user->IsKeyInCloudDocument("Coins"));
 }
 
+TEST_F(Settings, ACountNeitherWrapsRoundNorGrowsByADecrement)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    Start("a");
+    user->SetSettingCloud("Coins", kMost - 1);
+    EXPECT_EQ(user->IncrementSettingCloud("Coins", 250), kMost);
+    EXPECT_EQ(user->IncrementSetting("Coins", kMost), kMost);
+    user->SetSetting("Debt", kLeast + 1);
+    EXPECT_EQ(user->IncrementSetting("Debt", -5), kLeast);
+
+    // A negative price would pay the player: it is refused, and so is one that cannot be written down.
+    user->SetSettingCloud("Coins", 10);
+    EXPECT_EQ(user->DecrementSettingCloud("Coins", -600), -1);
+    EXPECT_EQ(user->DecrementSetting("Coins", kLeast), -1);
+    EXPECT_EQ(user->GetInt("Coins"), 10);
+}
+
 TEST_F(Settings, AChangeOfServerWipesEverything)
 {
     Plant("a", "User.PreviousServer", "Dev");

@@ -56,7 +56,7 @@ TEST_F(Config, ValuesAreConvertedOrRefused)
     config->SetDictionary(Json::Parse(R"({
         "MaxFreeVideos": 2.5, "MaxSaveMeVideos": 3.5, "NewContentVersion": "7", "InterstitialCooldown": 1e30,
         "InterstitialsEnabled": "FALSE", "DoubleRewardEnabled": 0, "SeasonalPromoEndTime": 1.5, "ItemPromo": 3,
-        "ScoreProgressLevels": [{"mysteryBoxType": "tier2"}, {"targetPoints": 9, "mysteryBoxType": "Tier2"}],
+        "ScoreProgressLevels": [{"targetPoints": 4, "mysteryBoxType": "tier2"}, {"targetPoints": 9, "mysteryBoxType": "Tier2"}],
         "FacebookRewards": [{"rewardType": "krewardgems", "quantity": 5}],
         "MysteryBox_Tier0": "none",
         "MysteryBox_Tier3": [{"id": "A", "quantityMin": 1, "quantityMax": 2, "probability": 1},

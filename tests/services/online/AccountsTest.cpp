@@ -1,5 +1,6 @@
 #include "TessNet/model/Messages.h"
 #include "engine/device/Prefs.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "kits/widgets/core/Panel.h"
 #include "kits/widgets/display/Picture.h"
@@ -189,11 +190,24 @@ TEST_F(Offline, TheLinkedAccountAndTheDownloadedPicturesAreKnownByName)
         EXPECT_EQ(FacebookLoginManager::HasFacebookAccount(), expected) << (stored ? stored : "absent");
     }
 
+    // Only a web address is fetched, and only a picture of a profile picture's size is decoded, however small the
+    // file of a larger one.
+    host.network.AnswerWith([](const HttpRequest& request) {
+        const int side = request.url.ends_with("/wide.png") ? FacebookLoginManager::kProfilePictureSide + 1 : 64;
+        return HttpReply{.body = Image(side, 1).EncodePng()};
+    });
+    for (const auto& [url, shown] : {std::pair("file:///etc/passwd", false),
+                                     {"http://pictures.example/wide.png", false},
+                                     {"http://pictures.example/pip.png", true}}) {
+        const Ref<Picture> picture = SpawnWith<Picture>();
+        Routine fetch = FacebookLoginManager::LoadSocialNetworkProfilePictureAsync(url, picture);
+        while (fetch.Step())
+            RunFrames(1);
+        EXPECT_EQ(bool(picture->GetTexture()), shown) << url;
+    }
+    EXPECT_TRUE(Logged("error: 1025 by 1 pixels is too large"));
+
     const Ref<Picture> widget = SpawnWith<Picture>();
-    Routine fetch = FacebookLoginManager::LoadSocialNetworkProfilePictureAsync("file:///etc/passwd", widget);
-    while (fetch.Step())
-        RunFrames(1);
-    EXPECT_FALSE(widget->GetTexture());
 
     for (const auto& [name, deleted] : {std::pair("_ProfilePic_12345/picture", true), {"Logo", false}}) {
         const Ref<Texture> texture = CreateAsset<Texture>(2, 2);

@@ -10,9 +10,10 @@ namespace {
 using testing::ElementsAre;
 
 class CloudScreens : public OnlineTest {
-protected:
+public:
     using Settings = std::vector<std::pair<std::string, SettingValue>>;
 
+protected:
     // Another device of the same player, which has these settings before it first hears from the cloud.
     void StartDevice(const Settings& settings, std::string_view player = "one player")
     {
@@ -119,6 +120,59 @@ TEST_F(CloudScreens, AConflictSettledForTheDeviceReplacesTheCloudsSave)
     StartDevice({});
     ApplyDownload();
     EXPECT_EQ(Profile().GetInt("Currency_Coins"), 25);
+}
+
+// What no player could have, beside what one could.
+const CloudScreens::Settings kForgedProgress = {
+    {"TutorialComplete", true},
+    {"Currency_Coins", -1},
+    {"Currency_Gems", std::numeric_limits<int>::min()},
+    {"BestScore", std::numeric_limits<int>::max()},
+    {"NumberOfRuns", -1},
+    {"MissionLevel", -1},
+    {"Upgrade_Magnet", 99},
+    {"Boost_BoostStart", 7},
+    {"A_GrummRun", 12},
+};
+
+TEST_F(CloudScreens, ASecondDeviceLeavesOutWhatNoPlayerCouldHave)
+{
+    StartDevice(kForgedProgress);
+    StartDevice({});
+    ApplyDownload();
+    EXPECT_EQ(Profile().GetInt("Currency_Coins"), 0);
+    EXPECT_EQ(Profile().GetInt("Currency_Gems"), 0);
+    EXPECT_EQ(Profile().GetInt("BestScore"), 0);
+    EXPECT_EQ(Profile().GetInt("NumberOfRuns"), 0);
+    EXPECT_EQ(Profile().GetInt("MissionLevel", 1), 1);
+    EXPECT_EQ(Profile().GetInt("Upgrade_Magnet"), 0);
+    EXPECT_EQ(Profile().GetInt("Boost_BoostStart"), 7);
+    EXPECT_EQ(Profile().GetInt("A_GrummRun"), 12);
+    EXPECT_TRUE(Game().tutorialComplete());
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(errors.size(), 6u) << Join(errors, "\n");
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Currency_Coins is -1, but must lie in 0 to 999999999")));
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("MissionLevel is -1, but must lie in 1 to 30")));
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Upgrade_Magnet is 99, but must lie in 0 to 5")));
+}
+
+TEST_F(CloudScreens, TheConflictScreenShowsAndStoresOnlyWhatAPlayerCouldHave)
+{
+    Settings forged = kForgedProgress;
+    forged.emplace_back("Currency_Gems", 40);
+    StartDevice(forged);
+    StartDevice({{"TutorialComplete", true}, {"Currency_Coins", 25}, {"BestScore", 300}});
+    ASSERT_EQ(Front(), "CloudConflict");
+    EXPECT_THAT(TextsOf("CloudGrid"), ElementsAre("40"));
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Leaving out a value of the server's UserBase")));
+    Tap("UseCloud");
+    ApplyDownload();
+    EXPECT_EQ(Profile().GetInt("Currency_Gems"), 40);
+    EXPECT_EQ(Profile().GetInt("Boost_BoostStart"), 7);
+    // What the cloud left out, this device keeps.
+    EXPECT_EQ(Profile().GetInt("Currency_Coins"), 25);
+    EXPECT_EQ(Profile().GetInt("BestScore"), 300);
+    EXPECT_EQ(Profile().GetInt("MissionLevel", 1), 1);
 }
 
 TEST_F(CloudScreens, TheSignInGiftStaysClaimedWhicheverSaveIsKept)

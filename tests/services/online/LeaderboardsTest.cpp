@@ -249,11 +249,14 @@ TEST_F(Leaderboards, AFetchedChallengeKeepsWhatThePlayerReached)
     const auto absent = std::make_shared<ChallengeManager::EventChallenge>();
     absent->m_ChallengeID = 3;
     challenges.EventChallenges = {absent, kept};
-    server.AddFile("challenges.json", fmt::format(R"({{"m_Challenges": [
-        {{"$classname": "{0}", "m_ChallengeID": 7, "m_ChallengeName": "Coin Rush", "m_BronzeReward": {{"$classname": "{1}", "m_RewardType": "Coins"}}}},
-        {{"$classname": "{0}", "m_ChallengeID": 9, "m_ChallengeName": "Long Haul"}}]}})",
-                                                  TessNetClient::ClassTag<ChallengeManager::EventChallenge>(),
-                                                  TessNetClient::ClassTag<ChallengeManager::ChallengeReward>()));
+    server.AddFile("challenges.json",
+                   fmt::format(R"({{"m_Challenges": [
+        {{"$classname": "{0}", "m_ChallengeID": 7, "m_ChallengeName": "Coin Rush", {2}, "m_BronzeReward": {{"$classname": "{1}", "m_RewardType": "Coins"}}}},
+        {{"$classname": "{0}", "m_ChallengeID": 9, "m_ChallengeName": "Long Haul", {2}}},
+        {{"$classname": "{0}", "m_ChallengeID": 11, "m_ChallengeName": "Won Already", "m_TargetValue": 0}}]}})",
+                               TessNetClient::ClassTag<ChallengeManager::EventChallenge>(),
+                               TessNetClient::ClassTag<ChallengeManager::ChallengeReward>(),
+                               R"("m_TargetValueBronze": 100, "m_TargetValueSilver": 200, "m_TargetValue": 300)"));
     std::vector<size_t> sizes;
     challenges.RequestEventChallenges(
         {&challenges, [&](const ChallengeManager::Challenges& list) { sizes.push_back(list.size()); }});
@@ -266,6 +269,8 @@ TEST_F(Leaderboards, AFetchedChallengeKeepsWhatThePlayerReached)
     EXPECT_TRUE(merged->m_BronzeReward->m_IsCollected);
     EXPECT_EQ(challenges.EventChallenges[2]->m_ChallengeID, 9);
     EXPECT_THAT(Profile().GetString("Cache_EventChallenges"), testing::HasSubstr("Long Haul"));
+    // One whose target is met before it is played is left out.
+    ExpectErrors({"Leaving out the challenge 11: m_TargetValue is 0, but must lie in 1 to 1000000000"});
 }
 
 TEST_F(Leaderboards, AChallengeBoardIsNamedByItsChallengeAlone)

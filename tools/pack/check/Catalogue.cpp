@@ -4,6 +4,8 @@
 #include "pack/check/Ranges.h"
 #include "pack/source/Yaml.h"
 
+#include "TessNet/wire/Store/Amounts.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -14,19 +16,11 @@ namespace {
 constexpr std::string_view kTagKey = "$classname";
 constexpr std::string_view kStoreItem = "TessNetClient.Store.Core.StoreItem";
 
-struct Amount {
-    std::string_view m_Field;
-    double m_Min;
-    double m_Max;
-};
-
-// What a price may ask: nothing, for a free item, but never less.
-constexpr Amount kPriceAmounts[] = {
-    {"Coins", 0, 10'000'000}, {"Gems", 0, 100'000}, {"Tokens", 0, 10'000}, {"Score", 0, 1'000'000'000}};
-// What a reward, and each part of it, may give: something, and never a debt.
-constexpr Amount kRewardAmounts[] = {{"Coins", 1, 10'000'000}, {"Gems", 1, 100'000},     {"Count", 1, 1000},
-                                     {"Level", 1, 100},        {"RewardCount", 1, 1000}, {"MaxCap", 1, 1000}};
-constexpr Amount kItemAmounts[] = {{"DiscountValue", 0, 1}};
+// The game's own ranges of a price, a reward and an item, which it also holds the back end's records to.
+using TessNetClient::Store::AmountRange;
+using TessNetClient::Store::kItemAmounts;
+using TessNetClient::Store::kPriceAmounts;
+using TessNetClient::Store::kRewardAmounts;
 
 // The fronts whose items the shop and the crafting screens draw with their icons.
 constexpr std::string_view kIconFronts[] = {"Boosts", "Upgrades", "Currency", "BoostIAP", "Crafting"};
@@ -148,16 +142,16 @@ private:
     }
 
     template <size_t n>
-    void CheckAmounts(const Node& record, const std::string& what, const Amount (&amounts)[n])
+    void CheckAmounts(const Node& record, const std::string& what, const AmountRange (&amounts)[n])
     {
-        for (const Amount& amount : amounts) {
-            const Node& value = record[amount.m_Field];
+        for (const AmountRange& amount : amounts) {
+            const Node& value = record[amount.field];
             if (!value)
                 continue;
-            const std::string place = Join(what, std::string(amount.m_Field));
+            const std::string place = Join(what, std::string(amount.field));
             if (!value.IsNumber())
                 Fail(value, place + ": expected a number, not '" + (value.IsScalar() ? value.Text() : "a list") + "'");
-            if (const std::string outside = OutsideRange(amount.m_Min, amount.m_Max, value, place); !outside.empty())
+            if (const std::string outside = OutsideRange(amount.min, amount.max, value, place); !outside.empty())
                 Fail(value, outside);
         }
     }

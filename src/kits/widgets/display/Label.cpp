@@ -27,10 +27,17 @@ DESCRIBE(Label)
     METHOD(SetText);
 }
 
+float Label::LeastSize()
+{
+    return kLeastPixels / WidgetRoot::PixelsPerUnit();
+}
+
 const TextLayout& Label::Layout() const
 {
     const Font& font = GetFont()->Resolved();
-    if (std::exchange(m_LaidOutIn, &font) != &font) {
+    const bool isNewFont = std::exchange(m_LaidOutIn, &font) != &font;
+    const float least = LeastSize();
+    if (std::exchange(m_LaidOutAtLeast, least) != least || isNewFont) {
         const int size = m_LargestSize > 0 ? std::min(m_FontSize, m_LargestSize) : m_FontSize;
         m_Layout.Set(m_Text, font, StyleAt(size));
     }
@@ -46,7 +53,9 @@ int Label::OwnFittedSize() const
 
 TextStyle Label::StyleAt(int size) const
 {
-    return {.size = static_cast<float>(std::max(size, 1)),
+    const float least = LeastSize();
+    return {.size = std::max(static_cast<float>(size), least),
+            .least = least,
             .box = GivenSize(),
             .maxLines = m_MaxLines,
             .shrinks = m_Shrinks,
@@ -62,7 +71,7 @@ void Label::MarkChanged()
 
 bool Label::IsOutOfDate() const
 {
-    return RasterSize() != m_BuiltAtSize || m_LaidOutIn != m_BuiltIn ||
+    return RasterSize() != m_BuiltAtSize || m_LaidOutIn != m_BuiltIn || m_LaidOutAtLeast != m_BuiltAtLeast ||
            m_BuiltOnAtlas != GlyphAtlas::ForLabels().Version();
 }
 
@@ -73,6 +82,7 @@ void Label::Build(WidgetGeometry& geometry)
     const float outline = hasOutline ? m_EffectSize : 0;
     m_BuiltAtSize = RasterSize();
     m_BuiltIn = m_LaidOutIn;
+    m_BuiltAtLeast = m_LaidOutAtLeast;
     geometry.texture = GlyphAtlas::ForLabels().Load(Layout(), m_BuiltAtSize, outline);
     m_BuiltOnAtlas = GlyphAtlas::ForLabels().Version();
 

@@ -6,12 +6,20 @@
 namespace kits {
 
 // Shows UTF-8 text, with colour markup (see MarkedText). Without a size it is as large as its text, at once. With a
-// width it wraps and grows downwards. With a height or a line limit as well, the text shrinks until it fits.
+// width it wraps and grows downwards. With a height or a line limit as well, the text shrinks until it fits, but never
+// below the least size that reads in the window (`LeastSize`).
 class Label : public Widget {
     TYPE(Label, Widget);
 
 public:
     ENUM(Effect, None, Shadow, Outline, OutlineAndShadow);
+
+    // The smallest text that reads on a phone held at arm's length, in the window's own pixels to the em. A window
+    // narrower than the layout (`WidgetRoot`) draws a unit in less than a pixel, and there a label grows to this
+    // size rather than be drawn smaller; a text that does not fit its box at it loses its last lines.
+    static constexpr float kLeastPixels = 14;
+    // The least size, in units, in the present window.
+    static float LeastSize();
 
     const std::string& Text() const { return m_Text; }
     void SetText(std::string_view text) { Change(m_Text, text); }
@@ -32,7 +40,8 @@ public:
     Color EffectColor() const { return m_EffectColor; }
     void SetEffectColor(Color color) { Change(m_EffectColor, color); }
 
-    // A size that the text is never drawn above, where a list draws its rows at one size; 0 for none.
+    // A size that the text is never drawn above (nor below the least), where a group draws its labels at one size; 0
+    // for none.
     void SetLargestSize(int size) { Change(m_LargestSize, size); }
     // The size that the text takes in its box, from its own size and without a largest.
     int OwnFittedSize() const;
@@ -77,7 +86,9 @@ private:
 
     mutable TextLayout m_Layout;
     mutable const Font* m_LaidOutIn = nullptr;
+    mutable float m_LaidOutAtLeast = 0;
     const Font* m_BuiltIn = nullptr;
+    float m_BuiltAtLeast = 0;
     int m_BuiltAtSize = 0;
     uint32_t m_BuiltOnAtlas = 0;
 };

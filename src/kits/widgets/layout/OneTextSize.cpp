@@ -7,6 +7,7 @@ namespace kits {
 DESCRIBE(OneTextSize)
 {
     FIELD(m_Names);
+    FIELD(m_Rows);
 }
 
 namespace {
@@ -34,13 +35,17 @@ void OneTextSize::OnLateFrame()
     m_Fitted.resize(m_Names.size());
     for (size_t name = 0; name < m_Names.size(); ++name) {
         std::vector<Label*> column;
-        std::string fitted;
-        for (const Transform& row : GetTransform().Children())
+        // The least size follows the window.
+        std::string fitted = std::to_string(Label::LeastSize()) + '\n';
+        for (const Transform& row : GetTransform().Children()) {
+            if (!m_Rows.empty() && std::ranges::find(m_Rows, row.Name()) == m_Rows.end())
+                continue;
             for (const Ref<Label>& label : LabelsOfRow(row, m_Names[name])) {
                 column.push_back(label.Get());
                 fitted += std::to_string(reinterpret_cast<uintptr_t>(label.Get())) + ' ' +
                           std::to_string(label->Width()) + ' ' + label->Text() + '\n';
             }
+        }
         if (fitted == m_Fitted[name])
             continue;
         m_Fitted[name] = std::move(fitted);

@@ -6,7 +6,6 @@
 namespace kits {
 namespace {
 
-constexpr float kLeastFontSize = 6;
 constexpr float kSlack = 0.01f;
 
 // Letters are what decides the typeface: a joiner or a mark stays with the one before it.
@@ -72,8 +71,8 @@ void TextLayout::Fit()
     };
     const bool canShrink = m_Style.shrinks && m_Style.box != Vec2(0);
     bool doesFit = fits();
-    while (!doesFit && canShrink && m_FontSize > kLeastFontSize) {
-        m_FontSize -= 1;
+    while (!doesFit && canShrink && m_FontSize > m_Style.least) {
+        m_FontSize = std::max(m_FontSize - 1, m_Style.least);
         doesFit = fits();
     }
     m_ShowsAll = doesFit;

@@ -14,6 +14,7 @@ float AlignmentFraction(TextAlignment alignment, Vec2 pivotOffset);
 
 struct TextStyle {
     float size = 24;
+    float least = 6;      // what it shrinks to at the most
     Vec2 box{0};          // 0 leaves an axis free
     int maxLines = 0;     // 0 for any number
     bool shrinks = true;  // what still does not fit loses its last lines

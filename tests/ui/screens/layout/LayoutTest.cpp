@@ -2,6 +2,7 @@
 #include "crafting/GrummCraftingManager.h"
 #include "crafting/popups/MineralRevealPopup.h"
 #include "crafting/screens/CraftingPage.h"
+#include "crafting/tiles/RecipeTiles.h"
 #include "crafting/tutorial/CraftingTutorial.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -62,13 +63,17 @@
 namespace grumm {
 namespace {
 
-// Windows of phones held upright, from 3:4 to 9:21.
-constexpr Display kWindows[] = {{540, 960}, {432, 960}, {405, 960}, {720, 960}, {411, 960}, {450, 1000}, {600, 800}};
+// Windows of phones held upright, from 3:4 to 9:25.
+constexpr Display kWindows[] = {{540, 960}, {432, 960},  {405, 960}, {720, 960},
+                                {411, 960}, {450, 1000}, {600, 800}, {360, 1000}};
+// Morwen on the page that announces her, and a treasure's prize, are still framed for windows no narrower than 9:21:
+// in one of 9:25 she comes in over the heading and the prize stands over its button.
+constexpr std::span<const Display> kWindowsOfTheDioramas(kWindows, 7);
 
-// A text may shrink to fit its box, but not below this share of its size, nor below the size that is 14 pixels in a
-// window of 540x960.
+// A text may shrink to fit its box, but not below this share of its size, and no text is drawn smaller than the least
+// that reads on a phone held at arm's length: 14 of the window's own pixels to the em, in every window.
 constexpr float kLeastShare = 0.6f;
-constexpr float kLeastUnits = 14 / 1.2f;
+constexpr float kLeastPixels = 14;
 // Edges that touch are not an overlap, nor an outline's pixel beyond the window.
 constexpr float kSlack = 2;
 // The room that a card leaves around what it carries, in the units of the layout, beyond the slack of an edge; a
@@ -194,9 +199,11 @@ std::optional<std::string> PressedToItsCard(const Label& label, const Rect& box,
         if (!card || (card->SpriteName() != "Card" && !isFace) || !card->IsVisible())
             continue;
         const std::optional<Rect> rect = ScreenRect(*card);
-        // A box that reaches past the card's edge is a badge pinned over it, as a tile's count is.
-        if (!rect || glm::any(glm::lessThan(box.Min(), rect->Min())) ||
-            glm::any(glm::greaterThan(box.Max(), rect->Max())))
+        // An outlined title whose box reaches past the card's edge is a badge pinned over it, as a tile's count is;
+        // ink on the card, or on a button's face, keeps within it.
+        const bool isBadge = label.GetEffect() != Label::Effect::None && !isFace;
+        if (!rect || (isBadge && (glm::any(glm::lessThan(box.Min(), rect->Min())) ||
+                                  glm::any(glm::greaterThan(box.Max(), rect->Max())))))
             return std::nullopt;
         // A face's label sits up off the button's foot, and is kept clear of its sides.
         const Vec2 margin = (isFace ? Vec2(kFaceMargin, -kSlack) : Vec2(kCardMargin)) * WidgetRoot::PixelsPerUnit();
@@ -235,18 +242,66 @@ std::optional<std::string> OutOfItsFrame(const Button& button, const Rect& rect)
     return Format(" stands on its frame's wood at {0}, the parchment being {1}", Describe(rect), Describe(parchment));
 }
 
+// A button on the end of a window's ribbon, its close button, keeps an em of the title clear of it, or the title seems
+// to run into it.
+std::optional<std::string> CrowdsItsTitle(const Rect& rect)
+{
+    for (const Ref<Sprite>& ribbon : World::FindComponents<Sprite>()) {
+        const Ref<Transform> title = ribbon->SpriteName() == "Ribbon" ? ribbon->GetTransform().Find("Label") : nullptr;
+        const Ref<Label> label = title ? title->GetComponent<Label>() : nullptr;
+        const std::optional<Rect> at = ribbon->IsVisible() ? ScreenRect(*ribbon) : std::nullopt;
+        if (!label || !label->IsVisible() || !at || !Overlaps(rect, *at))
+            continue;
+        const Rect ink = InkRect(*label, ScreenRect(*label).value());
+        const float em = label->Layout().FontSize() * WidgetRoot::PixelsPerUnit();
+        const float apart = std::max(rect.x - ink.XMax(), ink.x - rect.XMax());
+        if (apart < em - kSlack)
+            return Format(" stands {0:f0} pixels from the title \"{1}\", which is {2:f0} to the em", apart,
+                          label->Text(), em);
+    }
+    return std::nullopt;
+}
+
+// A button on a card keeps its rim clear of the card's edge, or the two read as one edge.
+constexpr float kButtonOnCard = 8;
+
+// Where a button stands against the edge of the card that it lies on: one that holds it, or one beside it that lies
+// under it, as a mission's card lies under its skip button.
+std::optional<std::string> AgainstItsCard(const Button& button, const Rect& rect)
+{
+    Ref<Transform> holder = button.GetTransform().Parent();
+    for (int up = 0; holder && up < 3; ++up, holder = holder->Parent()) {
+        std::vector<Ref<Sprite>> cards = {holder->GetComponent<Sprite>()};
+        for (const Transform& child : holder->Children())
+            cards.push_back(child.GetComponent<Sprite>());
+        for (const Ref<Sprite>& card : cards) {
+            const std::optional<Rect> at =
+                card && card->SpriteName() == "Card" && card->IsVisible() ? ScreenRect(*card) : std::nullopt;
+            if (!at || !Inside(Rect(rect.Center(), Vec2(0)), *at))
+                continue;
+            const float margin = kButtonOnCard * WidgetRoot::PixelsPerUnit();
+            if (Inside(rect, Rect(at->Min() + Vec2(margin), at->Size() - Vec2(2 * margin))))
+                return std::nullopt;
+            return Format(" at {0} stands against the edge of its card {1} at {2}", Describe(rect),
+                          card->GetObject().Path(), Describe(*at));
+        }
+    }
+    return std::nullopt;
+}
+
 int PanelDepth(const Element& element)
 {
     const Ref<Panel> panel = element.GetComponentInParents<Panel>();
     return panel ? panel->Depth() : 0;
 }
 
-// The depth of the topmost panel whose shade or backdrop hides all that lies in the panels under it.
-int DepthOfTopShade()
+// The depth of the topmost panel whose shade or backdrop fills the window at least so opaque: a shade dims what lies
+// in the panels under it, and a backdrop hides it wholly.
+int DepthOfTopCover(float leastAlpha)
 {
     int top = std::numeric_limits<int>::min();
     for (const Ref<Graphic>& graphic : World::FindComponents<Graphic>()) {
-        if (!graphic->IsVisible() || graphic->GetColor().a < 0.3f)
+        if (!graphic->IsVisible() || graphic->GetColor().a < leastAlpha)
             continue;
         const std::optional<Rect> rect = ScreenRect(*graphic);
         if (rect && rect->width >= Screen::Width() - kSlack && rect->height >= Screen::Height() - kSlack)
@@ -254,20 +309,8 @@ int DepthOfTopShade()
     }
     return top;
 }
-
-// The depth of the topmost panel whose backdrop fills the window and hides what lies under it wholly.
-int DepthOfTopBackdrop()
-{
-    int top = std::numeric_limits<int>::min();
-    for (const Ref<Graphic>& graphic : World::FindComponents<Graphic>()) {
-        if (!graphic->IsVisible() || graphic->GetColor().a < 0.95f)
-            continue;
-        const std::optional<Rect> rect = ScreenRect(*graphic);
-        if (rect && rect->width >= Screen::Width() - kSlack && rect->height >= Screen::Height() - kSlack)
-            top = std::max(top, PanelDepth(*graphic));
-    }
-    return top;
-}
+constexpr float kShade = 0.3f;
+constexpr float kBackdrop = 0.95f;
 
 // Whether a pill lies on a plate of its own, which hides what is beneath it.
 bool IsBacked(const Sprite& pill)
@@ -288,7 +331,7 @@ void ShowThroughFaults(int shadeDepth, const Rect& window, std::vector<std::stri
             !IsArriving(*pill) && !IsBacked(*pill))
             if (const std::optional<Rect> rect = ScreenRect(*pill))
                 pills.emplace_back(pill, *rect);
-    const int backdropDepth = DepthOfTopBackdrop();
+    const int backdropDepth = DepthOfTopCover(kBackdrop);
     for (const Ref<Label>& label : World::FindComponents<Label>()) {
         const int depth = PanelDepth(*label);
         if (!label->IsVisible() || Trim(label->Text()).empty() || depth >= shadeDepth || depth < backdropDepth)
@@ -327,12 +370,47 @@ void ListWindowFaults(const Readables& readables, int shadeDepth, std::vector<st
     }
 }
 
+// The labels of one name on the buttons that stand side by side under one object, in a row or in a column: a menu's
+// buttons, a pair of tabs. They read as one group: none is shrunk to fit its button where a neighbour is drawn larger.
+// A label authored smaller than its neighbours, as a second choice beside the first, is no fault.
+void GroupFaults(std::vector<std::string>& faults)
+{
+    struct Member {
+        Ref<Label> label;
+        Vec2 at;  // the button's middle on the screen
+    };
+    std::map<std::pair<const Transform*, std::string>, std::vector<Member>> groups;
+    for (const Ref<Button>& button : World::FindComponents<Button>()) {
+        const Ref<Widget> widget = button->GetComponent<Widget>();
+        const Ref<Transform> holder = button->GetTransform().Parent();
+        const std::optional<Rect> rect = widget && widget->IsVisible() ? ScreenRect(*widget) : std::nullopt;
+        if (!holder || !rect)
+            continue;
+        for (const Transform& child : button->GetTransform().Children())
+            if (const Ref<Label> label = child.GetComponent<Label>();
+                label && label->IsVisible() && !Trim(label->Text()).empty())
+                groups[{holder.Get(), child.Name()}].push_back({label, rect->Center()});
+    }
+    for (const auto& [key, members] : groups)
+        for (const int axis : {0, 1})  // those in one column share their x, those in one row their y
+            for (const Member& first : members) {
+                const Label& label = *first.label;
+                for (const Member& other : members)
+                    if (&other != &first && std::abs(other.at[axis] - first.at[axis]) <= kSlack &&
+                        label.Layout().FontSize() < float(label.FontSize()) - 0.01f &&
+                        other.label->Layout().FontSize() > label.Layout().FontSize() + 0.01f)
+                        faults.push_back(Format("{0} \"{1}\" is drawn at {2:f1} beside \"{3}\" at {4:f1}",
+                                                label.GetObject().Path(), label.Text(), label.Layout().FontSize(),
+                                                other.label->Text(), other.label->Layout().FontSize()));
+            }
+}
+
 // The faults of what is shown now, one line each.
 std::vector<std::string> LayoutFaults()
 {
     std::vector<std::string> faults;
     const Rect window(Vec2(0), Vec2(Screen::Width(), Screen::Height()));
-    const int shadeDepth = DepthOfTopShade();
+    const int shadeDepth = DepthOfTopCover(kShade);
 
     // What a player must read: a text, and the plate that carries it, a ribbon, a pill or a strip. Nothing else may lie
     // over it, and a plate must be whole.
@@ -352,6 +430,7 @@ std::vector<std::string> LayoutFaults()
         // name the button that it touches, nor another label of its screen, or the two read as one.
         std::optional<Rect> ink;
         const UIScreen* screen = nullptr;
+        bool isRibbon = false;  // a plate that is a window's ribbon
     };
     std::vector<Readable> readables;
 
@@ -364,11 +443,12 @@ std::vector<std::string> LayoutFaults()
             continue;
         const std::string where = label->GetObject().Path() + " \"" + label->Text() + "\"";
         const TextLayout& layout = label->Layout();
-        // In the units of the layout, which a window narrower than 9:16 shrinks as a whole.
-        const float drawn =
-            layout.FontSize() * rect->height / std::max(label->LocalRect().height, 1.0f) / WidgetRoot::PixelsPerUnit();
-        if (drawn < kLeastShare * label->FontSize() - 0.01f || drawn < kLeastUnits - 0.01f)
-            faults.push_back(Format("{0} is drawn at {1:f1}, from {2}", where, drawn, label->FontSize()));
+        // In the window's pixels, and in the units of the layout, which a window narrower than 9:16 shrinks as a whole.
+        const float pixels = layout.FontSize() * rect->height / std::max(label->LocalRect().height, 1.0f);
+        const float units = pixels / WidgetRoot::PixelsPerUnit();
+        if (units < kLeastShare * label->FontSize() - 0.01f || pixels < kLeastPixels - 0.01f)
+            faults.push_back(Format("{0} is drawn at {1:f1} pixels to the em, {2:f1} units from {3}", where, pixels,
+                                    units, label->FontSize()));
         if (!layout.ShowsAll())
             faults.push_back(where + " loses some of its text");
         // A ribbon is one line high: a title wrapped in it is squeezed into two small ones.
@@ -417,6 +497,7 @@ std::vector<std::string> LayoutFaults()
             if (!Inside(*plateRect, clip))
                 faults.push_back(Format("{0} is cut by its panel at {1}", plateWhere, Describe(*plateRect)));
         readables.push_back({plate, *plateRect, plateWhere, true});
+        readables.back().isRibbon = plate->SpriteName() == "Ribbon";
     }
 
     // A bar that a player reads, though it holds no text of its own, with the pictures it shows, which may stand out of
@@ -473,9 +554,14 @@ std::vector<std::string> LayoutFaults()
                               widget->GetComponentInParents<ScrollCore>().Get(),
                               inSight});
     }
-    for (const Pressable& pressable : pressables)
+    for (const Pressable& pressable : pressables) {
         if (const std::optional<std::string> edge = OutOfItsFrame(*pressable.button, pressable.rect))
             faults.push_back(pressable.button->GetObject().Path() + *edge);
+        if (const std::optional<std::string> close = CrowdsItsTitle(pressable.rect))
+            faults.push_back(pressable.button->GetObject().Path() + *close);
+        if (const std::optional<std::string> edge = AgainstItsCard(*pressable.button, pressable.rect))
+            faults.push_back(pressable.button->GetObject().Path() + *edge);
+    }
     for (size_t a = 0; a < pressables.size(); ++a)
         for (size_t b = a + 1; b < pressables.size(); ++b) {
             const Transform& first = pressables[a].button->GetTransform();
@@ -494,7 +580,7 @@ std::vector<std::string> LayoutFaults()
             const Transform& read = readables[a].element->GetTransform();
             const Transform& over = covers[b].element->GetTransform();
             // A window's close button may lie on the end of its ribbon.
-            if (read.IsChildOf(over) || over.IsChildOf(read) || (readables[a].isPlate && covers[b].isButton))
+            if (read.IsChildOf(over) || over.IsChildOf(read) || (readables[a].isRibbon && covers[b].isButton))
                 continue;
             if ((!readables[a].inSight || !covers[b].inSight) && readables[a].list != covers[b].list)
                 continue;
@@ -516,6 +602,7 @@ std::vector<std::string> LayoutFaults()
         }
     ListWindowFaults(readables, shadeDepth, faults);
     ShowThroughFaults(shadeDepth, window, faults);
+    GroupFaults(faults);
     return faults;
 }
 
@@ -1136,8 +1223,9 @@ bool IsDrawnOver(const Widget& over, const Widget& under)
 }
 
 // The workshop's counters stand in its top corner on every page, one for each currency that its shop's prices are in,
-// each with the player's amount, and where the shop's frame reaches them, over it.
-TEST_P(LayoutTest, TheWorkshopsCountersShowWhatItsShopCostsOverIt)
+// each with the player's amount, and clear of the frames of its recipes and of its shop, whose top border they would
+// otherwise hide, in every window.
+TEST_P(LayoutTest, TheWorkshopsCountersShowWhatItsShopCostsClearOfItsFrames)
 {
     BootInTheLanguage();
     Profile().SetSettingCloud("Currency_Coins", 2500);
@@ -1163,22 +1251,30 @@ TEST_P(LayoutTest, TheWorkshopsCountersShowWhatItsShopCostsOverIt)
     ASSERT_TRUE(counters.contains("Icon_Graphic_Coin"));
     EXPECT_EQ(counters.at("Icon_Graphic_Coin")->Find("Number")->GetComponent<Label>()->Text(), LocaliseNumber(2500));
 
-    const Sprite& frame = *store->Find("Window")->GetComponent<Sprite>();
-    for (const Display& display : kWindows) {
-        host.display = display;
-        RunFrames(2);
-        for (const auto& [currency, counter] : counters)
-            for (const Ref<Sprite>& part : counter->GetObject().GetComponentsInChildren<Sprite>()) {
-                const bool meets = Overlaps(ScreenRect(*part).value(), ScreenRect(frame).value());
-                EXPECT_TRUE(!meets || IsDrawnOver(*part, frame))
-                    << display.width << "x" << display.height << ": the frame hides " << part->GetObject().Path();
-            }
+    for (const auto& [name, shown] :
+         {std::pair{"Store", CraftingPage::Page::Store}, {"Recipes", CraftingPage::Page::Recipes}}) {
+        CraftingPage::Instance()->ShowPage(shown);
+        RunSeconds(1);
+        const Sprite& frame = *page.FindDescendant(name)->Find("Window")->GetComponent<Sprite>();
+        ASSERT_TRUE(frame.IsVisible()) << name;
+        for (const Display& display : kWindows) {
+            host.display = display;
+            RunFrames(2);
+            for (const auto& [currency, counter] : counters)
+                for (const Ref<Sprite>& part : counter->GetObject().GetComponentsInChildren<Sprite>()) {
+                    const Rect at = ScreenRect(*part).value(), border = ScreenRect(frame).value();
+                    EXPECT_FALSE(Overlaps(at, border))
+                        << display.width << "x" << display.height << ": " << part->GetObject().Path() << " at "
+                        << Describe(at) << " lies on the frame of the " << name << " at " << Describe(border);
+                }
+        }
     }
     CraftingPage::Instance()->HideMenu();
     RunSeconds(0.5f);
 }
 
-// The workshop's recipes, and the bench with each of its lines that say where a craft went, past the bench's tour.
+// The workshop's recipes, each crafted once so that its card tells how long it takes, and the bench with each of its
+// lines that say where a craft went, past the bench's tour.
 TEST_P(LayoutTest, TheWorkshopsRecipesAndTheBenchsLinesFit)
 {
     Prefs::Set(keys::kGameLanguage, std::string(GetParam()));
@@ -1187,10 +1283,21 @@ TEST_P(LayoutTest, TheWorkshopsRecipesAndTheBenchsLinesFit)
     Profile().Set(keys::kCraftingTutorialComplete, true);
     Profile().SetSettingCloud("Currency_Coins", 2500);
     Boot();
+    GrummCraftingManager& manager = *GrummCraftingManager::Instance();
+    for (const auto& recipe : *manager.Recipes())
+        manager.PrefsAdaptor()->SetBool(Quillwort::Crafting::CraftingManager::GetPreviouslyCraftedPrefsKey(*recipe),
+                                        true);
     RunSeconds(2);
     std::set<std::string> seen;
     CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Recipes);
     RunSeconds(1);
+    const Ref<Transform> book = CraftingPage::Instance()->GetTransform().FindDescendant("Recipes");
+    std::set<std::string> times;
+    for (const Ref<GrummRecipeTile>& tile : book->GetObject().GetComponentsInChildren<GrummRecipeTile>())
+        if (const Ref<Transform> time = tile->GetTransform().Find("Time"); time && tile->IsActiveAndEnabled())
+            times.insert(time->GetComponent<Label>()->Text());
+    EXPECT_GE(times.size(), 4u) << "the recipes' cards tell their times";
+    EXPECT_FALSE(times.contains("???"));
     CheckEveryWindow("the workshop's recipes", seen);
 
     CraftingPage::Instance()->ShowPage(CraftingPage::Page::Crafting);
@@ -1257,7 +1364,7 @@ TEST_P(LayoutTest, MorwenStandsBetweenTheHeadingAndTheWord)
     BootInTheLanguage();
     const Ref<BossUnlockEndScreen> page = BossUnlockEndScreen::Instance();
     const Ref<Transform> morwen = Morwen::Instance()->m_Morwen;
-    for (const Display& display : kWindows) {
+    for (const Display& display : kWindowsOfTheDioramas) {
         host.display = display;
         page->ShowMenu();
         RunSeconds(0.6f);
@@ -1387,7 +1494,7 @@ TEST_P(LayoutTest, ATreasuresPrizeStandsClearOfItsButtons)
         for (const std::string_view name : {"Heading", "Double", "Reward", "Continue"})
             parts.emplace_back(name, box.Find(name)->GetComponent<Widget>());
         const Transform& stage = GrummController::Instance()->m_CutsceneMysteryBox->GetTransform();
-        for (const Display& display : kWindows) {
+        for (const Display& display : kWindowsOfTheDioramas) {
             host.display = display;
             RunFrames(2);
             // The rays behind it fill the window, and are no part of it.
