@@ -5,6 +5,7 @@
 #include "crafting/tutorial/CraftingTutorial.h"
 #include "debugconsole/Starwick.h"
 #include "metagame/tokens/TokenMgr.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "ui/screens/UI.h"
 
@@ -45,8 +46,8 @@ void GrummCraftablePickup::OnInventoryAdded(int quantity)
     Starwick::Log(
         Format("[CraftedPowerupController] Adding crafted item to inventory {0} Quantity: {1}", Name(), quantity));
     User& user = *User::Instance();
-    if (CraftingTutorialComplete() || user.GetInt(PrefsKey) <= 0)
-        user.IncrementSettingCloud(PrefsKey, quantity);
+    if (CraftingTutorialComplete() || user.Get(keys::kBoosts.ByKey(PrefsKey)) <= 0)
+        user.Increment(keys::kBoosts.ByKey(PrefsKey), quantity);
     else
         Starwick::Log("Skipping awarding of " + Identifier +
                       " as we're in the tutorial and they already have one and that is enough to get through tutorial");

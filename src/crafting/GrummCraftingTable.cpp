@@ -19,6 +19,7 @@
 #include "kits/widgets/tween/Tweens.h"
 #include "presentation/animation/AnimationManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/screens/Message.h"
@@ -309,7 +310,7 @@ void GrummCraftingTable::PayConsolation()
 
 void GrummCraftingTable::OnStarArrived()
 {
-    User::Instance()->IncrementSettingCloud("Currency_Coins", m_StarWorth);
+    User::Instance()->Increment(keys::kCoins, m_StarWorth);
     m_CurrencyAudio.PlayClip();
 }
 

@@ -6,15 +6,13 @@
 #include "game/hero/GrummController.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/effects/EffectsManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "track/pieces/bend/TrackCurveAnimator.h"
 
 namespace grumm {
 
 namespace {
-
-constexpr std::string_view kSinceTutorialKey = "EndlessDistanceSinceTutorial";
-constexpr std::string_view kInThemeKey = "DistanceInTheme";
 
 // From the track's origin. By then the start line is well behind the camera.
 constexpr float kStartLineLength = 100;
@@ -24,16 +22,17 @@ constexpr float kStartLineLength = 100;
 void GameController::Stats::LoadStats()
 {
     ++loaded;
-    endlessDistanceSinceTutorial = User::Instance()->GetFloat(kSinceTutorialKey, endlessDistanceSinceTutorial);
-    distanceInTheme = User::Instance()->GetFloat(kInThemeKey, distanceInTheme);
+    endlessDistanceSinceTutorial =
+        User::Instance()->Find(keys::kDistanceSinceTutorial).value_or(endlessDistanceSinceTutorial);
+    distanceInTheme = User::Instance()->Find(keys::kDistanceInTheme).value_or(distanceInTheme);
 }
 
 void GameController::Stats::SaveStats() const
 {
     if (loaded == 0)
         Log::Error("Trying to save stats without having attempted to load them first. This will wipe saved values!");
-    User::Instance()->SetSetting(kSinceTutorialKey, endlessDistanceSinceTutorial);
-    User::Instance()->SetSetting(kInThemeKey, distanceInTheme);
+    User::Instance()->Set(keys::kDistanceSinceTutorial, endlessDistanceSinceTutorial);
+    User::Instance()->Set(keys::kDistanceInTheme, distanceInTheme);
 }
 
 void GameController::UpdateEndless()

@@ -10,6 +10,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Prefs.h"
 #include "game/flow/LandingSceneController.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/metrics/MetricsManager.h"
@@ -19,11 +20,6 @@
 namespace grumm {
 
 namespace {
-
-constexpr std::string_view kFirstPlayedKey = "FirstPlayedDate";
-constexpr std::string_view kTutorialKey = "TutorialComplete";
-constexpr std::string_view kNotificationsKey = "UserNotifications";
-constexpr std::string_view kSocialDayKey = "LastFacebookDay";
 
 constexpr double kSecondsBetweenRefreshes = 900;
 constexpr int kMemoryPage = 2;
@@ -48,7 +44,7 @@ void GameController::SetUpConsole()
     bundles.logHandler = std::make_shared<StarwickLogHandler>();
     bundles.SetLogMode(AssetBundleManager::LogMode::JustErrors);
 
-    const int megabytes = Prefs::GetInt(LandingSceneController::kPrefKey_PreAllocate);
+    const int megabytes = Prefs::Get(keys::kPreAllocatedMegabytes);
     Starwick::ApplicationData(kMemoryPage, Format("Pre-Allocated MB: {0}", megabytes));
 }
 
@@ -67,30 +63,30 @@ void GameController::SwitchConsoleOff()
 void GameController::RecordFirstPlayedDate()
 {
     User& user = *User::Instance();
-    if (!user.HasKey(kFirstPlayedKey)) {
+    if (!user.Has(keys::kFirstPlayedDate)) {
         const DateTime now = TessNetTime::UtcNow();
         Starwick::Log(Format("Day 1 Offer - FirstPlayedDate {0}", now.ToShortTimeString()));
-        user.SetSettingCloud(kFirstPlayedKey, TessNetTime::ConvertToEpoch(now, true));
-    } else if (!user.IsKeyInCloudDocument(kFirstPlayedKey)) {
-        user.SetSettingCloud(kFirstPlayedKey, user.GetLong(kFirstPlayedKey));
+        user.Set(keys::kFirstPlayedDate, TessNetTime::ConvertToEpoch(now, true));
+    } else if (!user.IsInCloudDocument(keys::kFirstPlayedDate)) {
+        user.Set(keys::kFirstPlayedDate, user.Get(keys::kFirstPlayedDate));
     }
 }
 
 void GameController::ReadTutorialComplete()
 {
-    m_TutorialComplete = User::Instance()->GetBool(kTutorialKey);
+    m_TutorialComplete = User::Instance()->Get(keys::kTutorialComplete);
 }
 
 void GameController::SetTutorialComplete(bool complete)
 {
     if (std::exchange(m_TutorialComplete, complete) != complete)
-        User::Instance()->SetSettingCloud(kTutorialKey, complete);
+        User::Instance()->Set(keys::kTutorialComplete, complete);
 }
 
 bool GameController::UserNotificationsEnabled()
 {
     if (!m_UserNotifications)
-        m_UserNotifications = User::Instance()->GetBool(kNotificationsKey, true);
+        m_UserNotifications = User::Instance()->Get(keys::kUserNotifications);
     return *m_UserNotifications;
 }
 
@@ -99,7 +95,7 @@ void GameController::SetUserNotificationsEnabled(bool enabled)
     if (enabled == UserNotificationsEnabled())
         return;
     m_UserNotifications = enabled;
-    User::Instance()->SetSetting(kNotificationsKey, enabled);
+    User::Instance()->Set(keys::kUserNotifications, enabled);
 }
 
 void GameController::UpdateStoreData(bool lForceLocalCache)
@@ -164,10 +160,10 @@ void GameController::LoadLocalisationInvoke()
 void GameController::LogSocialPlay()
 {
     const int today = DateTime::Now().DayOfYear();
-    if (User::Instance()->GetInt(kSocialDayKey, -1) == today)
+    if (User::Instance()->Get(keys::kLastFacebookDay) == today)
         return;
     MetricsManager::LogEventWithParameters("PlayedWithFacebook");
-    User::Instance()->SetSettingCloud(kSocialDayKey, today);
+    User::Instance()->Set(keys::kLastFacebookDay, today);
 }
 
 }  // namespace grumm

@@ -6,6 +6,7 @@
 #include "metagame/boxes/MysteryBoxManager.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
 #include "metagame/missions/MissionManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/metrics/MetricsManager.h"
 #include "store/CatalogueCheck.h"
@@ -20,9 +21,6 @@ using namespace StoreItems;
 using StoreItemExtensions::GetPrice;
 
 namespace {
-
-constexpr std::string_view kCoins = "Currency_Coins";
-constexpr std::string_view kGems = "Currency_Gems";
 // Their rewards are given only once.
 constexpr std::array kOwnedOnceIds{1000265, 1000135};
 
@@ -113,9 +111,9 @@ void StoreManager::Purchase(StoreItemPtr item, PurchaseHandler onSuccess)
 bool StoreManager::CanPay(const StoreItem& item)
 {
     if (const CoinPackage* coins = GetPrice<CoinPackage>(item))
-        return User::Instance()->GetInt(kCoins) >= coins->Coins;
+        return User::Instance()->Get(keys::kCoins) >= coins->Coins;
     if (const GemPackage* gems = GetPrice<GemPackage>(item))
-        return User::Instance()->GetInt(kGems) >= gems->Gems;
+        return User::Instance()->Get(keys::kGems) >= gems->Gems;
     return false;
 }
 
@@ -125,9 +123,9 @@ bool StoreManager::Pay(const StoreItemPtr& item, const PurchaseHandler& onSucces
     const GemPackage* gems = GetPrice<GemPackage>(*item);
     if (!coins && !gems)
         return false;
-    const std::string_view currency = coins ? kCoins : kGems;
+    const Setting<int>& currency = coins ? keys::kCoins : keys::kGems;
     const int price = coins ? coins->Coins : gems->Gems;
-    if (User::Instance()->DecrementSettingCloud(currency, price) >= 0)
+    if (User::Instance()->Decrement(currency, price) >= 0)
         return true;
     const ECurrencyType type = coins ? ECurrencyType::Coins : ECurrencyType::Gems;
     // Coins buy gems and gems buy coins: a pack that a pop-up offered for a shortfall and that cannot be paid either
@@ -173,15 +171,15 @@ bool StoreManager::Apply(const StoreRewardPackage* reward, const ItemChain& chai
 {
     User& user = *User::Instance();
     if (const auto* coins = dynamic_cast<const CoinRewardPackage*>(reward))
-        user.IncrementSettingCloud(kCoins, coins->Coins);
+        user.Increment(keys::kCoins, coins->Coins);
     else if (const auto* gems = dynamic_cast<const GemRewardPackage*>(reward))
-        user.IncrementSettingCloud(kGems, gems->Gems);
+        user.Increment(keys::kGems, gems->Gems);
     else if (const auto* starts = dynamic_cast<const BoostStartRewardPackage*>(reward))
-        user.IncrementSettingCloud("Boost_BoostStart", starts->Count);
+        user.Increment(keys::kBoostStarts, starts->Count);
     else if (const auto* boosts = dynamic_cast<const ScoreMultiplierBooster*>(reward))
-        user.IncrementSettingCloud("Boost_BoostScore", boosts->Count);
+        user.Increment(keys::kScoreBoosts, boosts->Count);
     else if (const auto* upgrade = dynamic_cast<const GenericUpgrade*>(reward))
-        user.SetSettingCloud(Format("Upgrade_{0}", chain.item.Name), upgrade->Level);
+        user.Set(keys::kUpgradeLevel(chain.item.Name), upgrade->Level);
     else if (const auto* reference = dynamic_cast<const ItemReferenceReward*>(reward))
         GrantReferenced(*reference, chain);
     else if (const auto* mark = dynamic_cast<const ObjectTagRewardPackage*>(reward))

@@ -166,7 +166,7 @@ TEST_F(Connectivity, TheClockIgnoresAServerTimeThatIsNoDate)
 TEST_F(Connectivity, ADamagedOffsetLeavesTheDevicesClock)
 {
     for (const char* offset : {"soon", "253000000000000", "-200000000000000", "-9223372036854775808"}) {
-        Prefs::SetString(TessNetTime::CACHED_DELTA_KEY, offset);
+        Prefs::Set(TessNetTime::kCachedDelta, offset);
         Restart();
         EXPECT_EQ(TessNetTime::ServerDeltaMillis(), 0) << offset;
     }

@@ -2,6 +2,7 @@
 #include "engine/device/Prefs.h"
 #include "kits/widgets/text/Font.h"
 #include "kits/widgets/text/Typeface.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/localisation/LocalisationManager.h"
 #include "support/WorldTest.h"
 #include "ui/screens/service/LanguagePopup.h"
@@ -117,7 +118,7 @@ TEST_F(Languages, TheChooserOffersEveryTableAndNoOther)
         EXPECT_TRUE(english.contains("Language_" + code) || code == "xx");
 
         Restart();
-        Prefs::SetString(LocalisationManager::kLanguageKey, code);
+        Prefs::Set(keys::kGameLanguage, code);
         const auto manager = SpawnWith<LocalisationManager>();
         manager->Init();
         const bool hasTable = translations.contains(code) || code == "en";

@@ -15,6 +15,7 @@
 #include "kits/widgets/core/Panel.h"
 #include "kits/widgets/input/EventCamera.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "store/StoreManager.h"
 #include "support/GameTest.h"
 
@@ -54,7 +55,7 @@ protected:
     {
         Launch();
         Profile().SetSettingCloud("TutorialComplete", true);
-        Profile().SetSettingCloud(CraftingTutorial::kCompleteKey, true);
+        Profile().Set(keys::kCraftingTutorialComplete, true);
         Boot();
     }
 
@@ -321,12 +322,12 @@ protected:
 TEST_F(NewRecipeNotice, ADamagedListOfSeenRecipesIsReadAsEmpty)
 {
     for (const std::string_view saved : {"{not json", "[1,2]", R"({"SeenRecipes":7})", ""}) {
-        Profile().SetSettingCloud(NewRecipeAvailable::kPrefsKey, std::string(saved));
+        Profile().Set(keys::kNewRecipes, std::string(saved));
         RunFrames(1);
         Reboot();
         EXPECT_THAT(Notice().Data().SeenRecipes, testing::IsEmpty()) << saved;
     }
-    Profile().SetSettingCloud(NewRecipeAvailable::kPrefsKey, std::string(R"({"SeenRecipes":["a",3,"b"]})"));
+    Profile().Set(keys::kNewRecipes, std::string(R"({"SeenRecipes":["a",3,"b"]})"));
     RunFrames(1);
     Reboot();
     EXPECT_THAT(Notice().Data().SeenRecipes, testing::ElementsAre("a", "b"));

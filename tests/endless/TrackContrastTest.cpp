@@ -10,6 +10,7 @@
 #include "game/pickups/CoinPickup.h"
 #include "host/headless/EglSurface.h"
 #include "presentation/camera/CameraCullController.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/adverts/AdvertPlaceholder.h"
 #include "support/StandInServer.h"
 #include "ui/screens/UI.h"
@@ -427,7 +428,7 @@ protected:
     // Runs in the world of the setting and looks at it, by the name of its sub-theme and the quality.
     void InTheWorld(const std::function<void(const Image&, const std::string&)>& check)
     {
-        Prefs::SetInt(RateThisApp::HAS_RATED_APP, 1);  // nor asked to rate the game between runs
+        Prefs::Set(keys::kHasRatedApp, 1);  // nor asked to rate the game between runs
         BootPastTutorial();
         const auto& [world, quality] = GetParam();
         const std::vector<Descriptor> all = Package().GetAllDescriptors();

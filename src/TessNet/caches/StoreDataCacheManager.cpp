@@ -9,19 +9,19 @@ namespace {
 
 using Cache = StoreDataCacheManager;
 
-constexpr std::string_view kRevisionKey = "CachedStoreData_Version.v2";
-constexpr std::string_view kCatalogueKey = "CachedStoreData_GetStoreFrontsResponse.v2";
+constexpr Setting<int> kRevision{"CachedStoreData_Version.v2", -1, Kept::Device};
+constexpr Setting<std::string> kCatalogue{"CachedStoreData_GetStoreFrontsResponse.v2", "", Kept::Device};
 constexpr std::string_view kOldKeys[] = {"CachedStoreData_Version", "CachedStoreData_GetStoreFrontsResponse"};
 
 int StoredRevision()
 {
-    return Prefs::GetInt(kRevisionKey, -1);
+    return Prefs::Get(kRevision);
 }
 
 void Keep(std::string_view catalogue, int revision)
 {
-    Prefs::SetString(kCatalogueKey, catalogue);
-    Prefs::SetInt(kRevisionKey, revision);
+    Prefs::Set(kCatalogue, std::string(catalogue));
+    Prefs::Set(kRevision, revision);
     Prefs::Save();
 }
 
@@ -62,7 +62,8 @@ void StoreDataCacheManager::GetCachedStoreData(const Ref<BasicTessNetter>& sende
 
 void StoreDataCacheManager::InitialisedShippedVersionOfCache()
 {
-    std::ranges::for_each(kOldKeys, Prefs::Delete);
+    for (const std::string_view key : kOldKeys)
+        Prefs::Delete(key);
     const std::optional<Version> shipped = ShippedVersion();
     if (!shipped) {
         Log::Error("Could not load preCachedVersionFileContent - this should never happen");
@@ -80,7 +81,7 @@ Shared<StoreDataCacheManager::Catalogue> StoreDataCacheManager::FetchCurrentlyCa
 {
     Log::Info(fmt::format("[StoreDataCacheManager] Using locally cached content at version {}", StoredRevision()));
     const auto catalogue = std::make_shared<Catalogue>();
-    return catalogue->TryDeserialise(Prefs::GetString(kCatalogueKey)) ? catalogue : std::make_shared<Catalogue>();
+    return catalogue->TryDeserialise(Prefs::Get(kCatalogue)) ? catalogue : std::make_shared<Catalogue>();
 }
 
 void StoreDataCacheManager::UpdateCurrentlyCachedGetStoreFrontsResponse(const Catalogue& catalogue, int revision)

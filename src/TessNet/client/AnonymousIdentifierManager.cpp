@@ -9,8 +9,9 @@ namespace grumm {
 
 namespace {
 
-constexpr std::string_view kIdentifierKey = "AnonymousIdentifier";
-constexpr std::string_view kProvisionalKey = "AnonymousIdentifierIsProvisional";
+constexpr Setting<std::string> kIdentifier{"AnonymousIdentifier", "", Kept::Device};
+// "true" or "false".
+constexpr Setting<std::string> kProvisional{"AnonymousIdentifierIsProvisional", "", Kept::Device};
 constexpr size_t kIdentifierBytes = 30;
 
 enum class Standing { Provisional, Final };
@@ -20,8 +21,8 @@ Static<Event<>> s_OnChanged;
 
 void Keep(std::string identifier, Standing standing)
 {
-    Prefs::SetString(kIdentifierKey, identifier);
-    Prefs::SetString(kProvisionalKey, standing == Standing::Provisional ? "true" : "false");
+    Prefs::Set(kIdentifier, identifier);
+    Prefs::Set(kProvisional, standing == Standing::Provisional ? "true" : "false");
     Prefs::Save();
     *s_Identifier = std::move(identifier);
 }
@@ -43,7 +44,7 @@ void SignInAgain(std::function<void()> completion)
 std::string AnonymousIdentifierManager::AnonymousIdentifier()
 {
     if (s_Identifier->empty())
-        *s_Identifier = Prefs::GetString(kIdentifierKey);
+        *s_Identifier = Prefs::Get(kIdentifier);
     if (s_Identifier->empty())
         GenerateNewAnonymousIdentifier();
     return *s_Identifier;
@@ -56,7 +57,7 @@ void AnonymousIdentifierManager::SetAnonymousIdentifier(std::string identifier)
 
 bool AnonymousIdentifierManager::AnonymousIdentifierIsProvisional()
 {
-    return Prefs::GetString(kProvisionalKey) == "true";
+    return Prefs::Get(kProvisional) == "true";
 }
 
 void AnonymousIdentifierManager::GenerateNewAnonymousIdentifier()
@@ -101,7 +102,7 @@ void AnonymousIdentifierManager::OnSocialNetworkLogout(std::function<void()> com
 
 void AnonymousIdentifierManager::ReloadIdentifier()
 {
-    std::string stored = Prefs::GetString(kIdentifierKey);
+    std::string stored = Prefs::Get(kIdentifier);
     if (stored.empty() || stored == *s_Identifier)
         return;
     Log::Info("[AnonymousIdentifier] Taking up the stored identifier again.");

@@ -19,7 +19,7 @@ int64_t DeviceEpoch()
 // An offset that leads out of the calendar is damaged, and would make every reading of the clock throw.
 int64_t LoadDelta()
 {
-    const int64_t stored = ParseLong(Prefs::GetString(TessNetTime::CACHED_DELTA_KEY)).value_or(0);
+    const int64_t stored = ParseLong(Prefs::Get(TessNetTime::kCachedDelta)).value_or(0);
     const int64_t now = DeviceEpoch();
     return stored > -now && stored <= kLastEpoch - now ? stored : 0;
 }
@@ -38,7 +38,7 @@ void TessNetTime::SetServerDeltaMillis(int64_t delta)
     if (delta == ServerDeltaMillis())
         return;
     *s_Delta = delta;
-    Prefs::SetString(CACHED_DELTA_KEY, std::to_string(delta));
+    Prefs::Set(kCachedDelta, std::to_string(delta));
     Prefs::Save();
 }
 

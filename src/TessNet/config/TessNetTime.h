@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "engine/core/DateTime.h"
+#include "engine/device/Setting.h"
 
 namespace grumm {
 
@@ -10,7 +11,8 @@ namespace grumm {
 // so a local one counts as if it were UTC.
 class TessNetTime {
 public:
-    static constexpr std::string_view CACHED_DELTA_KEY = "ServerTimeCachedDelta";
+    // The offset's milliseconds, as a decimal text.
+    static constexpr Setting<std::string> kCachedDelta{"ServerTimeCachedDelta", "", Kept::Device};
 
     // The server's time minus the device's; 0 until known.
     static int64_t ServerDeltaMillis();

@@ -14,8 +14,9 @@ namespace {
 
 using enum PerformanceSetting;
 
-constexpr std::string_view YEAR_CLASS_KEY = "YearClass";
 constexpr int kUnknownYear = -1;
+constexpr Setting<int> kYearClass{"YearClass", kUnknownYear, Kept::Device};
+constexpr Setting<std::string> kSettingsVersion{"SettingsConfigVersion", "", Kept::Device};
 constexpr PerformanceSetting kAllSettings = PERFORMANCE_LEVEL | TARGET_FRAMERATE | QUALITY_LEVEL | LOD_BIAS;
 
 Json::Elements RulesOf(const Ref<TextAsset>& config)
@@ -96,8 +97,8 @@ Routine PerformanceDetector::Detect(Json::Elements rules)
 
 void PerformanceDetector::calculateYearClass()
 {
-    yearClass = Prefs::GetInt(YEAR_CLASS_KEY, kUnknownYear);
-    if (Prefs::Has(YEAR_CLASS_KEY))
+    yearClass = Prefs::Get(kYearClass);
+    if (Prefs::Has(kYearClass))
         Log::Info(Format("YEARCLASS precached as {0}", yearClass));
     _yearCalPending = yearClass == kUnknownYear;
     if (_yearCalPending)
@@ -107,7 +108,7 @@ void PerformanceDetector::calculateYearClass()
 void PerformanceDetector::yearClassCalculated(std::string_view calculatedYear)
 {
     yearClass = ParseInt(calculatedYear).value_or(kUnknownYear);
-    Prefs::SetInt(YEAR_CLASS_KEY, yearClass);
+    Prefs::Set(kYearClass, yearClass);
     Log::Info(Format("YEARCLASS calculated as {0}", yearClass));
     _yearCalPending = false;
 }
@@ -189,8 +190,7 @@ void PerformanceDetector::Complete()
 
 void PerformanceDetector::loadSavedSettings(std::string_view version)
 {
-    constexpr std::string_view kVersionKey = "SettingsConfigVersion";
-    if (!Prefs::Has(kVersionKey) || Prefs::GetString(kVersionKey) != version)
+    if (!Prefs::Has(kSettingsVersion) || Prefs::Get(kSettingsVersion) != version)
         return;
     for (const PerformanceSetting setting : EnumValues<PerformanceSetting>()) {
         if (Prefs::Has(EnumName(setting)))

@@ -9,6 +9,7 @@
 #include "crafting/tiles/RecipeTiles.h"
 #include "engine/core/Json.h"
 #include "kits/widgets/display/Label.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/messages/MessageManager.h"
@@ -154,16 +155,23 @@ DESCRIBE(NewRecipeAvailable)
     METHOD(OnOkayPressed);
 }
 
+namespace {
+
+// The pop-up's type among the messages.
+constexpr std::string_view kMessageName = "NewRecipeAvailable";
+
+}  // namespace
+
 void NewRecipeAvailable::CreateMessage()
 {
     if (const auto messages = MessageScreens::MessageManager::Instance())
-        messages->CreateMessage(kPrefsKey);
+        messages->CreateMessage(kMessageName);
 }
 
 void NewRecipeAvailable::OnCreated()
 {
     Super::OnCreated();
-    User::Instance()->AddCloudKeyValidation({std::string(kPrefsKey), CloudPref::DataType::String});
+    User::Instance()->AddCloudKeyValidation(keys::kNewRecipes);
 }
 
 void NewRecipeAvailable::OnFirstFrame()
@@ -182,7 +190,7 @@ void NewRecipeAvailable::OnCloudDataDownloaded()
 void NewRecipeAvailable::LoadData()
 {
     m_PlayerData = {};
-    if (const std::string saved = User::Instance()->GetString(kPrefsKey); !saved.empty())
+    if (const std::string saved = User::Instance()->Get(keys::kNewRecipes); !saved.empty())
         LoadRecord(m_PlayerData, Json::Parse(saved).value_or(Json()), {}, DamagedElements::LeaveOut);
 }
 
@@ -191,7 +199,7 @@ void NewRecipeAvailable::MarkSeen(const GrummCraftingRecipe& recipe)
     std::vector<std::string>& seen = m_PlayerData.SeenRecipes;
     if (std::ranges::find(seen, recipe.Identifier) == seen.end())
         seen.push_back(recipe.Identifier);
-    User::Instance()->SetSettingCloud(kPrefsKey, SaveRecord(m_PlayerData).Dump());
+    User::Instance()->Set(keys::kNewRecipes, SaveRecord(m_PlayerData).Dump());
 }
 
 void NewRecipeAvailable::MessageSetup(const MessageData& message)

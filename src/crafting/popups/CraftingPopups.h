@@ -80,8 +80,6 @@ class NewRecipeAvailable : public UISingletonScreen<NewRecipeAvailable>, public 
     TYPE(NewRecipeAvailable, UISingletonScreen<NewRecipeAvailable>);
 
 public:
-    static constexpr std::string_view kPrefsKey = "NewRecipeAvailable";
-
     struct PlayerData {
         RECORD(PlayerData);
         std::vector<std::string> SeenRecipes;

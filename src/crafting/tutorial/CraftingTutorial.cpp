@@ -4,6 +4,7 @@
 
 #include "crafting/GrummCraftingManager.h"
 #include "kits/widgets/display/Sprite.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "ui/widgets/FancyLabel.h"
 #include "ui/widgets/tweens/PositionDrivers.h"
@@ -67,8 +68,8 @@ void CraftingTutorial::OnCreated()
 {
     Super::OnCreated();
     User& user = *User::Instance();
-    user.AddCloudKeyValidation({std::string(kCompleteKey), CloudPref::DataType::Boolean});
-    user.AddCloudKeyValidation({std::string(kProgressKey), CloudPref::DataType::Int32});
+    user.AddCloudKeyValidation(keys::kCraftingTutorialComplete);
+    user.AddCloudKeyValidation(keys::kCraftingTutorialProgress);
 }
 
 void CraftingTutorial::OnFirstFrame()
@@ -76,8 +77,8 @@ void CraftingTutorial::OnFirstFrame()
     User& user = *User::Instance();
     user.OnCloudDataDownloaded.Subscribe(this, &CraftingTutorial::OnCloudDataDownloaded);
     LoadData();
-    if (user.HasKey(kCompleteKey) && !user.IsKeyInCloudDocument(kCompleteKey))
-        user.SetSettingCloud(kCompleteKey, user.GetBool(kCompleteKey));
+    if (user.Has(keys::kCraftingTutorialComplete) && !user.IsInCloudDocument(keys::kCraftingTutorialComplete))
+        user.Set(keys::kCraftingTutorialComplete, user.Get(keys::kCraftingTutorialComplete));
 }
 
 void CraftingTutorial::LoadData()
@@ -112,14 +113,14 @@ void CraftingTutorial::ResetData(bool toCloud)
 bool CraftingTutorial::TutorialComplete()
 {
     if (!m_TutorialComplete)
-        m_TutorialComplete = User::Instance()->GetBool(kCompleteKey);
+        m_TutorialComplete = User::Instance()->Get(keys::kCraftingTutorialComplete);
     return *m_TutorialComplete;
 }
 
 void CraftingTutorial::SetTutorialComplete(bool complete)
 {
     m_TutorialComplete = complete;
-    User::Instance()->SetSettingCloud(kCompleteKey, complete);
+    User::Instance()->Set(keys::kCraftingTutorialComplete, complete);
 }
 
 void CraftingTutorial::OnActivated()

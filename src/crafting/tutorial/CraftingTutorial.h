@@ -46,8 +46,6 @@ public:
     };
 
     static constexpr std::string_view GIVE_COMPLETE_MESSAGE = "GiveComplete";
-    static constexpr std::string_view kCompleteKey = "CraftingTutorialComplete";
-    static constexpr std::string_view kProgressKey = "Crafting_Tutorial_Progress";
 
     // False until the setting says otherwise.
     bool TutorialComplete();

@@ -9,6 +9,7 @@
 #include "crafting/tiles/DragAndDropCraftableTile.h"
 #include "crafting/tiles/GrummCraftableTile.h"
 #include "game/pickups/crafted/CraftedPickupHudTutorial.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/screens/Message.h"
@@ -249,7 +250,7 @@ void CraftingTutorial::CraftCollected()
         return;
     m_CraftCollected = true;
     // Saved only: this visit's pointers to the tabs still follow, and the flag held in memory keeps them running.
-    User::Instance()->SetSettingCloud(kCompleteKey, true);
+    User::Instance()->Set(keys::kCraftingTutorialComplete, true);
 }
 
 bool CraftingTutorial::HasCollectedCraft() const

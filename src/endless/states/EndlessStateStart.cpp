@@ -2,6 +2,7 @@
 #include "base/VersionNumber.h"
 #include "endless/states/EndlessState.h"
 #include "game/GameController.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "track/builder/queue/TrackSectionListData.h"
 
@@ -11,9 +12,6 @@ namespace {
 
 using ErrorReport = QueueConstructor::ErrorReport;
 using Mode = ThemeSelectState::Mode;
-
-constexpr std::string_view kThemeKey = "Endless.EndlessState.currentTheme.v2";
-constexpr std::string_view kThemeVersionKey = "Endless.EndlessState.currentThemeVersion";
 constexpr int kNoLimit = EndlessTrackController::kNoLimit;
 constexpr int kTestLaneItemCount = 32;
 constexpr int kTestCriteriaCount = 60;
@@ -37,18 +35,17 @@ void EndlessState::SaveTheme(const EndlessThemeDescriptor& theme)
 {
     if (theme.IsTransition())
         return;
-    User::Instance()->SetSetting(kThemeKey, theme.ToJson());
-    User::Instance()->SetSetting(kThemeVersionKey, AppVersion());
+    User::Instance()->Set(keys::kCurrentTheme, theme.ToJson());
+    User::Instance()->Set(keys::kCurrentThemeVersion, AppVersion());
 }
 
 std::optional<EndlessThemeDescriptor> EndlessState::TryGetSavedTheme(const EndlessThemePackage& package)
 {
     const std::optional<EndlessThemeDescriptor> theme =
-        EndlessThemeDescriptor::FromJson(User::Instance()->GetString(kThemeKey));
-    std::string version;
-    const bool isUsable = theme && !theme->IsTransition() && theme->IsValidForThemePackage(package) &&
-                          User::Instance()->GetSetting(kThemeVersionKey, version) &&
-                          VersionNumber(version) == VersionNumber(AppVersion());
+        EndlessThemeDescriptor::FromJson(User::Instance()->Get(keys::kCurrentTheme));
+    const std::optional<std::string> version = User::Instance()->Find(keys::kCurrentThemeVersion);
+    const bool isUsable = theme && !theme->IsTransition() && theme->IsValidForThemePackage(package) && version &&
+                          VersionNumber(*version) == VersionNumber(AppVersion());
     return isUsable ? theme : std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include "game/GameController.h"
 #include "game/boss/Morwen.h"
 #include "game/dailyword/LetterPickupManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "track/pieces/bend/TrackCurveAnimator.h"
 
@@ -19,10 +20,9 @@ namespace {
 
 using BendPlane = TrackCurveAnimator::BendPlane;
 
-constexpr std::string_view kKey_LastBossUnlockedDay = "Endless.ThemeTransitionState.lastBossUnlockedDay";
-constexpr std::array<std::string_view, 5> kBossUnlockKeys{"DailyWord.Current.DayOfYear", "DailyWord.Current.Progress",
-                                                          kKey_LastBossUnlockedDay, "DailyWord.LastComplete",
-                                                          "BossUnlocked"};
+constexpr std::string_view kBossUnlockKeys[] = {keys::kDailyWordDay.m_Key, keys::kDailyWordProgress.m_Key,
+                                                keys::kLastBossUnlockedDay.m_Key, keys::kDailyWordLastComplete.m_Key,
+                                                keys::kBossUnlocked.m_Key};
 
 Static<std::vector<EndlessThemeDescriptor>> s_GlobalThemeQueue;
 Static<size_t> s_GlobalThemeQueueRequests;  // since the last shuffle
@@ -50,14 +50,14 @@ ThemeSelectState::Mode ThemeSelectState::GetPendingMode()
 {
     if (!IsBossUnlocked() || GameController::Instance()->BossPlayCounterThisRun > 0)
         return Mode::ThemeTransition;
-    const int lastShownDay = User::Instance()->GetInt(kKey_LastBossUnlockedDay, -1);
+    const int lastShownDay = User::Instance()->Get(keys::kLastBossUnlockedDay);
     return lastShownDay == LetterPickupManager::Instance()->WordDayOfYear() ? Mode::BossNormal : Mode::BossUnlocked;
 }
 
 void ThemeSelectState::SaveShownBossDay() const
 {
     if (m_ForceMode == Mode::None && m_Mode == Mode::BossUnlocked)
-        User::Instance()->SetSetting(kKey_LastBossUnlockedDay, LetterPickupManager::Instance()->WordDayOfYear());
+        User::Instance()->Set(keys::kLastBossUnlockedDay, LetterPickupManager::Instance()->WordDayOfYear());
 }
 
 void ThemeSelectState::ResetLetterPickups()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/device/Setting.h"
 
 #include <optional>
 #include <string>
@@ -22,6 +23,22 @@ public:
 
     static bool Has(std::string_view key);
     static void Delete(std::string_view key);
+
+    // By a declaration of this device's own (a text, int or float): its default while absent or of another kind.
+    template <class T>
+    static T Get(const Setting<T>& setting);
+    template <class T>
+    static void Set(const Setting<T>& setting, const std::type_identity_t<T>& value);
+    template <class T>
+    static bool Has(const Setting<T>& setting)
+    {
+        return Has(setting.m_Key);
+    }
+    template <class T>
+    static void Delete(const Setting<T>& setting)
+    {
+        Delete(setting.m_Key);
+    }
     static void DeleteAll();
 
     // False when the disk refuses. That is logged, the last good save stays, and the game can go on.
@@ -38,5 +55,29 @@ public:
     // Once: how many keys of a damaged save still read and were kept, when the start found one.
     static std::optional<size_t> TakeKeysKeptFromDamage();
 };
+
+template <class T>
+T Prefs::Get(const Setting<T>& setting)
+{
+    if constexpr (std::is_same_v<T, std::string>)
+        return GetString(setting.m_Key, setting.m_Default);
+    else if constexpr (std::is_same_v<T, int>)
+        return GetInt(setting.m_Key, setting.m_Default);
+    else {
+        static_assert(std::is_same_v<T, float>, "the device's store keeps texts, ints and floats");
+        return GetFloat(setting.m_Key, setting.m_Default);
+    }
+}
+
+template <class T>
+void Prefs::Set(const Setting<T>& setting, const std::type_identity_t<T>& value)
+{
+    if constexpr (std::is_same_v<T, std::string>)
+        SetString(setting.m_Key, value);
+    else if constexpr (std::is_same_v<T, int>)
+        SetInt(setting.m_Key, value);
+    else
+        SetFloat(setting.m_Key, value);
+}
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "presentation/characters/CharacterHandlerGrumm.h"
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/metrics/MetricsManager.h"
@@ -29,9 +30,6 @@ namespace {
 
 using eAttackState = Morwen::eAttackState;
 using eControlState = GrummController::eControlState;
-
-constexpr std::string_view kLastBossDayKey = "LastBossDay";
-constexpr std::string_view kBossCountKey = "Boss_Count";
 constexpr int kWalkerPoolSize = 10;
 // What filling her track's pools may take of each frame of a run.
 constexpr float kTrackPoolsSecondsAFrame = 0.004f;
@@ -286,9 +284,9 @@ void Morwen::StartBossBattle()
     // has them filled here, at once.
     m_BossTrackController->FinishPools();
     const int today = DateTime::Now().DayOfYear();
-    if (User::Instance()->GetInt(kLastBossDayKey, -1) != today) {
+    if (User::Instance()->Get(keys::kLastBossDay) != today) {
         MetricsManager::LogEventWithParameters("Boss", {{"Daily Boss", "1"}});
-        User::Instance()->SetSettingCloud(kLastBossDayKey, today);
+        User::Instance()->Set(keys::kLastBossDay, today);
     }
     InitMorwen();
     m_SpellIndex = 1;
@@ -311,7 +309,7 @@ void Morwen::StartBossBattle()
 
     SetAttackState(eAttackState::Intro);
 
-    if (User::Instance()->GetBool(kTutorialKey)) {
+    if (User::Instance()->Get(keys::kBossTutorial)) {
         m_TutorialsComplete = eTutorialTasks::All;
     } else {
         m_TutorialsComplete = {};
@@ -320,7 +318,7 @@ void Morwen::StartBossBattle()
     SetVisible(m_VortexTransform, false);
     HUDEndlessPage::Instance()->PickupUI(false);
     HUDEndlessPage::Instance()->HideMenu();
-    QWAchievementManager::Instance()->CompleteChallengeTriple("A_ExplorerExtraordinaire",
+    QWAchievementManager::Instance()->CompleteChallengeTriple(keys::kExplorerExtraordinaire,
                                                               "Rank{0}_ExplorerExtraordinaire");
     MissionManager::Instance()->IncrementMissionScore(EObjectiveType::k_visit, 1);
 }
@@ -336,13 +334,13 @@ void Morwen::ExitBossBattle()
 
 void Morwen::ResetTutorial()
 {
-    User::Instance()->SetSettingCloud(kTutorialKey, false);
+    User::Instance()->Set(keys::kBossTutorial, false);
 }
 
 int Morwen::LoadBossDifficulty() const
 {
     const int steps = int(m_BossDifficulty.size());
-    int count = User::Instance()->GetInt(kBossCountKey);
+    int count = User::Instance()->Get(keys::kBossCount);
     int index = steps - 1;
     for (int i = 0; i < steps; ++i) {
         count -= m_BossDifficulty[i].m_TimesToPlay;
@@ -356,7 +354,7 @@ int Morwen::LoadBossDifficulty() const
 
 void Morwen::IncreaseBossDifficulty()
 {
-    User::Instance()->SetSettingCloud(kBossCountKey, User::Instance()->GetInt(kBossCountKey) + 1);
+    User::Instance()->Set(keys::kBossCount, User::Instance()->Get(keys::kBossCount) + 1);
 }
 
 GrummController& Morwen::Hero()

@@ -148,7 +148,6 @@ public:
 
 private:
     static GrummController& Hero();
-    static constexpr std::string_view kTutorialKey = "TutorialBoss";
     static constexpr std::string_view kTapTutorialPanel = "Tutorial_TapTarget";
 
     void OnCreated() override;

@@ -12,6 +12,7 @@
 #include "presentation/characters/CharacterHandlerGrumm.h"
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/metrics/MetricsManager.h"
@@ -165,7 +166,7 @@ void Morwen::BeginChaseIntro(eAttackState lOldState)
 void Morwen::BeginRewards()
 {
     if ((int(m_TutorialsComplete) & int(eTutorialTasks::All)) != 0)
-        User::Instance()->SetSettingCloud(kTutorialKey, true);
+        User::Instance()->Set(keys::kBossTutorial, true);
     UseCamera("FollowBossChase", false);
     Hero().SetControlState(eControlState::Normal);
     CutsceneManager::Instance()->PlayCutscene("BossPreOutro");
@@ -191,7 +192,7 @@ void Morwen::BeginOutro()
     ResetMorwen(false);
     m_Morwen->SetLocalPosition(outro);
     LogBossEvent("Complete", "Complete Difficulty");
-    QWAchievementManager::Instance()->CompleteChallengeTriple("A_WitchWrangler", "Rank{0}_WitchWrangler");
+    QWAchievementManager::Instance()->CompleteChallengeTriple(keys::kWitchWrangler, "Rank{0}_WitchWrangler");
     MissionManager& missions = *MissionManager::Instance();
     missions.IncrementMissionScore(EObjectiveType::k_defeatMorwen, 1);
     const int character = CharacterManager::Instance()->CharacterIndex();

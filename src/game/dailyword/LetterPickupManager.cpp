@@ -5,6 +5,7 @@
 #include "TessNet/wire/GrummRumble2/DailyChallenge.h"
 #include "game/GameController.h"
 #include "metagame/missions/MissionManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/config/GRR2GlobalConfig.h"
@@ -16,15 +17,6 @@
 namespace grumm {
 
 namespace {
-
-constexpr std::string_view kWordKey = "DailyWord.Current.Word";
-constexpr std::string_view kDayKey = "DailyWord.Current.DayOfYear";
-constexpr std::string_view kExpiryKey = "DailyWord.Current.ExpiryDateUTC";
-constexpr std::string_view kProgressKey = "DailyWord.Current.Progress";
-constexpr std::string_view kStreakKey = "DailyWord.DailyChallengeIndex";
-constexpr std::string_view kFallbackKey = "DailyWord.FallbackWordId";
-constexpr std::string_view kLastCompleteKey = "DailyWord.LastComplete";
-constexpr std::string_view kLastCompleteTimeKey = "DailyWord.LastCompleteTime";
 
 constexpr float kSecondsToWaitForServer = 30;
 constexpr int64_t kMillisecondsInADay = 86'400'000;
@@ -93,7 +85,7 @@ int LetterPickupManager::GetRewardValue() const
 
 bool LetterPickupManager::HasRewardBeenGiven() const
 {
-    return User::Instance()->GetBool(REWARDED_KEY);
+    return User::Instance()->Get(keys::kDailyWordPrizeAwarded);
 }
 
 void LetterPickupManager::OnFirstFrame()
@@ -165,19 +157,19 @@ void LetterPickupManager::HandleResponse(const Response* response, bool makeFall
 bool LetterPickupManager::RestoreSavedWord()
 {
     const User& user = *User::Instance();
-    const DateTime expiry = TessNetTime::ConvertToDateTime(user.GetLong(kExpiryKey, 0), true);
-    std::string word = user.GetString(kWordKey);
+    const DateTime expiry = TessNetTime::ConvertToDateTime(user.Get(keys::kDailyWordExpiry), true);
+    std::string word = user.Get(keys::kDailyWord);
     if (expiry <= TessNetTime::UtcNow() || !IsSpellable(word))
         return false;
-    SetDailyWord(std::move(word), user.GetInt(kDayKey), expiry, false);
+    SetDailyWord(std::move(word), user.Get(keys::kDailyWordDay), expiry, false);
     return true;
 }
 
 void LetterPickupManager::TakeFallbackWord()
 {
     const auto& words = GRR2GlobalConfig::DailyWordFallbacks;
-    const size_t id = (size_t(User::Instance()->GetInt(kFallbackKey)) + 1) % words.size();
-    User::Instance()->SetSettingCloud(kFallbackKey, int(id));
+    const size_t id = (size_t(User::Instance()->Get(keys::kDailyWordFallback)) + 1) % words.size();
+    User::Instance()->Set(keys::kDailyWordFallback, int(id));
 
     const DateTime now = TessNetTime::UtcNow();
     const DateTime endOfLocalDay = now.ToLocalTime().Date() + TimeSpan(23, 59, 59);
@@ -187,7 +179,7 @@ void LetterPickupManager::TakeFallbackWord()
 void LetterPickupManager::SetDailyWord(std::string word, int day, DateTime expiry, bool isNew)
 {
     User& user = *User::Instance();
-    DailyChallengeIndex = user.GetInt(kStreakKey);
+    DailyChallengeIndex = user.Get(keys::kDailyWordStreak);
     m_currentWord = std::move(word);
     m_WordDayOfYear = day;
     WordExpiryTimeUTC = expiry;
@@ -196,13 +188,13 @@ void LetterPickupManager::SetDailyWord(std::string word, int day, DateTime expir
     if (isNew)
         BeginNewWord();
     else
-        m_letterProgress = std::clamp(user.GetInt(kProgressKey), 0, WordLength());
+        m_letterProgress = std::clamp(user.Get(keys::kDailyWordProgress), 0, WordLength());
     if (const Ref<PlaceholderPickupMgr> placeholders = PlaceholderPickupMgr::Instance())
         placeholders->OverrideMaxPickups(ePickups::LetterPickup, WordLength());
 
-    user.SetSettingCloud(kWordKey, m_currentWord);
-    user.SetSettingCloud(kDayKey, day);
-    user.SetSettingCloud(kExpiryKey, TessNetTime::ConvertToEpoch(expiry, true));
+    user.Set(keys::kDailyWord, m_currentWord);
+    user.Set(keys::kDailyWordDay, day);
+    user.Set(keys::kDailyWordExpiry, TessNetTime::ConvertToEpoch(expiry, true));
     Log::Info(
         Format("[DailyWord] Word Loaded Word:{0} DayOfYear:{1} ExpiresUTC:{2}", m_currentWord, day, expiry.ToString()));
 }
@@ -210,27 +202,27 @@ void LetterPickupManager::SetDailyWord(std::string word, int day, DateTime expir
 void LetterPickupManager::BeginNewWord()
 {
     User& user = *User::Instance();
-    user.SetSetting(REWARDED_KEY, false);
+    user.Set(keys::kDailyWordPrizeAwarded, false);
     LogMetric("Start", "1");
     UpdateStreak();
 
     m_letterProgress = 0;
-    user.SetSettingCloud(kLastCompleteKey, false);
-    user.SetSettingCloud(kProgressKey, 0);
-    user.SetSettingCloud("BossUnlocked", false);
+    user.Set(keys::kDailyWordLastComplete, false);
+    user.Set(keys::kDailyWordProgress, 0);
+    user.Set(keys::kBossUnlocked, false);
 }
 
 void LetterPickupManager::UpdateStreak()
 {
     User& user = *User::Instance();
     const int64_t aDayAgo = DateTime::UtcNow().ToEpochMilliseconds() - kMillisecondsInADay;
-    if (user.GetBool(kLastCompleteKey) && aDayAgo < user.GetLong(kLastCompleteTimeKey)) {
+    if (user.Get(keys::kDailyWordLastComplete) && aDayAgo < user.Get(keys::kDailyWordLastCompleteTime)) {
         ++DailyChallengeIndex;
         QWAchievementManager::Instance()->CompleteChallengeTriple(DailyChallengeIndex, "Rank{0}_WordWizard");
     } else {
         LogMetric("Streak", std::to_string(std::exchange(DailyChallengeIndex, 0)));
     }
-    user.SetSettingCloud(kStreakKey, DailyChallengeIndex);
+    user.Set(keys::kDailyWordStreak, DailyChallengeIndex);
 }
 
 void LetterPickupManager::LetterCollected()
@@ -244,7 +236,7 @@ void LetterPickupManager::LetterCollected()
     m_CollectedThisRun = true;
     ++m_letterProgress;
     ShowProgress();
-    User::Instance()->SetSettingCloud(kProgressKey, m_letterProgress);
+    User::Instance()->Set(keys::kDailyWordProgress, m_letterProgress);
     if (TodayComplete())
         CompleteWord();
 }
@@ -262,8 +254,8 @@ void LetterPickupManager::CompleteWord()
 {
     // What the next word's streak is judged by: a word completed within a day before it carries the streak on.
     User& user = *User::Instance();
-    user.SetSettingCloud(kLastCompleteKey, true);
-    user.SetSettingCloud(kLastCompleteTimeKey, DateTime::UtcNow().ToEpochMilliseconds());
+    user.Set(keys::kDailyWordLastComplete, true);
+    user.Set(keys::kDailyWordLastCompleteTime, DateTime::UtcNow().ToEpochMilliseconds());
 
     LogMetric("Complete", "1");
     ToastManager::Instance()->QueueToast(

@@ -20,8 +20,6 @@ class LetterPickupManager : public SingletonComponent<LetterPickupManager> {
     TYPE(LetterPickupManager, SingletonComponent<LetterPickupManager>);
 
 public:
-    static constexpr std::string_view REWARDED_KEY = "DailyWord.AwardedDailyPrize";
-
     bool WordAvailable() const { return m_wordReady; }
     bool WordActive() const { return m_wordReady && m_letterProgress < WordLength(); }
     bool TodayComplete() const { return m_wordReady && m_letterProgress >= WordLength(); }

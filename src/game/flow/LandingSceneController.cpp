@@ -3,6 +3,7 @@
 #include "base/performance/PreAllocateComponent.h"
 #include "engine/assets/Scenes.h"
 #include "engine/device/Prefs.h"
+#include "profile/settings/SettingKeys.h"
 
 namespace grumm {
 
@@ -36,7 +37,7 @@ void LandingSceneController::OnDebugWindowClosed() const
 {
     const int megabytes = m_PreAllocate->m_PreallocMegabytes;
     Log::Info(Format("Pre-allocated megabytes: {0}", megabytes));
-    Prefs::SetInt(kPrefKey_PreAllocate, megabytes);
+    Prefs::Set(keys::kPreAllocatedMegabytes, megabytes);
     LoadNextLevel();
 }
 

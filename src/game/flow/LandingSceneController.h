@@ -13,7 +13,6 @@ class LandingSceneController : public Component {
 
 public:
     // The device store's note of what a tester chose in the debug window.
-    static constexpr std::string_view kPrefKey_PreAllocate = "PreAllocated.Megabytes";
 
     void LoadNextLevel() const;
 

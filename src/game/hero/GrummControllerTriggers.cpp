@@ -3,6 +3,7 @@
 #include "game/boss/Morwen.h"
 #include "game/hero/GrummController.h"
 #include "metagame/missions/MissionManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/messages/MessageManager.h"
 #include "ui/screens/HUDEndlessPage.h"
@@ -56,7 +57,7 @@ void GrummController::CountJumpOver(std::string_view name)
     if (m_OnGround)
         return;
     if (name.starts_with("Gator"))
-        QWAchievementManager::Instance()->CompleteChallengeTriple("A_GatorBully", "Rank{0}_GatorBully");
+        QWAchievementManager::Instance()->CompleteChallengeTriple(keys::kGatorBully, "Rank{0}_GatorBully");
     MissionManager::Instance()->IncrementMissionScore(JumpObjectiveOf(name), 1);
 }
 

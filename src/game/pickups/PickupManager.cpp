@@ -6,6 +6,7 @@
 #include "game/GameController.h"
 #include "game/hero/GrummController.h"
 #include "game/hero/OutfitPowerManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "ui/screens/HUDEndlessPage.h"
 
@@ -147,7 +148,7 @@ void PickupManager::PreparePickups()
 {
     auto& levels = m_Upgrades.emplace();
     for (size_t kind = 0; kind < kKindCount; ++kind)
-        levels[kind] = User::Instance()->GetInt(Format("Upgrade_{0}", ePickups(kind)));
+        levels[kind] = User::Instance()->Get(keys::kUpgradeLevel(EnumName(ePickups(kind))));
 }
 
 int PickupManager::GetPickupUpgrade(ePickups kind)

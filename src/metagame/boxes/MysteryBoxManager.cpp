@@ -4,6 +4,7 @@
 #include "game/GameController.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
 #include "metagame/tokens/TokenMgr.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
@@ -18,14 +19,14 @@ namespace {
 struct PlainPrize {
     ePrizeType type;
     std::string_view id;
-    std::string_view setting;
+    Setting<int> setting;
 };
 
-constexpr PlainPrize kCoins{ePrizeType::Coin, "MysteryBox_Coin", "Currency_Coins"};
-constexpr PlainPrize kGems{ePrizeType::Gem, "MysteryBox_Gem", "Currency_Gems"};
+constexpr PlainPrize kCoins{ePrizeType::Coin, "MysteryBox_Coin", keys::kCoins};
+constexpr PlainPrize kGems{ePrizeType::Gem, "MysteryBox_Gem", keys::kGems};
 constexpr std::array kPlainPrizes{kCoins, kGems,
-                                  PlainPrize{ePrizeType::StartBoost, "MysteryBox_StartBoost", "Boost_BoostStart"},
-                                  PlainPrize{ePrizeType::ScoreBoost, "MysteryBox_BoostScore", "Boost_BoostScore"}};
+                                  PlainPrize{ePrizeType::StartBoost, "MysteryBox_StartBoost", keys::kBoostStarts},
+                                  PlainPrize{ePrizeType::ScoreBoost, "MysteryBox_BoostScore", keys::kScoreBoosts}};
 
 constexpr int kMinutesPerDay = 1440;
 
@@ -152,7 +153,7 @@ PrizePtr MysteryBoxManager::MakePrize(const BoxData* table, PrizeData data, int 
 bool MysteryBoxManager::RewardPrize(const PrizeInstance& prize)
 {
     if (const PlainPrize* plain = FindBy(kPlainPrizes, prize.Id(), &PlainPrize::id))
-        User::Instance()->IncrementSettingCloud(plain->setting, prize.quantity);
+        User::Instance()->Increment(plain->setting, prize.quantity);
     else if (IncrementToken(prize))
         return true;
     UI::Instance()->UpdateValues();
@@ -206,23 +207,23 @@ bool MysteryBoxManager::CanDisplayMysteryBoxReward()
 {
     User& user = *User::Instance();
     const int now = RewardMinutesNow();
-    if (int64_t{user.GetInt(_LAST_FREE_VIDEO)} + RewardBoxMinutes() < now) {
-        user.SetSetting(_FREE_VIDEO_VIEWS, 0);
-        user.SetSetting(_LAST_FREE_VIDEO, now);
+    if (int64_t{user.Get(keys::kLastRewardBox)} + RewardBoxMinutes() < now) {
+        user.Set(keys::kRewardBoxViews, 0);
+        user.Set(keys::kLastRewardBox, now);
     }
-    return RewardBoxEnabled() && user.GetInt(_FREE_VIDEO_VIEWS) < RewardBoxMax();
+    return RewardBoxEnabled() && user.Get(keys::kRewardBoxViews) < RewardBoxMax();
 }
 
 bool MysteryBoxManager::FreeRewardType() const
 {
-    return RewardBoxEnabled() && User::Instance()->GetInt(_FREE_VIDEO_VIEWS) >= RewardBoxMax() - 1;
+    return RewardBoxEnabled() && User::Instance()->Get(keys::kRewardBoxViews) >= RewardBoxMax() - 1;
 }
 
 void MysteryBoxManager::RewardDailyVideoAd()
 {
     if (FreeRewardType()) {
         const int gems = GameController::Instance()->dailyVideoGemRewards;
-        User::Instance()->IncrementSettingCloud(kGems.setting, gems);
+        User::Instance()->Increment(kGems.setting, gems);
         Message::Instance()->DisplaySimpleMessage(
             Localise("Congratulations"),
             Localise("ItemAwardedGeneric", LocaliseNumber(gems), Localise(gems == 1 ? "Gem" : "Gems")));
@@ -231,12 +232,12 @@ void MysteryBoxManager::RewardDailyVideoAd()
         page.AddPendingMysteryBoxPrize(page.m_MysteryBoxRequest_VideoAd.AddRandomPrize());
         page.ShowMenu();
     }
-    User::Instance()->IncrementSetting(_FREE_VIDEO_VIEWS);
+    User::Instance()->Increment(keys::kRewardBoxViews);
 }
 
 bool MysteryBoxManager::WatchedGemVideoToday() const
 {
-    return User::Instance()->GetInt(_LAST_FREE_VIDEO) / kMinutesPerDay > RewardMinutesNow() / kMinutesPerDay;
+    return User::Instance()->Get(keys::kLastRewardBox) / kMinutesPerDay > RewardMinutesNow() / kMinutesPerDay;
 }
 
 }  // namespace grumm

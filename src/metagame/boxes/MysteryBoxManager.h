@@ -13,9 +13,6 @@ class MysteryBoxManager : public SingletonComponent<MysteryBoxManager> {
     TYPE(MysteryBoxManager, SingletonComponent<MysteryBoxManager>);
 
 public:
-    static constexpr std::string_view _LAST_FREE_VIDEO = "LastRewardBox";
-    static constexpr std::string_view _FREE_VIDEO_VIEWS = "RewardBoxViews";
-
     // Never null: with nothing to draw, an error is logged and the prize is one coin.
     PrizePtr RandomPrize(EMysteryBoxType tier, EMysteryBoxStyle style = EMysteryBoxStyle::Default);
     PrizePtr SpecificPrize(ePrizeType type, int quantity, EMysteryBoxType tier, EMysteryBoxStyle style);

@@ -12,6 +12,7 @@
 #include "presentation/camera/CameraController.h"
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/adverts/GrummAdverts.h"
 #include "services/config/GRR2GlobalConfig.h"
@@ -281,7 +282,7 @@ void MysteryBoxRewardsPage::DoubleVideoCallback(AdvertDisplayResult result)
     } else if (CurrentPrizeJob() && CurrentPrizeJob()->timesPaid == 1) {
         *GrummAdverts::SaveMeWatched = true;
         Pay();
-        User::Instance()->SetSetting(_LAST_DOUBLE_VIDEO, RewardMinutesNow());
+        User::Instance()->Set(keys::kLastDoubleReward, RewardMinutesNow());
     }
 }
 
@@ -294,7 +295,8 @@ bool MysteryBoxRewardsPage::MenuAdAvailable() const
 {
     const Ref<GrummAdverts> adverts = GrummAdverts::Instance();
     const bool hasAdvert = adverts && adverts->IsAdSectorAvailable(GrummAdverts::AdSector::DOUBLE_MYSTERYBOX_VIDEO);
-    return int64_t{User::Instance()->GetInt(_LAST_DOUBLE_VIDEO)} + RewardBoxMinutes() < RewardMinutesNow() && hasAdvert;
+    return int64_t{User::Instance()->Get(keys::kLastDoubleReward)} + RewardBoxMinutes() < RewardMinutesNow() &&
+           hasAdvert;
 }
 
 StoreItemPtr MysteryBoxRewardsPage::NextUnlockItem() const

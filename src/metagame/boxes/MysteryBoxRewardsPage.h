@@ -18,8 +18,6 @@ class MysteryBoxRewardsPage : public UISingletonScreen<MysteryBoxRewardsPage> {
     TYPE(MysteryBoxRewardsPage, UISingletonScreen<MysteryBoxRewardsPage>);
 
 public:
-    static constexpr std::string_view _LAST_DOUBLE_VIDEO = "LastDoubleReward";
-
     struct PrizeJob {
         PrizePtr Prize;
         Callback<> OnAwarded;  // once more when the prize is doubled

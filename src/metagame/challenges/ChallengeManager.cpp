@@ -6,6 +6,7 @@
 #include "game/GameController.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "ui/framework/UIScreen.h"
 
@@ -76,11 +77,6 @@ DESCRIBE(ChallengeManager)
     METHOD(SaveChallengeCache);
 }
 
-std::string ChallengeManager::BestKey(int challengeId)
-{
-    return Format("{0}{1}", kBestKeyPrefix, challengeId);
-}
-
 bool ChallengeManager::IsActive(const ChallengeBasic& challenge)
 {
     const auto* event = dynamic_cast<const EventChallenge*>(&challenge);
@@ -122,9 +118,9 @@ void ChallengeManager::OnFirstFrame()
 void ChallengeManager::LoadList()
 {
     User& user = *User::Instance();
-    if (user.GetBool(kCacheInitialisedKey)) {
+    if (user.Get(keys::kChallengeCacheInitialised)) {
         Log::Warning("Attempting to load challenges from player prefs cache.");
-        if (const auto cached = LoadCache(kCacheKey))
+        if (const auto cached = LoadCache(keys::kChallengeCache))
             EventChallenges.assign(cached->m_Challenges.begin(), cached->m_Challenges.end());
         else
             Log::Warning("Unable to locate cache for challenge key: Cache_EventChallenges");
@@ -136,19 +132,19 @@ void ChallengeManager::LoadList()
         if (!ChallengeResponse().TryDeserialise(shipped->Text()))
             Log::Error("The shipped challenges cannot be read.");
     }
-    user.SetSetting(kCacheInitialisedKey, true);
+    user.Set(keys::kChallengeCacheInitialised, true);
     Log::Warning("Challenge Cache initialzed from file store.");
 }
 
-Shared<ChallengeResponse> ChallengeManager::LoadCache(std::string_view key) const
+Shared<ChallengeResponse> ChallengeManager::LoadCache(const Setting<std::string>& cache) const
 {
-    Log::Info(Format("[ChallengeManager] Loading local cache for challenge key '{0}'", key));
-    std::string text;
-    if (!User::Instance()->GetSetting(key, text))
+    Log::Info(Format("[ChallengeManager] Loading local cache for challenge key '{0}'", cache.m_Key));
+    const std::optional<std::string> text = User::Instance()->Find(cache);
+    if (!text)
         return nullptr;
     const auto reply = std::make_shared<ChallengeResponse>();
     try {
-        if (!reply->TryDeserialise(text))
+        if (!reply->TryDeserialise(*text))
             throw std::runtime_error("The cache is not a JSON object.");
     } catch (const std::exception& error) {
         Log::Warning(Format("Error deserializing data from response. likely key not found, this will be remedied with "
@@ -161,10 +157,10 @@ Shared<ChallengeResponse> ChallengeManager::LoadCache(std::string_view key) cons
 
 void ChallengeManager::SaveChallengeCache() const
 {
-    Log::Info(Format("[ChallengeManager] Caching response for challenge key '{0}", kCacheKey));
+    Log::Info(Format("[ChallengeManager] Caching response for challenge key '{0}", keys::kChallengeCache.m_Key));
     ChallengeResponse reply;
     reply.m_Challenges = EventChallenges;
-    User::Instance()->SetSetting(kCacheKey, reply.Serialise());
+    User::Instance()->Set(keys::kChallengeCache, reply.Serialise());
 }
 
 Routine ChallengeManager::WaitForSender()
@@ -301,7 +297,7 @@ bool ChallengeManager::HasUserAlreadyBeenChallenged(LeaderboardType type, std::s
 void ChallengeManager::RespondToFacebookLogout()
 {
     for (const Shared<ChallengeBasic>& challenge : EventChallenges)
-        User::Instance()->DeleteKey(BestKey(challenge->m_ChallengeID));
+        User::Instance()->Delete(keys::kChallengeBest(challenge->m_ChallengeID));
     FriendChallenges.clear();
 }
 
@@ -323,7 +319,7 @@ void ChallengeManager::RemoveEventChallenge(const Shared<ChallengeBasic>& challe
 {
     if (const auto found = std::ranges::find(EventChallenges, challenge); found != EventChallenges.end())
         EventChallenges.erase(found);
-    User::Instance()->DeleteKey(BestKey(challenge->m_ChallengeID));
+    User::Instance()->Delete(keys::kChallengeBest(challenge->m_ChallengeID));
     SaveChallengeCache();
 }
 

@@ -3,6 +3,7 @@
 #include "TessNet/wire/GrummRumble2/Challenge.h"
 #include "TessNet/wire/GrummRumble2/FriendChallenge.h"
 #include "base/SingletonComponent.h"
+#include "engine/device/Setting.h"
 #include "metagame/challenges/ChallengeRewardTile.h"
 #include "metagame/challenges/ChallengeStats.h"
 #include "presentation/characters/eAvatar.h"
@@ -32,10 +33,6 @@ public:
     ENUM(ChallengeGoalType, Score, Coins, Distance, Grind, Trains, Air, Boards, Powerup, Morwen, Pipes, Obstacles);
     ENUM(ChallengeRewardType, Gems, Coins, Skateboards, Boosts);
     ENUM(EventReward, Bronze, Silver, Gold);
-
-    static constexpr std::string_view kCacheInitialisedKey = "Cache_HasChallengeCacheInitialzed";
-    static constexpr std::string_view kCacheKey = "Cache_EventChallenges";
-    static constexpr std::string_view kBestKeyPrefix = "Challenge_Best_";
     static constexpr std::string_view kDefaultPicture = "EventImages/EventImage_Trains";
 
     // An event challenge whose start is past and whose end is not; any other record never is.
@@ -91,14 +88,14 @@ private:
     void OnFirstFrame() override;
 
     void LoadList();
-    Shared<TessNetClient::GrummRumble2::Challenge::ChallengeResponse> LoadCache(std::string_view key) const;
+    Shared<TessNetClient::GrummRumble2::Challenge::ChallengeResponse>
+    LoadCache(const Setting<std::string>& cache) const;
     Routine WaitForSender();
     Routine AnnounceRewards(std::vector<ChallengeRewardTile::DataPack> packs);
     Routine LoadThumbnail(Shared<EventChallenge> challenge, Callback<Ref<Texture>> callback);
     void OnEventChallenges(TessNetRequest& request, Callback<const Challenges&> callback);
     void Merge(const Shared<ChallengeBasic>& fetched);
     static int RunResult(std::string_view goalType);
-    static std::string BestKey(int challengeId);
     static std::string GoalSummary(std::string_view goalType);
 
     Ref<AuthenticatedTessNetter> m_Sender;

@@ -4,6 +4,7 @@
 #include "TessNet/wire/GrummRumble2/EventChallengeLeaderboards.h"
 #include "metagame/challenges/ChallengeRewardScreen.h"
 #include "presentation/characters/CharacterManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "ui/screens/HUDEndlessPage.h"
 #include "ui/screens/UI.h"
@@ -96,10 +97,10 @@ void ChallengeManager::SubmitEntryToChallengeLeaderboard(const ChallengeBasic& c
                                                          bool bypassPersonalBest)
 {
     using TessNetClient::GrummRumble2::EventChallengeLeaderboards::SubmitChallengeLeaderboardEntry;
-    const std::string key = BestKey(challenge.m_ChallengeID);
-    if (User::Instance()->GetInt(key, -1) >= result && !bypassPersonalBest)
+    const auto best = keys::kChallengeBest(challenge.m_ChallengeID);
+    if (User::Instance()->Get(best) >= result && !bypassPersonalBest)
         return;
-    User::Instance()->SetSetting(key, result);
+    User::Instance()->Set(best, result);
     if (!m_Sender)
         return;
     const auto request = std::make_shared<SubmitChallengeLeaderboardEntry>();
@@ -120,9 +121,9 @@ void ChallengeManager::CollectReward(ChallengeReward& reward)
 {
     User& user = *User::Instance();
     switch (ParseEnum<ChallengeRewardType>(reward.m_RewardType).value_or(ChallengeRewardType::Skateboards)) {
-    case ChallengeRewardType::Gems: user.IncrementSettingCloud("Currency_Gems", reward.m_RewardValue); break;
-    case ChallengeRewardType::Coins: user.IncrementSettingCloud("Currency_Coins", reward.m_RewardValue); break;
-    case ChallengeRewardType::Boosts: user.IncrementSettingCloud("Boost_BoostStart", reward.m_RewardValue); break;
+    case ChallengeRewardType::Gems: user.Increment(keys::kGems, reward.m_RewardValue); break;
+    case ChallengeRewardType::Coins: user.Increment(keys::kCoins, reward.m_RewardValue); break;
+    case ChallengeRewardType::Boosts: user.Increment(keys::kBoostStarts, reward.m_RewardValue); break;
     case ChallengeRewardType::Skateboards: break;
     }
     reward.m_IsCollected = true;

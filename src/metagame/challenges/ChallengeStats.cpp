@@ -2,13 +2,14 @@
 
 #include "engine/core/Strings.h"
 #include "metagame/challenges/ChallengeManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 
 namespace grumm {
 
 ChallengeStats::ChallengeStats()
 {
-    const std::string text = User::Instance()->GetString(kSettingKey);
+    const std::string text = User::Instance()->Get(keys::kChallengeStats);
     if (!text.empty() && Load(text))
         return;
     if (text.empty())
@@ -71,7 +72,7 @@ std::string ChallengeStats::ToJson() const
 void ChallengeStats::SaveStats() const
 {
     const std::string text = ToJson();
-    User::Instance()->SetSetting(kSettingKey, text);
+    User::Instance()->Set(keys::kChallengeStats, text);
     Log::Warning("STATS CACHE:\n" + text);
 }
 

@@ -10,7 +10,6 @@ namespace grumm {
 class ChallengeStats {
 public:
     static constexpr std::string_view kDailyBucket = "DAILY";
-    static constexpr std::string_view kSettingKey = "ChallengeStatsData";
 
     // Reads the saved statistics. A missing, empty or damaged text starts an empty map, which is saved at once.
     ChallengeStats();

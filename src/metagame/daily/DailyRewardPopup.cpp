@@ -3,6 +3,7 @@
 #include "TessNet/config/TessNetTime.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
@@ -15,9 +16,6 @@ namespace grumm {
 namespace {
 
 using namespace StoreItems;
-
-constexpr std::string_view kDayOfYearKey = "DailyReward.DayOfYear";
-constexpr std::string_view kCalendarDayKey = "DailyReward.Day";
 constexpr std::string_view kBoxTag = "MysteryBox";
 constexpr int kLastDay = 4;
 
@@ -87,9 +85,9 @@ bool DailyRewardPopup::ReadyToDisplayMessage()
 {
     const User& user = *User::Instance();
     const DateTime now = TessNetTime::UtcNow();
-    const int lastCollected = user.GetInt(kDayOfYearKey);
+    const int lastCollected = user.Get(keys::kDailyRewardDayOfYear);
     const bool isStreak = lastCollected == now.AddDays(-1).DayOfYear();
-    m_Day = isStreak ? std::clamp(user.GetInt(kCalendarDayKey), -1, kLastDay - 1) + 1 : 0;
+    m_Day = isStreak ? std::clamp(user.Get(keys::kDailyRewardDay), -1, kLastDay - 1) + 1 : 0;
     return lastCollected != now.DayOfYear();
 }
 
@@ -153,8 +151,8 @@ void DailyRewardPopup::CollectRewardCallback()
     const StoreItemPtr reward = std::exchange(m_CurrentReward, nullptr);
     if (!reward)
         return;
-    User::Instance()->SetSettingCloud(kDayOfYearKey, TessNetTime::UtcNow().DayOfYear());
-    User::Instance()->SetSettingCloud(kCalendarDayKey, m_Day);
+    User::Instance()->Set(keys::kDailyRewardDayOfYear, TessNetTime::UtcNow().DayOfYear());
+    User::Instance()->Set(keys::kDailyRewardDay, m_Day);
     StoreManager::Instance()->ProcessItemRewards(reward);
     // The menu came back into view before the reward was paid.
     MainMenuScreen::Instance()->ShowBalances();

@@ -5,6 +5,7 @@
 #include "game/pickups/PickupManager.h"
 #include "metagame/boxes/MysteryBoxManager.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
@@ -182,7 +183,7 @@ void WeeklyHuntMgr::ValidateHuntData() const
 
 void WeeklyHuntMgr::LoadLocalActiveHunt()
 {
-    const std::string saved = User::Instance()->GetString(kActiveHuntKey);
+    const std::string saved = User::Instance()->Get(keys::kActiveHunt);
     if (saved.empty())
         return;
     const std::optional<Json> json = Json::Parse(saved);
@@ -202,7 +203,7 @@ void WeeklyHuntMgr::LoadLocalActiveHunt()
 void WeeklyHuntMgr::SaveLocalActiveHunt()
 {
     if (m_ActiveHunt)
-        User::Instance()->SetSettingCloud(kActiveHuntKey, m_ActiveHunt->ToJSONObject(true).Dump());
+        User::Instance()->Set(keys::kActiveHunt, m_ActiveHunt->ToJSONObject(true).Dump());
 }
 
 void WeeklyHuntMgr::CheckForNewHunt()
@@ -362,7 +363,7 @@ void WeeklyHuntMgr::MarkWeekAsRewarded(HuntWeek& week)
     int collected = 0;
     for (int index = 0; index < hunt.NumWeeks(); ++index)
         collected += hunt.GetWeek(index).RewardCollected();
-    const int total = User::Instance()->IncrementSettingCloud(kWeeksCompleteEverKey);
+    const int total = User::Instance()->Increment(keys::kHuntWeeksComplete);
     MetricsManager::LogEventWithParameters("Hunt Week Completed", {{"Hunt", hunt.Name()},
                                                                    {"Week", number},
                                                                    {"Completed", std::to_string(collected)},
@@ -429,7 +430,7 @@ void WeeklyHuntMgr::CreateIdleNotifications(GrummNotificationCollection& notific
 void WeeklyHuntMgr::DebugClearActiveHunt()
 {
     m_ActiveHunt.reset();
-    User::Instance()->SetSettingCloud(kActiveHuntKey, std::string());
+    User::Instance()->Set(keys::kActiveHunt, std::string());
 }
 
 void WeeklyHuntMgr::DebugCompleteCurrentWeek()

@@ -31,9 +31,6 @@ class WeeklyHuntMgr : public SingletonComponent<WeeklyHuntMgr>, public IPickupSe
     TYPE(WeeklyHuntMgr, SingletonComponent<WeeklyHuntMgr>);
 
 public:
-    static constexpr std::string_view kActiveHuntKey = "WeeklyHunt.ActiveHunt.v2";
-    static constexpr std::string_view kWeeksCompleteEverKey = "WeeklyHunt.WeeksCompleteEver";
-
     Hunt* ActiveHunt() const { return m_ActiveHunt.get(); }
     HuntWeek* FindActiveHuntWeek() const { return m_ActiveHunt ? m_ActiveHunt->GetActiveWeek() : nullptr; }
     const std::vector<std::shared_ptr<Hunt>>& SortedHunts() const { return m_SortedHunts; }

@@ -4,6 +4,7 @@
 #include "engine/math/Random.h"
 #include "game/GameController.h"
 #include "game/hero/GrummController.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/metrics/MetricsManager.h"
 #include "store/shop/NeedMoreCurrencyPopup.h"
@@ -12,18 +13,6 @@
 namespace grumm {
 
 namespace {
-
-constexpr std::string_view MISSION_GROUP_KEY = "MissionGroup_";
-constexpr std::string_view LEVEL_KEY = "MissionLevel";
-constexpr std::string_view SCORE_KEY = "MissionManager_CurrentScore";
-constexpr std::string_view COMPLETE_COUNT_KEY = "MissionManager_CompleteCount";
-constexpr std::string_view COMPLETE_LIST_KEY = "MissionManager_Outstanding";
-constexpr std::string_view SPEED_LEVEL_KEY = "MissionSpeedLevel";
-
-std::string GroupKey(size_t index)
-{
-    return Format("{0}{1}", MISSION_GROUP_KEY, index);
-}
 
 bool IsTutorialComplete()
 {
@@ -224,13 +213,13 @@ void MissionManager::Complete(MissionGroup& group)
     if (IsInRun())
         StartMissions();
 
-    User::Instance()->IncrementSettingCloud(COMPLETE_COUNT_KEY);
+    User::Instance()->Increment(keys::kMissionsComplete);
     MetricsManager::LogEventWithParameters("Mission_Complete", {{"MissionType", EnumName(completed->m_MissionType)}});
 }
 
 int MissionManager::GetTotalCompleteMissions() const
 {
-    return User::Instance()->GetInt(COMPLETE_COUNT_KEY);
+    return User::Instance()->Get(keys::kMissionsComplete);
 }
 
 int MissionManager::SkipCost(EMissionType type) const
@@ -254,7 +243,7 @@ MissionPtr MissionManager::SkipMission(MissionPtr mission, const Callback<>& ret
     // Nothing is charged for a skip that has nothing to give.
     if (m_MissionPool.empty())
         return nullptr;
-    if (User::Instance()->DecrementSettingCloud("Currency_Gems", mission->GetSkipCost()) < 0) {
+    if (User::Instance()->Decrement(keys::kGems, mission->GetSkipCost()) < 0) {
         NeedMoreCurrencyPopup::Instance()->DisplayPanel(ECurrencyType::Gems, mission->GetSkipCost(), retry);
         return nullptr;
     }
@@ -350,23 +339,23 @@ void MissionManager::AwardBonus(const Mission& mission)
     if (mission.m_MissionType != EMissionType::Rare)
         return;
     if (mission.m_Bonus == EMissionBonus::Gems)
-        User::Instance()->IncrementSettingCloud("Currency_Gems", mission.m_BonusCount);
+        User::Instance()->Increment(keys::kGems, mission.m_BonusCount);
     else if (mission.m_Bonus == EMissionBonus::Coins)
-        User::Instance()->IncrementSettingCloud("Currency_Coins", mission.m_BonusCount);
+        User::Instance()->Increment(keys::kCoins, mission.m_BonusCount);
 }
 
 // A stored level outside the range would admit no mission at all.
 int MissionManager::CurrentLevel() const
 {
     if (!m_CurrentLevel)
-        m_CurrentLevel = std::clamp(User::Instance()->GetInt(LEVEL_KEY, 1), 1, MaxLevel());
+        m_CurrentLevel = std::clamp(User::Instance()->Get(keys::kMissionLevel), 1, MaxLevel());
     return *m_CurrentLevel;
 }
 
 int MissionManager::CurrentScore() const
 {
     if (!m_CurrentScore)
-        m_CurrentScore = User::Instance()->GetInt(SCORE_KEY);
+        m_CurrentScore = User::Instance()->Get(keys::kMissionScore);
     return *m_CurrentScore;
 }
 
@@ -380,7 +369,7 @@ void MissionManager::IncreaseMissionScore(int points)
     m_CurrentScore = static_cast<int>(int64_t{CurrentScore()} + points);
     if (*m_CurrentScore >= PointsForCurrentLevel())
         LevelUp();
-    User::Instance()->SetSettingCloud(SCORE_KEY, *m_CurrentScore);
+    User::Instance()->Set(keys::kMissionScore, *m_CurrentScore);
 }
 
 void MissionManager::LevelUp()
@@ -388,7 +377,7 @@ void MissionManager::LevelUp()
     Log::Info("Level up triggered!");
     *m_CurrentScore -= PointsForCurrentLevel();
     m_CurrentLevel = std::min(CurrentLevel() + 1, MaxLevel());
-    User::Instance()->SetSettingCloud(LEVEL_KEY, *m_CurrentLevel);
+    User::Instance()->Set(keys::kMissionLevel, *m_CurrentLevel);
     FillPool();
     ForEachTopMission({}, [this](const Mission& mission) { GetMissionFromPool(mission.m_Name); });
 }
@@ -396,7 +385,7 @@ void MissionManager::LevelUp()
 int MissionManager::SpeedLevelIndex() const
 {
     const int last = static_cast<int>(m_LevelSettings.size()) - 1;
-    return std::min(std::max(User::Instance()->GetInt(SPEED_LEVEL_KEY), 0), last);
+    return std::min(std::max(User::Instance()->Get(keys::kMissionSpeedLevel), 0), last);
 }
 
 const MissionManager::SpeedLevel* MissionManager::SpeedLevelAt(int index) const
@@ -420,7 +409,7 @@ bool MissionManager::UpdateUserLevel()
 {
     if (SpeedLevelIndex() >= TruncateToInt(m_LevelThresholdCurve.Evaluate(static_cast<float>(CurrentLevel()))))
         return false;
-    User::Instance()->IncrementSettingCloud(SPEED_LEVEL_KEY);
+    User::Instance()->Increment(keys::kMissionSpeedLevel);
     return true;
 }
 
@@ -434,7 +423,7 @@ void MissionManager::LoadActiveMissionGroups()
     // All saved missions leave the pool before any is drawn from it.
     bool generated = false;
     for (size_t i = 0; i < m_MissionGroups.size(); ++i) {
-        if (!m_MissionGroups[i].FromJSON(User::Instance()->GetString(GroupKey(i)), *this)) {
+        if (!m_MissionGroups[i].FromJSON(User::Instance()->Get(keys::kMissionGroup(i)), *this)) {
             Log::Warning(Format("Failed to load existing data for mission group {0} Generating new mission group", i));
             generated = true;
         }
@@ -454,7 +443,7 @@ void MissionManager::SaveActiveMissionGroups(bool force)
     for (size_t i = 0; i < m_MissionGroups.size(); ++i) {
         JSONBuilder builder;
         m_MissionGroups[i].ToJSON(builder);
-        User::Instance()->SetSettingCloud(GroupKey(i), builder.ToString());
+        User::Instance()->Set(keys::kMissionGroup(i), builder.ToString());
     }
 }
 
@@ -468,13 +457,13 @@ void MissionManager::SaveOutstandingCompletedList(bool force)
         mission->ParametersToJSON(builder);
         texts.Append(builder.ToString());
     }
-    User::Instance()->SetSettingCloud(COMPLETE_LIST_KEY, texts.Dump());
+    User::Instance()->Set(keys::kMissionsOutstanding, texts.Dump());
 }
 
 std::vector<MissionPtr> MissionManager::LoadOutstandingCompletedMissions() const
 {
     std::vector<MissionPtr> missions;
-    const std::optional<Json> texts = Json::Parse(User::Instance()->GetString(COMPLETE_LIST_KEY));
+    const std::optional<Json> texts = Json::Parse(User::Instance()->Get(keys::kMissionsOutstanding));
     if (!texts || !texts->IsArray())
         return missions;
     for (const Json& text : texts->AsArray()) {
@@ -492,8 +481,8 @@ void MissionManager::ClearSessionList()
 
 void MissionManager::FixBrokenData()
 {
-    if (std::string list; User::Instance()->GetSetting(COMPLETE_LIST_KEY, list) && list.empty())
-        User::Instance()->SetSettingCloud(COMPLETE_LIST_KEY, "[]");
+    if (User::Instance()->Find(keys::kMissionsOutstanding) == "")
+        User::Instance()->Set(keys::kMissionsOutstanding, "[]");
 }
 
 }  // namespace grumm

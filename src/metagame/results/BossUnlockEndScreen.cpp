@@ -5,14 +5,13 @@
 #include "game/dailyword/LetterPickupManager.h"
 #include "presentation/animation/AnimationManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "ui/widgets/DailyWordDisplay.h"
 
 namespace grumm {
 
 namespace {
-
-constexpr std::string_view kShownKey = "BossUnlocked";
 constexpr float kCameraDepth = 15;
 constexpr float kCameraFieldOfView = 35;
 constexpr float kWordDelay = 0.5f;
@@ -29,9 +28,9 @@ DESCRIBE(BossUnlockEndScreen)
 bool BossUnlockEndScreen::NeedToShow() const
 {
     const Ref<LetterPickupManager> word = LetterPickupManager::Instance();
-    if (!word || !word->TodayComplete() || User::Instance()->GetBool(kShownKey))
+    if (!word || !word->TodayComplete() || User::Instance()->Get(keys::kBossUnlocked))
         return false;
-    User::Instance()->SetSettingCloud(kShownKey, true);
+    User::Instance()->Set(keys::kBossUnlocked, true);
     return true;
 }
 

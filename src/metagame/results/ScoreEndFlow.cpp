@@ -18,6 +18,7 @@
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "profile/accounts/GrummFacebookMgr.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/adverts/GrummAdverts.h"
@@ -54,9 +55,9 @@ void CountCharacterRun()
 {
     const eAvatar character = CharacterManager::Instance()->CharacterEnum();
     if (character == eAvatar::Grumm)
-        QWAchievementManager::Instance()->CompleteChallengeTriple("A_GrummRun", "Rank{0}_GrummIsBack");
+        QWAchievementManager::Instance()->CompleteChallengeTriple(keys::kGrummRuns, "Rank{0}_GrummIsBack");
     else if (character == eAvatar::Grummlina)
-        QWAchievementManager::Instance()->CompleteChallengeTriple("A_GrummlinaRun", "Rank{0}_GrummlinaRacerQueen");
+        QWAchievementManager::Instance()->CompleteChallengeTriple(keys::kGrummlinaRuns, "Rank{0}_GrummlinaRacerQueen");
 }
 
 }  // namespace
@@ -178,8 +179,8 @@ void ScoreEndFlow::PayRun()
     const int score = Hud().Score();
     m_IsNewBest = score > user.BestScore();
     if (m_IsNewBest)
-        user.SetSettingCloud("BestScore", score);
-    user.IncrementSettingCloud("Currency_Coins", Hud().Coins());
+        user.Set(keys::kBestScore, score);
+    user.Increment(keys::kCoins, Hud().Coins());
 }
 
 void ScoreEndFlow::RecordRun()
@@ -201,14 +202,14 @@ void ScoreEndFlow::RecordRun()
 void ScoreEndFlow::CountTowardsUpsell()
 {
     User& user = *User::Instance();
-    const int64_t pages = int64_t{user.GetInt("ResultsPageCounter")} + 1;
-    if ((pages <= kPagesBetweenUpsells && user.GetBool("ShownFirstRunUpsell")) ||
+    const int64_t pages = int64_t{user.Get(keys::kResultsPages)} + 1;
+    if ((pages <= kPagesBetweenUpsells && user.Get(keys::kShownFirstRunUpsell)) ||
         !PurchaseTutorial::IsTutorialComplete()) {
-        user.SetSetting("ResultsPageCounter", static_cast<int>(pages));
+        user.Set(keys::kResultsPages, static_cast<int>(pages));
         return;
     }
-    user.SetSetting("ShownFirstRunUpsell", true);
-    user.SetSetting("ResultsPageCounter", 0);
+    user.Set(keys::kShownFirstRunUpsell, true);
+    user.Set(keys::kResultsPages, 0);
     if (!GrummFacebookMgr::Instance()->HasFBLoggedInEver() && GrummFacebookMgr::IsAvailable())
         MessageScreens::MessageManager::Instance()->CreateMessage("FacebookUpsell");
 }
@@ -375,7 +376,7 @@ void ScoreEndFlow::DoubleVideoCallback(AdvertDisplayResult result)
     *GrummAdverts::SaveMeWatched = true;
     const int coins = Hud().Coins();
     m_CoinCounter->CountUp(coins, 2 * coins, kDoubleCountSeconds);
-    User::Instance()->IncrementSettingCloud("Currency_Coins", coins);
+    User::Instance()->Increment(keys::kCoins, coins);
     m_DoubleButton->SetActive(false);
 }
 

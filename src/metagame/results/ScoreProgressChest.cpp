@@ -2,6 +2,7 @@
 
 #include "kits/widgets/display/Sprite.h"
 #include "metagame/boxes/MysteryBoxManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "ui/screens/UI.h"
@@ -10,9 +11,6 @@
 namespace grumm {
 
 namespace {
-
-constexpr std::string_view kScoreKey = "ScoreProgress.Score";
-constexpr std::string_view kLevelKey = "ScoreProgress.Level";
 constexpr std::string_view kNormalPanel = "ScoreProgress_Normal";
 constexpr std::string_view kCompletePanel = "ScoreProgress_Complete";
 
@@ -47,7 +45,8 @@ DESCRIBE(ScoreProgressChest)
 
 int ScoreProgressChest::LevelIndex() const
 {
-    return std::clamp(User::Instance()->GetInt(kLevelKey), 0, static_cast<int>(m_ScoreProgressLevels.size()) - 1);
+    return std::clamp(User::Instance()->Get(keys::kScoreProgressLevel), 0,
+                      static_cast<int>(m_ScoreProgressLevels.size()) - 1);
 }
 
 void ScoreProgressChest::SetupScoreProgress(int runScore)
@@ -55,9 +54,9 @@ void ScoreProgressChest::SetupScoreProgress(int runScore)
     if (const auto levels = GRR2GlobalConfig::Instance()->GetScoreProgressLevels(); levels && !levels->empty())
         m_ScoreProgressLevels = *levels;
     const ScoreProgressLevel& level = m_ScoreProgressLevels[LevelIndex()];
-    const int before = User::Instance()->GetInt(kScoreKey);
+    const int before = User::Instance()->Get(keys::kScoreProgress);
     const bool adds = before < level.targetPoints && runScore != 0;
-    const int after = adds ? User::Instance()->IncrementSettingCloud(kScoreKey, runScore) : before;
+    const int after = adds ? User::Instance()->Increment(keys::kScoreProgress, runScore) : before;
 
     ShowPanel(kNormalPanel);
     FillTo(*m_OldBar, before, level.targetPoints, m_ScoreProgressTime);
@@ -98,12 +97,12 @@ std::optional<EMysteryBoxType> ScoreProgressChest::Collect()
 {
     const int index = LevelIndex();
     const ScoreProgressLevel level = m_ScoreProgressLevels[index];
-    if (User::Instance()->GetInt(kScoreKey) < level.targetPoints)
+    if (User::Instance()->Get(keys::kScoreProgress) < level.targetPoints)
         return std::nullopt;
 
-    User::Instance()->SetSettingCloud(kScoreKey, 0);
-    User::Instance()->SetSettingCloud(kLevelKey,
-                                      std::min(index + 1, static_cast<int>(m_ScoreProgressLevels.size()) - 1));
+    User::Instance()->Set(keys::kScoreProgress, 0);
+    User::Instance()->Set(keys::kScoreProgressLevel,
+                          std::min(index + 1, static_cast<int>(m_ScoreProgressLevels.size()) - 1));
     ShowPanel(kNormalPanel);
     m_OldBar->SetValue(0);
     m_NewBar->SetValue(0);

@@ -1,13 +1,12 @@
 #include "metagame/revive/GemTutorial.h"
 
 #include "metagame/revive/SaveMeScreen.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 
 namespace grumm {
 
 namespace {
-
-constexpr std::string_view kGems = "Currency_Gems";
 constexpr int kGift = 5;
 
 }  // namespace
@@ -16,7 +15,7 @@ DESCRIBE(GemTutorial) {}
 
 bool GemTutorial::ShouldShowGemTutorial()
 {
-    return !User::Instance()->HasKey(kGems);
+    return !User::Instance()->Has(keys::kGems);
 }
 
 void GemTutorial::ShowMenu()
@@ -30,7 +29,7 @@ void GemTutorial::HideMenu()
     if (!IsScreenActive())
         return;
     Super::HideMenu();
-    User::Instance()->IncrementSettingCloud(kGems, kGift);
+    User::Instance()->Increment(keys::kGems, kGift);
     Time::SetScale(1);
     // A player who has just been given his first gems is given the whole countdown to spend one in, not what was left.
     SaveMeScreen::Instance()->ResetTime();

@@ -8,6 +8,7 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Picture.h"
 #include "profile/accounts/FacebookLoginManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/StoreItemExtensions.h"
@@ -21,8 +22,6 @@
 namespace grumm {
 
 namespace {
-
-constexpr std::string_view kLastSaleKey = "SaveMeGemsPopup.LastSaleShown";
 
 const StoreItems::GemRewardPackage* GemReward(const StoreItem& item)
 {
@@ -61,7 +60,7 @@ DESCRIBE(SaveMeGemsPopup)
 
 bool SaveMeGemsPopup::HasShownForSale(std::string_view saleName)
 {
-    return User::Instance()->GetString(kLastSaleKey) == saleName;
+    return User::Instance()->Get(keys::kLastReviveSale) == saleName;
 }
 
 void SaveMeGemsPopup::ShowMenu(int cost, const Ref<IPurchaseDelegate>& delegate, Callback<> onShopClosed,
@@ -105,7 +104,7 @@ std::optional<std::vector<StoreItemPtr>> SaveMeGemsPopup::GetReviveGemItems() co
 
 bool SaveMeGemsPopup::CanBuyGemsFor(int cost, const std::shared_ptr<ReviveSale>& sale) const
 {
-    const int shortfall = cost - User::Instance()->GetInt("Currency_Gems");
+    const int shortfall = cost - User::Instance()->Get(keys::kGems);
     const StoreItemPtr pack = SmallestPackAbove(
         type == eType::ReviveSale && sale ? sale->GetReviveGemItems() : GetDefaultGemItems(), shortfall);
     return pack && StoreManager::CanPay(*pack);
@@ -114,7 +113,7 @@ bool SaveMeGemsPopup::CanBuyGemsFor(int cost, const std::shared_ptr<ReviveSale>&
 void SaveMeGemsPopup::ChoosePack()
 {
     const auto onSale = type == eType::ReviveSale ? GetReviveGemItems() : std::nullopt;
-    const int shortfall = _required - User::Instance()->GetInt("Currency_Gems");
+    const int shortfall = _required - User::Instance()->Get(keys::kGems);
     if (StoreItemPtr pack = SmallestPackAbove(onSale ? *onSale : GetDefaultGemItems(), shortfall))
         _storeItem = std::move(pack);
     else
@@ -141,7 +140,7 @@ void SaveMeGemsPopup::DisplayOutOfReach(bool outOfReach)
 {
     if (m_ShortfallLabel) {
         m_ShortfallLabel->GetObject().SetActive(outOfReach);
-        const int shortfall = _required - User::Instance()->GetInt("Currency_Gems");
+        const int shortfall = _required - User::Instance()->Get(keys::kGems);
         m_ShortfallLabel->SetText(Localise("Need_More_Msg", Localise("Gems"), LocaliseNumber(shortfall)));
     }
     if (m_EarnLabel) {
@@ -200,7 +199,7 @@ void SaveMeGemsPopup::HideMenu()
     if (const Ref<IPurchaseDelegate> delegate = std::exchange(purchaseDelegate, nullptr))
         delegate->OnCancelled();
     if (m_ReviveSale && m_ReviveSale->ParentPromotion)
-        User::Instance()->SetSetting(kLastSaleKey, m_ReviveSale->ParentPromotion->Name());
+        User::Instance()->Set(keys::kLastReviveSale, m_ReviveSale->ParentPromotion->Name());
 }
 
 void SaveMeGemsPopup::Purchase()

@@ -11,6 +11,7 @@
 #include "metagame/revive/SaveMeTile.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "presentation/music/MusicBehaviour.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/adverts/GrummAdverts.h"
 #include "services/config/GRR2GlobalConfig.h"
@@ -24,8 +25,6 @@
 namespace grumm {
 
 namespace {
-
-constexpr std::string_view kGems = "Currency_Gems";
 constexpr std::string_view kMetric = "Save Me";
 constexpr float kMidwaySeconds = 1;  // into the countdown
 constexpr float kVideoFadeSeconds = 0.5f;
@@ -98,7 +97,7 @@ void SaveMeScreen::ChooseGemsPopup()
 
 bool SaveMeScreen::IsShortOfGems() const
 {
-    return User::Instance()->GetInt(kGems) < SaveMeCost;
+    return User::Instance()->Get(keys::kGems) < SaveMeCost;
 }
 
 // Gems are offered only where they can pay: those held, the gem tutorial's gift to come, or a pack that the coins buy.
@@ -211,7 +210,7 @@ void SaveMeScreen::SaveMeWithGems()
     if (!IsScreenActive())
         return;
     m_saveMeActive = false;
-    if (User::Instance()->DecrementSettingCloud(kGems, SaveMeCost) < 0) {
+    if (User::Instance()->Decrement(keys::kGems, SaveMeCost) < 0) {
         m_SelectedSaveMeGemsPopup->ShowMenu(SaveMeCost, this, {this, &SaveMeScreen::StoreReturnCallback}, m_SaveMeSale);
         return;
     }

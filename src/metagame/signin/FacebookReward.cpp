@@ -9,6 +9,7 @@
 #include "kits/widgets/layout/Arranger.h"
 #include "metagame/badges/BadgeManager.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
@@ -22,11 +23,11 @@ namespace {
 using namespace StoreItems;
 
 // The settings that each plain reward adds to.
-constexpr std::pair<ERewardType, std::string_view> kRewardSettings[] = {
-    {ERewardType::kRewardCoins, "Currency_Coins"},
-    {ERewardType::kRewardGems, "Currency_Gems"},
-    {ERewardType::kRewardBoostStart, "Boost_BoostStart"},
-    {ERewardType::kRewardScoreBoost, "Boost_BoostScore"},
+constexpr std::pair<ERewardType, Setting<int>> kRewardSettings[] = {
+    {ERewardType::kRewardCoins, keys::kCoins},
+    {ERewardType::kRewardGems, keys::kGems},
+    {ERewardType::kRewardBoostStart, keys::kBoostStarts},
+    {ERewardType::kRewardScoreBoost, keys::kScoreBoosts},
 };
 
 std::string TextIdWithSuffix(const std::string& id, std::string_view suffix)
@@ -76,7 +77,7 @@ DESCRIBE(FacebookReward)
 
 bool FacebookReward::RewardReceived()
 {
-    return User::Instance()->GetBool(kReceivedKey);
+    return User::Instance()->Get(keys::kFacebookRewardReceived);
 }
 
 std::string FacebookReward::FacebookRewardName(const FacebookSigninRewards& reward)
@@ -160,9 +161,9 @@ void FacebookReward::ApplyRewards()
     User& user = *User::Instance();
     for (const FacebookSigninRewards& reward : GRR2GlobalConfig::Instance()->FacebookRewards()) {
         const auto setting =
-            std::ranges::find(kRewardSettings, reward.rewardType, &std::pair<ERewardType, std::string_view>::first);
+            std::ranges::find(kRewardSettings, reward.rewardType, &std::pair<ERewardType, Setting<int>>::first);
         if (setting != std::end(kRewardSettings)) {
-            user.IncrementSettingCloud(setting->second, reward.quantity);
+            user.Increment(setting->second, reward.quantity);
         } else if (reward.rewardType == ERewardType::kGoldLuckyDice) {
             const Ref<MysteryBoxRewardsPage> page = MysteryBoxRewardsPage::Instance();
             page->AddPendingMysteryBoxPrize(page->m_MysteryBoxRequest_Facebook.AddRandomPrize());
@@ -170,7 +171,7 @@ void FacebookReward::ApplyRewards()
         }
     }
     UI::Instance()->UpdateValues();
-    user.SetSettingCloud(kReceivedKey, true);
+    user.Set(keys::kFacebookRewardReceived, true);
     BadgeManager::Instance()->RefreshBadgesForScreen(UIScreen::GetPanel("MainMenu"));
 }
 

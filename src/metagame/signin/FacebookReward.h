@@ -15,8 +15,6 @@ public:
     using FacebookSigninRewards = grumm::FacebookSigninRewards;
     using ERewardType = grumm::ERewardType;
 
-    static constexpr std::string_view kReceivedKey = "Facebook.RewardReceived";
-
     std::string_view ScreenName() const override { return "FacebookReward"; }
     static bool RewardReceived();
 

@@ -1,21 +1,13 @@
 #include "metagame/tokens/TokenMgr.h"
 
 #include "engine/math/Random.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/metrics/MetricsManager.h"
 #include "store/StoreItemExtensions.h"
 #include "store/StoreManager.h"
 
 namespace grumm {
-
-namespace {
-
-std::string CountKey(std::string_view itemName)
-{
-    return Format("Token_{0}", itemName);
-}
-
-}  // namespace
 
 DESCRIBE(TokenType)
 {
@@ -45,7 +37,7 @@ void TokenMgr::OnCreated()
 void TokenMgr::OnFirstFrame()
 {
     for (const Ref<TokenType>& token : m_TokenTypeArray)
-        User::Instance()->AddCloudKeyValidation({GetPrefsKey(*token), CloudPref::DataType::Int32});
+        User::Instance()->AddCloudKeyValidation(keys::kTokenCount(token->RewardStoreItemName));
 }
 
 void TokenMgr::BuildDictionary()
@@ -68,14 +60,9 @@ Ref<TokenType> TokenMgr::GetRandomTokenType() const
     return m_TokenTypeArray.at(Random::Range(0, static_cast<int>(m_TokenTypeArray.size())));
 }
 
-std::string TokenMgr::GetPrefsKey(const TokenType& token)
-{
-    return CountKey(token.RewardStoreItemName);
-}
-
 int TokenMgr::GetOwnedTokens(const TokenType& token) const
 {
-    return User::Instance()->GetInt(GetPrefsKey(token));
+    return User::Instance()->Get(keys::kTokenCount(token.RewardStoreItemName));
 }
 
 std::optional<int> TokenMgr::TryGetTokenCost(const StoreItemPtr& item) const
@@ -86,7 +73,7 @@ std::optional<int> TokenMgr::TryGetTokenCost(const StoreItemPtr& item) const
 
 bool TokenMgr::IncrementTokens(const TokenType& token, int delta)
 {
-    const int count = User::Instance()->IncrementSettingCloud(GetPrefsKey(token), delta);
+    const int count = User::Instance()->Increment(keys::kTokenCount(token.RewardStoreItemName), delta);
     const StoreItemPtr outfit = token.Outfit();
     if (count < TryGetTokenCost(outfit).value_or(0))
         return false;
@@ -107,7 +94,7 @@ bool TokenMgr::IsUnlocked(const TokenType& token) const
 bool TokenMgr::IsUnlocked(const StoreItemPtr& item) const
 {
     const std::optional<int> price = TryGetTokenCost(item);
-    return price && User::Instance()->GetInt(CountKey(item->Name)) >= *price;
+    return price && User::Instance()->Get(keys::kTokenCount(item->Name)) >= *price;
 }
 
 }  // namespace grumm

@@ -33,7 +33,6 @@ public:
     Ref<TokenType> GetTokenType(std::string_view itemName);
     Ref<TokenType> GetRandomTokenType() const;
 
-    static std::string GetPrefsKey(const TokenType& token);
     int GetOwnedTokens(const TokenType& token) const;
     // Nothing for a missing item, or one with another kind of price.
     std::optional<int> TryGetTokenCost(const StoreItemPtr& item) const;

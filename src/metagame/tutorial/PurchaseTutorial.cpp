@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "game/GameController.h"
 #include "kits/widgets/core/Panel.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/metrics/MetricsManager.h"
 #include "ui/framework/UIBase.h"
@@ -104,13 +105,13 @@ std::string TutorialUIRef::ToString() const
 void PurchaseTutorial::SetCurrentTutorial(int index)
 {
     currentTutorial = index;
-    User::Instance()->SetSetting(kTutorialKey, index);
+    User::Instance()->Set(keys::kPurchaseTutorial, index);
 }
 
 void PurchaseTutorial::SetCurrentStep(int index)
 {
     currentStep = index;
-    User::Instance()->SetSetting(kStepKey, index);
+    User::Instance()->Set(keys::kPurchaseTutorialStep, index);
 }
 
 void PurchaseTutorial::SendEvent(std::string_view name) const
@@ -148,8 +149,8 @@ void PurchaseTutorial::OnCreated()
 
 void PurchaseTutorial::OnFirstFrame()
 {
-    currentStep = User::Instance()->GetInt(kStepKey, 0);
-    currentTutorial = User::Instance()->GetInt(kTutorialKey, 0);
+    currentStep = User::Instance()->Get(keys::kPurchaseTutorialStep);
+    currentTutorial = User::Instance()->Get(keys::kPurchaseTutorial);
     if (currentStep != 0) {
         SendEvent("Game Quit During Tutorial");
         SetCurrentTutorial(currentTutorial + 1);

@@ -63,9 +63,6 @@ class PurchaseTutorial : public UISingletonScreen<PurchaseTutorial> {
     TYPE(PurchaseTutorial, UISingletonScreen<PurchaseTutorial>);
 
 public:
-    static constexpr std::string_view kTutorialKey = "UITutorialValue";
-    static constexpr std::string_view kStepKey = "UITutorialStep";
-
     static bool IsTutorialComplete() { return true; }
     static bool IsTutorialActive() { return false; }
 

@@ -13,6 +13,7 @@
 #include "kits/widgets/scroll/CenterOnChild.h"
 #include "kits/widgets/scroll/ScrollView.h"
 #include "kits/widgets/scroll/SpringMover.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/StoreManager.h"
@@ -314,7 +315,7 @@ void PurchaseTutorial::ScrollToItem()
 
 void PurchaseTutorial::checkUpgradeTutorialCanContinue()
 {
-    if (User::Instance()->GetInt("Upgrade_Rocket", 0) != 0)
+    if (User::Instance()->Get(keys::kUpgradeLevel("Rocket")) != 0)
         FinishWithoutSteps();
 }
 

@@ -8,6 +8,7 @@
 #include "presentation/characters/CharacterHandlerGrumm.h"
 #include "presentation/characters/ModelBundles.h"
 #include "presentation/characters/TrolleyManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "store/StoreManager.h"
 #include "track/effects/TrackTintMgr.h"
@@ -16,9 +17,6 @@ namespace grumm {
 namespace {
 
 using CharacterType = CharacterHandlerGrumm::CharacterType;
-
-constexpr std::string_view kCharacterKey = "Outfit_Character";
-constexpr std::string_view kOutfitKey = "Outfit_Outfit";
 
 int WearerOf(std::string_view outfit)
 {
@@ -75,19 +73,19 @@ void CharacterManager::OnCloudDataDownloaded()
 
 int CharacterManager::LoadSelectedCharacterIndex() const
 {
-    int index = 0;
-    if (!User::Instance()->GetSetting(kCharacterKey, index))
-        User::Instance()->SetSettingCloud(kCharacterKey, index);
+    const std::optional<int> saved = User::Instance()->Find(keys::kCharacter);
+    const int index = saved.value_or(0);
+    if (!saved)
+        User::Instance()->Set(keys::kCharacter, index);
     return index >= 0 && index < std::ssize(m_CharacterList) ? index : 0;
 }
 
 std::string CharacterManager::SavedOutfitName() const
 {
-    std::string outfit;
-    if (!User::Instance()->GetSetting(kOutfitKey, outfit)) {
-        outfit = CurrentCharacter().m_DefaultOutfit;
-        User::Instance()->SetSettingCloud(kOutfitKey, outfit);
-    }
+    if (std::optional<std::string> outfit = User::Instance()->Find(keys::kOutfit))
+        return *outfit;
+    const std::string outfit = CurrentCharacter().m_DefaultOutfit;
+    User::Instance()->Set(keys::kOutfit, outfit);
     return outfit;
 }
 
@@ -104,10 +102,10 @@ void CharacterManager::EquipStoreItem(const StoreItemPtr& item)
     const std::string name = item->Name;
     const StoreFrontPtr front = StoreManager::Instance()->GetStoreFrontByItemId(item->ItemId);
     if (front && front->Name == "Trolley") {
-        user.SetSettingCloud(TrolleyManager::kTrolleyKey, name);
+        user.Set(keys::kTrolley, name);
     } else {
-        user.SetSettingCloud(kCharacterKey, WearerOf(name));
-        user.SetSettingCloud(kOutfitKey, name);
+        user.Set(keys::kCharacter, WearerOf(name));
+        user.Set(keys::kOutfit, name);
     }
     ResetCharacter();
     CreateOppositeCharacter(eAvatar::None);
@@ -133,7 +131,7 @@ void CharacterManager::OnBootOutfitLoaded(const Ref<CharacterHandler>& handler, 
 
 void CharacterManager::WearDefaultOutfit()
 {
-    User::Instance()->SetSettingCloud(kOutfitKey, CurrentCharacter().m_DefaultOutfit);
+    User::Instance()->Set(keys::kOutfit, CurrentCharacter().m_DefaultOutfit);
     LoadOutfit();
 }
 

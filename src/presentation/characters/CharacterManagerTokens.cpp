@@ -1,5 +1,6 @@
 #include "metagame/badges/BadgeManager.h"
 #include "presentation/characters/CharacterManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/StoreManager.h"
@@ -49,7 +50,7 @@ void Unlock(const StoreItemPtr& item)
 
 int CharacterManager::GetCharacterTokens(std::string_view characterName) const
 {
-    return User::Instance()->GetInt(Format("Tokens_{0}", characterName.empty() ? CharacterName() : characterName));
+    return User::Instance()->Get(keys::kCharacterTokens(characterName.empty() ? CharacterName() : characterName));
 }
 
 std::vector<StoreItemPtr> CharacterManager::GetRemainingTokenUnlocksOrdered() const

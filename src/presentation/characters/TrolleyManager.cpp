@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "presentation/characters/ModelBundles.h"
 #include "presentation/characters/TrolleyGame.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "track/effects/TrackTintMgr.h"
 
@@ -35,10 +36,9 @@ void TrolleyManager::OnFirstFrame()
 
 std::string TrolleyManager::SavedTrolleyName() const
 {
-    std::string name;
-    if (User::Instance()->GetSetting(kTrolleyKey, name))
-        return name;
-    User::Instance()->SetSettingCloud(kTrolleyKey, m_DefaultTrolley);
+    if (std::optional<std::string> name = User::Instance()->Find(keys::kTrolley))
+        return *name;
+    User::Instance()->Set(keys::kTrolley, m_DefaultTrolley);
     return m_DefaultTrolley;
 }
 
@@ -63,7 +63,7 @@ void TrolleyManager::BootTrolley(TrolleyCallback callback)
 void TrolleyManager::RideDefaultTrolley(TrolleyCallback callback)
 {
     if (SavedTrolleyName() != m_DefaultTrolley)
-        User::Instance()->SetSettingCloud(kTrolleyKey, m_DefaultTrolley);
+        User::Instance()->Set(keys::kTrolley, m_DefaultTrolley);
     _ChangeTrolley(m_DefaultTrolley, std::move(callback));
 }
 

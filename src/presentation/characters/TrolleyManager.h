@@ -20,8 +20,6 @@ class TrolleyManager : public SingletonComponent<TrolleyManager> {
 public:
     using TrolleyCallback = Callback<const Ref<TrolleyBase>&, bool>;
 
-    static constexpr std::string_view kTrolleyKey = "Outfit_Trolley";
-
     // A part of one cart that spins.
     struct AddRotation {
         RECORD(AddRotation);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "game/GameController.h"
 #include "presentation/music/MusicBehaviour.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "store/OrvixSDKHelper.h"
 
@@ -11,26 +12,23 @@ namespace {
 
 using eAudioSetting = OrvixSDKHelper::eAudioSetting;
 
-constexpr std::string_view kSoundKey = "Sound";
-constexpr std::string_view kMusicKey = "Music";
-
-bool ReadSwitch(std::optional<bool>& cached, std::string_view key)
+bool ReadSwitch(std::optional<bool>& cached, const Setting<bool>& setting)
 {
     const eAudioSetting partner = OrvixSDKHelper::Instance()->AudioSetting();
     if (partner != eAudioSetting::GameSettings)
         return partner == eAudioSetting::On;
     if (!cached)
-        cached = User::Instance()->GetBool(key, true);
+        cached = User::Instance()->Get(setting);
     return *cached;
 }
 
 // Answers whether it changed.
-bool WriteSwitch(std::optional<bool>& cached, std::string_view key, bool enabled)
+bool WriteSwitch(std::optional<bool>& cached, const Setting<bool>& setting, bool enabled)
 {
     if (cached == enabled)
         return false;
     cached = enabled;
-    User::Instance()->SetSetting(key, enabled);
+    User::Instance()->Set(setting, enabled);
     return true;
 }
 
@@ -52,24 +50,24 @@ void AudioController::OnFirstFrame()
 
 bool AudioController::sfxEnabled()
 {
-    return ReadSwitch(_sfxEnabled, kSoundKey);
+    return ReadSwitch(_sfxEnabled, keys::kSound);
 }
 
 bool AudioController::musicEnabled()
 {
-    return ReadSwitch(_musicEnabled, kMusicKey);
+    return ReadSwitch(_musicEnabled, keys::kMusic);
 }
 
 void AudioController::SetSfxEnabled(bool enabled)
 {
-    if (WriteSwitch(_sfxEnabled, kSoundKey, enabled))
+    if (WriteSwitch(_sfxEnabled, keys::kSound, enabled))
         OnSfxChanged();
 }
 
 void AudioController::SetMusicEnabled(bool enabled)
 {
     OrvixSDKHelper::Instance()->SetAudioSetting(eAudioSetting::GameSettings);
-    if (!WriteSwitch(_musicEnabled, kMusicKey, enabled))
+    if (!WriteSwitch(_musicEnabled, keys::kMusic, enabled))
         return;
     if (GameController::Instance()->state() == GameController::State::Endless)
         return;

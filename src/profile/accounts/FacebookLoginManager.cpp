@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "kits/widgets/display/Picture.h"
 #include "profile/accounts/ISocialNetwork.h"
+#include "profile/settings/SettingKeys.h"
 #include "ui/screens/UI.h"
 
 namespace grumm {
@@ -19,9 +20,6 @@ using namespace TessNetClient::Facebook::SignIn;
 namespace {
 
 constexpr std::string_view kNone = "none";
-constexpr std::string_view kUserIdKey = "FacebookUserId";
-constexpr std::string_view kNameKey = "FacebookName";
-constexpr std::string_view kPreviousUserIdKey = "PreviousFacebookUserId";
 constexpr std::string_view kGraphHttp = "http://graph.facebook.com/";
 constexpr std::string_view kGraphHttps = "https://graph.facebook.com/v4.0/";
 
@@ -117,7 +115,7 @@ bool FacebookLoginManager::IsInitialized()
 
 bool FacebookLoginManager::HasFacebookAccount()
 {
-    const std::string id = Prefs::GetString(kUserIdKey);
+    const std::string id = Prefs::Get(keys::kFacebookUserId);
     return !id.empty() && id != kNone;
 }
 
@@ -193,7 +191,7 @@ void FacebookLoginManager::FBLoginCallback(const std::optional<std::string>& err
         return CancelFacebookLogin();
     }
     Log::Info("[Facebook] Logged in to the social network; linking the account");
-    const std::string previous = Prefs::GetString(kPreviousUserIdKey, kNone);
+    const std::string previous = Prefs::Get(keys::kPreviousFacebookUserId);
     if (previous == kNone || previous == token->userId)
         return LoginToFacebookWithAuthToken(token->userId, token->token);
     if (!FacebookLoginPreviousAccountConflict.HasHandlers())
@@ -251,8 +249,8 @@ void FacebookLoginManager::CompleteFacebookLogin(ConnectFacebook& request,
         return;
     }
     Log::Info("[Facebook] Storing the account's details");
-    Prefs::SetString(kUserIdKey, request.UserId);
-    Prefs::SetString(kNameKey, reply->DisplayName);
+    Prefs::Set(keys::kFacebookUserId, request.UserId);
+    Prefs::Set(keys::kFacebookName, reply->DisplayName);
     Prefs::Save();
     Log::Info("[Facebook] The account's details are saved");
     facebookConnectedUserId = request.UserId;
@@ -293,7 +291,7 @@ void FacebookLoginManager::RestoreFacebookSession(Ref<AuthenticatedTessNetter> s
             self->RestoreFacebookSession(sender, completion);
         });
     }
-    std::string id = Prefs::GetString(kUserIdKey, kNone);
+    std::string id = Prefs::Get(keys::kFacebookUserId);
     const std::optional<ISocialNetwork::AccessToken> token = Network().CurrentAccessToken();
     if (Network().IsLoggedIn() && token) {
         if (id == kNone)
@@ -322,8 +320,8 @@ void FacebookLoginManager::DisconnectFacebook(Ref<AuthenticatedTessNetter> sende
             Log::Error("[Facebook] Failed to log out with error: " + answered.tessnetError->message);
         } else if (self) {
             Log::Info("[Facebook] Logged out successfully");
-            Prefs::SetString(kPreviousUserIdKey, self->facebookConnectedUserId);
-            Prefs::SetString(kUserIdKey, kNone);
+            Prefs::Set(keys::kPreviousFacebookUserId, self->facebookConnectedUserId);
+            Prefs::Set(keys::kFacebookUserId, std::string(kNone));
             Prefs::Save();
             self->facebookConnectedAuthToken.clear();
             self->facebookConnectedUserId.clear();

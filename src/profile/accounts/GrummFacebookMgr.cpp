@@ -8,6 +8,7 @@
 #include "profile/accounts/FacebookLoginManager.h"
 #include "profile/accounts/FacebookLoginOperation.h"
 #include "profile/accounts/ISocialNetwork.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/bulletins/BulletinManager.h"
 #include "services/localisation/LocalisationManager.h"
@@ -20,9 +21,6 @@ using TessNetClient::Facebook::SignIn::ConnectFacebook;
 using namespace TessNetClient::GrummRumble2::LeaderboardOverride;
 
 namespace {
-
-constexpr std::string_view kLoggedInEverKey = "FacebookLoggedIn";
-constexpr std::string_view kLoggedConnectKey = "LoggedFacebookConnect";
 
 void LogFacebookEvent(std::string_view parameter, std::string_view value = "1")
 {
@@ -112,7 +110,7 @@ bool GrummFacebookMgr::IsAvailable()
 bool GrummFacebookMgr::HasFBLoggedInEver()
 {
     if (!m_HasFBLoggedInEver)
-        m_HasFBLoggedInEver = User::Instance()->GetBool(kLoggedInEverKey);
+        m_HasFBLoggedInEver = User::Instance()->Get(keys::kFacebookLoggedIn);
     return *m_HasFBLoggedInEver;
 }
 
@@ -121,7 +119,7 @@ void GrummFacebookMgr::SetHasFBLoggedInEver(bool value)
     if (HasFBLoggedInEver() == value)
         return;
     m_HasFBLoggedInEver = value;
-    User::Instance()->SetSettingCloud(kLoggedInEverKey, value);
+    User::Instance()->Set(keys::kFacebookLoggedIn, value);
 }
 
 void GrummFacebookMgr::FacebookConnected()
@@ -130,8 +128,8 @@ void GrummFacebookMgr::FacebookConnected()
     SetHasFBLoggedInEver(true);
     LogFacebookEvent("Logged In");
     const Ref<User> user = User::Instance();
-    if (!user->GetBool(kLoggedConnectKey)) {
-        user->SetSettingCloud(kLoggedConnectKey, true);
+    if (!user->Get(keys::kLoggedFacebookConnect)) {
+        user->Set(keys::kLoggedFacebookConnect, true);
         LogFacebookEvent("First Connect");
         const auto submit = std::make_shared<SubmitScore>();
         submit->LeaderboardKey = EnumName(LeaderboardType::BestScore);

@@ -4,12 +4,10 @@
 #include "engine/core/Static.h"
 #include "engine/device/Application.h"
 #include "engine/device/Prefs.h"
+#include "profile/settings/SettingKeys.h"
 
 namespace grumm {
 namespace {
-
-constexpr std::string_view kUserIdKey = "StandInSocialUserId";
-constexpr std::string_view kTokenKey = "StandInSocialToken";
 
 Static<std::unique_ptr<ISocialNetwork>> s_Current;
 
@@ -55,7 +53,7 @@ void StandInSocialNetwork::LogInWithReadPermissions(std::span<const std::string>
             onResult({.error = std::string(m_Login ? "A login is already under way." : kUnavailable)});
         return;
     }
-    const std::string account = Prefs::GetString(kAccountKey, "miner");
+    const std::string account = Prefs::Get(keys::kStandInAccount);
     constexpr size_t kMaxReplyBytes = 16 << 10;  // an id and a token
     m_Login.emplace(HttpRequest{
         .url = Application::Launch().serverUrl + "/social/login", .body = account, .maxReplyBytes = kMaxReplyBytes});
@@ -67,7 +65,7 @@ std::optional<ISocialNetwork::AccessToken> StandInSocialNetwork::CurrentAccessTo
     if (!IsAvailable())
         return std::nullopt;
     if (!m_Token) {
-        AccessToken stored{Prefs::GetString(kUserIdKey), Prefs::GetString(kTokenKey)};
+        AccessToken stored{Prefs::Get(keys::kStandInUserId), Prefs::Get(keys::kStandInToken)};
         m_Token = stored.userId.empty() || stored.token.empty() ? std::nullopt : std::optional(stored);
     }
     return *m_Token;
@@ -81,11 +79,11 @@ void StandInSocialNetwork::LogOut()
 void StandInSocialNetwork::Keep(std::optional<AccessToken> token)
 {
     if (token) {
-        Prefs::SetString(kUserIdKey, token->userId);
-        Prefs::SetString(kTokenKey, token->token);
+        Prefs::Set(keys::kStandInUserId, token->userId);
+        Prefs::Set(keys::kStandInToken, token->token);
     } else {
-        Prefs::Delete(kUserIdKey);
-        Prefs::Delete(kTokenKey);
+        Prefs::Delete(keys::kStandInUserId);
+        Prefs::Delete(keys::kStandInToken);
     }
     Prefs::Save();
     m_Token = std::move(token);

@@ -11,7 +11,6 @@ namespace grumm {
 // and a login fails at once with an error. It knows no app links.
 class StandInSocialNetwork final : public ISocialNetwork {
 public:
-    static constexpr std::string_view kAccountKey = "StandInSocialAccount";
     static constexpr std::string_view kUnavailable = "The social network is not available.";
 
     bool IsAvailable() const override;

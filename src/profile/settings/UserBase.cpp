@@ -79,7 +79,7 @@ void UserBase::Initialise(Shared<LogHandler> logger, Shared<IPrefsAdaptor> prefs
     m_PrefsAdaptor = std::move(prefs);
     Prefs::Saving().Subscribe(this, &UserBase::StageCloudDocument);
     if (validationList) {
-        m_ValidateCloudKeys = {{CloudPref{std::string(kPreviousServerKey), DataType::String}}};
+        m_ValidateCloudKeys = {{CloudPref(keys::kPreviousServer)}};
         for (const CloudPref& pref : *validationList)
             AddCloudKeyValidation(pref);
     }
@@ -89,7 +89,7 @@ void UserBase::Initialise(Shared<LogHandler> logger, Shared<IPrefsAdaptor> prefs
     InitialiseCloud(CreateCloudDocumentManager());
     CloudSyncForce();
     FinishInterruptedDownload();
-    SetSettingCloud(kPreviousServerKey, serverType);
+    Set(keys::kPreviousServer, serverType);
     MigrateLocalData();
     TrySaveChanges(true);
 }
@@ -97,7 +97,7 @@ void UserBase::Initialise(Shared<LogHandler> logger, Shared<IPrefsAdaptor> prefs
 void UserBase::WipeIfServerChanged(const std::string& serverType)
 {
     // A damaged name is no reason to throw the player's progress away.
-    const std::string previous = GetString(kPreviousServerKey);
+    const std::string previous = Get(keys::kPreviousServer);
     m_ServerTypeHasChanged = previous != serverType && (previous == "Dev" || previous == "Live");
     if (!m_ServerTypeHasChanged)
         return;
@@ -109,15 +109,15 @@ void UserBase::WipeIfServerChanged(const std::string& serverType)
 
 void UserBase::MigrateLocalData()
 {
-    if (int stored = 0; !GetSetting(kAccountVersionKey, stored))
+    if (const std::optional<int> stored = Find(keys::kAccountVersion); !stored)
         OnLoadedFreshInstall();
-    else if (stored != LocalDataStructureVersion())
-        OnLoadedNewLocalDataStructureVersion(stored);
-    SetSetting(kAccountVersionKey, LocalDataStructureVersion());
+    else if (*stored != LocalDataStructureVersion())
+        OnLoadedNewLocalDataStructureVersion(*stored);
+    Set(keys::kAccountVersion, LocalDataStructureVersion());
 }
 
 template <class T>
-std::optional<T> UserBase::Find(std::string_view key) const
+std::optional<T> UserBase::Stored(std::string_view key) const
 {
     if (!HasKey(key))
         return std::nullopt;
@@ -129,13 +129,13 @@ std::optional<T> UserBase::Find(std::string_view key) const
     return value;
 }
 
-std::optional<SettingValue> UserBase::Find(const CloudPref& pref) const
+std::optional<SettingValue> UserBase::Stored(const CloudPref& pref) const
 {
     switch (pref.m_DataType) {
-    case DataType::Int32: return Find<int>(pref.m_Key);
-    case DataType::String: return Find<std::string>(pref.m_Key);
-    case DataType::Boolean: return Find<bool>(pref.m_Key);
-    case DataType::Int64: return Find<int64_t>(pref.m_Key);
+    case DataType::Int32: return Stored<int>(pref.m_Key);
+    case DataType::String: return Stored<std::string>(pref.m_Key);
+    case DataType::Boolean: return Stored<bool>(pref.m_Key);
+    case DataType::Int64: return Stored<int64_t>(pref.m_Key);
     default:
         LogError(Format("ForceSettingCloud Unexpected type of cloud key:{0} of type:{1}", pref.m_Key, pref.m_DataType));
         return std::nullopt;
@@ -149,62 +149,62 @@ bool UserBase::HasKey(std::string_view key) const
 
 bool UserBase::GetSetting(std::string_view key, int& value) const
 {
-    return HandOver(Find<int>(key), value);
+    return HandOver(Stored<int>(key), value);
 }
 
 int UserBase::GetInt(std::string_view key, int fallback) const
 {
-    return Find<int>(key).value_or(fallback);
+    return Stored<int>(key).value_or(fallback);
 }
 
 bool UserBase::GetSetting(std::string_view key, int64_t& value) const
 {
-    return HandOver(Find<int64_t>(key), value, int64_t{-1});
+    return HandOver(Stored<int64_t>(key), value, int64_t{-1});
 }
 
 int64_t UserBase::GetLong(std::string_view key, int64_t fallback) const
 {
-    return Find<int64_t>(key).value_or(fallback);
+    return Stored<int64_t>(key).value_or(fallback);
 }
 
 bool UserBase::GetSetting(std::string_view key, bool& value) const
 {
-    return HandOver(Find<bool>(key), value);
+    return HandOver(Stored<bool>(key), value);
 }
 
 bool UserBase::GetBool(std::string_view key, bool fallback) const
 {
-    return Find<bool>(key).value_or(fallback);
+    return Stored<bool>(key).value_or(fallback);
 }
 
 bool UserBase::GetSetting(std::string_view key, float& value) const
 {
-    return HandOver(Find<float>(key), value);
+    return HandOver(Stored<float>(key), value);
 }
 
 float UserBase::GetFloat(std::string_view key, float fallback) const
 {
-    return Find<float>(key).value_or(fallback);
+    return Stored<float>(key).value_or(fallback);
 }
 
 bool UserBase::GetSetting(std::string_view key, double& value) const
 {
-    return HandOver(Find<double>(key), value);
+    return HandOver(Stored<double>(key), value);
 }
 
 double UserBase::GetDouble(std::string_view key, double fallback) const
 {
-    return Find<double>(key).value_or(fallback);
+    return Stored<double>(key).value_or(fallback);
 }
 
 bool UserBase::GetSetting(std::string_view key, std::string& value) const
 {
-    return HandOver(Find<std::string>(key), value);
+    return HandOver(Stored<std::string>(key), value);
 }
 
 std::string UserBase::GetString(std::string_view key, std::string_view fallback) const
 {
-    return Find<std::string>(key).value_or(std::string(fallback));
+    return Stored<std::string>(key).value_or(std::string(fallback));
 }
 
 void UserBase::SetSetting(std::string_view key, const SettingValue& value)
@@ -241,7 +241,7 @@ void UserBase::WriteLocally(std::string_view key, const SettingValue& value)
 void UserBase::ForceSettingCloud(std::span<const CloudPref> prefs)
 {
     for (const CloudPref& pref : prefs) {
-        if (const std::optional<SettingValue> value = Find(pref))
+        if (const std::optional<SettingValue> value = Stored(pref))
             SetCloudDocumentValue(pref.m_Key, *value);
     }
 }
@@ -276,6 +276,18 @@ int UserBase::DecrementSettingCloud(std::string_view key, int delta)
         return -1;
     SetSettingCloud(key, *rest);
     return *rest;
+}
+
+int UserBase::Increment(const Setting<int>& setting, int delta)
+{
+    return setting.m_Kept == Kept::Cloud ? IncrementSettingCloud(setting.m_Key, delta)
+                                         : IncrementSetting(setting.m_Key, delta);
+}
+
+int UserBase::Decrement(const Setting<int>& setting, int delta)
+{
+    return setting.m_Kept == Kept::Cloud ? DecrementSettingCloud(setting.m_Key, delta)
+                                         : DecrementSetting(setting.m_Key, delta);
 }
 
 void UserBase::DeleteKey(std::string_view key)
@@ -376,5 +388,13 @@ void UserBase::Write(LogType type, std::string_view text) const
     else
         Log::Error("[User] There is no logger: Initialise was not called.", this);
 }
+
+// The typed reads of the header take these.
+template std::optional<int> UserBase::Stored(std::string_view) const;
+template std::optional<int64_t> UserBase::Stored(std::string_view) const;
+template std::optional<bool> UserBase::Stored(std::string_view) const;
+template std::optional<float> UserBase::Stored(std::string_view) const;
+template std::optional<double> UserBase::Stored(std::string_view) const;
+template std::optional<std::string> UserBase::Stored(std::string_view) const;
 
 }  // namespace grumm

@@ -20,8 +20,53 @@ class UserBase : public SingletonComponent<UserBase> {
     TYPE(UserBase, SingletonComponent<UserBase>);
 
 public:
-    // A setting is read with the type that it was written with. One that is absent or damaged gives false, and sets
-    // `value` to 0, false or the empty text; an int64_t to -1.
+    // By its declaration: a setting reads as its default while it is absent or damaged, and a write to one that the
+    // cloud keeps goes to the cloud document too.
+    template <class T>
+    T Get(const Setting<T>& setting) const
+    {
+        return Find(setting).value_or(setting.Default());
+    }
+    // Nothing while it is absent or damaged.
+    template <class T>
+    std::optional<T> Find(const Setting<T>& setting) const
+    {
+        return Stored<T>(setting.m_Key);
+    }
+    // A number is written with exactly its declared type, which is the type that it is stored as.
+    template <class T, class V>
+    void Set(const Setting<T>& setting, const V& value)
+    {
+        static_assert(std::is_same_v<V, T> || (std::is_same_v<T, std::string> && std::is_convertible_v<V, T>),
+                      "a setting is written with its declared type");
+        const SettingValue stored = T(value);
+        if (setting.m_Kept == Kept::Cloud)
+            SetSettingCloud(setting.m_Key, stored);
+        else
+            SetSetting(setting.m_Key, stored);
+    }
+    // They return the new value. A decrement that would go below 0 returns -1 and writes nothing.
+    int Increment(const Setting<int>& setting, int delta = 1);
+    int Decrement(const Setting<int>& setting, int delta = 1);
+    template <class T>
+    bool Has(const Setting<T>& setting) const
+    {
+        return HasKey(setting.m_Key);
+    }
+    template <class T>
+    void Delete(const Setting<T>& setting)
+    {
+        DeleteKey(setting.m_Key);
+    }
+    template <class T>
+    bool IsInCloudDocument(const Setting<T>& setting) const
+    {
+        return IsKeyInCloudDocument(setting.m_Key);
+    }
+
+    // By key, for the stores that libraries keep their own keys in. A setting is read with the type that it was written
+    // with. One that is absent or damaged gives false, and sets `value` to 0, false or the empty text; an int64_t to
+    // -1.
     bool GetSetting(std::string_view key, int& value) const;
     bool GetSetting(std::string_view key, int64_t& value) const;
     bool GetSetting(std::string_view key, bool& value) const;
@@ -126,8 +171,8 @@ protected:
 
 private:
     template <class T>
-    std::optional<T> Find(std::string_view key) const;
-    std::optional<SettingValue> Find(const CloudPref& pref) const;
+    std::optional<T> Stored(std::string_view key) const;
+    std::optional<SettingValue> Stored(const CloudPref& pref) const;
     void WriteLocally(std::string_view key, const SettingValue& value);
     const CloudPref* FindDeclaration(std::string_view key) const;
     void CloudPrefSanity(std::string_view key, const SettingValue& value, bool expectCloud) const;

@@ -131,7 +131,7 @@ bool UserBase::SaveFromCloud()
         return false;
     Log("Cloud data downloaded and saved locally");
     for (const std::string& key : keys) {
-        if (key == kAccountVersionKey)
+        if (key == keys::kAccountVersion.m_Key)
             continue;
         if (const SettingValue* value = m_CloudDocumentManager->Find(key))
             WriteLocally(key, *value);
@@ -143,10 +143,10 @@ bool UserBase::SaveFromCloud()
 
 void UserBase::FinishInterruptedDownload()
 {
-    if (!HasKey(kUnappliedDownloadKey))
+    if (!Has(keys::kUnappliedDownload))
         return;
     SaveFromCloud();
-    DeleteKey(kUnappliedDownloadKey);
+    Delete(keys::kUnappliedDownload);
 }
 
 void UserBase::SetCloudActionRequired(eCloudActionRequired action)
@@ -210,7 +210,7 @@ void UserBase::Cloud_OnSynchronisationCompleteInternal(bool hasChanges)
     Log(Format("Sync completed on frame: {0}", Time::FrameCount()));
     if (hasChanges) {
         AssertLog(state == ProcessingDownloadedData, "Expected CloudActionRequired to be ProcessingDownloadedData");
-        WriteLocally(kUnappliedDownloadKey, true);
+        WriteLocally(keys::kUnappliedDownload.m_Key, true);
         SetCloudActionRequired(DownloadedDataReady);
     } else if (state == ProcessingDownloadedData) {
         Log("Assuming there was a Conflict, and it has been resolved with local data so nothing more to do apply");
@@ -231,7 +231,7 @@ void UserBase::ApplyDownloadedData()
                      m_CloudActionRequired));
     Log("ApplyDownloadedData()");
     SaveFromCloud();
-    DeleteKey(kUnappliedDownloadKey);
+    Delete(keys::kUnappliedDownload);
     if (isExpected)
         SetCloudActionRequired(None);
     else

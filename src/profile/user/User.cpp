@@ -10,6 +10,7 @@
 #include "game/hero/GrummController.h"
 #include "profile/accounts/SwitchFacebookAccountOperation.h"
 #include "profile/settings/PrefsAdaptors.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/metrics/MetricsManager.h"
 #include "store/StoreManager.h"
 #include "ui/screens/PauseMenu.h"
@@ -22,37 +23,29 @@ DESCRIBE(User) {}
 
 namespace {
 
-constexpr std::string_view kOwnedItemsKey = "OwnedItems";
 constexpr int kStartingBoosts = 3;
 
 // What older versions kept on the device alone. It serves their migration, and is no list of all cloud keys.
 std::vector<CloudPref> CloudPrefList()
 {
-    std::vector<CloudPref> prefs;
-    const auto add = [&](CloudPref::DataType type, std::initializer_list<const char*> keys) {
-        for (const char* key : keys)
-            prefs.push_back({key, type});
-    };
+    using namespace keys;
+    // Two of them were never written by any version, and are copied only if some save holds them.
+    constexpr Setting<bool> kDailyRewardCollected{"DailyRewardCollected", false, Kept::Cloud};
+    constexpr Setting<bool> kTokenTutorial{"TutorialToken", false, Kept::Cloud};
     // clang-format off
-    add(CloudPref::DataType::Int32, {
-        "A_BlindAmbition", "A_GatorBully", "A_ExplorerExtraordinaire", "A_GrummlinaRun", "A_GrummRun",
-        "A_RapidAndRaging", "A_StarSalesman", "A_TrainChickenMaster", "A_WitchWrangler", "BestScore", "Boss_Count",
-        "Currency_Coins", "Currency_Gems", "DailyReward.Day", "DailyReward.DayOfYear", "DailyWord.Current.DayOfYear",
-        "DailyWord.Current.Progress", "DailyWord.DailyChallengeIndex", "DailyWord.FallbackWordId", "LastBossDay",
-        "MissionLevel", "MissionManager_CurrentScore", "MissionManager_CompleteCount", "MissionSpeedLevel",
-        "Outfit_Character", "ScoreProgress.Level", "ScoreProgress.Score", "LastFacebookDay", "NumberOfRuns",
-        "Upgrade_DoubleJump", "Upgrade_Invincibility", "Upgrade_Magnet", "Upgrade_Zuzezazidov",
-        "WeeklyHunt.WeeksCompleteEver"});
-    add(CloudPref::DataType::String, {
-        "OwnedItems", "DailyWord.Current.Word", "Outfit_Trolley", "Outfit_Outfit", "MissionManager_Outstanding",
-        "MissionGroup_0", "MissionGroup_1", "MissionGroup_2", "WeeklyHunt.ActiveHunt.v2"});
-    add(CloudPref::DataType::Boolean, {
-        "BossUnlocked", "DailyRewardCollected", "DailyWord.LastComplete", "FacebookLoggedIn", "TutorialBoss",
-        "TutorialComplete", "TutorialToken", "LoggedFacebookConnect", "Facebook.RewardReceived"});
-    add(CloudPref::DataType::Int64, {
-        "DailyWord.Current.ExpiryDateUTC", "DailyWord.LastCompleteTime", "FirstPlayedDate"});
+    return {
+        kBlindAmbition, kGatorBully, kExplorerExtraordinaire, kGrummlinaRuns, kGrummRuns, kRapidAndRaging,
+        kStarSalesman, kTrainChickenMaster, kWitchWrangler, kBestScore, kBossCount, kCoins, kGems, kDailyRewardDay,
+        kDailyRewardDayOfYear, kDailyWordDay, kDailyWordProgress, kDailyWordStreak, kDailyWordFallback, kLastBossDay,
+        kMissionLevel, kMissionScore, kMissionsComplete, kMissionSpeedLevel, kCharacter, kScoreProgressLevel,
+        kScoreProgress, kLastFacebookDay, kNumberOfRuns, kUpgradeLevel("DoubleJump"), kUpgradeLevel("Invincibility"),
+        kUpgradeLevel("Magnet"), kUpgradeLevel("Zuzezazidov"), kHuntWeeksComplete,
+        kOwnedItems, kDailyWord, kTrolley, kOutfit, kMissionsOutstanding, kMissionGroup(0), kMissionGroup(1),
+        kMissionGroup(2), kActiveHunt,
+        kBossUnlocked, kDailyRewardCollected, kDailyWordLastComplete, kFacebookLoggedIn, kBossTutorial,
+        kTutorialComplete, kTokenTutorial, kLoggedFacebookConnect, kFacebookRewardReceived,
+        kDailyWordExpiry, kDailyWordLastCompleteTime, kFirstPlayedDate};
     // clang-format on
-    return prefs;
 }
 
 std::vector<int> ParseOwnedItems(std::string_view text)
@@ -75,7 +68,7 @@ std::vector<int> ParseOwnedItems(std::string_view text)
 
 // Flags that only ever turn true, such as the sign-in gift's: a true one survives whichever save the player keeps, so
 // that the account is not given the gift again.
-constexpr std::string_view kOneWayFlags[] = {"Facebook.RewardReceived"};
+constexpr Setting<bool> kOneWayFlags[] = {keys::kFacebookRewardReceived};
 
 bool IsFlagSet(const CloudDocument& document, std::string_view key)
 {
@@ -183,10 +176,10 @@ void User::OnLoadedNewLocalDataStructureVersion(int previousVersion)
 {
     if (previousVersion >= LocalDataStructureVersion())
         return;
-    DeleteKey("CachedGenericConfiguration");
+    Delete(keys::kCachedGenericConfiguration);
     if (previousVersion <= 3) {
-        if (HasKey("FacebookLoggedIn"))
-            SetSetting("Facebook.RewardReceived", true);
+        if (Has(keys::kFacebookLoggedIn))
+            Set(keys::kFacebookRewardReceived, true);
         Log::Info("[User] Previous account version was <=3 so forcing all settings to the cloud.");
     }
     ForceSettingCloud(CloudPrefList());
@@ -194,9 +187,9 @@ void User::OnLoadedNewLocalDataStructureVersion(int previousVersion)
 
 void User::OnLoadedFreshInstall()
 {
-    for (const std::string_view key : {"Boost_BoostStart", "Boost_BoostScore"}) {
-        if (int count = 0; !GetSetting(key, count))
-            SetSettingCloud(key, kStartingBoosts);
+    for (const Setting<int>& boosts : {keys::kBoostStarts, keys::kScoreBoosts}) {
+        if (!Find(boosts))
+            Set(boosts, kStartingBoosts);
     }
 }
 
@@ -251,14 +244,15 @@ std::string User::CloudValueProblem(std::string_view key, const SettingValue& va
 
 void User::KeepOneWayFlags(const CloudDocument& dropped, CloudDocument& kept, bool keptIsLocal)
 {
-    for (const std::string_view key : kOneWayFlags) {
+    for (const Setting<bool>& flag : kOneWayFlags) {
+        const std::string_view key = flag.m_Key;
         if (!IsFlagSet(dropped, key) || IsFlagSet(kept, key))
             continue;
         Log(Format("{0} stays set from the save that was not kept.", key));
         // A kept device save is uploaded next, so the profile writes the flag into it; a kept cloud save is adopted
         // as it stands, so the flag goes into its content.
         if (keptIsLocal)
-            SetSettingCloud(key, true);
+            Set(flag, true);
         else if (kept.Content)
             (*kept.Content)[std::string(key)] = true;
     }
@@ -266,7 +260,7 @@ void User::KeepOneWayFlags(const CloudDocument& dropped, CloudDocument& kept, bo
 
 void User::LogMetricCloudDataUsed()
 {
-    if (IncrementSetting("Cloud.LoggedUsage") == 1)
+    if (Increment(keys::kCloudLoggedUsage) == 1)
         MetricsManager::LogEventWithParameters("CloudData unique device");
 }
 
@@ -333,7 +327,7 @@ void User::BeginSwitchFacebookAccount(Ref<FacebookLoginManager> lFacebookLoginMg
 std::vector<int>& User::GetPurchases()
 {
     if (!m_PurchaseList)
-        m_PurchaseList = ParseOwnedItems(GetString(kOwnedItemsKey));
+        m_PurchaseList = ParseOwnedItems(Get(keys::kOwnedItems));
     return *m_PurchaseList;
 }
 
@@ -356,7 +350,7 @@ bool User::Purchase(int id)
     std::vector<int>& owned = GetPurchases();
     owned.push_back(id);
     const Json items = Json::Array(Json::Elements(owned.begin(), owned.end()));
-    SetSettingCloud(kOwnedItemsKey, Json::Object({{"Items", items}}).Dump());
+    Set(keys::kOwnedItems, Json::Object({{"Items", items}}).Dump());
     return false;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "profile/settings/SettingKeys.h"
 #include "profile/settings/UserBase.h"
 
 namespace grumm {
 
 // The game's profile, through which every subsystem keeps its settings. It is created before the other managers.
-//     User::Instance()->SetSettingCloud("BestScore", score);
+//     User::Instance()->Set(keys::kBestScore, score);
 class FacebookLoginManager;
 class SwitchFacebookAccountOperation;
 
@@ -16,7 +17,7 @@ public:
     static Ref<User> Instance() { return static_cast<User*>(UserBase::Instance().Get()); }
     ~User() override;
 
-    int BestScore() const { return GetInt("BestScore"); }
+    int BestScore() const { return Get(keys::kBestScore); }
 
     // Not during a run, unless it is paused, nor while the synchronising screen works.
     bool IsSavingEnabled() const override;

@@ -3,6 +3,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Prefs.h"
 #include "profile/accounts/StandInSocialNetwork.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/screens/Message.h"
@@ -39,17 +40,17 @@ void LocalGameService::Authenticate(Callback<bool> onResult)
 
 std::string LocalGameService::UserName() const
 {
-    return Prefs::GetString(StandInSocialNetwork::kAccountKey, "miner");
+    return Prefs::Get(keys::kStandInAccount);
 }
 
 void LocalGameService::Load()
 {
     if (std::exchange(m_IsLoaded, true))
         return;
-    ForEachLine(Prefs::GetString(kAchievementsKey), [this](const std::string& id, double percent) {
+    ForEachLine(Prefs::Get(keys::kGameServiceAchievements), [this](const std::string& id, double percent) {
         m_Achievements.push_back({id, percent});
     });
-    ForEachLine(Prefs::GetString(kScoresKey),
+    ForEachLine(Prefs::Get(keys::kGameServiceScores),
                 [this](const std::string& id, double score) { m_BestScores[id] = int64_t(score); });
 }
 
@@ -61,8 +62,8 @@ void LocalGameService::Keep() const
     std::string scores;
     for (const auto& [id, score] : m_BestScores)
         scores += Format("{0} {1}\n", id, score);
-    Prefs::SetString(kAchievementsKey, achievements);
-    Prefs::SetString(kScoresKey, scores);
+    Prefs::Set(keys::kGameServiceAchievements, achievements);
+    Prefs::Set(keys::kGameServiceScores, scores);
     Prefs::Save();
 }
 

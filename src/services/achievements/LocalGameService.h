@@ -27,8 +27,6 @@ public:
 
     static constexpr std::string_view kPlayerId = "local-player";
     // The device store's keys of what it was told: lines of id and value.
-    static constexpr std::string_view kAchievementsKey = "GameServiceAchievements";
-    static constexpr std::string_view kScoresKey = "GameServiceScores";
 
 private:
     static std::string TitleOf(const std::string& id);

@@ -1,6 +1,7 @@
 #include "services/achievements/QWAchievementManager.h"
 
 #include "debugconsole/Starwick.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/achievements/LocalGameService.h"
 
@@ -76,7 +77,7 @@ void QWAchievementManager::OnSignInResult(bool success)
 {
     m_LoggingIn = false;
     m_Loggedin = success;
-    User::Instance()->SetSetting(kWantsSignInKey, success);
+    User::Instance()->Set(keys::kWantsGameService, success);
     if (success)
         m_Service->LoadAchievements({this, &QWAchievementManager::OnAchievementsLoaded});
     std::exchange(m_Callback, {})(success);
@@ -93,7 +94,7 @@ void QWAchievementManager::SignOut()
 {
     m_Service->SignOut();
     m_Loggedin = m_LoggingIn = false;
-    User::Instance()->SetSetting(kWantsSignInKey, false);
+    User::Instance()->Set(keys::kWantsGameService, false);
 }
 
 void QWAchievementManager::CompleteChallenge(std::string_view name)
@@ -110,9 +111,9 @@ void QWAchievementManager::CompleteChallenge(std::string_view name, int current)
         Report(*achievement, 100 / float(achievement->m_Count) * float(current) / float(achievement->m_CountScale));
 }
 
-void QWAchievementManager::CompleteChallengeTriple(std::string_view counterKey, std::string_view nameFormat)
+void QWAchievementManager::CompleteChallengeTriple(const Setting<int>& counter, std::string_view nameFormat)
 {
-    CompleteChallengeTriple(User::Instance()->IncrementSettingCloud(counterKey), nameFormat);
+    CompleteChallengeTriple(User::Instance()->Increment(counter), nameFormat);
 }
 
 void QWAchievementManager::CompleteChallengeTriple(int current, std::string_view nameFormat)

@@ -2,6 +2,7 @@
 
 #include "TessNet/wire/GrummRumble2/LeaderboardOverride.h"
 #include "base/SingletonComponent.h"
+#include "engine/device/Setting.h"
 #include "services/achievements/IGameService.h"
 
 namespace grumm {
@@ -35,7 +36,6 @@ public:
     using LeaderboardType = TessNetClient::GrummRumble2::LeaderboardOverride::LeaderboardType;
 
     // The setting that says whether the player wants to be signed in. It follows each result, and each sign-out.
-    static constexpr std::string_view kWantsSignInKey = "GameCenter";
 
     // In place of the local stand-in.
     void SetService(std::unique_ptr<IGameService> service) { m_Service = std::move(service); }
@@ -52,7 +52,7 @@ public:
     void CompleteChallenge(std::string_view name);
     void CompleteChallenge(std::string_view name, int current);
     // Report to three ranks, whose names have 1, 2 and 3 for the format's "{0}". The first adds one to its counter.
-    void CompleteChallengeTriple(std::string_view counterKey, std::string_view nameFormat);
+    void CompleteChallengeTriple(const Setting<int>& counter, std::string_view nameFormat);
     void CompleteChallengeTriple(int current, std::string_view nameFormat);
     void UpdateLeaderboard(std::string_view name, int64_t score);
 

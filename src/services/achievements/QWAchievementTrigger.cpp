@@ -1,6 +1,7 @@
 #include "services/achievements/QWAchievementTrigger.h"
 
 #include "engine/physics/Collider.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/achievements/QWAchievementManager.h"
 
 namespace grumm {
@@ -17,7 +18,8 @@ void QWAchievementTrigger::OnTriggerEnter(const Ref<Collider>&)
     if (m_Setting.empty())
         QWAchievementManager::Instance()->CompleteChallenge(m_ChallengeString);
     else
-        QWAchievementManager::Instance()->CompleteChallengeTriple(m_Setting, m_ChallengeString);
+        QWAchievementManager::Instance()->CompleteChallengeTriple(keys::kAchievementProgress.ByKey(m_Setting),
+                                                                  m_ChallengeString);
 }
 
 }  // namespace grumm

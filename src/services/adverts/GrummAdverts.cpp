@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "game/GameController.h"
 #include "presentation/music/MusicBehaviour.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/adverts/QWMediationProvider.h"
 #include "services/adverts/TessNetAdManager.h"
@@ -17,9 +18,6 @@
 namespace grumm {
 
 namespace {
-
-constexpr std::string_view kDailyVideoCounter = "DailyVideoCounter";
-constexpr std::string_view kLastVideoDay = "LastVideoDay";
 
 int TierOf(PerformanceLevel level)
 {
@@ -194,16 +192,16 @@ int GrummAdverts::GetVideosViewedToday() const
 {
     User& user = *User::Instance();
     const int today = DateTime::Now().DayOfYear();
-    if (user.GetInt(kLastVideoDay, -1) != today) {
-        user.SetSetting(kDailyVideoCounter, int32_t{0});
-        user.SetSetting(kLastVideoDay, int32_t{today});
+    if (user.Get(keys::kLastVideoDay) != today) {
+        user.Set(keys::kDailyVideoCounter, int32_t{0});
+        user.Set(keys::kLastVideoDay, int32_t{today});
     }
-    return user.GetInt(kDailyVideoCounter);
+    return user.Get(keys::kDailyVideoCounter);
 }
 
 void GrummAdverts::CountDailyVideoView() const
 {
-    User::Instance()->IncrementSetting(kDailyVideoCounter);
+    User::Instance()->Increment(keys::kDailyVideoCounter);
 }
 
 void GrummAdverts::DebugLog(std::string_view text)

@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/net/WebRequest.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/adverts/QWMediationProvider.h"
 
@@ -46,11 +47,6 @@ int TodayOfYear()
 User& Settings()
 {
     return *User::Instance();
-}
-
-std::string KeyOf(std::string_view prefix, std::string_view sectorName)
-{
-    return std::string(prefix) + std::string(sectorName);
 }
 
 // Without trimming, as the lists are written; an empty text is one empty piece.
@@ -141,7 +137,7 @@ void TessNetAdManager::GetOrLoadPriorityList()
         return;
     }
     auto request = std::make_shared<GetAdPriority>(_GetPlatformCode());
-    request->DataVersion = Settings().GetInt(LOCAL_VERSION, -1);
+    request->DataVersion = Settings().Get(keys::kAdvertPrioritiesVersion);
     DebugLog(Format("Request lists client data version as: {0}", request->DataVersion));
     const int requested = request->DataVersion;
     request->tessnetRequestCompleteCallback = [self = Ref(this), requested](TessNetRequest& answered) {
@@ -184,7 +180,7 @@ std::string TessNetAdManager::ShippedPriorityList()
 void TessNetAdManager::_LoadCachedPriorityList()
 {
     DebugLog("Loading local cached priority list.");
-    std::string text = Settings().GetString(LOCAL_CACHE_KEY);
+    std::string text = Settings().Get(keys::kAdvertPriorities);
     if (text.empty())
         text = ShippedPriorityList();
     if (text.empty()) {
@@ -220,9 +216,9 @@ void TessNetAdManager::_HandlePrioritySetting(const AdPriorityResponse* reply, b
     }
     DebugLog("Processing priority settings.");
     if (overwriteCache)
-        Settings().SetSetting(LOCAL_CACHE_KEY, reply->Serialise());
+        Settings().Set(keys::kAdvertPriorities, reply->Serialise());
     if (reply->DataVersion >= 0)
-        Settings().SetSetting(LOCAL_VERSION, int32_t{reply->DataVersion});
+        Settings().Set(keys::kAdvertPrioritiesVersion, int32_t{reply->DataVersion});
 
     const std::vector<std::string> flags = Split(reply->AdFlags, ",");
     if (OnProcessServerFlags->HasHandlers())
@@ -384,7 +380,7 @@ void TessNetAdManager::_ResetTimeBasedData()
 {
     User& settings = Settings();
     const int today = TodayOfYear();
-    if (settings.HasKey(LAST_INIT_DAY_KEY) && settings.GetInt(LAST_INIT_DAY_KEY) != today) {
+    if (settings.Has(keys::kAdvertsLastInit) && settings.Get(keys::kAdvertsLastInit) != today) {
         if (!m_Sectors) {
             Log::Error("ResetTimeBasedData: Did not expect sectors to be null");
         } else {
@@ -394,14 +390,14 @@ void TessNetAdManager::_ResetTimeBasedData()
                     continue;
                 }
                 Log::Info("Clearing impression and cooldown data for sector: " + sector->sectorName());
-                settings.SetSetting(KeyOf(IMPRESSION_COUNT_PREFIX, sector->sectorName()), int32_t{0});
-                settings.SetSetting(KeyOf(COOL_DOWN_PREFIX, sector->sectorName()), int64_t{0});
+                settings.Set(keys::kAdvertImpressions(sector->sectorName()), 0);
+                settings.Set(keys::kAdvertCooldown(sector->sectorName()), int64_t{0});
             }
         }
     }
-    settings.SetSetting(LAST_INIT_DAY_KEY, int32_t{today});
-    if (!settings.HasKey(FIRST_BOOT_TICK_KEY))
-        settings.SetSetting(FIRST_BOOT_TICK_KEY, NowTicks());
+    settings.Set(keys::kAdvertsLastInit, int32_t{today});
+    if (!settings.Has(keys::kAdvertsFirstInit))
+        settings.Set(keys::kAdvertsFirstInit, NowTicks());
 }
 
 const QWAdSector* TessNetAdManager::FindSector(std::string_view sectorName) const
@@ -417,17 +413,16 @@ bool TessNetAdManager::IsCooldownActive(const QWAdSector& sector) const
     const auto& meta = sector.metaData();
     if (!meta || meta->impressionsCooldown <= 0)
         return false;
-    const std::string key = KeyOf(COOL_DOWN_PREFIX, sector.sectorName());
-    int64_t stamp = 0;
+    std::optional<int64_t> stamp;
     try {
-        if (!Settings().GetSetting(key, stamp))
+        if (stamp = Settings().Find(keys::kAdvertCooldown(sector.sectorName())); !stamp)
             return false;
     } catch (const std::invalid_argument& fault) {
         Log::Error(Format("IsCooldownActive Error checking sector: {0} Exception: {1} \n{2}", sector.sectorName(),
                           fault.what(), DescribeException(fault)));
         return false;
     }
-    return NowTicks() - stamp < int64_t{meta->impressionsCooldown} * TimeSpan::kTicksPerSecond;
+    return NowTicks() - *stamp < int64_t{meta->impressionsCooldown} * TimeSpan::kTicksPerSecond;
 }
 
 bool TessNetAdManager::HasReachedImpressionsCap(const QWAdSector& sector) const
@@ -435,9 +430,8 @@ bool TessNetAdManager::HasReachedImpressionsCap(const QWAdSector& sector) const
     const auto& meta = sector.metaData();
     if (!meta || meta->impressionsCap <= 0)
         return false;
-    int count = 0;
-    return Settings().GetSetting(KeyOf(IMPRESSION_COUNT_PREFIX, sector.sectorName()), count) &&
-           count >= meta->impressionsCap;
+    const std::optional<int> count = Settings().Find(keys::kAdvertImpressions(sector.sectorName()));
+    return count && *count >= meta->impressionsCap;
 }
 
 bool TessNetAdManager::IsWithinGracePeriod(const QWAdSector& sector) const
@@ -445,15 +439,15 @@ bool TessNetAdManager::IsWithinGracePeriod(const QWAdSector& sector) const
     const auto& meta = sector.metaData();
     if (!meta || meta->gracePeriod <= 0)
         return false;
-    int64_t firstBoot = 0;
-    if (!Settings().GetSetting(FIRST_BOOT_TICK_KEY, firstBoot))
+    const std::optional<int64_t> firstBoot = Settings().Find(keys::kAdvertsFirstInit);
+    if (!firstBoot)
         return false;
-    return NowTicks() - firstBoot < int64_t{meta->gracePeriod} * TimeSpan::kTicksPerHour;
+    return NowTicks() - *firstBoot < int64_t{meta->gracePeriod} * TimeSpan::kTicksPerHour;
 }
 
 void TessNetAdManager::ForceCooldownTrigger(std::string_view sectorName)
 {
-    Settings().SetSetting(KeyOf(COOL_DOWN_PREFIX, sectorName), NowTicks());
+    Settings().Set(keys::kAdvertCooldown(sectorName), NowTicks());
 }
 
 void TessNetAdManager::showAd(std::string_view sectorName, AdvertCallback callback)
@@ -476,11 +470,11 @@ void TessNetAdManager::showAd(std::string_view sectorName, AdvertCallback callba
         if (callback)
             callback(result);
         if (User::Instance())
-            Settings().SetSetting(KeyOf(COOL_DOWN_PREFIX, name), NowTicks());
+            Settings().Set(keys::kAdvertCooldown(name), NowTicks());
     };
     *m_IgnoreNextResume = true;
     OnPresentSector->Raise(*kept);
-    Settings().IncrementSetting(KeyOf(IMPRESSION_COUNT_PREFIX, kept->sectorName()));
+    Settings().Increment(keys::kAdvertImpressions(kept->sectorName()));
     kept->showAd(*s_ActiveCallback);
 }
 

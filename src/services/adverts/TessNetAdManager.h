@@ -34,12 +34,6 @@ public:
     using ProcessServerFlagsDelegate = Event<std::span<const std::string>>;
 
     static constexpr std::string_view PRECACHE_FILE = "PreCachedAdverts";  // under the build type's folder of PreCache
-    static constexpr std::string_view LOCAL_CACHE_KEY = "CachedAdvertPriorityList";
-    static constexpr std::string_view LOCAL_VERSION = "CachedAdvertPriorityListVersion";
-    static constexpr std::string_view COOL_DOWN_PREFIX = "QuillAds_Cooldown_";
-    static constexpr std::string_view IMPRESSION_COUNT_PREFIX = "QuillAds_Impressions_";
-    static constexpr std::string_view LAST_INIT_DAY_KEY = "QuillAds_LastInit";
-    static constexpr std::string_view FIRST_BOOT_TICK_KEY = "TessAds_FirstInit";
     // Ad flags that the list may carry for the crash detector; nothing reads them yet.
     static constexpr std::string_view CRASH_TEST_WHITE_LIST_TAG = "CRASH_TEST_WHITELIST";
     static constexpr std::string_view CRASH_TEST_PREFIX = "CRASH_TEST_INDEX_";

@@ -1,6 +1,7 @@
 #include "services/adverts/WebViewCrashDetector.h"
 
 #include "engine/core/Strings.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 
 namespace grumm {
@@ -11,12 +12,12 @@ void WebViewCrashDetector::OnFirstFrame()
 {
     GetObject().KeepOnLoad();
     User& settings = *User::Instance();
-    _localTriggerIndex = settings.GetInt(LOCAL_TRIGGER_INDEX_KEY, -1);
+    _localTriggerIndex = settings.Get(keys::kWebViewTriggerIndex);
     Log::Info(Format("WebViewCrashDetector: LocalTriggerIndex is {0}", _localTriggerIndex));
-    if (!settings.HasKey(CHECK_FLAG_KEY)) {
+    if (!settings.Has(keys::kWebViewCrashCheck)) {
         Log::Info(
             "WebViewCrashDetector: Check flag was never set. Must be a clean install/data clear/update from 1.02");
-    } else if (settings.GetBool(CHECK_FLAG_KEY)) {
+    } else if (settings.Get(keys::kWebViewCrashCheck)) {
         Log::Info("WebViewCrashDetector: Check flag is still set. Crash detected. Hold on to your hats! She's going "
                   "down!");
         _whitelistActive = true;
@@ -39,14 +40,14 @@ void WebViewCrashDetector::setServerTriggerIndex(int index)
     if (index == 0) {
         _serverTriggerIndex = _localTriggerIndex = 0;
         _isDisabledByServer = true;
-        User::Instance()->SetSetting(CHECK_FLAG_KEY, false);
+        User::Instance()->Set(keys::kWebViewCrashCheck, false);
         return;
     }
     _serverTriggerIndex = index;
     if (_localTriggerIndex >= index)
         return;
     _whitelistActive = false;
-    User::Instance()->SetSetting(CHECK_FLAG_KEY, false);
+    User::Instance()->Set(keys::kWebViewCrashCheck, false);
 }
 
 bool WebViewCrashDetector::isWhitelisted(std::string_view item) const
@@ -61,8 +62,8 @@ void WebViewCrashDetector::setCheckFlag()
     if (!IsCheckDue())
         return;
     _localTriggerIndex = _serverTriggerIndex;
-    User::Instance()->SetSetting(LOCAL_TRIGGER_INDEX_KEY, int32_t{_localTriggerIndex});
-    User::Instance()->SetSetting(CHECK_FLAG_KEY, true);
+    User::Instance()->Set(keys::kWebViewTriggerIndex, int32_t{_localTriggerIndex});
+    User::Instance()->Set(keys::kWebViewCrashCheck, true);
 }
 
 void WebViewCrashDetector::beginCheck()
@@ -74,7 +75,7 @@ void WebViewCrashDetector::beginCheck()
 Routine WebViewCrashDetector::EndCheck()
 {
     co_yield Wait::Seconds(CHECK_DELAY_SECONDS);
-    User::Instance()->SetSetting(CHECK_FLAG_KEY, false);
+    User::Instance()->Set(keys::kWebViewCrashCheck, false);
 }
 
 }  // namespace grumm

@@ -12,8 +12,6 @@ class WebViewCrashDetector : public SingletonComponent<WebViewCrashDetector> {
 
 public:
     static constexpr bool DEFAULT_WHITELIST_RESPONSE = true;
-    static constexpr std::string_view CHECK_FLAG_KEY = "CrashCheckActive";
-    static constexpr std::string_view LOCAL_TRIGGER_INDEX_KEY = "LocalTriggerIndex";
     static constexpr float CHECK_DELAY_SECONDS = 5;
 
     // The pieces between vertical bars, less the first, which names the flag.

@@ -2,6 +2,7 @@
 
 #include "TessNet/client/TessNetterManager.h"
 #include "TessNet/wire/StaticDataAPI/Core.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/settings/UserBase.h"
 
 namespace grumm {
@@ -47,25 +48,25 @@ std::optional<OrderedMap<std::string, std::string>> TableFor(const std::string& 
 template <class T>
 std::string TessNetStaticConfig<T>::requiredServerVersion() const
 {
-    return UserBase::Instance()->GetString(KEY_REQUIREDCLIENTVERSION, "0.0.0");
+    return UserBase::Instance()->Get(keys::kRequiredClientVersion);
 }
 
 template <class T>
 void TessNetStaticConfig<T>::SetRequiredServerVersion(const std::string& version)
 {
-    UserBase::Instance()->SetSetting(KEY_REQUIREDCLIENTVERSION, version);
+    UserBase::Instance()->Set(keys::kRequiredClientVersion, version);
 }
 
 template <class T>
 std::string TessNetStaticConfig<T>::updateUrl() const
 {
-    return UserBase::Instance()->GetString(KEY_UPDATEURL, kBuiltInUpdateUrl);
+    return UserBase::Instance()->Find(keys::kUpdateUrl).value_or(std::string(kBuiltInUpdateUrl));
 }
 
 template <class T>
 void TessNetStaticConfig<T>::SetUpdateUrl(const std::string& url)
 {
-    UserBase::Instance()->SetSetting(KEY_UPDATEURL, url);
+    UserBase::Instance()->Set(keys::kUpdateUrl, url);
 }
 
 template <class T>
@@ -95,7 +96,7 @@ void TessNetStaticConfig<T>::Store(const std::string& documentText)
 {
     if (!ParseDocument(documentText))
         return;
-    UserBase::Instance()->SetSetting(KEY_STATICCONFIGCACHE, documentText);
+    UserBase::Instance()->Set(keys::kStaticConfigCache, documentText);
     Unpack();
 }
 
@@ -103,7 +104,7 @@ template <class T>
 void TessNetStaticConfig<T>::Unpack()
 {
     p_CurrnetLang = CurrentLanguage();
-    const std::string text = UserBase::Instance()->GetString(KEY_STATICCONFIGCACHE);
+    const std::string text = UserBase::Instance()->Get(keys::kStaticConfigCache);
     if (text.empty()) {
         Log::Info("[TessNetStaticConfig] Tried to unpack cache but cannot find any cached data.");
         return;

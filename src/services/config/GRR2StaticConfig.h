@@ -9,10 +9,6 @@ namespace grumm {
 template <class T>
 class TessNetStaticConfig : public SingletonComponent<T> {
 public:
-    static constexpr std::string_view KEY_STATICCONFIGCACHE = "static_staticConfigCache";
-    static constexpr std::string_view KEY_REQUIREDCLIENTVERSION = "static_requiredClientVersion";
-    static constexpr std::string_view KEY_UPDATEURL = "static_updateUrl";
-
     // "0.0.0" until a document names one.
     std::string requiredServerVersion() const;
     void SetRequiredServerVersion(const std::string& version);

@@ -6,6 +6,7 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/Prefs.h"
 #include "kits/widgets/text/Font.h"
+#include "profile/settings/SettingKeys.h"
 
 namespace grumm {
 
@@ -169,9 +170,9 @@ std::string LocalisationManager::GetLocalisationAs2CharCode() const
 {
     if (m_ForceFallbackLanguage)
         return EnumName(m_FallbackLanguage);
-    if (!Prefs::Has(kLanguageKey))
-        Prefs::SetString(kLanguageKey, EnumName(DeviceLanguage()));
-    return Prefs::GetString(kLanguageKey);
+    if (!Prefs::Has(keys::kGameLanguage))
+        Prefs::Set(keys::kGameLanguage, EnumName(DeviceLanguage()));
+    return Prefs::Get(keys::kGameLanguage);
 }
 
 std::string LocalisationManager::GetLocalisation(TextId id) const

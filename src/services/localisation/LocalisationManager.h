@@ -55,7 +55,6 @@ class LocalisationManager : public SingletonComponent<LocalisationManager>, publ
 
 public:
     // The key of the device store that holds the language's code. A new one takes effect at the next start.
-    static constexpr std::string_view kLanguageKey = "GameLanguage";
 
     // Chooses the language and loads it, or the fallback language when it has no table.
     void Init();

@@ -4,6 +4,7 @@
 #include "engine/core/Scratch.h"
 #include "engine/gui/GuiWindow.h"
 #include "kits/widgets/core/Panel.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "ui/framework/UIBase.h"
@@ -12,16 +13,9 @@
 namespace grumm::MessageScreens {
 namespace {
 
-constexpr std::string_view kRunsKey = "NumberOfRuns";
-
-std::string LastClosedKey(std::string_view typeName)
-{
-    return Format("MM_{0}", typeName);
-}
-
 bool IsPastBlackout(const MessageTypeData& type)
 {
-    const auto lastClosed = static_cast<double>(User::Instance()->GetLong(LastClosedKey(type.typeName), 0));
+    const auto lastClosed = static_cast<double>(User::Instance()->Get(keys::kMessageLastClosed(type.typeName)));
     const auto now = static_cast<double>(DateTime::UtcNow().ToEpochMilliseconds());
     return now - lastClosed > static_cast<double>(type.displayBlackout) * 3'600'000;
 }
@@ -30,9 +24,9 @@ bool HasPlayedEnough(const MessageTypeData& type)
 {
     const User& user = *User::Instance();
     const double firstChance =
-        static_cast<double>(user.GetLong("FirstPlayedDate", 0)) + std::trunc(type.firstShownHours * 1000 * 60 * 60);
+        static_cast<double>(user.Get(keys::kFirstPlayedDate)) + std::trunc(type.firstShownHours * 1000 * 60 * 60);
     return static_cast<double>(TessNetTime::ConvertToEpoch(DateTime::Now(), true)) >= firstChance &&
-           type.firstShownRuns <= static_cast<float>(user.GetInt(kRunsKey));
+           type.firstShownRuns <= static_cast<float>(user.Get(keys::kNumberOfRuns));
 }
 
 // The name of the current screen's space, while that allows messages.
@@ -131,7 +125,7 @@ Ref<UIScreen> MessageManager::TryPrepareNextMessageScreen(std::string_view space
 void MessageManager::OnNewRunStarted()
 {
     if (m_TutorialComplete)
-        User::Instance()->IncrementSettingCloud(kRunsKey);
+        User::Instance()->Increment(keys::kNumberOfRuns);
 }
 
 MessageSpaceModel* MessageManager::FindMsgSpace(std::string_view spaceName)
@@ -214,8 +208,8 @@ void MessageManager::OnPanelDisabled(const Ref<Panel>& panel)
     const auto isClosed = [&](const MessagePtr& message) { return message->messagePanelName == panel->Name(); };
     for (const MessagePtr& message : _activeMessages) {
         if (isClosed(message))
-            User::Instance()->SetSetting(LastClosedKey(message->messageTypeName),
-                                         DateTime::UtcNow().ToEpochMilliseconds());
+            User::Instance()->Set(keys::kMessageLastClosed(message->messageTypeName),
+                                  DateTime::UtcNow().ToEpochMilliseconds());
     }
     std::erase_if(_activeMessages, isClosed);
 }

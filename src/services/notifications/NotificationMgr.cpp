@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/device/Notifier.h"
 #include "engine/device/Prefs.h"
+#include "profile/settings/SettingKeys.h"
 
 namespace grumm::QuillNotifications {
 namespace {
@@ -150,7 +151,7 @@ void NotificationMgr::ClearLocalNotifications()
 void NotificationMgr::LoadNotifications()
 {
     pendingNotifications.clear();
-    if (const auto list = Json::Parse(Prefs::GetString(kPrefsKey_Notifications)); list && list->IsArray()) {
+    if (const auto list = Json::Parse(Prefs::Get(keys::kLocalNotifications)); list && list->IsArray()) {
         for (const Json& entry : list->AsArray()) {
             if (std::optional<NotificationData> data = FromEntry(entry))
                 pendingNotifications.push_back(std::move(*data));
@@ -164,7 +165,7 @@ void NotificationMgr::SaveNotifications() const
     Json list = Json::Array();
     for (const NotificationData& pending : pendingNotifications)
         list.Append(ToEntry(pending));
-    Prefs::SetString(kPrefsKey_Notifications, list.Dump());
+    Prefs::Set(keys::kLocalNotifications, list.Dump());
     Starwick::Log(Format("[NotificationMgr] Saved {0} notifications", pendingNotifications.size()));
 }
 

@@ -12,7 +12,6 @@ class NotificationMgr : public SingletonComponent<NotificationMgr> {
     TYPE(NotificationMgr, SingletonComponent<NotificationMgr>);
 
 public:
-    static constexpr std::string_view kPrefsKey_Notifications = "com.quillwort.localnotifications.notifications";
     static constexpr const char* kChannel = "grummnotifications";
     static constexpr int kNoId = -1;
 

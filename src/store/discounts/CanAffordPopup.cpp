@@ -8,6 +8,7 @@
 #include "kits/widgets/display/Picture.h"
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
@@ -56,9 +57,9 @@ bool CanAffordPopup::CanAfford(const StoreItem& item)
 {
     const User& user = *User::Instance();
     if (const auto* coins = GetPrice<StoreItems::CoinPackage>(item))
-        return user.GetInt("Currency_Coins", 0) >= coins->Coins;
+        return user.Get(keys::kCoins) >= coins->Coins;
     if (const auto* gems = GetPrice<StoreItems::GemPackage>(item))
-        return user.GetInt("Currency_Gems", 0) >= gems->Gems;
+        return user.Get(keys::kGems) >= gems->Gems;
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "base/json/SavedRecord.h"
 #include "engine/core/Strings.h"
 #include "game/GameController.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
@@ -346,14 +347,14 @@ void DiscountManager::SavePreferences(bool force)
 {
     if (!m_PrefsData.IsDirty && !force)
         return;
-    User::Instance()->SetSetting(kPrefsKey, SaveRecord(m_PrefsData).Dump());
+    User::Instance()->Set(keys::kDiscounts, SaveRecord(m_PrefsData).Dump());
     m_PrefsData.IsDirty = false;
 }
 
 void DiscountManager::LoadPreferences()
 {
     m_PrefsData = {};
-    if (const std::string saved = User::Instance()->GetString(kPrefsKey); !saved.empty())
+    if (const std::string saved = User::Instance()->Get(keys::kDiscounts); !saved.empty())
         LoadRecord(m_PrefsData, Json::Parse(saved).value_or(Json()), {}, DamagedElements::LeaveOut);
 }
 

@@ -92,8 +92,6 @@ public:
         bool IsDirty = false;  // not saved
     };
 
-    static constexpr std::string_view kPrefsKey = "DiscountMgr.Data";
-
     // The sale of the first active promotion, in the order of activation, whose sale is a T.
     template <class T>
     std::shared_ptr<T> GetFirstActiveSale() const

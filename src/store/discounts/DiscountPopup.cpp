@@ -69,13 +69,12 @@ TimeSpan DiscountPopup::GetTimeRemaining() const
 bool DiscountPopup::ReadyToDisplayMessage()
 {
     const SalePtr sale = GetActiveSale();
-    return sale && sale->ParentPromotion &&
-           sale->ParentPromotion->Name() != User::Instance()->GetString(LastShownKey());
+    return sale && sale->ParentPromotion && sale->ParentPromotion->Name() != User::Instance()->Get(LastShownKey());
 }
 
 std::any DiscountPopup::OnTestMessage()
 {
-    User::Instance()->SetSetting(LastShownKey(), std::string());
+    User::Instance()->Set(LastShownKey(), std::string());
     return {};
 }
 
@@ -133,7 +132,7 @@ void DiscountPopup::OnTilePurchase(const StoreItemPtr&)
 void DiscountPopup::HideMenu()
 {
     if (m_SaleData && m_SaleData->Sale->ParentPromotion)
-        User::Instance()->SetSetting(LastShownKey(), m_SaleData->Sale->ParentPromotion->Name());
+        User::Instance()->Set(LastShownKey(), m_SaleData->Sale->ParentPromotion->Name());
     m_SaleData.reset();
     if (const Ref<StoreManager> store = StoreManager::Instance())
         store->ActiveStoreLocation = StoreLocation::Unknown;

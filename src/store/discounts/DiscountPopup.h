@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/settings/SettingKeys.h"
 #include "services/messages/IMessage.h"
 #include "store/discounts/DiscountManager.h"
 #include "ui/framework/UIScreen.h"
@@ -40,7 +41,7 @@ private:
     void OnFrame() override;
 
     SalePtr GetActiveSale() const;
-    std::string LastShownKey() const { return std::string(ScreenName()) + ".LastShown"; }
+    NamedSetting<std::string> LastShownKey() const { return keys::kLastShownSale(ScreenName()); }
     bool ChooseSale();
     void RefreshTimeLeft() const;
     void OnTilePurchase(const StoreItemPtr& item);

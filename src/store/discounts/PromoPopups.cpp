@@ -8,6 +8,7 @@
 #include "metagame/signin/FacebookReward.h"
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
@@ -322,9 +323,10 @@ std::pair<StoreItemPtr, StoreItemPtr> DoubleCoinsPromoPopup::Items()
 
 std::optional<TimeSpan> DoubleCoinsPromoPopup::GetTimeRemaining()
 {
-    if (!User::Instance()->HasKey(kRevealKey))
+    if (!User::Instance()->Has(keys::kDoubleCoinsReveal))
         return std::nullopt;
-    const int64_t left = User::Instance()->GetLong(kRevealKey, 0) + PromoPopup::kTicksPerHour - DateTime::Now().Ticks();
+    const int64_t left =
+        User::Instance()->Get(keys::kDoubleCoinsReveal) + PromoPopup::kTicksPerHour - DateTime::Now().Ticks();
     return TimeSpan(std::max<int64_t>(left, 0));
 }
 
@@ -348,7 +350,7 @@ bool DoubleCoinsPromoPopup::ItemsPurchased()
 
 void DoubleCoinsPromoPopup::InitialMainMenuTrigger()
 {
-    const bool show = User::Instance()->HasKey(kRevealKey) && IsTimerValid() && !ItemsPurchased();
+    const bool show = User::Instance()->Has(keys::kDoubleCoinsReveal) && IsTimerValid() && !ItemsPurchased();
     if (const Ref<MainMenuScreen> menu = MainMenuScreen::Instance())
         menu->SetDoubleCoinPromoVisible(show);
 }
@@ -363,9 +365,9 @@ bool DoubleCoinsPromoPopup::ReadyToDisplayMessage()
 {
     User& user = *User::Instance();
     const int today = DateTime::Now().DayOfYear();
-    if (user.GetInt(kLastDayKey, 0) != today) {
-        user.SetSetting(kLastDayKey, today);
-        user.DeleteKey(kRevealKey);
+    if (user.Get(keys::kDoubleCoinsLastDay) != today) {
+        user.Set(keys::kDoubleCoinsLastDay, today);
+        user.Delete(keys::kDoubleCoinsReveal);
     }
     if (!Items().first || ItemsPurchased())
         return false;
@@ -374,8 +376,8 @@ bool DoubleCoinsPromoPopup::ReadyToDisplayMessage()
 
 void DoubleCoinsPromoPopup::OnMessageManagerWillShow()
 {
-    if (Items().first && !User::Instance()->HasKey(kRevealKey))
-        User::Instance()->SetSetting(kRevealKey, DateTime::Now().Ticks());
+    if (Items().first && !User::Instance()->Has(keys::kDoubleCoinsReveal))
+        User::Instance()->Set(keys::kDoubleCoinsReveal, DateTime::Now().Ticks());
 }
 
 std::any DoubleCoinsPromoPopup::OnTestMessage()

@@ -107,9 +107,6 @@ class DoubleCoinsPromoPopup : public UISingletonScreen<DoubleCoinsPromoPopup>, p
     TYPE(DoubleCoinsPromoPopup, UISingletonScreen<DoubleCoinsPromoPopup>);
 
 public:
-    static constexpr std::string_view kRevealKey = "DoubleCoinsPromoRevealTick";
-    static constexpr std::string_view kLastDayKey = "DoubleCoinsPromoLastMenuDay";
-
     std::string_view ScreenName() const override { return "DoubleCoinsPromo"; }
     void ShowMenu() override;
     void HideMenu() override;

@@ -8,6 +8,7 @@
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/bulletins/BulletinManager.h"
 #include "services/localisation/LocalisationManager.h"
@@ -229,7 +230,7 @@ void PushSaleMgr::OnBulletin(const std::shared_ptr<PushSalesBulletin>& sale)
     if (Now() >= sale->EndTimestamp)
         return;
     activeSale = sale;
-    User::Instance()->SetSetting(kSaleKey, sale->Serialise());
+    User::Instance()->Set(keys::kPushSale, sale->Serialise());
     QueuePopup(sale);
 }
 
@@ -239,12 +240,12 @@ void PushSaleMgr::MarkAsSeen()
     if (!sale)
         return;
     lastSeenIdentifier = sale->Identifier;
-    User::Instance()->SetSetting(kLastSeenKey, lastSeenIdentifier);
+    User::Instance()->Set(keys::kPushSaleLastSeen, lastSeenIdentifier);
 }
 
 std::shared_ptr<PushSalesBulletin> PushSaleMgr::ReadSaved()
 {
-    const std::string text = User::Instance()->GetString(kSaleKey);
+    const std::string text = User::Instance()->Get(keys::kPushSale);
     const std::optional<Json> parsed = text.empty() ? std::nullopt : Json::Parse(text);
     if (!parsed || !parsed->IsObject())
         return nullptr;
@@ -260,7 +261,7 @@ std::shared_ptr<PushSalesBulletin> PushSaleMgr::ReadSaved()
 
 void PushSaleMgr::OnFirstFrame()
 {
-    lastSeenIdentifier = User::Instance()->GetString(kLastSeenKey);
+    lastSeenIdentifier = User::Instance()->Get(keys::kPushSaleLastSeen);
     const std::shared_ptr<PushSalesBulletin> saved = ReadSaved();
     if (saved && saved->Identifier != lastSeenIdentifier && Now() < saved->EndTimestamp) {
         restoredSale = saved;

@@ -76,9 +76,6 @@ class PushSaleMgr : public SingletonComponent<PushSaleMgr> {
     TYPE(PushSaleMgr, SingletonComponent<PushSaleMgr>);
 
 public:
-    static constexpr std::string_view kSaleKey = "PushSale";
-    static constexpr std::string_view kLastSeenKey = "PushSale LastSeen";
-
     // Epoch milliseconds of the corrected clock.
     static int64_t Now();
     // Whether it has an item and an old price, and every number of both lies in its range (CatalogueCheck).

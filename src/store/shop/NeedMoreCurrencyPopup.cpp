@@ -5,6 +5,7 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
 #include "kits/widgets/layout/Arranger.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/metrics/MetricsManager.h"
@@ -21,16 +22,16 @@ namespace {
 struct Currency {
     std::string_view icon;
     std::string_view textId;
-    std::string_view setting;
+    Setting<int> setting;
     ETabs tab;
     std::string_view earnTextId;
 };
 
 const Currency& CurrencyOf(ECurrencyType type)
 {
-    static constexpr Currency kCoins{"Icon_Graphic_Coin", "Coins", "Currency_Coins", ETabs::CurrencyCoins,
+    static constexpr Currency kCoins{"Icon_Graphic_Coin", "Coins", keys::kCoins, ETabs::CurrencyCoins,
                                      "Need_More_Earn_Coins"};
-    static constexpr Currency kGems{"Icon_Graphic_Gem", "Gems", "Currency_Gems", ETabs::CurrencyGems,
+    static constexpr Currency kGems{"Icon_Graphic_Gem", "Gems", keys::kGems, ETabs::CurrencyGems,
                                     "Need_More_Earn_Gems"};
     return type == ECurrencyType::Coins ? kCoins : kGems;
 }
@@ -91,7 +92,7 @@ DESCRIBE(NeedMoreCurrencyPopup)
 
 void NeedMoreCurrencyPopup::DisplayPanel(ECurrencyType type, int required, Callback<> retry)
 {
-    const int shortfall = required - User::Instance()->GetInt(CurrencyOf(type).setting);
+    const int shortfall = required - User::Instance()->Get(CurrencyOf(type).setting);
     Pack pack = BestPack(type, shortfall);
     // Coins buy gems and gems buy coins: a pack that cannot be paid either would only lead to the next offer.
     if (pack.item && !StoreManager::CanPay(*pack.item))
@@ -105,7 +106,7 @@ void NeedMoreCurrencyPopup::DisplayPanel(ECurrencyType type, int required, Callb
 void NeedMoreCurrencyPopup::DisplayOutOfReach(ECurrencyType type, int required)
 {
     _retryPurchaseCallback = nullptr;
-    Describe(type, required - User::Instance()->GetInt(CurrencyOf(type).setting));
+    Describe(type, required - User::Instance()->Get(CurrencyOf(type).setting));
     Offer(nullptr);
     ShowMenu();
 }

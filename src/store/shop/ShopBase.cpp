@@ -10,6 +10,7 @@
 #include "kits/widgets/scroll/CenterOnChild.h"
 #include "kits/widgets/scroll/ScrollCore.h"
 #include "metagame/tutorial/PurchaseTutorial.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/OrvixSDKHelper.h"
@@ -44,7 +45,7 @@ ShopBase::Items OfferedItems(std::string_view frontName, ShopBase::Tags tags)
 // The next level to buy, or else the highest that the player has.
 StoreItemPtr UpgradeToShow(const StoreFrontPtr& front, const std::string& kind)
 {
-    for (int level = User::Instance()->GetInt(Format("Upgrade_{0}", kind)) + 1; level > 0; --level) {
+    for (int level = User::Instance()->Get(keys::kUpgradeLevel(kind)) + 1; level > 0; --level) {
         if (StoreItemPtr item = StoreManager::FindItemUpgrade(front, kind, level))
             return item;
     }

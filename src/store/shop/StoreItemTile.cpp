@@ -8,6 +8,7 @@
 #include "metagame/boxes/MysteryBoxManager.h"
 #include "metagame/signin/FacebookUpsell.h"
 #include "profile/accounts/GrummFacebookMgr.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/adverts/GrummAdverts.h"
 #include "services/localisation/LocalisationManager.h"
@@ -181,7 +182,7 @@ std::string StoreItemTile::BoostSummary() const
 
 int StoreItemTile::OwnedLevel() const
 {
-    return User::Instance()->GetInt(Format("Upgrade_{0}", m_StoreItem->Name));
+    return User::Instance()->Get(keys::kUpgradeLevel(m_StoreItem->Name));
 }
 
 StoreItemPtr StoreItemTile::NextUpgrade() const

@@ -16,6 +16,7 @@
 #include "metagame/missions/MissionManager.h"
 #include "metagame/tutorial/PurchaseTutorial.h"
 #include "profile/accounts/FacebookLoginManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/framework/BackKey.h"
@@ -251,7 +252,7 @@ void HUDEndlessPage::AddToScoreMultiplier(int increase)
 
 void HUDEndlessPage::AddGems(int count)
 {
-    ShowNumber("ManagedLabel HUDDiamonds", User::Instance()->IncrementSettingCloud("Currency_Gems", count));
+    ShowNumber("ManagedLabel HUDDiamonds", User::Instance()->Increment(keys::kGems, count));
     // Showing it anew gives it its full time again.
     m_GemsAnchor->SetActive(false);
     m_GemsAnchor->SetActive(true);

@@ -23,6 +23,7 @@
 #include "metagame/signin/FacebookUpsell.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "profile/accounts/GrummFacebookMgr.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/config/GRR2StaticConfig.h"
@@ -134,7 +135,7 @@ void MainMenuScreen::ShowMenu()
     if (std::exchange(m_ShouldResetMessageTrigger, false))
         QueueVisitMessages();
     WatchGifts();
-    m_MainContent->SetActive(User::Instance()->HasKey("TutorialComplete"));
+    m_MainContent->SetActive(User::Instance()->Has(keys::kTutorialComplete));
     LetterPickupManager::Instance()->ResetPerRunValues();
 
     Super::ShowMenu();
@@ -240,8 +241,8 @@ void MainMenuScreen::NotifyOfDamagedSave()
     if (!kept)
         return;
     const Ref<User> user = User::Instance();
-    const std::string text = *kept ? Localise(LocalisationEnum::SaveDamaged_Kept, user->GetInt("Currency_Coins"),
-                                              user->GetInt("Currency_Gems"), user->BestScore())
+    const std::string text = *kept ? Localise(LocalisationEnum::SaveDamaged_Kept, user->Get(keys::kCoins),
+                                              user->Get(keys::kGems), user->BestScore())
                                    : Localise(LocalisationEnum::SaveDamaged_Lost);
     Log::Info("[MainMenu] The save was damaged: " + text);
     Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::SaveDamaged_Title), text);

@@ -1,5 +1,6 @@
 #include "kits/widgets/layout/Grid.h"
 #include "metagame/boxes/MysteryBoxManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/adverts/GrummAdverts.h"
 #include "services/config/GRR2GlobalConfig.h"
@@ -69,7 +70,7 @@ void MainMenuScreen::ShowVideoAdCallback(AdvertDisplayResult result)
 {
     if (result == AdvertDisplayResult::Complete) {
         MysteryBoxManager::Instance()->RewardDailyVideoAd();
-        const int count = User::Instance()->GetInt("LastGemVideoCount");
+        const int count = User::Instance()->Get(keys::kLastGemVideoCount);
         MetricsManager::LogEventWithParameters("DailyVideoAd", {{"Count", ToText(count)}});
     } else {
         GrummAdverts::TellOfUnpaidVideo(result);

@@ -17,6 +17,7 @@
 #include "metagame/signin/FacebookReward.h"
 #include "presentation/camera/CameraBehaviours.h"
 #include "presentation/characters/CharacterManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/framework/BackKey.h"
@@ -30,14 +31,14 @@ namespace {
 
 struct CurrencyLabel {
     std::string_view path;
-    std::string_view setting;
+    Setting<int> setting;
 };
 
 constexpr CurrencyLabel kCurrencyLabels[] = {
-    {"{0}/Coins/Label Coins", "Currency_Coins"},
-    {"{0}/Gems/Label Gems", "Currency_Gems"},
-    {"{0}/Boosts/Label Boosts", "Boost_BoostStart"},
-    {"{0}/Boards/Label Boards", "Boost_Skateboard"},
+    {"{0}/Coins/Label Coins", keys::kCoins},
+    {"{0}/Gems/Label Gems", keys::kGems},
+    {"{0}/Boosts/Label Boosts", keys::kBoostStarts},
+    {"{0}/Boards/Label Boards", keys::kSkateboards},
 };
 
 constexpr int kPreparedFontSizes[] = {65, 45};
@@ -173,24 +174,24 @@ void UI::RefreshCurrency(std::string_view lPanelName, std::string_view lPath) co
     }
 }
 
-void UI::RefreshCurrencyValue(const Transform& root, std::string_view lPath, std::string_view lValueName)
+void UI::RefreshCurrencyValue(const Transform& root, std::string_view lPath, const Setting<int>& lValueName)
 {
     const Ref<Transform> found = root.Find(lPath);
     if (const Ref<Label> label = found ? found->GetComponent<Label>() : nullptr)
         label->SetText(CurrencyValue(lValueName));
 }
 
-std::string UI::CurrencyValue(std::string_view lValueName)
+std::string UI::CurrencyValue(const Setting<int>& lValueName)
 {
-    return LocaliseNumber(User::Instance()->GetInt(lValueName));
+    return LocaliseNumber(User::Instance()->Get(lValueName));
 }
 
 void UI::UpdateCurrencyUI(const Ref<Label>& lGemLabel, const Ref<Label>& lCoinLabel)
 {
     if (lGemLabel)
-        lGemLabel->SetText(CurrencyValue("Currency_Gems"));
+        lGemLabel->SetText(CurrencyValue(keys::kGems));
     if (lCoinLabel)
-        lCoinLabel->SetText(CurrencyValue("Currency_Coins"));
+        lCoinLabel->SetText(CurrencyValue(keys::kCoins));
 }
 
 void UI::DisplayWaitPanelWithCancelButton(bool lShow)

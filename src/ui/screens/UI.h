@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/device/Setting.h"
 #include "ui/framework/UIBase.h"
 
 namespace grumm {
@@ -72,8 +73,8 @@ public:
 
     // Currencies. `lPath` leads from the panel to a bar with "Coins/Label Coins" and its kin.
     void RefreshCurrency(std::string_view lPanelName, std::string_view lPath) const;
-    static void RefreshCurrencyValue(const Transform& root, std::string_view lPath, std::string_view lValueName);
-    static std::string CurrencyValue(std::string_view lValueName);
+    static void RefreshCurrencyValue(const Transform& root, std::string_view lPath, const Setting<int>& lValueName);
+    static std::string CurrencyValue(const Setting<int>& lValueName);
     static void UpdateCurrencyUI(const Ref<Label>& lGemLabel, const Ref<Label>& lCoinLabel);
 
     // The back key is off while the wait panel shows. Whoever showed it hides it, also after a cancel.

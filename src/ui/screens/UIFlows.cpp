@@ -18,6 +18,7 @@
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "presentation/music/AudioController.h"
 #include "presentation/music/MusicBehaviour.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/messages/MessageManager.h"
@@ -79,10 +80,10 @@ void StackMysteryBoxes()
 
 void UI::AchievmentInit()
 {
-    constexpr std::string_view key = QWAchievementManager::kWantsSignInKey;
-    const bool wantsSignIn = User::Instance()->GetBool(key, DeviceInfo::Current().apiLevel >= kApiLevelOfSignIn);
+    const bool wantsSignIn =
+        User::Instance()->Find(keys::kWantsGameService).value_or(DeviceInfo::Current().apiLevel >= kApiLevelOfSignIn);
     if (wantsSignIn && !QWAchievementManager::Instance()->SignIn())
-        User::Instance()->SetSetting(key, false);
+        User::Instance()->Set(keys::kWantsGameService, false);
 }
 
 void UI::ReturnToFrontend()
@@ -139,8 +140,8 @@ void UI::ResetValues()
 
 void UI::UpdateValues()
 {
-    m_BoostStarts = User::Instance()->GetInt("Boost_BoostStart");
-    m_BoostsScore = User::Instance()->GetInt("Boost_BoostScore");
+    m_BoostStarts = User::Instance()->Get(keys::kBoostStarts);
+    m_BoostsScore = User::Instance()->Get(keys::kScoreBoosts);
 }
 
 void UI::Pause()

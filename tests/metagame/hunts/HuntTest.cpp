@@ -6,6 +6,7 @@
 #include "metagame/hunts/HuntPages.h"
 #include "metagame/hunts/HuntWeekTile.h"
 #include "metagame/hunts/WeeklyHuntMgr.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/notifications/GrummNotificationMgr.h"
 #include "support/GameTest.h"
@@ -185,13 +186,13 @@ TEST_F(WeeklyHunt, AWonWeekIsPaidOnceAndSaved)
     const int coins = Profile().GetInt("Currency_Coins");
     Collect(Current());
     EXPECT_EQ(Profile().GetInt("Currency_Coins"), coins + 250);
-    EXPECT_EQ(Profile().GetInt(WeeklyHuntMgr::kWeeksCompleteEverKey), 1);
+    EXPECT_EQ(Profile().Get(keys::kHuntWeeksComplete), 1);
     EXPECT_TRUE(Current().RewardCollected());
     EXPECT_FALSE(HuntEndFlowPage::Instance()->NeedToShow());
-    EXPECT_THAT(Profile().GetString(WeeklyHuntMgr::kActiveHuntKey), testing::HasSubstr(R"("RewardCollected":true)"));
+    EXPECT_THAT(Profile().Get(keys::kActiveHunt), testing::HasSubstr(R"("RewardCollected":true)"));
 
     Hunts().DebugClearActiveHunt();
-    Profile().SetSettingCloud(WeeklyHuntMgr::kActiveHuntKey, std::string());
+    Profile().Set(keys::kActiveHunt, std::string());
     Hunts().LoadServerHuntData();
     EXPECT_EQ(Current().Progress(), 0);
 }

@@ -4,6 +4,7 @@
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
 #include "metagame/signin/FacebookReward.h"
 #include "metagame/signin/FacebookUpsell.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "store/StoreManager.h"
 #include "support/GameTest.h"
@@ -101,7 +102,7 @@ TEST_F(SignIn, TheUpsellListsTheGiftAndEmptiesWhenHidden)
 TEST_F(SignIn, AnInvitationPromisesNoGiftToWhoeverHasClaimedIt)
 {
     Configure(R"([{"rewardType": "kRewardCoins", "quantity": 2500}])");
-    Profile().SetSettingCloud(FacebookReward::kReceivedKey, true);
+    Profile().Set(keys::kFacebookRewardReceived, true);
     const auto title = [](std::string_view panel) {
         return UIScreen::GetPanel(panel)
             ->GetTransform()
@@ -124,7 +125,7 @@ TEST_F(SignIn, AnInvitationPromisesNoGiftToWhoeverHasClaimedIt)
         upsell->HideMenu();
         RunFrames(1);
     }
-    Profile().SetSettingCloud(FacebookReward::kReceivedKey, false);
+    Profile().Set(keys::kFacebookRewardReceived, false);
     FacebookUpsellPopup::Instance()->ShowMenu();
     RunFrames(2);
     EXPECT_EQ(title("FacebookUpsellPopup"), "Sign in for free gifts!");

@@ -1,6 +1,7 @@
 #include "metagame/tutorial/PurchaseTutorial.h"
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/core/Panel.h"
+#include "profile/settings/SettingKeys.h"
 #include "support/GameTest.h"
 #include "ui/framework/UIBase.h"
 
@@ -54,12 +55,12 @@ TEST_F(PurchaseTutorials, WithoutToursNothingHappensAndTheFixedAnswersHold)
 
 TEST_F(PurchaseTutorials, AQuitDuringAStepStartsTheNextTourAtItsFirstStep)
 {
-    Profile().SetSetting(PurchaseTutorial::kStepKey, 2);
-    Profile().SetSetting(PurchaseTutorial::kTutorialKey, 1);
+    Profile().Set(keys::kPurchaseTutorialStep, 2);
+    Profile().Set(keys::kPurchaseTutorial, 1);
     Boot();
     EXPECT_EQ(Tour().CurrentTutorial(), 2);
     EXPECT_EQ(Tour().CurrentStep(), 0);
-    EXPECT_EQ(Profile().GetInt(PurchaseTutorial::kStepKey), 0);
+    EXPECT_EQ(Profile().Get(keys::kPurchaseTutorialStep), 0);
 }
 
 TEST_F(PurchaseTutorials, AStepLiftsACopyOfItsWidgetAndItsButtonEndsTheStepBeforeItsOwnActions)
@@ -94,7 +95,7 @@ TEST_F(PurchaseTutorials, AStepLiftsACopyOfItsWidgetAndItsButtonEndsTheStepBefor
     Tour().NextStep();
     RunFrames(1);
     EXPECT_EQ(Tour().CurrentTutorial(), 1);
-    EXPECT_EQ(Profile().GetInt(PurchaseTutorial::kTutorialKey), 1);
+    EXPECT_EQ(Profile().Get(keys::kPurchaseTutorial), 1);
     EXPECT_FALSE(Tour().BlackoutOverlay()->IsActiveSelf());
     EXPECT_FALSE(Tour().GetObject().IsActiveSelf()) << "with no tour left it goes";
 }

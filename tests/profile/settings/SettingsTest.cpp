@@ -99,7 +99,7 @@ TEST_F(Settings, ValidationReportsWritesThatDoNotFit)
     user->SetSetting("Coins", 2);
     user->SetSettingCloud("Coins", int64_t{3});
     user->SetSettingCloud("Gems", 4);
-    user->AddCloudKeyValidation({"Coins"});
+    user->AddCloudKeyValidation({"Coins", CloudPref::DataType::Int32});
     user->DeleteKey("Coins");
     ExpectErrors({"non-cloud function for cloud key: Coins", "Expected Type: Int32 Found type: Int64",
                   "cloud function for non-cloud key: Gems", "duplicate key:Coins", "not implemented"});

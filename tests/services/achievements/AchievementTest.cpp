@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "kits/widgets/display/Label.h"
 #include "profile/accounts/StandInSocialNetwork.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/achievements/LocalGameService.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/achievements/QWAchievementTrigger.h"
@@ -172,7 +173,7 @@ TEST_F(Achievements, TheStandInRemembersOverARestartUnderTheAccountsName)
         service.ReportProgress("grumm-is-back-3", 4, {});
         service.ReportProgress("grumm-is-back-2", 20.5, {});
     }
-    Prefs::SetString(StandInSocialNetwork::kAccountKey, "pip");
+    Prefs::Set(keys::kStandInAccount, "pip");
     SignedIn later;
     later.Authenticate({});
     const std::string board = shown(later, &IGameService::ShowLeaderboards);

@@ -1,4 +1,5 @@
 #include "engine/device/Prefs.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/config/RewardTables.h"
 #include "services/localisation/LocalisationManager.h"
 #include "support/WorldTest.h"
@@ -34,7 +35,7 @@ TEST_F(Localisation, ALanguageWithoutATableReadsEnglishButKeepsItsScale)
 {
     for (const char* code : {"th", "../no such", ""}) {
         Restart();
-        Prefs::SetString(LocalisationManager::kLanguageKey, code);
+        Prefs::Set(keys::kGameLanguage, code);
         const auto manager = Init("{m_FontScaleOverrides: [{m_Language: th, m_FontScale: 0.5}]}");
         EXPECT_EQ(manager->CurrentLanguage(), "en");
         EXPECT_EQ(manager->GetScaledFontSize(25), code == std::string("th") ? 12 : 25);
@@ -44,7 +45,7 @@ TEST_F(Localisation, ALanguageWithoutATableReadsEnglishButKeepsItsScale)
 TEST_F(Localisation, LooksTextsUpInOneTableOnly)
 {
     AddDocument("fr", R"({Coin: Sou, Coins: Sous, Day_X: "Jour {0}", Count: 12})");
-    Prefs::SetString(LocalisationManager::kLanguageKey, "fr");
+    Prefs::Set(keys::kGameLanguage, "fr");
     EXPECT_EQ(Localise("Coin"), "MISSING TEXT - Coin");
     const auto manager = Init();
     EXPECT_EQ(Localise(LocalisationEnum::Day_X, 3), "Jour 3");
@@ -81,7 +82,7 @@ TEST_F(Localisation, EveryLanguageNamesEveryKindOfSignInReward)
             continue;
         ++languages;
         Restart();
-        Prefs::SetString(LocalisationManager::kLanguageKey, code);
+        Prefs::Set(keys::kGameLanguage, code);
         const auto manager = Init();
         ASSERT_EQ(manager->CurrentLanguage(), code);
         for (const ERewardType type : EnumValues<ERewardType>()) {

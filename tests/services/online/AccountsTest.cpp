@@ -7,6 +7,7 @@
 #include "profile/accounts/FacebookLoginManager.h"
 #include "profile/accounts/GrummFacebookMgr.h"
 #include "profile/accounts/ISocialNetwork.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/metrics/AnalyticsSink.h"
 #include "services/online/OnlineTest.h"
@@ -243,18 +244,18 @@ TEST_F(Offline, TheRatingIsAskedForOnEverySixthVisitUntilAnswered)
     const std::vector<Case> cases{
         {0, false, 5, 0, 5}, {0, false, 6, 1, 0}, {-3, false, 6, 1, 0}, {5, false, 1, 1, 0}, {5, true, 7, 0, 5}};
     for (const Case& each : cases) {
-        Prefs::SetInt(RateThisApp::APP_RUN_COUNT, each.stored);
-        Prefs::SetInt(RateThisApp::HAS_RATED_APP, each.rated ? 1 : 0);
+        Prefs::Set(keys::kAppRunCount, each.stored);
+        Prefs::Set(keys::kHasRatedApp, each.rated ? 1 : 0);
         int prompts = 0;
         for (int visit = 0; visit < each.visits; ++visit)
             RateThisApp::OpenOrResume([&] { ++prompts; });
         EXPECT_EQ(prompts, each.prompts) << each.stored << " after " << each.visits;
-        EXPECT_EQ(Prefs::GetInt(RateThisApp::APP_RUN_COUNT), each.count) << each.stored << " after " << each.visits;
+        EXPECT_EQ(Prefs::Get(keys::kAppRunCount), each.count) << each.stored << " after " << each.visits;
     }
-    Prefs::Delete(RateThisApp::APP_RUN_COUNT);
-    Prefs::SetInt(RateThisApp::HAS_RATED_APP, 0);
+    Prefs::Delete(keys::kAppRunCount);
+    Prefs::Set(keys::kHasRatedApp, 0);
     RateThisApp::OpenOrResume({});
-    EXPECT_EQ(Prefs::GetInt(RateThisApp::APP_RUN_COUNT), 1);
+    EXPECT_EQ(Prefs::Get(keys::kAppRunCount), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/device/Notifier.h"
 #include "engine/device/Plugins.h"
 #include "engine/device/Prefs.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/notifications/ADM.h"
 #include "services/notifications/GrummNotificationMgr.h"
 #include "services/online/OnlineTest.h"
@@ -111,7 +112,7 @@ TEST_F(Notifications, ThePlanOfADayIsPinnedByTheHourOfLeaving)
 std::vector<std::pair<int, int>> SavedRecords()
 {
     std::vector<std::pair<int, int>> records;
-    const Json list = Json::Parse(Prefs::GetString(GrummNotificationMgr::kPrefsKey_Notifications)).value_or(Json());
+    const Json list = Json::Parse(Prefs::Get(keys::kLocalNotifications)).value_or(Json());
     for (const Json& entry : list.AsArray()) {
         const Json record = Json::Parse(entry.AsString()).value_or(Json());
         records.emplace_back(int(record["id"].AsInteger()), int(record["minutes"].AsInteger()));

@@ -1,3 +1,4 @@
+#include "profile/settings/SettingKeys.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "store/StoreManager.h"
 #include "store/discounts/DiscountManager.h"
@@ -133,8 +134,7 @@ TEST_F(Discounts, APromotionLowersItsPricesForItsWindowOnly)
     EXPECT_FALSE(Hidden(kStarterSale));
     EXPECT_TRUE(Manager().GetFirstActiveSale<ItemSale>());
     EXPECT_FALSE(Manager().GetFirstActiveSale<ReviveSale>());
-    EXPECT_EQ(Profile().GetString(DiscountManager::kPrefsKey),
-              R"({"SelectedABTests":[{"PromotionName":"Spring","TestIndex":0}]})");
+    EXPECT_EQ(Profile().Get(keys::kDiscounts), R"({"SelectedABTests":[{"PromotionName":"Spring","TestIndex":0}]})");
 
     Pass(2);
     EXPECT_TRUE(Manager().ActivePromotions().empty());

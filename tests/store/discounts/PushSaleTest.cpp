@@ -6,6 +6,7 @@
 #include "ui/framework/UIBase.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/Message.h"
+#include "profile/settings/SettingKeys.h"
 
 namespace grumm {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(PushSales, ASaleIsAdoptedOnceShownAndSurvivesARestartUntilDismissedThenOr
     EXPECT_THAT(RestartAndClose(), testing::Contains("FlashSale"))
         << "a saved, unseen sale is queued again after a restart";
     EXPECT_FALSE(PushSaleMgr::Instance()->ActiveSale()) << "a restored sale is not adopted";
-    EXPECT_EQ(Profile().GetString(PushSaleMgr::kLastSeenKey), "flash") << "but dismissing it records it seen";
+    EXPECT_EQ(Profile().Get(keys::kPushSaleLastSeen), "flash") << "but dismissing it records it seen";
     EXPECT_THAT(RestartAndClose(), testing::Not(testing::Contains("FlashSale"))) << "and it stays away";
 
     Deliver(Sale("later", 2));
@@ -98,10 +99,10 @@ TEST_F(PushSales, ASaleIsAdoptedOnceShownAndSurvivesARestartUntilDismissedThenOr
     Message::Instance()->HideMenu();
     RunFrames(2);
     EXPECT_TRUE(PushSalePopup::Instance()->IsScreenActive());
-    EXPECT_NE(Profile().GetString(PushSaleMgr::kLastSeenKey), "later");
+    EXPECT_NE(Profile().Get(keys::kPushSaleLastSeen), "later");
 
     PushSalePopup::Instance()->HideMenu();
-    EXPECT_EQ(Profile().GetString(PushSaleMgr::kLastSeenKey), "later");
+    EXPECT_EQ(Profile().Get(keys::kPushSaleLastSeen), "later");
     EXPECT_THAT(RestartAndClose(), testing::Not(testing::Contains("FlashSale"))) << "a dismissed sale stays away";
 }
 
@@ -111,9 +112,9 @@ TEST_F(PushSales, ExpiredOrIncompleteSalesAreNeitherAdoptedNorSaved)
     Deliver(Sale("bare", 2, false));
     EXPECT_FALSE(PushSaleMgr::Instance()->ActiveSale());
     EXPECT_FALSE(PopupShows());
-    EXPECT_EQ(Profile().GetString(PushSaleMgr::kSaleKey), "");
+    EXPECT_EQ(Profile().Get(keys::kPushSale), "");
 
-    Profile().SetSetting(PushSaleMgr::kSaleKey, std::string("{not json"));
+    Profile().Set(keys::kPushSale, std::string("{not json"));
     EXPECT_THAT(RestartAndClose(), testing::Not(testing::Contains("FlashSale")));
 }
 

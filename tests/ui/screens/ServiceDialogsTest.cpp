@@ -4,6 +4,7 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Picture.h"
 #include "kits/widgets/input/EventCamera.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/adverts/AdvertPlaceholder.h"
 #include "services/config/GRR2StaticConfig.h"
 #include "services/localisation/LocalisationManager.h"
@@ -65,7 +66,7 @@ TEST_F(ServiceDialogs, TheNoticeTakesTheBackKeyUntilItIsAccepted)
 // notice says so under the buttons: a tap never passes without a sign.
 TEST_F(ServiceDialogs, TheNoticesPagesOpenOrTheNoticeSaysWhyNot)
 {
-    Prefs::SetInt(PrivacyMessage::kDoneKey, 0);
+    Prefs::Set(keys::kPrivacyDone, 0);
     Boot();
     RunSeconds(1);
     const Ref<SceneObject> notice = World::Find("UI Root/PrivacyNotice");
@@ -124,7 +125,7 @@ TEST_F(ServiceDialogs, TheLanguageChooserMarksTheChosenLanguage)
     EXPECT_EQ(marked(), Rows{"en"});
     for (const auto& [stored, shown] :
          std::vector<std::pair<std::string, std::string>>{{"de", "de"}, {"fr", "en"}, {"ru", "ru"}, {"xx", "en"}}) {
-        Prefs::SetString(LocalisationManager::kLanguageKey, stored);
+        Prefs::Set(keys::kGameLanguage, stored);
         EXPECT_EQ(marked(), Rows{shown}) << stored;
     }
     chooser.ShowMenu();
@@ -213,7 +214,7 @@ TEST_F(ServiceDialogs, APageThatNoBrowserOpensIsNamedInAMessage)
     const std::string store = "https://grumm.example/rate";
     const std::string marlo = "https://grumm.example/marlo-match";
     EXPECT_EQ(pressed(*RateMeScreen::Instance(), rate, false), Localise("Privacy_NotOpened", store));
-    EXPECT_EQ(Prefs::GetInt(RateThisApp::HAS_RATED_APP), 1);
+    EXPECT_EQ(Prefs::Get(keys::kHasRatedApp), 1);
     EXPECT_EQ(pressed(*UpdateAvailablePopup::Instance(), update, false), Localise("Privacy_NotOpened", store));
     EXPECT_EQ(pressed(*MarloMatchPopup::Instance(), invite, false), Localise("Privacy_NotOpened", marlo));
     EXPECT_EQ(pressed(*CloudClientUpdateRequiredScreen::Instance(), cloudUpdate, false),

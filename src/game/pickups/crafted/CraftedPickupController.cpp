@@ -2,6 +2,7 @@
 
 #include "crafting/GrummCraftablePickup.h"
 #include "game/pickups/PickupManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 
 namespace grumm {
@@ -14,18 +15,18 @@ DESCRIBE(CraftedPickupController)
 void CraftedPickupController::OnFirstFrame()
 {
     for (const Ref<GrummCraftablePickup>& powerUp : m_Powerups)
-        User::Instance()->AddCloudKeyValidation({powerUp->PrefsKey, CloudPref::DataType::Int32});
+        User::Instance()->AddCloudKeyValidation(keys::kBoosts.ByKey(powerUp->PrefsKey));
 }
 
 int CraftedPickupController::GetPickupQuantity(const GrummCraftablePickup& powerUp) const
 {
-    return User::Instance()->GetInt(powerUp.PrefsKey);
+    return User::Instance()->Get(keys::kBoosts.ByKey(powerUp.PrefsKey));
 }
 
 void CraftedPickupController::ConsumePickup(const GrummCraftablePickup& powerUp)
 {
     if (GetPickupQuantity(powerUp) > 0)
-        User::Instance()->DecrementSettingCloud(powerUp.PrefsKey);
+        User::Instance()->Decrement(keys::kBoosts.ByKey(powerUp.PrefsKey));
     else
         Log::Error("CraftedPowerupController told to consume a pickup that we dont have enough of: " + powerUp.Name());
 }

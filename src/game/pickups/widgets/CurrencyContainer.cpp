@@ -1,6 +1,7 @@
 #include "game/pickups/widgets/CurrencyContainer.h"
 
 #include "kits/widgets/display/Label.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/shop/ShopMain.h"
@@ -19,7 +20,7 @@ DESCRIBE(CurrencyContainerBase)
 
 void CurrencyContainerBase::UpdateValues()
 {
-    m_Shown = m_Start = m_Target = User::Instance()->GetInt(CurrencySetting());
+    m_Shown = m_Start = m_Target = User::Instance()->Get(CurrencySetting());
     const std::string text = LocaliseNumber(m_Shown);
     if (m_PulseOnChange && m_PulseTween && text != m_coins->Text())
         m_PulseTween->Replay();
@@ -51,12 +52,22 @@ void CurrencyContainerBase::CountUp()
 
 DESCRIBE(CoinsContainer) {}
 
+const Setting<int>& CoinsContainer::CurrencySetting() const
+{
+    return keys::kCoins;
+}
+
 void CoinsContainer::AddCoinsCallback()
 {
     ShopMain::Instance()->ShowMenuWithOptions(ShopMain::OpenOptions{.openTab = ETabs::CurrencyCoins});
 }
 
 DESCRIBE(GemsContainer) {}
+
+const Setting<int>& GemsContainer::CurrencySetting() const
+{
+    return keys::kGems;
+}
 
 void GemsContainer::AddCoinsCallback()
 {

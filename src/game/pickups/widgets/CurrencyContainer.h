@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/device/Setting.h"
 #include "kits/widgets/tween/Tweens.h"
 #include "ui/framework/WidgetTypes.h"
 
@@ -19,7 +20,7 @@ public:
     virtual void AddCoinsCallback() = 0;
 
 private:
-    virtual std::string_view CurrencySetting() const = 0;
+    virtual const Setting<int>& CurrencySetting() const = 0;
     void OnActivated() override { UpdateValues(); }
     void OnFrame() override;
     void CountUp();
@@ -42,7 +43,7 @@ public:
     void AddCoinsCallback() override;
 
 private:
-    std::string_view CurrencySetting() const override { return "Currency_Coins"; }
+    const Setting<int>& CurrencySetting() const override;
 };
 
 class GemsContainer : public CurrencyContainerBase {
@@ -52,7 +53,7 @@ public:
     void AddCoinsCallback() override;
 
 private:
-    std::string_view CurrencySetting() const override { return "Currency_Gems"; }
+    const Setting<int>& CurrencySetting() const override;
 };
 
 }  // namespace grumm

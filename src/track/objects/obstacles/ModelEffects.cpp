@@ -2,6 +2,7 @@
 
 #include "engine/render/DebugLines.h"
 #include "metagame/missions/MissionManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "track/effects/TrackParticleMgr.h"
 #include "track/objects/Run.h"
@@ -118,7 +119,7 @@ void DirtMound::OnBreakableCollision(BreakableObjectCollision&)
     // Hiding it first starts its animation again.
     UIBase::Instance()->DisplayPanel(panelName, false);
     UIBase::Instance()->DisplayPanel(panelName, true);
-    QWAchievementManager::Instance()->CompleteChallengeTriple("A_BlindAmbition", "Rank{0}_BlindAmbition");
+    QWAchievementManager::Instance()->CompleteChallengeTriple(keys::kBlindAmbition, "Rank{0}_BlindAmbition");
     MissionManager::Instance()->IncrementMissionScore(EObjectiveType::k_dirt);
 }
 

@@ -1,6 +1,7 @@
 #include "track/objects/obstacles/Smashing.h"
 
 #include "presentation/audio/AudioPoolManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "track/effects/TrackParticleMgr.h"
 #include "track/objects/Run.h"
@@ -16,7 +17,7 @@ void PlayObstacleSound(const Ref<AudioClip>& clip)
 void CountSmash()
 {
     if (const Ref<QWAchievementManager> achievements = QWAchievementManager::Instance())
-        achievements->CompleteChallengeTriple("A_TrainChickenMaster", "Rank{0}_TrainChickenMaster");
+        achievements->CompleteChallengeTriple(keys::kTrainChickenMaster, "Rank{0}_TrainChickenMaster");
 }
 
 void BurstCarriage(const TrackViewBase& view, const Transform& body, const Transform& collision,

@@ -4,6 +4,7 @@
 
 #include "engine/core/Scratch.h"
 #include "game/dailyword/LetterPickupManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/settings/UserBase.h"
 #include "track/objects/Run.h"
 
@@ -25,9 +26,9 @@ bool SuitsDailyWord(ePickups kind)
 }
 
 // Null when it is missing or damaged.
-Json ReadSetting(std::string_view key)
+Json ReadSetting(const Setting<std::string>& setting)
 {
-    return Json::Parse(UserBase::Instance()->GetString(key)).value_or(Json());
+    return Json::Parse(UserBase::Instance()->Get(setting)).value_or(Json());
 }
 
 // Written as a number or as digits.
@@ -113,9 +114,9 @@ void PlaceholderPickupMgr::Pickup::ResetRun()
     disabledDistances.clear();
 }
 
-std::string PlaceholderPickupMgr::Pickup::SettingKey() const
+NamedSetting<std::string> PlaceholderPickupMgr::Pickup::SettingKey() const
 {
-    return fmt::format("{}:{}", kPrefKey, data.identifier);
+    return keys::kPickupIntervals(data.identifier);
 }
 
 void PlaceholderPickupMgr::Pickup::Load()
@@ -130,7 +131,7 @@ void PlaceholderPickupMgr::Pickup::Load()
 void PlaceholderPickupMgr::Pickup::Save() const
 {
     const Json record = Json::Object({{"interval", TruncateToInt(intervalDistance)}, {"pickupsToday", pickupsToday}});
-    UserBase::Instance()->SetSetting(SettingKey(), record.Dump());
+    UserBase::Instance()->Set(SettingKey(), record.Dump());
 }
 
 int PlaceholderPickupMgr::GetDayNow()
@@ -285,7 +286,7 @@ int PlaceholderPickupMgr::SelectAndPlaceInTrack(float distance, std::span<const 
 
 void PlaceholderPickupMgr::Load()
 {
-    m_PickupDay = IntegerIn(ReadSetting(kPrefKey), "pickupDay").value_or(GetDayNow());
+    m_PickupDay = IntegerIn(ReadSetting(keys::kPickupData), "pickupDay").value_or(GetDayNow());
     std::ranges::for_each(m_Pickups, &Pickup::Load);
     CheckForNewDay();
 }
@@ -293,7 +294,7 @@ void PlaceholderPickupMgr::Load()
 void PlaceholderPickupMgr::Save()
 {
     CheckForNewDay();
-    UserBase::Instance()->SetSetting(kPrefKey, Json::Object({{"pickupDay", std::to_string(m_PickupDay)}}).Dump());
+    UserBase::Instance()->Set(keys::kPickupData, Json::Object({{"pickupDay", std::to_string(m_PickupDay)}}).Dump());
     std::ranges::for_each(m_Pickups, &Pickup::Save);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/SingletonComponent.h"
+#include "engine/device/Setting.h"
 #include "game/GameController.h"
 #include "game/pickups/ePickups.h"
 
@@ -22,7 +23,6 @@ public:
     // What a selection gives when no candidate qualifies.
     static constexpr int kUseFallbackPickup = -1;
     static constexpr int kDontUseFallbackPickup = -2;
-    static constexpr std::string_view kPrefKey = "PickupData";
 
     struct PickupData {
         RECORD(PickupData);
@@ -91,7 +91,7 @@ private:
         float EvaluateFrequency() const;
         void OnStateChange(bool enabled, float playerDistance);
         void ResetRun();
-        std::string SettingKey() const;
+        NamedSetting<std::string> SettingKey() const;
         void Load();
         void Save() const;
 

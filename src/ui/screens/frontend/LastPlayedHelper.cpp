@@ -1,6 +1,7 @@
 #include "ui/screens/frontend/LastPlayedHelper.h"
 
 #include "engine/core/DateTime.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/metrics/MetricsManager.h"
 
@@ -48,15 +49,15 @@ Routine LastPlayedHelper::Check()
         co_yield Wait::Frame();
     User& user = *User::Instance();
     const int64_t now = DateTime::Now().Ticks();
-    if (user.HasKey(PREFS_KEY)) {
-        const int64_t elapsed = now - user.GetLong(PREFS_KEY);
+    if (user.Has(keys::kLastPlayed)) {
+        const int64_t elapsed = now - user.Get(keys::kLastPlayed);
         if (elapsed > m_MinimumIntervalMinutes * TimeSpan::kTicksPerMinute) {
             const int minutes = int(elapsed / TimeSpan::kTicksPerMinute);
             MetricsManager::LogEventWithParameters("TimeBetweenSessions", {{"Time", Bucket(minutes)}});
-            user.SetSetting(PREFS_KEY, now);
+            user.Set(keys::kLastPlayed, now);
         }
     } else {
-        user.SetSetting(PREFS_KEY, now);
+        user.Set(keys::kLastPlayed, now);
     }
     m_LogActive = false;
 }

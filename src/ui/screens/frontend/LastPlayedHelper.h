@@ -10,8 +10,6 @@ class LastPlayedHelper : public SingletonComponent<LastPlayedHelper> {
     TYPE(LastPlayedHelper, SingletonComponent<LastPlayedHelper>);
 
 public:
-    static constexpr std::string_view PREFS_KEY = "LastPlayHelperTick";
-
     // "Within 12 Hours", "Within 1 Days" to "Within 7 Days", or "Greater than 1 Week".
     static std::string Bucket(int minutes);
 

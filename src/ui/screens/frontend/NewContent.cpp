@@ -2,6 +2,7 @@
 
 #include "game/GameController.h"
 #include "kits/widgets/display/Label.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
@@ -27,12 +28,12 @@ void NewContent::CreateMessage()
 
 void NewContent::WriteNewContentVersion()
 {
-    User::Instance()->SetSetting(kVersionKey, GRR2GlobalConfig::Instance()->NewContentVersion());
+    User::Instance()->Set(keys::kNewContentVersion, GRR2GlobalConfig::Instance()->NewContentVersion());
 }
 
 bool NewContent::ReadyToDisplayMessage()
 {
-    return User::Instance()->GetInt(kVersionKey) < GRR2GlobalConfig::Instance()->NewContentVersion();
+    return User::Instance()->Get(keys::kNewContentVersion) < GRR2GlobalConfig::Instance()->NewContentVersion();
 }
 
 void NewContent::ShowMenu()

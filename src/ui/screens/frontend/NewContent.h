@@ -11,8 +11,6 @@ class NewContent : public UIScreen, public IMessage {
     TYPE(NewContent, UIScreen);
 
 public:
-    static constexpr std::string_view kVersionKey = "NewContentVersion";
-
     std::string_view ScreenName() const override { return "NewContent"; }
     void ShowMenu() override;
     // Whichever way it closes, the version counts as shown.

@@ -5,6 +5,7 @@
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/layout/Table.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/screens/Message.h"
 #include "ui/widgets/lists/QWGrid.h"
@@ -29,7 +30,7 @@ std::vector<std::string_view> LanguagePopup::OfferedLanguages()
 
 std::string LanguagePopup::CurrentChoice()
 {
-    const std::string stored = Prefs::GetString(LocalisationManager::kLanguageKey);
+    const std::string stored = Prefs::Get(keys::kGameLanguage);
     const std::vector<std::string_view> offered = OfferedLanguages();
     if (std::ranges::find(offered, stored) != offered.end())
         return stored;
@@ -69,7 +70,7 @@ void LanguagePopup::ChooseLanguage(std::string code)
     if (!manager || manager->CurrentLanguage() != code)
         Message::Instance()->DisplaySimpleMessage(Localise(LocalisationEnum::Language),
                                                   Localise(LocalisationEnum::Language_Reset));
-    Prefs::SetString(LocalisationManager::kLanguageKey, code);
+    Prefs::Set(keys::kGameLanguage, code);
     Prefs::Save();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/screens/service/NotificationsUpsellPopup.h"
 
 #include "game/GameController.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/messages/MessageManager.h"
 #include "services/metrics/MetricsManager.h"
@@ -40,7 +41,7 @@ void NotificationsUpsellPopup::NotifyLaterCallback()
 void NotificationsUpsellPopup::Answered(std::string_view answer)
 {
     HideMenu();
-    const int views = User::Instance()->IncrementSetting(kViewsKey);
+    const int views = User::Instance()->Increment(keys::kNotificationsUpsellViews);
     MetricsManager::LogEventWithParameters("Notification Upsell", {{std::string(answer), std::to_string(views)}});
 }
 

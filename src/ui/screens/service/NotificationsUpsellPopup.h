@@ -10,8 +10,6 @@ class NotificationsUpsellPopup : public UISingletonScreen<NotificationsUpsellPop
     TYPE(NotificationsUpsellPopup, UISingletonScreen<NotificationsUpsellPopup>);
 
 public:
-    static constexpr std::string_view kViewsKey = "NotificationsUpsell.Views";
-
     std::string_view ScreenName() const override { return "NotificationsUpsell"; }
     bool ReadyToDisplayMessage() override;
     static void CreateMessage();

@@ -4,6 +4,7 @@
 #include "engine/device/Prefs.h"
 #include "kits/widgets/core/Panel.h"
 #include "kits/widgets/display/Label.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/framework/BackKey.h"
 
@@ -52,10 +53,10 @@ void PrivacyMessage::OnDeactivated()
 void PrivacyMessage::OnCreated()
 {
     if (debugClear) {
-        Prefs::Delete(kDoneKey);
+        Prefs::Delete(keys::kPrivacyDone);
         Prefs::Save();
     }
-    if (Prefs::GetInt(kDoneKey) != 0)
+    if (Prefs::Get(keys::kPrivacyDone) != 0)
         ContinueCallback();
 }
 
@@ -63,7 +64,7 @@ void PrivacyMessage::ContinueCallback()
 {
     if (enableOnContinue)
         enableOnContinue->SetActive(true);
-    Prefs::SetInt(kDoneKey, 1);
+    Prefs::Set(keys::kPrivacyDone, 1);
     Prefs::Save();
     Destroy(GetObject());
 }

@@ -12,8 +12,6 @@ class PrivacyMessage : public Component {
     TYPE(PrivacyMessage, Component);
 
 public:
-    static constexpr std::string_view kDoneKey = "privacy_done";
-
     void ContinueCallback();
     void PrivacyCallback();
     void TermsCallback();

@@ -3,6 +3,7 @@
 #include "base/DelayedCalls.h"
 #include "engine/device/Application.h"
 #include "engine/device/Prefs.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/metrics/MetricsManager.h"
 #include "ui/screens/Message.h"
@@ -18,7 +19,7 @@ void LogRate(std::string_view answer)
 
 void SetRated()
 {
-    Prefs::SetInt(RateThisApp::HAS_RATED_APP, 1);
+    Prefs::Set(keys::kHasRatedApp, 1);
     Prefs::Save();
 }
 
@@ -28,21 +29,21 @@ void RateThisApp::OpenOrResume(const std::function<void()>& prompt)
 {
     if (UserHasRated())
         return;
-    const int count = std::max(0, Prefs::GetInt(APP_RUN_COUNT));
+    const int count = std::max(0, Prefs::Get(keys::kAppRunCount));
     Log::Info(Format("Run counter = {0}  vs threshold = {1}", count, runsBeforePrompt));
     if (count < runsBeforePrompt) {
-        Prefs::SetInt(APP_RUN_COUNT, count + 1);
+        Prefs::Set(keys::kAppRunCount, count + 1);
     } else {
         if (prompt)
             prompt();
-        Prefs::SetInt(APP_RUN_COUNT, 0);
+        Prefs::Set(keys::kAppRunCount, 0);
     }
     Prefs::Save();
 }
 
 bool RateThisApp::UserHasRated()
 {
-    return Prefs::GetInt(HAS_RATED_APP) == 1;
+    return Prefs::Get(keys::kHasRatedApp) == 1;
 }
 
 DESCRIBE(RateMeScreen)

@@ -8,8 +8,6 @@ namespace grumm {
 // Counts the visits to the main menu, and asks for a rating on every sixth until the player has said yes or no.
 namespace RateThisApp {
 
-inline constexpr std::string_view APP_RUN_COUNT = "APP_RUN_COUNT";
-inline constexpr std::string_view HAS_RATED_APP = "HAS_RATED_APP";
 inline constexpr std::string_view LAST_RATE_PROMPT = "LAST_RATE_PROMPT";
 inline constexpr int runsBeforePrompt = 5;
 

@@ -9,6 +9,7 @@
 #include "kits/widgets/core/Panel.h"
 #include "kits/widgets/layout/Table.h"
 #include "metagame/badges/BadgeManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/metrics/MetricsManager.h"
@@ -126,7 +127,7 @@ void FriendsPage::OnCollected(TessNetRequest& request, const Ref<Button>& button
         return;
     }
     counter->Count = 0;
-    User::Instance()->IncrementSettingCloud("Currency_Coins", kCoinsForRaces);
+    User::Instance()->Increment(keys::kCoins, kCoinsForRaces);
     if (const Ref<RunCountLeaderboardTile> row =
             button ? button->GetComponentInParents<RunCountLeaderboardTile>() : nullptr)
         row->RefreshUI(0);
@@ -149,8 +150,7 @@ void FriendsPage::OnPoke(const Shared<FriendRunCounter>& counter)
             Log::Error("Could not poke friend. " + message);
             MetricsManager::LogEventWithParameters("PokeFriendFailed", {{"Error Message", message}});
         });
-    User::Instance()->SetSetting(std::string(kLastPokeKeyPrefix) + identifier,
-                                 TessNetTime::UtcNow().ToEpochMilliseconds());
+    User::Instance()->Set(keys::kLastPoke(identifier), TessNetTime::UtcNow().ToEpochMilliseconds());
     if (const Ref<Button> button = Button::Current()) {
         button->OnClicked().Clear();
         button->GetObject().SetActive(false);

@@ -18,7 +18,6 @@ public:
     using FriendRunCounter = LeaderboardHelper::FriendRunCounter;
 
     static constexpr int kCoinsForRaces = 250;
-    static constexpr std::string_view kLastPokeKeyPrefix = "LastPoke-";
 
     void OnConnected() override;
     // Both do nothing without a counter; a collect does nothing without races.

@@ -3,14 +3,13 @@
 #include "debugconsole/Starwick.h"
 #include "game/HintManager.h"
 #include "kits/widgets/display/Label.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/metrics/MetricsManager.h"
 
 namespace grumm {
 
 namespace {
-
-constexpr std::string_view kSkippedCountKey = "DownloadScreen.SkippedCount";
 
 }  // namespace
 
@@ -30,7 +29,7 @@ void DownloadScreen::ShowMenu()
     StopRoutine(m_HintJob);
     m_HintJob = StartRoutine(ChangeHints());
 
-    const bool hasSkipped = User::Instance()->GetInt(kSkippedCountKey) >= 1;
+    const bool hasSkipped = User::Instance()->Get(keys::kDownloadsSkipped) >= 1;
     const float delay = hasSkipped ? m_SkipButtonDelaySubsequent : m_SkipButtonDelayFirstTime;
     m_SkipButtonRoot->SetActive(false);
     Invoke("ShowSkipButton", delay);
@@ -58,7 +57,7 @@ void DownloadScreen::SkipPressed()
     if (!IsScreenActive() || !OnSkipPressed.HasHandlers())
         return;
     OnSkipPressed.Raise();
-    const int count = User::Instance()->IncrementSetting(kSkippedCountKey);
+    const int count = User::Instance()->Increment(keys::kDownloadsSkipped);
     MetricsManager::LogEventWithParameters("SkippedDownload", {{"SkippedCount", ToText(count)}});
 }
 

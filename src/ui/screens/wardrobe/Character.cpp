@@ -20,6 +20,7 @@
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/characters/TrolleyManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/StoreManager.h"
@@ -105,7 +106,7 @@ void Character::OnFirstFrame()
 {
     Super::OnFirstFrame();
     for (const eTokenSource source : EnumValues<eTokenSource>())
-        User::Instance()->AddCloudKeyValidation({Format("TutorialToken_{0}", source), CloudPref::DataType::Boolean});
+        User::Instance()->AddCloudKeyValidation(keys::kTokenTutorialShown(EnumName(source)));
 }
 
 void Character::OnFrame()
@@ -232,7 +233,10 @@ QWGridWrap& Character::Wheel() const
 StoreItemPtr Character::SetupRadialMenu(int itemSize)
 {
     const bool isOverridden = IsOn(m_ItemOverrideType) && !m_ItemOverride.empty();
-    const std::string saved = User::Instance()->GetString(Format("Outfit_{0}", Category()));
+    // Nothing is saved for the other panels.
+    const std::string saved = IsOn(eCustomisationPanels::Trolley)  ? User::Instance()->Get(keys::kTrolley)
+                              : IsOn(eCustomisationPanels::Outfit) ? User::Instance()->Get(keys::kOutfit)
+                                                                   : std::string();
     Wheel().SetItemSize(itemSize);
     Wheel().CenterOnChildCallback({}, {this, &Character::Item_OnCenterCallback});
     return FillGrid(StoreManager::Instance()->GetStoreFront(Category()), isOverridden ? m_ItemOverride : saved);

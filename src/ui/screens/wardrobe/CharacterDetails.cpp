@@ -11,6 +11,7 @@
 #include "presentation/characters/ModelBundles.h"
 #include "presentation/characters/TrolleyManager.h"
 #include "profile/accounts/GrummFacebookMgr.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/localisation/LocalisationManager.h"
@@ -76,7 +77,7 @@ bool Character::CheckOwned(const StoreItem& item)
 {
     User& user = *User::Instance();
     return user.CheckPurchase(item.ItemId) || item.Costs.empty() ||
-           (GetPrice<FacebookPackage>(item) && user.HasKey("FacebookLoggedIn"));
+           (GetPrice<FacebookPackage>(item) && user.Has(keys::kFacebookLoggedIn));
 }
 
 int Character::GetUpgrade(const StoreItem& item)
@@ -181,10 +182,10 @@ void Character::DisplayPower(const ItemOutfitPower* power)
 
 void Character::TokenTutorialCheck(const TokenType& token)
 {
-    const std::string key = Format("TutorialToken_{0}", token.TokenSource);
-    if (User::Instance()->GetBool(key))
+    const auto key = keys::kTokenTutorialShown(EnumName(token.TokenSource));
+    if (User::Instance()->Get(key))
         return;
-    User::Instance()->SetSettingCloud(key, true);
+    User::Instance()->Set(key, true);
     TokenTutorialCallback();
 }
 
@@ -239,7 +240,7 @@ void Character::OnPurchased(const StoreItemPtr& item)
         ShowOwnership(*entry, true);
     if (IsOn(Outfit) && m_Character)
         PlayActionAnimation("Purchase");
-    QWAchievementManager::Instance()->CompleteChallengeTriple("A_StarSalesman", "Rank{0}_StarSalesman");
+    QWAchievementManager::Instance()->CompleteChallengeTriple(keys::kStarSalesman, "Rank{0}_StarSalesman");
 }
 
 void Character::Purchase(const StoreItem& lStoreItem)
@@ -274,10 +275,10 @@ void Character::Item_EquipCallback()
     User& user = *User::Instance();
     const std::string name = m_CurrentItem->Name;
     if (IsOn(Outfit)) {
-        user.SetSettingCloud("Outfit_Character", WearerIndex(name));
-        user.SetSettingCloud("Outfit_Outfit", name);
+        user.Set(keys::kCharacter, WearerIndex(name));
+        user.Set(keys::kOutfit, name);
     } else {
-        user.SetSettingCloud(TrolleyManager::kTrolleyKey, name);
+        user.Set(keys::kTrolley, name);
     }
     MetricsManager::LogEventWithParameters("Cosmetic_Equip", {{"Screen", Category()}, {Wearer(*m_CurrentItem), name}});
 }

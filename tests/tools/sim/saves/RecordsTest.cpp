@@ -8,6 +8,7 @@
 #include "host/shared/SqliteStore.h"
 #include "metagame/hunts/Hunt.h"
 #include "metagame/missions/MissionManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "store/discounts/DiscountManager.h"
 #include "support/GameTest.h"
 
@@ -143,11 +144,11 @@ TEST_F(SavedRecordsTest, PendingCraftsReadAndWriteAsAnEarlierBuildDid)
 
 TEST_F(SavedRecordsTest, TheRecipesToldOfAndTheSaleGroupsReadAndWriteAsAnEarlierBuildDid)
 {
-    const Stored seen = StoredUnder(NewRecipeAvailable::kPrefsKey);
-    const Stored groups = StoredUnder(DiscountManager::kPrefsKey);
+    const Stored seen = StoredUnder(keys::kNewRecipes.m_Key);
+    const Stored groups = StoredUnder(keys::kDiscounts.m_Key);
     Launch();
-    Profile().SetSettingCloud(NewRecipeAvailable::kPrefsKey, seen.text);
-    Profile().SetSetting(DiscountManager::kPrefsKey, groups.text);
+    Profile().Set(keys::kNewRecipes, seen.text);
+    Profile().Set(keys::kDiscounts, groups.text);
     Boot();
 
     NewRecipeAvailable& notice = *NewRecipeAvailable::Instance();
@@ -162,13 +163,13 @@ TEST_F(SavedRecordsTest, TheRecipesToldOfAndTheSaleGroupsReadAndWriteAsAnEarlier
     notice.ShowMenu();
     RunFrames(2);
     notice.HideMenu();
-    EXPECT_EQ(Profile().GetString(NewRecipeAvailable::kPrefsKey), seen.text);
+    EXPECT_EQ(Profile().Get(keys::kNewRecipes), seen.text);
 
     DiscountManager& discounts = *DiscountManager::Instance();
     for (const Json& group : groups.saved["SelectedABTests"].AsArray())
         EXPECT_EQ(discounts.FindTestIndex(group["PromotionName"].AsString()), group["TestIndex"].AsInteger());
     discounts.SavePreferences(true);
-    EXPECT_EQ(Profile().GetString(DiscountManager::kPrefsKey), groups.text);
+    EXPECT_EQ(Profile().Get(keys::kDiscounts), groups.text);
 }
 
 struct RecordsTest : SimTest {};

@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
 #include "kits/widgets/core/Panel.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "support/GameTest.h"
 #include "ui/framework/UIScreen.h"
@@ -32,7 +33,7 @@ TEST_F(Frontend, TheNewWorldIsAnnouncedOnceAndNeverToAPlayerStillInTheTutorial)
     ASSERT_FALSE(Game().tutorialComplete());
     Notice().CreateMessage();
     EXPECT_FALSE(Notice().ReadyToDisplayMessage());
-    EXPECT_EQ(Profile().GetInt(NewContent::kVersionKey), 3);
+    EXPECT_EQ(Profile().Get(keys::kNewContentVersion), 3);
 
     SetContentVersion(4);
     EXPECT_TRUE(Notice().ReadyToDisplayMessage());
@@ -40,7 +41,7 @@ TEST_F(Frontend, TheNewWorldIsAnnouncedOnceAndNeverToAPlayerStillInTheTutorial)
     RunFrames(2);
     Notice().BackButton();
     EXPECT_FALSE(Notice().ReadyToDisplayMessage());
-    EXPECT_EQ(Profile().GetInt(NewContent::kVersionKey), 4);
+    EXPECT_EQ(Profile().Get(keys::kNewContentVersion), 4);
 }
 
 TEST(LastPlayed, AnAbsenceFallsInTheBucketOfItsLength)
@@ -57,18 +58,18 @@ TEST(LastPlayed, AnAbsenceFallsInTheBucketOfItsLength)
 TEST_F(Frontend, OnlyAnAbsenceLongerThanTheIntervalCountsAsANewSession)
 {
     RunFrames(3);
-    EXPECT_TRUE(Profile().HasKey(LastPlayedHelper::PREFS_KEY));
+    EXPECT_TRUE(Profile().Has(keys::kLastPlayed));
     const int64_t now = DateTime::Now().Ticks();
     const int64_t threeMinutesAgo = now - 3 * TimeSpan::kTicksPerMinute;
-    Profile().SetSetting(LastPlayedHelper::PREFS_KEY, threeMinutesAgo);
+    Profile().Set(keys::kLastPlayed, threeMinutesAgo);
     Reboot();
     RunFrames(3);
-    EXPECT_EQ(Profile().GetLong(LastPlayedHelper::PREFS_KEY), threeMinutesAgo);
+    EXPECT_EQ(Profile().Get(keys::kLastPlayed), threeMinutesAgo);
 
-    Profile().SetSetting(LastPlayedHelper::PREFS_KEY, now - 30 * TimeSpan::kTicksPerHour);
+    Profile().Set(keys::kLastPlayed, now - 30 * TimeSpan::kTicksPerHour);
     Reboot();
     RunFrames(3);
-    EXPECT_GE(Profile().GetLong(LastPlayedHelper::PREFS_KEY), now);
+    EXPECT_GE(Profile().Get(keys::kLastPlayed), now);
 }
 
 TEST_F(Frontend, ANameMatchesTheListWhollyOrByAWordInAnyCase)

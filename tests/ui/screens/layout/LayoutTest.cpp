@@ -37,6 +37,7 @@
 #include "metagame/revive/SaveMeGemsPopup.h"
 #include "metagame/revive/SaveMeScreen.h"
 #include "presentation/cutscenes/CutsceneManager.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/achievements/LocalGameService.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/localisation/LocalisationManager.h"
@@ -662,7 +663,7 @@ protected:
     // The game of a player past the tutorial, in the language under test, settled on its menu.
     void BootInTheLanguage()
     {
-        Prefs::SetString(LocalisationManager::kLanguageKey, GetParam());
+        Prefs::Set(keys::kGameLanguage, std::string(GetParam()));
         Launch();
         Profile().SetSettingCloud("TutorialComplete", true);
         Boot();
@@ -994,7 +995,7 @@ TEST_P(LayoutTest, TheRunsToastKeepsClearOfTheHudsCounters)
 TEST_P(LayoutTest, TheFirstStartsNoticeFits)
 {
     Prefs::SetInt("privacy_done", 0);
-    Prefs::SetString(LocalisationManager::kLanguageKey, GetParam());
+    Prefs::Set(keys::kGameLanguage, std::string(GetParam()));
     Launch();
     Boot();
     RunSeconds(2);
@@ -1277,10 +1278,10 @@ TEST_P(LayoutTest, TheWorkshopsCountersShowWhatItsShopCostsClearOfItsFrames)
 // lines that say where a craft went, past the bench's tour.
 TEST_P(LayoutTest, TheWorkshopsRecipesAndTheBenchsLinesFit)
 {
-    Prefs::SetString(LocalisationManager::kLanguageKey, GetParam());
+    Prefs::Set(keys::kGameLanguage, std::string(GetParam()));
     Launch();
     Profile().SetSettingCloud("TutorialComplete", true);
-    Profile().SetSettingCloud(CraftingTutorial::kCompleteKey, true);
+    Profile().Set(keys::kCraftingTutorialComplete, true);
     Profile().SetSettingCloud("Currency_Coins", 2500);
     Boot();
     GrummCraftingManager& manager = *GrummCraftingManager::Instance();
