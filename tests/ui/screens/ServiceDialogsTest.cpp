@@ -36,7 +36,7 @@ protected:
 // the menu beneath it, though a message over it takes the key, and once it is accepted, the menu asks to quit again.
 TEST_F(ServiceDialogs, TheNoticeTakesTheBackKeyUntilItIsAccepted)
 {
-    Prefs::SetInt(PrivacyMessage::kDoneKey, 0);
+    Prefs::Set(keys::kPrivacyDone, 0);
     Boot();
     RunSeconds(1);
     const Ref<SceneObject> notice = World::Find("UI Root/PrivacyNotice");
