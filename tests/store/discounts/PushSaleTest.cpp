@@ -1,4 +1,5 @@
 #include "TessNet/config/TessNetTime.h"
+#include "profile/settings/SettingKeys.h"
 #include "services/bulletins/BulletinManager.h"
 #include "store/StoreItemExtensions.h"
 #include "store/discounts/PushSales.h"
@@ -6,7 +7,6 @@
 #include "ui/framework/UIBase.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/Message.h"
-#include "profile/settings/SettingKeys.h"
 
 namespace grumm {
 namespace {
