@@ -6,6 +6,7 @@
 #include "base/json/SavedRecord.h"
 #include "base/prefs/IPrefsAdaptor.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Find.h"
 
 namespace grumm {
 
@@ -195,8 +196,7 @@ void CacheManager::SavePrefsFile(IPrefsAdaptor& store, const StaticDataDescripto
 
 const StaticDataDescriptor* CacheManager::FindStaticDataDescriptor(std::string_view sector) const
 {
-    const auto found = std::ranges::find(staticDataSectors, sector, &StaticDataDescriptor::SectorName);
-    return found == staticDataSectors.end() ? nullptr : &*found;
+    return FindOrNull(staticDataSectors, sector, &StaticDataDescriptor::SectorName);
 }
 
 StaticDataDescriptor CacheManager::DescriptorOf(std::string_view sector) const

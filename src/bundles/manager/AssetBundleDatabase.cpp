@@ -1,6 +1,7 @@
 #include "bundles/manager/AssetBundleDatabase.h"
 
 #include "bundles/manager/AssetBundleManager.h"
+#include "engine/core/Find.h"
 #include "engine/core/Strings.h"
 
 namespace grumm {
@@ -33,8 +34,7 @@ DESCRIBE(AssetBundleDatabase)
 
 const ModuleInfo* AssetBundleInfo::FindEnabledModuleInfo(std::string_view typeName) const
 {
-    const auto found = std::ranges::find(EnabledModuleInfo, typeName, &ModuleInfo::EditorTypeName);
-    return found == EnabledModuleInfo.end() ? nullptr : &*found;
+    return FindOrNull(EnabledModuleInfo, typeName, &ModuleInfo::EditorTypeName);
 }
 
 void AssetBundleInfo::OnLoaded()
@@ -56,8 +56,7 @@ const AssetBundleInfo* AssetBundleDatabase::FindBundleInfoNameVariant(std::strin
 
 const AssetBundleInfo* AssetBundleDatabase::FindBundleInfoFullName(std::string_view fullName) const
 {
-    const auto found = std::ranges::find(assetBundles, fullName, &AssetBundleInfo::FullName);
-    return found == assetBundles.end() ? nullptr : &*found;
+    return FindOrNull(assetBundles, fullName, &AssetBundleInfo::FullName);
 }
 
 void AssetBundleDatabase::ConstructBundleDictionary()

@@ -1,6 +1,7 @@
 #include "bundles/manager/AssetBundleDatabase.h"
 #include "bundles/manager/AssetBundleManager.h"
 #include "engine/assets/BundleDownload.h"
+#include "engine/core/Find.h"
 #include "engine/core/Strings.h"
 
 namespace grumm {
@@ -102,19 +103,18 @@ BundleCacheKey AssetBundleManager::CacheKeyOf(std::string_view bundleName) const
 
 const DownloadQueue* AssetBundleManager::AlreadyDownloading(std::string_view bundleName) const
 {
-    const auto found = std::ranges::find_if(m_DownloadQueues, [&](const DownloadQueue& queue) {
+    return FindIfOrNull(m_DownloadQueues, [&](const DownloadQueue& queue) {
         return queue.ActiveDownload() && queue.ActiveBundleName() == bundleName;
     });
-    return found == m_DownloadQueues.end() ? nullptr : &*found;
 }
 
 const DownloadQueue* AssetBundleManager::AlreadyDownloadingOrInQueue(std::string_view bundleName) const
 {
     const auto isForBundle = [&](const auto& request) { return EqualsIgnoreCase(request.assetBundleName, bundleName); };
-    const auto found = std::ranges::find_if(m_DownloadQueues, [&](const DownloadQueue& queue) {
+    const auto holdsBundle = [&](const DownloadQueue& queue) {
         return queue.ActiveBundleName() == bundleName || std::ranges::any_of(queue.DownloadQueueURLs(), isForBundle);
-    });
-    return bundleName.empty() || found == m_DownloadQueues.end() ? nullptr : &*found;
+    };
+    return bundleName.empty() ? nullptr : FindIfOrNull(m_DownloadQueues, holdsBundle);
 }
 
 void AssetBundleManager::DisposeDownloader(const DownloadQueue& queue)

@@ -2,6 +2,7 @@
 
 #include "base/json/JSONPresentationFormatter.h"
 #include "base/json/JsonConversions.h"
+#include "engine/core/Find.h"
 #include "engine/core/Host.h"
 #include "engine/device/Files.h"
 
@@ -34,9 +35,8 @@ std::vector<std::string> TextsAt(const Json& object, std::string_view key)
 template <class Entries>
 auto* FindEntry(Entries& entries, std::string_view name)
 {
-    const auto found =
-        std::ranges::find_if(entries, [&](const auto& entry) { return EqualsIgnoreCase(entry.BundleName, name); });
-    return name.empty() || found == entries.end() ? nullptr : &*found;
+    const auto named = [&](const auto& entry) { return EqualsIgnoreCase(entry.BundleName, name); };
+    return name.empty() ? nullptr : FindIfOrNull(entries, named);
 }
 
 }  // namespace

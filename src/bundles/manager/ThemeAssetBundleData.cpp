@@ -1,5 +1,7 @@
 #include "bundles/manager/ThemeAssetBundleData.h"
 
+#include "engine/core/Find.h"
+
 namespace grumm {
 
 DESCRIBE(ThemeAssetBundleData::ThemeEntry)
@@ -14,8 +16,7 @@ DESCRIBE(ThemeAssetBundleData)
 
 const ThemeAssetBundleData::ThemeEntry* ThemeAssetBundleData::FindEntryForTheme(std::string_view themeName) const
 {
-    const auto found = std::ranges::find(themeBundleData, themeName, &ThemeEntry::themeName);
-    return found == themeBundleData.end() ? nullptr : &*found;
+    return FindOrNull(themeBundleData, themeName, &ThemeEntry::themeName);
 }
 
 OrderedMap<std::string, std::string> ThemeAssetBundleData::CreateThemeNameBundleNameDict() const

@@ -3,6 +3,7 @@
 #include "crafting/GrummCraftingTable.h"
 #include "crafting/GrummInventoryDisplay.h"
 #include "crafting/tutorial/CraftingTutorial.h"
+#include "engine/core/Find.h"
 #include "engine/scene/World.h"
 #include "kits/widgets/display/Label.h"
 #include "services/localisation/LocalisationManager.h"
@@ -60,8 +61,7 @@ void CraftingPage::ShowMenu_InvokeNextFrame()
 
 CraftingPage::SubPage* CraftingPage::FindPage(Page page)
 {
-    const auto found = std::ranges::find(m_Pages, page, &SubPage::PageType);
-    return found == m_Pages.end() ? nullptr : &*found;
+    return FindOrNull(m_Pages, page, &SubPage::PageType);
 }
 
 CraftingPage::Page CraftingPage::CurrentPage() const

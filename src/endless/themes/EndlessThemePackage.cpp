@@ -1,6 +1,7 @@
 #include "endless/themes/EndlessThemePackage.h"
 
 #include "bundles/resman/ResMan.h"
+#include "engine/core/Find.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Texture.h"
 #include "presentation/characters/CharacterComponents.h"
@@ -145,8 +146,7 @@ Context EndlessThemePackage::FindTrackLayerVisualisation(std::string_view identi
 
 const EndlessTheme* EndlessThemePackage::FindTheme(std::string_view identifier) const
 {
-    const auto found = std::ranges::find(m_Themes, identifier, &EndlessTheme::Identifier);
-    return found == m_Themes.end() ? nullptr : &*found;
+    return FindOrNull(m_Themes, identifier, &EndlessTheme::Identifier);
 }
 
 std::vector<Context> EndlessThemePackage::GetAllContexts() const

@@ -1,5 +1,6 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/core/Find.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -112,8 +113,7 @@ void Mixer::Fill(std::span<float> samples)
 
 Mixer::Voice* Mixer::Find(VoiceId id)
 {
-    const auto found = std::ranges::find(m_Voices, id, &Voice::id);
-    return found == m_Voices.end() ? nullptr : &*found;
+    return FindOrNull(m_Voices, id, &Voice::id);
 }
 
 void Mixer::Mix(Voice& voice, std::span<float> samples) const

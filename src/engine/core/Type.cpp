@@ -1,6 +1,7 @@
 #include "engine/core/Type.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/Find.h"
 
 #include <fmt/format.h>
 #include <unordered_map>
@@ -23,8 +24,7 @@ Registry& Types()
 template <class Member>
 const Member* FindLastNamed(const std::vector<Member>& members, std::string_view name)
 {
-    const auto found = std::ranges::find(members.rbegin(), members.rend(), name, &Member::name);
-    return found == members.rend() ? nullptr : &*found;
+    return FindOrNull(std::views::reverse(members), name, &Member::name);
 }
 
 // A field's address is found in the same way for reading as for writing.

@@ -1,5 +1,6 @@
 #include "metagame/boxes/MysteryBoxManager.h"
 
+#include "engine/core/Find.h"
 #include "engine/math/Random.h"
 #include "game/GameController.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
@@ -29,14 +30,6 @@ constexpr std::array kPlainPrizes{kCoins, kGems,
                                   PlainPrize{ePrizeType::ScoreBoost, "MysteryBox_BoostScore", keys::kScoreBoosts}};
 
 constexpr int kMinutesPerDay = 1440;
-
-// Null when there is none.
-template <class Items, class Key, class Member>
-auto* FindBy(const Items& items, const Key& key, Member member)
-{
-    const auto found = std::ranges::find_if(items, [&](const auto& item) { return item.*member == key; });
-    return found == items.end() ? nullptr : &*found;
-}
 
 }  // namespace
 
@@ -127,7 +120,7 @@ PrizePtr MysteryBoxManager::SpecificPrize(std::string id, int quantity, EMystery
 
 std::string MysteryBoxManager::PrizeIdOf(ePrizeType type) const
 {
-    if (const PlainPrize* plain = FindBy(kPlainPrizes, type, &PlainPrize::type))
+    if (const PlainPrize* plain = FindOrNull(kPlainPrizes, type, &PlainPrize::type))
         return std::string(plain->id);
     if (type == ePrizeType::RandomToken) {
         Log::Warning("This is for testing only! Its not how token logic is supposed to work!");
@@ -152,7 +145,7 @@ PrizePtr MysteryBoxManager::MakePrize(const BoxData* table, PrizeData data, int 
 
 bool MysteryBoxManager::RewardPrize(const PrizeInstance& prize)
 {
-    if (const PlainPrize* plain = FindBy(kPlainPrizes, prize.Id(), &PlainPrize::id))
+    if (const PlainPrize* plain = FindOrNull(kPlainPrizes, prize.Id(), &PlainPrize::id))
         User::Instance()->Increment(plain->setting, prize.quantity);
     else if (IncrementToken(prize))
         return true;
@@ -173,7 +166,7 @@ bool MysteryBoxManager::IncrementToken(const PrizeInstance& prize)
 
 const BoxData* MysteryBoxManager::GetBoxData(EMysteryBoxType tier) const
 {
-    if (const BoxData* table = FindBy(m_boxData, tier, &BoxData::type))
+    if (const BoxData* table = FindOrNull(m_boxData, tier, &BoxData::type))
         return table;
     Log::Error("Expected data for MysteryBoxType:" + EnumName(tier));
     return m_boxData.empty() ? nullptr : &m_boxData.front();
@@ -190,7 +183,7 @@ const BoxUIData* MysteryBoxManager::GetBoxUIData(EMysteryBoxType tier, EMysteryB
 
 const PrizeUIData* MysteryBoxManager::GetPrizeUIData(std::string_view id) const
 {
-    return FindBy(m_UIPrizeData, id, &PrizeUIData::localisedName);
+    return FindOrNull(m_UIPrizeData, id, &PrizeUIData::localisedName);
 }
 
 int MysteryBoxManager::RewardBoxMax() const

@@ -1,5 +1,7 @@
 #include "presentation/audio/QWAudio.h"
 
+#include "engine/core/Find.h"
+
 namespace grumm::QWAudio {
 
 DESCRIBE(QWSound)
@@ -27,8 +29,7 @@ DESCRIBE(QWSoundMarker)
 QWSound* QWSoundCollection::operator[](std::string_view soundName)
 {
     if (!m_Lookup) {
-        const auto found = std::ranges::find(m_Sounds, soundName, &QWSound::m_SoundName);
-        return found == m_Sounds.end() ? nullptr : &*found;
+        return FindOrNull(m_Sounds, soundName, &QWSound::m_SoundName);
     }
     const auto found = m_Lookup->find(soundName);
     return found == m_Lookup->end() ? nullptr : &m_Sounds[found->second];

@@ -1,6 +1,7 @@
 #include "presentation/cutscenes/CutsceneManager.h"
 
 #include "base/scene/Generic.h"
+#include "engine/core/Find.h"
 #include "engine/render/Camera.h"
 #include "kits/sequencer/Sequence.h"
 #include "kits/widgets/core/WidgetRoot.h"
@@ -62,8 +63,7 @@ void CutsceneManager::OnLateFrame()
 
 const CutsceneManager::CutsceneItem* CutsceneManager::FindCutecene(std::string_view name) const
 {
-    const auto found = std::ranges::find(m_CutsceneList, name, &CutsceneItem::m_Name);
-    return found == m_CutsceneList.end() ? nullptr : &*found;
+    return FindOrNull(m_CutsceneList, name, &CutsceneItem::m_Name);
 }
 
 void CutsceneManager::PlayCutscene(std::string_view name, bool useCamera, bool updateNow)

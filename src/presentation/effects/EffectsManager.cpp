@@ -2,6 +2,7 @@
 
 #include "base/performance/PerformanceDetector.h"
 #include "bundles/resman/Context.h"
+#include "engine/core/Find.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/Material.h"
@@ -69,8 +70,7 @@ void EffectsManager::OnCreated()
 
 const EffectsState* EffectsManager::FindEffectsState(std::string_view name) const
 {
-    const auto found = std::ranges::find(m_EffectStates, name, &EffectsState::effectName);
-    return found == m_EffectStates.end() ? nullptr : &*found;
+    return FindOrNull(m_EffectStates, name, &EffectsState::effectName);
 }
 
 std::string EffectsManager::FindZoneName(const Context& themeContext) const

@@ -2,6 +2,7 @@
 
 #include "TessNet/client/TessNetterManager.h"
 #include "base/prefs/IPrefsAdaptor.h"
+#include "engine/core/Find.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Prefs.h"
 #include "profile/settings/CloudDocumentManager.h"
@@ -344,8 +345,7 @@ const CloudPref* UserBase::FindDeclaration(std::string_view key) const
 {
     if (!m_ValidateCloudKeys)
         return nullptr;
-    const auto found = std::ranges::find(*m_ValidateCloudKeys, key, &CloudPref::m_Key);
-    return found == m_ValidateCloudKeys->end() ? nullptr : &*found;
+    return FindOrNull(*m_ValidateCloudKeys, key, &CloudPref::m_Key);
 }
 
 void UserBase::CloudPrefSanity(std::string_view key, const SettingValue& value, bool expectCloud) const

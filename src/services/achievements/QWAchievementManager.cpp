@@ -1,6 +1,7 @@
 #include "services/achievements/QWAchievementManager.h"
 
 #include "debugconsole/Starwick.h"
+#include "engine/core/Find.h"
 #include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/achievements/LocalGameService.h"
@@ -18,13 +19,6 @@ void Trace(std::string_view text)
 void TraceAnswer(std::string_view text, bool answer)
 {
     Trace(Format("{0}{1}", text, answer ? "True" : "False"));
-}
-
-template <class Item>
-const Item* FindBy(const std::vector<Item>& items, std::string Item::*key, std::string_view value)
-{
-    const auto found = std::ranges::find(items, value, key);
-    return found == items.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -154,22 +148,22 @@ void QWAchievementManager::UpdateLeaderboard(std::string_view name, int64_t scor
 
 const FAchievement* QWAchievementManager::GetAchievement(std::string_view name) const
 {
-    return FindBy(m_Achievements, &FAchievement::m_Name, name);
+    return FindOrNull(m_Achievements, name, &FAchievement::m_Name);
 }
 
 const FAchievement* QWAchievementManager::GetAchievementById(std::string_view id) const
 {
-    return FindBy(m_Achievements, &FAchievement::m_ID, id);
+    return FindOrNull(m_Achievements, id, &FAchievement::m_ID);
 }
 
 const IGameService::Achievement* QWAchievementManager::GetIAchievement(std::string_view id) const
 {
-    return FindBy(m_AchievementList, &IGameService::Achievement::id, id);
+    return FindOrNull(m_AchievementList, id, &IGameService::Achievement::id);
 }
 
 const FLeaderboard* QWAchievementManager::GetLeaderboard(std::string_view name) const
 {
-    return FindBy(m_Leaderboards, &FLeaderboard::m_Name, name);
+    return FindOrNull(m_Leaderboards, name, &FLeaderboard::m_Name);
 }
 
 std::optional<std::string> QWAchievementManager::GetLeaderboardId(LeaderboardType type) const

@@ -3,6 +3,7 @@
 #include "base/utils/QWUtils.h"
 #include "debugconsole/Starwick.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Find.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/Prefs.h"
 #include "kits/widgets/text/Font.h"
@@ -103,9 +104,7 @@ std::optional<TextTable> LoadTable(const std::string& code)
 template <class Override>
 const Override* FindOverride(const std::vector<Override>& overrides, std::string_view code)
 {
-    const auto found =
-        std::ranges::find(overrides, code, [](const Override& entry) { return EnumName(entry.m_Language); });
-    return found == overrides.end() ? nullptr : &*found;
+    return FindOrNull(overrides, code, [](const Override& entry) { return EnumName(entry.m_Language); });
 }
 
 }  // namespace

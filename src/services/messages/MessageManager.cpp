@@ -1,6 +1,7 @@
 #include "services/messages/MessageManager.h"
 
 #include "TessNet/config/TessNetTime.h"
+#include "engine/core/Find.h"
 #include "engine/core/Scratch.h"
 #include "engine/gui/GuiWindow.h"
 #include "kits/widgets/core/Panel.h"
@@ -58,13 +59,6 @@ void SetUpPopUps(const MessageTypeData& type, const MessageData& message)
     }
 }
 
-template <class Items, class Key>
-auto* FindByName(Items& items, std::string_view name, Key key)
-{
-    const auto found = std::ranges::find(items, name, key);
-    return found == items.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 DESCRIBE(MessageManager)
@@ -86,7 +80,7 @@ void MessageManager::CreateMessage(std::string_view typeName, std::any data)
         return Log::Error(Format("[MessageManager] Unknown messageType: {0}", typeName));
     const auto message = std::make_shared<MessageData>(MessageData{type->typeName, {}, std::move(data)});
     SetUpPopUps(*type, *message);
-    if (!FindByName(_messageQueue, typeName, &MessageData::messageTypeName))
+    if (!FindOrNull(_messageQueue, typeName, &MessageData::messageTypeName))
         _messageQueue.push_back(message);
 }
 
@@ -130,17 +124,17 @@ void MessageManager::OnNewRunStarted()
 
 MessageSpaceModel* MessageManager::FindMsgSpace(std::string_view spaceName)
 {
-    return FindByName(m_MsgSpaces, spaceName, &MessageSpaceModel::SpaceName);
+    return FindOrNull(m_MsgSpaces, spaceName, &MessageSpaceModel::SpaceName);
 }
 
 const MessageSpaceData* MessageManager::FindMsgSpaceData(std::string_view spaceName) const
 {
-    return FindByName(m_MsgSpaceData, spaceName, &MessageSpaceData::m_SpaceName);
+    return FindOrNull(m_MsgSpaceData, spaceName, &MessageSpaceData::m_SpaceName);
 }
 
 const MessageTypeData* MessageManager::LookupMessagePriority(std::string_view typeName) const
 {
-    return FindByName(MessagePriorities, typeName, &MessageTypeData::typeName);
+    return FindOrNull(MessagePriorities, typeName, &MessageTypeData::typeName);
 }
 
 Ref<IMessage> MessageManager::GetMessageInterface(std::string_view panelName)

@@ -1,5 +1,6 @@
 #include "services/messages/MessageRules.h"
 
+#include "engine/core/Find.h"
 #include "engine/core/Strings.h"
 
 namespace grumm::MessageScreens {
@@ -162,10 +163,9 @@ DESCRIBE(MessageSpaceData)
 
 const ScreenData* MessageTypeData::ScreenFor(std::string_view spaceName) const
 {
-    const auto found = std::ranges::find_if(screenData, [&](const ScreenData& screen) {
+    return FindIfOrNull(screenData, [&](const ScreenData& screen) {
         return screen.enabled && screen.presentationSpaceName == spaceName;
     });
-    return found == screenData.end() ? nullptr : &*found;
 }
 
 void ApplyServerOverrides(const Json& overrides, std::span<MessageSpaceData> spaces,

@@ -1,5 +1,7 @@
 #include "track/builder/layers/TrackLayerMatrixData.h"
 
+#include "engine/core/Find.h"
+
 namespace grumm {
 
 namespace {
@@ -71,8 +73,7 @@ void TrackLayerMatrixData::RemoveLayer(const LayerEntry& entry)
 
 TrackLayerMatrixData::LayerEntry* TrackLayerMatrixData::FindLayerEntry(std::string_view path)
 {
-    const auto row = std::ranges::find(layers, path, &LayerEntry::trackLayerPath);
-    return row == layers.end() ? nullptr : &*row;
+    return FindOrNull(layers, path, &LayerEntry::trackLayerPath);
 }
 
 std::vector<std::string> TrackLayerMatrixData::GetTracksForLayer(std::string_view path) const

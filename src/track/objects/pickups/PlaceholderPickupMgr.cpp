@@ -1,5 +1,6 @@
 #include "track/objects/pickups/PlaceholderPickupMgr.h"
 
+#include "engine/core/Find.h"
 #include "engine/math/Random.h"
 
 #include "engine/core/Scratch.h"
@@ -211,15 +212,12 @@ void PlaceholderPickupMgr::OnRunWillReset()
 
 PlaceholderPickupMgr::Pickup* PlaceholderPickupMgr::FindPickup(ePickups kind)
 {
-    const auto found = std::ranges::find(m_Pickups, kind, [](const Pickup& pickup) { return pickup.data.type; });
-    return found == m_Pickups.end() ? nullptr : &*found;
+    return FindOrNull(m_Pickups, kind, [](const Pickup& pickup) { return pickup.data.type; });
 }
 
 PlaceholderPickupMgr::Pickup* PlaceholderPickupMgr::FindPickup(std::string_view modelPath)
 {
-    const auto found =
-        std::ranges::find_if(m_Pickups, [&](const Pickup& pickup) { return pickup.data.modelPath == modelPath; });
-    return found == m_Pickups.end() ? nullptr : &*found;
+    return FindIfOrNull(m_Pickups, [&](const Pickup& pickup) { return pickup.data.modelPath == modelPath; });
 }
 
 void PlaceholderPickupMgr::OverrideMaxPickups(ePickups pType, int pNum)
