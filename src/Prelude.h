@@ -1,6 +1,7 @@
 #pragma once
 
-// The first include of every header above the engine: the engine's basics, usable there without a prefix.
+// The engine's basics, usable above the engine without a prefix: most headers there include it first, directly or
+// through another; a small one includes only the engine headers it needs.
 
 #include "engine/Engine.h"
 

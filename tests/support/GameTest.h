@@ -5,6 +5,7 @@
 #include "engine/device/Prefs.h"
 #include "engine/net/Network.h"
 #include "game/GameController.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/adverts/GrummAdverts.h"
 #include "support/WorldTest.h"
@@ -24,8 +25,8 @@ protected:
     // start's notice.
     void Launch()
     {
-        if (!Prefs::Has("privacy_done"))
-            Prefs::SetInt("privacy_done", 1);
+        if (!Prefs::Has(keys::kPrivacyDone))
+            Prefs::Set(keys::kPrivacyDone, 1);
         Scenes::LoadNow(1);
     }
 

@@ -13,9 +13,9 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // One frame, `elapsed` real seconds after the last: first-frame hooks, physics steps, frame hooks, routines and
-    // delayed calls, animation, late hooks, drawing, end-of-frame waits, destruction. Within a pass, components run by
-    // their class's ORDER and then in the order in which they became active.
+    // One frame, `elapsed` real seconds after the last: scene loads, first-frame hooks, physics steps, pointer events,
+    // frame hooks, routines and delayed calls, animation, late hooks, layout, drawing, end-of-frame waits, destruction.
+    // Within a pass, components run by their class's ORDER and then in the order in which they became active.
     void RunFrame(float elapsed);
 
     // For the host: these call OnFocus, OnPause and OnQuit.
