@@ -289,9 +289,9 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "ja lacks 1 of English's texts, which a player would see as \"MISSING TEXT\": 'Hour' (", "ja.yaml", "# "},
         {"a text that English lacks", "_Texts/de/Shop.yaml", "IAP_Reward_Coins:", "IAP_Reward_Coinz:",
          "English has no text 'IAP_Reward_Coinz', so this one is never shown; did you mean 'IAP_Reward_Coins'?"},
-        {"two minerals of one identifier", "Core/Crafting/Minerals.yaml", "{Identifier: SmellyCheese,",
-         "{Identifier: SeaShell,",
-         "the craftable Core/Crafting/Minerals/SmellyCheese has the identifier 'SeaShell', which "
+        {"two minerals of one identifier", "Core/Crafting/Minerals.yaml", "  Minerals/MossyToadstool:",
+         "  Minerals/Shell: {Identifier: SeaShell, ItemRarity: Common}\n  Minerals/MossyToadstool:",
+         "the craftable Core/Crafting/Minerals/Shell has the identifier 'SeaShell', which "
          "Core/Crafting/Minerals/SeaShell has too"},
         {"two recipes of one identifier", recipes, "with: {id: StartBoost,", "with: {id: StartMagnet1,",
          "the recipe Core/Crafting/Recipes/StartBoost has the identifier 'StartMagnet1', which "
@@ -340,6 +340,15 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "the ingredients of the recipe 'StartBoost' make 'StartMagnet1' too", recipes, "with: {id: StartBoost,"},
         {"a misspelt recipe of the crafting tutorial", "Scenes/_Main/Workshop.yaml", "Recipe: StartMagnet1,",
          "Recipe: StartMagnet,", "no recipe has the identifier 'StartMagnet'; did you mean 'StartMagnet1'?"},
+        {"a misspelt mineral of a pack", shop, "CraftableName: SeaShell,", "CraftableName: SeaShel,",
+         "no craftable has the identifier 'SeaShel'; did you mean 'SeaShell'?"},
+        {"a misspelt rarity of a pack", shop, "Rarity: Rare, RewardCount: 2", "Rarity: Rar, RewardCount: 2",
+         "a pack draws minerals of a rarity, one of Common, Uncommon, Rare, Epic, Legendary, not 'Rar'; did you mean "
+         "'Rare'?"},
+        {"a pack's rarity that no mineral has", "Core/Crafting/Minerals.yaml",
+         "{Identifier: WitchesPotion, ItemRarity: Legendary}", "{Identifier: WitchesPotion, ItemRarity: Epic}",
+         "no mineral is of the rarity Legendary, so the pack would draw nothing here", shop,
+         "Rarity: Legendary, RewardCount: 1"},
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.m_What);

@@ -87,6 +87,49 @@ void ReferBook(Job& job, const Document& document)
     }
 }
 
+// The rarities that a mineral may have, as its class names them.
+std::vector<std::string> Rarities(const Classes& classes)
+{
+    std::vector<std::string> names;
+    if (const Classes::Class* mineral = classes.Find("GrummCraftable")) {
+        if (const auto field = mineral->m_Fields.find("ItemRarity"); field != mineral->m_Fields.end()) {
+            for (const Node& name : field->second.m_Shape["enum"].Items())
+                names.push_back(name.Text());
+        }
+    }
+    return names;
+}
+
+// The crafting packs of a catalogue in the back end's form: a pack names its minerals by identifier, or draws them by
+// rarity.
+void ReferPacks(Job& job, const Node& value, const std::vector<std::string>& rarities)
+{
+    if (value.IsList()) {
+        for (const Node& item : value.Items())
+            ReferPacks(job, item, rarities);
+    }
+    if (!value.IsMap())
+        return;
+    for (const Node& entry : value.Entries())
+        ReferPacks(job, entry, rarities);
+    if (!value["$classname"].IsScalar())
+        return;
+    const std::string& name = value["$classname"].Text();
+    if (const Node& craftable = value["CraftableName"]; name.ends_with(".CraftableSpecific") && craftable.IsScalar())
+        job.Refer("craftable", craftable.Text(), craftable.Where());
+    const Node& rarity = value["Rarity"];
+    if (!name.ends_with(".CraftablePossibility") || !rarity.IsScalar() || rarities.empty())
+        return;
+    if (std::ranges::find(rarities, rarity.Text()) == rarities.end()) {
+        std::string names;
+        for (const std::string& known : rarities)
+            names += (names.empty() ? "" : ", ") + known;
+        throw SourceError(rarity.Where(), fmt::format("a pack draws minerals of a rarity, one of {}, not '{}'{}", names,
+                                                      rarity.Text(), Suggest(rarity.Text(), rarities)));
+    }
+    job.Refer("rarity", rarity.Text(), rarity.Where());
+}
+
 std::string WithoutExtension(const std::string& file)
 {
     const size_t dot = file.find_last_of("./");
@@ -184,7 +227,10 @@ private:
             m_Books[mention.m_By].push_back(mention.m_Name);
             m_Listed.insert(mention.m_Name);
             m_Uses.push_back(mention);
-        } else if (mention.m_Kind == "ingredient" || mention.m_Kind == "reward" || mention.m_Kind == "recipe")
+        } else if (mention.m_Kind == "made mineral")
+            m_MadeRarities.insert(mention.m_Name);
+        else if (mention.m_Kind == "ingredient" || mention.m_Kind == "reward" || mention.m_Kind == "recipe" ||
+                 mention.m_Kind == "craftable" || mention.m_Kind == "rarity")
             m_Uses.push_back(mention);
     }
 
@@ -204,7 +250,11 @@ private:
     void Look(const Mention& use)
     {
         if (use.m_Kind == "recipe")
-            return LookForRecipe(use);
+            return LookFor(use, m_Recipes, "recipe");
+        if (use.m_Kind == "craftable")
+            return LookFor(use, m_Craftables, "craftable");
+        if (use.m_Kind == "rarity")
+            return LookForRarity(use);
         const std::string path = use.m_Name;
         const std::string kind = KindOf(path);
         if (kind.empty())
@@ -225,17 +275,28 @@ private:
                                   path, Shown(kind, type)));
     }
 
-    void LookForRecipe(const Mention& use)
+    // An identifier that names a recipe or a craftable.
+    void LookFor(const Mention& use, const std::vector<const Mention*>& made, std::string_view what)
     {
-        if (m_Recipes.empty())
+        if (made.empty())
             return;
         std::vector<std::string> identifiers;
-        for (const Mention* recipe : m_Recipes) {
-            if (recipe->m_Name == use.m_Name)
+        for (const Mention* mention : made) {
+            if (mention->m_Name == use.m_Name)
                 return;
-            identifiers.push_back(recipe->m_Name);
+            identifiers.push_back(mention->m_Name);
         }
-        Fail(use, "no recipe has the identifier '" + use.m_Name + "'" + Suggest(use.m_Name, identifiers));
+        Fail(use, fmt::format("no {} has the identifier '{}'{}", what, use.m_Name, Suggest(use.m_Name, identifiers)));
+    }
+
+    // A pack that draws from a rarity that no mineral has gives nothing of it.
+    void LookForRarity(const Mention& use)
+    {
+        if (!m_MadeRarities.empty() && !m_MadeRarities.contains(use.m_Name))
+            Fail(use,
+                 fmt::format("no mineral is of the rarity {}, so the pack would draw nothing here: give a mineral of "
+                             "Core/Crafting/Minerals.yaml that ItemRarity, or draw another",
+                             use.m_Name));
     }
 
     // A recipe that no book lists is never made: the bench and the tutorial find recipes only in the book.
@@ -328,6 +389,7 @@ private:
     std::map<std::string, const Mention*> m_RecipeAt;         // by resource path
     std::map<std::string, std::vector<std::string>> m_Books;  // the recipes of each book, in its order
     std::set<std::string> m_Listed;
+    std::set<std::string> m_MadeRarities;  // of the minerals
     std::vector<Mention> m_Uses;
     std::vector<std::string> m_Errors;
 };
@@ -337,9 +399,14 @@ private:
 void ReferCrafting(Job& job, const Document& document, const Classes& classes)
 {
     const Classes::Class* type = ClassOf(document.m_Body, classes);
+    if (document.m_Body.IsMap() && document.m_Body["$classname"])
+        ReferPacks(job, document.m_Body, Rarities(classes));
     if (IsA(type, classes, "Craftable")) {
         const Node& identifier = RequireIdentifier(document, "the craftable");
         job.Refer("made craftable:" + type->m_Name, identifier.Text(), identifier.Where(), document.m_Name);
+        if (!IsA(type, classes, "GrummCraftableReward") && IsA(type, classes, "GrummCraftable"))
+            job.Refer("made mineral", document.m_Body["ItemRarity"].TextOr("Common"), identifier.Where(),
+                      document.m_Name);
     } else if (IsA(type, classes, "CraftingRecipe"))
         ReferRecipe(job, document);
     else if (IsA(type, classes, "RecipeBook"))
