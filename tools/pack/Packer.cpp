@@ -6,6 +6,7 @@
 #include "pack/bundle/Bundles.h"
 #include "pack/check/Catalogue.h"
 #include "pack/check/Classes.h"
+#include "pack/check/Crafting.h"
 #include "pack/check/References.h"
 
 #include <algorithm>
@@ -101,6 +102,8 @@ public:
                 m_Report.m_Errors.push_back(std::move(error));
             const std::shared_ptr<const Classes> classes = Classes::Load(m_Options.m_Classes);
             for (std::string& error : FindWrongIngredients(m_After, locate, *classes))
+                m_Report.m_Errors.push_back(std::move(error));
+            for (std::string& error : FindCraftingSlips(m_After, locate, *classes))
                 m_Report.m_Errors.push_back(std::move(error));
         }
         if (m_Report.m_Errors.empty())

@@ -35,7 +35,7 @@ DESCRIBE(CraftingTutorial::TutorialStage)
     FIELD(GiveCount);
     FIELD(DelayBetweenGive);
     FIELD(PlacementIndex);
-    FIELD(Recipe);
+    NAMED_FIELD(Recipe, "recipe");
     FIELD(BlackoutHighlightTarget);
     FIELD(ButtonStartsRun);
     FIELD(ShowTapToContinue);

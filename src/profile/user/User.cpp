@@ -136,6 +136,7 @@ constexpr CountRange kCloudCounts[] = {
     {"Boost_*", 0, Plenty},
     {"Upgrade_*", 0, HighestUpgrade},
     {"A_*", 0, Plenty},
+    {"Crafting_*", 0, Plenty},  // the minerals and power-ups of the crafting inventory, and the tutorial's stage
 };
 
 std::optional<int64_t> WholeNumber(const SettingValue& value)

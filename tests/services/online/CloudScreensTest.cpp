@@ -133,6 +133,8 @@ const CloudScreens::Settings kForgedProgress = {
     {"Upgrade_Magnet", 99},
     {"Boost_BoostStart", 7},
     {"A_GrummRun", 12},
+    {"Crafting_SeaShell", -3},
+    {"Crafting_IronChunk", 2},
 };
 
 TEST_F(CloudScreens, ASecondDeviceLeavesOutWhatNoPlayerCouldHave)
@@ -148,12 +150,15 @@ TEST_F(CloudScreens, ASecondDeviceLeavesOutWhatNoPlayerCouldHave)
     EXPECT_EQ(Profile().GetInt("Upgrade_Magnet"), 0);
     EXPECT_EQ(Profile().GetInt("Boost_BoostStart"), 7);
     EXPECT_EQ(Profile().GetInt("A_GrummRun"), 12);
+    EXPECT_EQ(Profile().GetInt("Crafting_SeaShell"), 0);
+    EXPECT_EQ(Profile().GetInt("Crafting_IronChunk"), 2);
     EXPECT_TRUE(Game().tutorialComplete());
     const std::vector<std::string> errors = TakeErrors();
-    EXPECT_EQ(errors.size(), 6u) << Join(errors, "\n");
+    EXPECT_EQ(errors.size(), 7u) << Join(errors, "\n");
     EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Currency_Coins is -1, but must lie in 0 to 999999999")));
     EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("MissionLevel is -1, but must lie in 1 to 30")));
     EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Upgrade_Magnet is 99, but must lie in 0 to 5")));
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Crafting_SeaShell is -3, but must lie in 0 to")));
 }
 
 TEST_F(CloudScreens, TheConflictScreenShowsAndStoresOnlyWhatAPlayerCouldHave)

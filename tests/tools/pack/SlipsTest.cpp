@@ -140,6 +140,7 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
     const char* hero = "Scenes/_Main/Hero.yaml";
     const char* missions = "Scenes/_Main/Missions.yaml";
     const char* recipes = "Core/Crafting/Recipes.yaml";
+    const char* book = "Core/Crafting/Book.yaml";
     const char* shop = "PreCache/Default/PreCached_StoreFronts.yaml";
     const Slip slips[] = {
         {"an unknown field", hero, "m_GrummTransformRoot: Root", "m_JumpForse: 12\n        m_GrummTransformRoot: Root",
@@ -288,6 +289,66 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "ja lacks 1 of English's texts, which a player would see as \"MISSING TEXT\": 'Hour' (", "ja.yaml", "# "},
         {"a text that English lacks", "_Texts/de/Shop.yaml", "IAP_Reward_Coins:", "IAP_Reward_Coinz:",
          "English has no text 'IAP_Reward_Coinz', so this one is never shown; did you mean 'IAP_Reward_Coins'?"},
+        {"two minerals of one identifier", "Core/Crafting/Minerals.yaml", "  Minerals/MossyToadstool:",
+         "  Minerals/Shell: {Identifier: SeaShell, ItemRarity: Common}\n  Minerals/MossyToadstool:",
+         "the craftable Core/Crafting/Minerals/Shell has the identifier 'SeaShell', which "
+         "Core/Crafting/Minerals/SeaShell has too"},
+        {"two recipes of one identifier", recipes, "with: {id: StartBoost,", "with: {id: StartMagnet1,",
+         "the recipe Core/Crafting/Recipes/StartBoost has the identifier 'StartMagnet1', which "
+         "Core/Crafting/Recipes/StartMagnet1 has too"},
+        {"a recipe of two stacks", recipes,
+         "      - {Type: Core/Crafting/Minerals/SmellyCheese, Quantity: 1}\n    Rewards: [{Type: "
+         "Core/Crafting/PowerUps/Magnet",
+         "    Rewards: [{Type: Core/Crafting/PowerUps/Magnet",
+         "the recipe Core/Crafting/Recipes/StartMagnet1 has 2 ingredient stacks, but the bench crafts only with all "
+         "its 3 slots filled",
+         recipes, "    Ingredients:\n"},
+        {"an ingredient of two", recipes, "{Type: Core/Crafting/Minerals/MossyToadstool, Quantity: 1}",
+         "{Type: Core/Crafting/Minerals/MossyToadstool, Quantity: 2}",
+         "an ingredient's Quantity is 1, not 2: a bench slot holds one mineral"},
+        {"a recipe that makes nothing", recipes,
+         "Rewards: [{Type: Core/Crafting/PowerUps/Magnet, Quantity: 1, Hidden: true}]", "Rewards: []",
+         "the recipe Core/Crafting/Recipes/StartMagnet1 makes nothing"},
+        {"a mineral as a reward", recipes, "Rewards: [{Type: Core/Crafting/PowerUps/Magnet,",
+         "Rewards: [{Type: Core/Crafting/Minerals/SeaShell,",
+         "a reward is a power-up (type: GrummCraftablePickup, as in Core/Crafting/PowerUps) or a token "
+         "(GrummCraftableToken), which leaves the crafting inventory for the player's counts as it is made, but "
+         "'Core/Crafting/Minerals/SeaShell' is a GrummCraftable"},
+        {"a recipe as an ingredient", recipes, "{Type: Core/Crafting/Minerals/MossyToadstool, Quantity: 1}",
+         "{Type: Core/Crafting/Recipes/StartBoost, Quantity: 1}",
+         "an ingredient is a mineral (type: GrummCraftable, as in Core/Crafting/Minerals), but "
+         "'Core/Crafting/Recipes/StartBoost' is a GrummCraftingRecipe"},
+        {"a recipe listed twice in the book", book, "  - Core/Crafting/Recipes/ScoreBoost1",
+         "  - Core/Crafting/Recipes/ScoreBoost1\n  - Core/Crafting/Recipes/StartBoost  # again",
+         "the book lists Core/Crafting/Recipes/StartBoost already, at line 5", book,
+         "  - Core/Crafting/Recipes/StartBoost  #"},
+        {"a mineral in the book", book, "  - Core/Crafting/Recipes/ScoreBoost1",
+         "  - Core/Crafting/Recipes/ScoreBoost1\n  - Core/Crafting/Minerals/SeaShell",
+         "a recipe book lists recipes (type: GrummCraftingRecipe, as in Core/Crafting/Recipes), but "
+         "'Core/Crafting/Minerals/SeaShell' is a GrummCraftable",
+         book, "  - Core/Crafting/Minerals/SeaShell"},
+        {"a recipe that no book lists", book, "  - Core/Crafting/Recipes/ScoreBoost1\n", "",
+         "no recipe book lists the recipe Core/Crafting/Recipes/ScoreBoost1, so the bench never makes it", recipes,
+         "with: {id: ScoreBoost1,"},
+        {"two recipes whose ingredients make each other", recipes,
+         "      - {Type: Core/Crafting/Minerals/SmellyCheese, Quantity: 1}\n"
+         "      - {Type: Core/Crafting/Minerals/IronChunk, Quantity: 1}\n"
+         "      - {Type: Core/Crafting/Minerals/IronChunk, Quantity: 1}",
+         "      - {Type: Core/Crafting/Minerals/SmellyCheese, Quantity: 1}\n"
+         "      - {Type: Core/Crafting/Minerals/SeaShell, Quantity: 1}\n"
+         "      - {Type: Core/Crafting/Minerals/MossyToadstool, Quantity: 1}",
+         "the ingredients of the recipe 'StartBoost' make 'StartMagnet1' too", recipes, "with: {id: StartBoost,"},
+        {"a misspelt recipe of the crafting tutorial", "Scenes/_Main/Workshop.yaml", "Recipe: StartMagnet1,",
+         "Recipe: StartMagnet,", "no recipe has the identifier 'StartMagnet'; did you mean 'StartMagnet1'?"},
+        {"a misspelt mineral of a pack", shop, "CraftableName: SeaShell,", "CraftableName: SeaShel,",
+         "no craftable has the identifier 'SeaShel'; did you mean 'SeaShell'?"},
+        {"a misspelt rarity of a pack", shop, "Rarity: Rare, RewardCount: 2", "Rarity: Rar, RewardCount: 2",
+         "a pack draws minerals of a rarity, one of Common, Uncommon, Rare, Epic, Legendary, not 'Rar'; did you mean "
+         "'Rare'?"},
+        {"a pack's rarity that no mineral has", "Core/Crafting/Minerals.yaml",
+         "{Identifier: WitchesPotion, ItemRarity: Legendary}", "{Identifier: WitchesPotion, ItemRarity: Epic}",
+         "no mineral is of the rarity Legendary, so the pack would draw nothing here", shop,
+         "Rarity: Legendary, RewardCount: 1"},
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.m_What);
