@@ -1,5 +1,9 @@
 #include "TessNet/config/TessNetTime.h"
+#include "TessNet/wire/CloudDocument/Core.h"
 #include "crafting/GrummCraftingManager.h"
+#include "crafting/GrummCraftingRecipe.h"
+#include "crafting/popups/CraftedTokenPopup.h"
+#include "crafting/popups/CraftingPopups.h"
 #include "crafting/popups/MineralRevealPopup.h"
 #include "crafting/screens/CraftingPage.h"
 #include "crafting/tiles/RecipeTiles.h"
@@ -36,11 +40,15 @@
 #include "metagame/results/ScoreEndFlow.h"
 #include "metagame/revive/SaveMeGemsPopup.h"
 #include "metagame/revive/SaveMeScreen.h"
+#include "metagame/tokens/TokenMgr.h"
+#include "metagame/tokens/TokenScreens.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "profile/settings/SettingKeys.h"
 #include "services/achievements/LocalGameService.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/localisation/LocalisationManager.h"
+#include "store/StoreManager.h"
+#include "store/discounts/PromoPopups.h"
 #include "store/shop/ShopMain.h"
 #include "support/GameTest.h"
 #include "track/objects/scenery/StartLine.h"
@@ -51,6 +59,7 @@
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/cloud/CloudConflictScreen.h"
 #include "ui/screens/service/PrivacyMessage.h"
 #include "ui/screens/themes/ThemeSelectScreen.h"
 #include "ui/screens/toasts/ToastManager.h"
@@ -607,12 +616,42 @@ std::vector<std::string> LayoutFaults()
     return faults;
 }
 
-// The screens that show one of several layouts by what they are given, each way that they are shown. The others are
-// shown as they are.
+// The screens that show one of several layouts by what they are given, or that a player meets only with their data,
+// each way that they are shown. The others are shown as they are. One that is given its data must show.
 struct Showing {
     std::string_view what;
     std::function<void()> show;
+    bool isGiven = true;
 };
+
+// A save of the player's, as the cloud's conflict screen sums it up: saved `daysAgo` before today.
+Shared<CloudDocument> Save(int daysAgo, TessNetClient::WireMap content)
+{
+    auto save = std::make_shared<CloudDocument>();
+    save->Name = "GameData";
+    save->Timestamp = TessNetTime::ConvertToEpoch(TessNetTime::UtcNow() - TimeSpan(daysAgo, 0, 0, 0), true);
+    save->Content = std::make_shared<TessNetClient::WireMap>(std::move(content));
+    return save;
+}
+
+// The catalogue with the double coins on sale, as a server that promotes them sends it.
+void SellDoubleCoins()
+{
+    StoreManager& store = *StoreManager::Instance();
+    if (store.GetStoreFront("Discounts"))
+        return;
+    auto sale = std::make_shared<StoreFront>();
+    sale->StoreFrontId = 12;
+    sale->Name = "Discounts";
+    auto coins = std::make_shared<StoreItem>();
+    coins->ItemId = 12001;
+    coins->Name = "DoubleCoins_Discount";
+    coins->ItemEnabled = true;
+    sale->Items.push_back(coins);
+    std::vector<StoreFrontPtr> fronts = store.StoreFrontList();
+    fronts.push_back(sale);
+    store.Init(std::move(fronts));
+}
 
 std::vector<Showing> WaysToShow(const UIScreen& screen)
 {
@@ -636,6 +675,49 @@ std::vector<Showing> WaysToShow(const UIScreen& screen)
                  [] { Message::Instance()->DisplaySimpleMessage(Localise("Error"), Localise("Disclaimer_Message")); }},
                 {"a question",
                  [] { Message::Instance()->DisplayYesNoMessage(Localise("AreYouSure"), Localise("Error_NoCoins")); }}};
+    // The cloud's conflict comes with the two saves, of one day or of two, and the player's choice.
+    if (&screen == CloudConflictScreen::Instance().Get()) {
+        const auto conflict = [](int daysApart) {
+            CloudConflictScreen::Instance()->HideMenu();
+            CloudConflictScreen::Instance()->Initialise(
+                Save(0, {{"TutorialComplete", true}, {"Currency_Coins", 25}}),
+                Save(daysApart, {{"TutorialComplete", true},
+                                 {"Currency_Coins", 70000},
+                                 {"Currency_Gems", 1200},
+                                 {"BestScore", 987654},
+                                 {"MissionLevel", 14},
+                                 {"OwnedItems", std::string(R"({"Items":[6003,6004,6005]})")}}),
+                [](const Shared<CloudDocument>&) {});
+            CloudConflictScreen::Instance()->ShowMenu();
+        };
+        return {{"saves of one day", [conflict] { conflict(0); }}, {"saves of two days", [conflict] { conflict(3); }}};
+    }
+    // The wardrobe tells of the tokens of the outfit that it shows; a craft tells of the token that it made.
+    if (const auto* lesson = dynamic_cast<const TokenTutorial*>(&screen))
+        return {{"the knight's tokens", [lesson] {
+                     auto& popup = const_cast<TokenTutorial&>(*lesson);
+                     popup.InitialiseWithTokenType(TokenMgr::Instance()->GetTokenType("grummcharacter_knight_outfit"));
+                     popup.ShowMenu();
+                 }}};
+    if (&screen == CraftedTokenPopup::Instance().Get())
+        return {{"the knight's token", [] {
+                     CraftedTokenPopup::Instance()->ShowTokenCrafted(
+                         TokenMgr::Instance()->GetTokenType("grummcharacter_knight_outfit"));
+                 }}};
+    if (&screen == DoubleCoinsPromoPopup::Instance().Get())
+        return {{"on sale", [] {
+                     SellDoubleCoins();
+                     DoubleCoinsPromoPopup::Instance()->ShowMenu();
+                 }}};
+    // The news of a recipe comes with the recipe that the player can now make.
+    if (&screen == NewRecipeAvailable::Instance().Get())
+        return {
+            {"the first recipe", [] {
+                 NewRecipeAvailable& news = *NewRecipeAvailable::Instance();
+                 news.MessageSetup(
+                     {.messageData = GrummCraftingManager::Instance()->Recipes()->Item(0).As<GrummCraftingRecipe>()});
+                 news.ShowMenu();
+             }}};
     // The revive's gem pop-up says how to earn gems in place of a pack that cannot be paid.
     if (const auto* gems = dynamic_cast<const SaveMeGemsPopup*>(&screen); gems && gems->Name() == "SaveMeGemsPopup")
         return {{"", [&screen] { const_cast<UIScreen&>(screen).ShowMenu(); }},
@@ -646,7 +728,7 @@ std::vector<Showing> WaysToShow(const UIScreen& screen)
                      User::Instance()->SetSettingCloud("Currency_Gems", 0);
                      popup.ShowMenu(1, nullptr, {}, nullptr);
                  }}};
-    return {{"", [&screen] { const_cast<UIScreen&>(screen).ShowMenu(); }}};
+    return {{"", [&screen] { const_cast<UIScreen&>(screen).ShowMenu(); }, false}};
 }
 
 // Every screen and pop-up of the interface, laid out in each window, in one language.
@@ -736,10 +818,10 @@ TEST_P(LayoutTest, EveryScreenFitsEveryWindow)
                 RunSeconds(0.6f);
                 CheckEveryWindow(name, seen);
             } catch (const std::exception& error) {
-                // The crafted token's pop-up is shown only with its token, and its layout is that of the reveal.
-                if (!Contains(name, "CraftedTokenPopup"))
-                    ADD_FAILURE() << name << " cannot be shown: " << error.what();
+                ADD_FAILURE() << name << " cannot be shown: " << error.what();
             }
+            if (way.isGiven && !screen->IsScreenActive())
+                ADD_FAILURE() << name << " does not show";
         }
         // Some fade out before they leave the stack.
         screen->HideMenu();
@@ -747,7 +829,8 @@ TEST_P(LayoutTest, EveryScreenFitsEveryWindow)
         UIScreen::ClearStack();
         MainMenuScreen::Instance()->ShowMenu();
         RunSeconds(0.3f);
-        TakeErrors();
+        for (const std::string& error : TakeErrors())
+            ADD_FAILURE() << screen->DebugName() << " logs: " << error;
     }
 }
 
@@ -798,7 +881,8 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     CheckEveryWindow("the workshop's shop", seen);
     CraftingPage::Instance()->HideMenu();
     RunSeconds(0.5f);
-    TakeErrors();
+    for (const std::string& error : TakeErrors())
+        ADD_FAILURE() << "the menu logs: " << error;
 
     host.display = kWindows[0];
     RunSeconds(0.5f);
@@ -891,7 +975,8 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
         RunSeconds(m_IsInRun ? 0.3f : 3);
         CheckEveryWindow(what, seen);
     }
-    TakeErrors();
+    for (const std::string& error : TakeErrors())
+        ADD_FAILURE() << "the run logs: " << error;
 }
 
 // What a run's toast must keep clear of: the counters, the score and the pause button at the top of the HUD, the bars
