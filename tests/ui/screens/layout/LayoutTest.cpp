@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Instantiate.h"
 #include "game/boss/Morwen.h"
 #include "game/hero/GrummController.h"
 #include "game/pickups/PickupManager.h"
@@ -156,6 +157,13 @@ bool IsReached(const Button& button, const Rect& rect)
             return true;
     }
     return false;
+}
+
+// What a press in the middle of a rectangle lands on.
+std::string HitIn(const Rect& rect)
+{
+    const Ref<SceneObject> hit = EventCamera::HitAt(rect.Center()).object;
+    return hit ? hit->Path() : "nothing";
 }
 
 std::string Describe(const Rect& rect)
@@ -549,8 +557,13 @@ std::vector<std::string> LayoutFaults()
             continue;
         // One of a list that is scrolled out of its sight is reached once it comes in.
         const bool inSight = std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); });
-        if (inSight && !IsReached(*button, *rect))
+        // Under the shade of a pop-up a button is out of reach, as it is meant to be; on top it must be pressed.
+        if (inSight && !IsReached(*button, *rect)) {
+            if (PanelDepth(*widget) >= shadeDepth && !IsArriving(*widget))
+                faults.push_back(Format("{0} at {1} is out of reach: a press lands on {2}", button->GetObject().Path(),
+                                        Describe(*rect), HitIn(*rect)));
             continue;
+        }
         if (!inList)
             pressables.push_back({button, *rect});
         if (PanelDepth(*widget) >= shadeDepth && !IsArriving(*widget))
@@ -834,6 +847,26 @@ TEST_P(LayoutTest, EveryScreenFitsEveryWindow)
     }
 }
 
+// A button that lies wholly under another is out of every press's reach: here the menu's shop button, under a larger
+// copy of itself laid over it.
+TEST_P(LayoutTest, AButtonWhollyUnderAnotherIsAFault)
+{
+    BootInTheLanguage();
+    host.display = kWindows[0];
+    RunFrames(2);
+    const Ref<MainMenuScreen> menu = MainMenuScreen::Instance();
+    const Ref<Transform> shop = menu->GetTransform().FindDescendant("ShopButton");
+    ASSERT_TRUE(shop);
+    const Ref<SceneObject> cover = Instantiate(Ref<SceneObject>(&shop->GetObject()), menu->GetTransform().Child(0));
+    cover->SetName("Cover");
+    cover->GetTransform().SetPosition(shop->Position());
+    cover->GetTransform().SetLocalScale(Vec3(2));
+    RunFrames(2);
+    EXPECT_THAT(LayoutFaults(), testing::Contains(testing::AllOf(testing::StartsWith(shop->GetObject().Path() + " at"),
+                                                                 testing::HasSubstr("out of reach"),
+                                                                 testing::HasSubstr(cover->Path()))));
+}
+
 // What the walk above cannot show by opening a screen: the menu with a craft under way and a free video, the
 // workshop's shop, and a run with its HUD, its hints, a toast and the pause menu.
 TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
@@ -958,6 +991,12 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     SaveMeScreen::Instance()->HideMenu();
     RunFrames(2);
 
+    // A mission done in the run, which the missions' page credits.
+    const MissionPtr done = groups.front().TopMission();
+    done->SkipMission();
+    MissionManager::Instance()->IncrementMissionScore(done->m_ObjectiveType);
+    ASSERT_FALSE(MissionManager::Instance()->GetCompletedLastRun().empty());
+
     Time::SetScale(1);
     GrummController::Instance()->RunEnd();
     GrummController::Instance()->EndGame();
@@ -966,14 +1005,17 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
                                                                 {"the missions' page", GoalsEndScreen::Instance()},
                                                                 {"the score page", ScoreEndFlow::Instance()}};
     for (const auto& [what, page] : pages) {
-        // The missions' page comes only when a mission has moved.
-        if (!RunUntil([&] { return UIScreen::TopScreen().Get() == page.Get(); }, 15) &&
-            page.Get() == GoalsEndScreen::Instance().Get())
-            continue;
+        RunUntil([&] { return UIScreen::TopScreen().Get() == page.Get(); }, 15);
         ASSERT_EQ(UIScreen::TopScreen().Get(), page.Get()) << what << " does not come";
         m_IsInRun = page.Get() == DeathCutsceneScreen::Instance().Get();
         RunSeconds(m_IsInRun ? 0.3f : 3);
         CheckEveryWindow(what, seen);
+        // The missions' page is moved on to the score, as a tap on it does.
+        if (page.Get() == GoalsEndScreen::Instance().Get())
+            for (int tap = 0; tap < 5 && UIScreen::TopScreen().Get() == page.Get(); ++tap) {
+                GoalsEndScreen::Instance()->Next();
+                RunSeconds(1);
+            }
     }
     for (const std::string& error : TakeErrors())
         ADD_FAILURE() << "the run logs: " << error;
