@@ -423,6 +423,18 @@ void GroupFaults(std::vector<std::string>& faults)
             }
 }
 
+// A window's close button may lie on the end of its ribbon: a button of the ribbon's own screen, whose middle lies
+// beyond the middle half of the ribbon.
+template <typename Readable>
+bool IsOnTheEndOfItsRibbon(const Readable& button, const Readable& ribbon)
+{
+    if (button.element->template GetComponentInParents<UIScreen>() !=
+        ribbon.element->template GetComponentInParents<UIScreen>())
+        return false;
+    const float fromMiddle = std::abs(button.rect.Center().x - ribbon.rect.Center().x);
+    return fromMiddle >= ribbon.rect.width / 4;
+}
+
 // The faults of what is shown now, one line each.
 std::vector<std::string> LayoutFaults()
 {
@@ -602,8 +614,8 @@ std::vector<std::string> LayoutFaults()
                 continue;
             const Transform& read = readables[a].element->GetTransform();
             const Transform& over = covers[b].element->GetTransform();
-            // A window's close button may lie on the end of its ribbon.
-            if (read.IsChildOf(over) || over.IsChildOf(read) || (readables[a].isRibbon && covers[b].isButton))
+            if (read.IsChildOf(over) || over.IsChildOf(read) ||
+                (readables[a].isRibbon && covers[b].isButton && IsOnTheEndOfItsRibbon(covers[b], readables[a])))
                 continue;
             if ((!readables[a].inSight || !covers[b].inSight) && readables[a].list != covers[b].list)
                 continue;
