@@ -49,6 +49,7 @@
 #include "services/achievements/QWAchievementManager.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/StoreManager.h"
+#include "store/discounts/CanAffordPopup.h"
 #include "store/discounts/PromoPopups.h"
 #include "store/shop/ShopMain.h"
 #include "support/GameTest.h"
@@ -743,6 +744,27 @@ std::vector<Showing> WaysToShow(const UIScreen& screen)
                      {.messageData = GrummCraftingManager::Instance()->Recipes()->Item(0).As<GrummCraftingRecipe>()});
                  news.ShowMenu();
              }}};
+    // An outfit's offer comes with the outfit, priced in coins or in gems.
+    if (const auto* offer = dynamic_cast<const CanAffordPopup*>(&screen)) {
+        std::vector<Showing> ways;
+        for (const std::string_view outfit :
+             {"grummcharacter_potionmaster_outfit", "grummlinacharacter_eldainty_outfit"})
+            ways.push_back({outfit, [offer, outfit] {
+                                auto& popup = const_cast<CanAffordPopup&>(*offer);
+                                popup.HideMenu();
+                                popup.MessageSetup({.messageData = StoreManager::Instance()->GetStoreItem(outfit)});
+                                popup.ShowMenu();
+                            }});
+        return ways;
+    }
+    // A treasure's page comes with the prize that it holds.
+    if (&screen == MysteryBoxRewardsPage::Instance().Get())
+        return {{"a treasure of coins", [] {
+                     MysteryBoxRewardsPage& page = *MysteryBoxRewardsPage::Instance();
+                     page.AddPendingMysteryBoxPrize(MysteryBoxManager::Instance()->SpecificPrize(
+                         "MysteryBox_Coin", 200, EMysteryBoxType::Tier1, EMysteryBoxStyle::Default));
+                     page.ShowMenu();
+                 }}};
     // The revive's gem pop-up says how to earn gems in place of a pack that cannot be paid.
     if (const auto* gems = dynamic_cast<const SaveMeGemsPopup*>(&screen); gems && gems->Name() == "SaveMeGemsPopup")
         return {{"", [&screen] { const_cast<UIScreen&>(screen).ShowMenu(); }},
