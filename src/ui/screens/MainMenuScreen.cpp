@@ -40,7 +40,6 @@
 #include "ui/screens/frontend/NewContent.h"
 #include "ui/screens/service/MarloMatchPopup.h"
 #include "ui/screens/service/NotificationsUpsellPopup.h"
-#include "ui/screens/service/PrivacyMessage.h"
 #include "ui/screens/service/UpdateAvailablePopup.h"
 #include "ui/screens/social/FriendsLeaderboard.h"
 #include "ui/screens/wardrobe/Character.h"
@@ -224,7 +223,7 @@ void MainMenuScreen::OnFrame()
         HideMenu();
         ShowMenu();
     }
-    if (TopScreen() == this && !PrivacyMessage::IsOpen() && UI::TakeStartPress())
+    if (TopScreen() == this && UI::TakeStartPress())
         Callback_StartGame();
 }
 

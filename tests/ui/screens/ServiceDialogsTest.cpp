@@ -62,6 +62,26 @@ TEST_F(ServiceDialogs, TheNoticeTakesTheBackKeyUntilItIsAccepted)
     EXPECT_TRUE(asksToQuit()) << "the menu lost its back key to the notice";
 }
 
+// Nor does the start key pass the notice: the menu beneath it starts no run until it is accepted.
+TEST_F(ServiceDialogs, TheNoticeTakesTheStartKeyUntilItIsAccepted)
+{
+    Prefs::Set(keys::kPrivacyDone, 0);
+    Launch();
+    Profile().SetSettingCloud("TutorialComplete", true);
+    Boot();
+    RunSeconds(1);
+    const Ref<SceneObject> notice = World::Find("UI Root/PrivacyNotice");
+    ASSERT_TRUE(notice && notice->IsActiveInHierarchy());
+    Strike(Key::Enter);
+    RunSeconds(3);
+    EXPECT_EQ(Game().state(), State::MainMenu) << "the start key started a run past the notice";
+
+    notice->GetComponent<PrivacyMessage>()->ContinueCallback();
+    RunFrames(2);
+    Strike(Key::Enter);
+    Await(State::Endless, 10);
+}
+
 // A page of the first start's notice opens in the browser. Where none opens it, or the page has no https address, the
 // notice says so under the buttons: a tap never passes without a sign.
 TEST_F(ServiceDialogs, TheNoticesPagesOpenOrTheNoticeSaysWhyNot)

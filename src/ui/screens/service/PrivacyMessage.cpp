@@ -7,8 +7,15 @@
 #include "profile/settings/SettingKeys.h"
 #include "services/localisation/LocalisationManager.h"
 #include "ui/framework/BackKey.h"
+#include "ui/screens/UI.h"
 
 namespace grumm {
+namespace {
+
+// Before the screens, so that it takes the start key first.
+constexpr int kOrder = -1;
+
+}  // namespace
 
 DESCRIBE(PrivacyMessage)
 {
@@ -20,33 +27,27 @@ DESCRIBE(PrivacyMessage)
     METHOD(ContinueCallback);
     METHOD(PrivacyCallback);
     METHOD(TermsCallback);
+    ORDER(kOrder);
 }
 
 DESCRIBE(DisclaimerPopup) {}
-
-namespace {
-
-Static<int> s_OpenNotices{0};
-
-}  // namespace
-
-bool PrivacyMessage::IsOpen()
-{
-    return *s_OpenNotices > 0;
-}
 
 // The notice has no way out but its own buttons: the back key leaves it standing, and asks nothing of the screens
 // beneath it.
 void PrivacyMessage::OnActivated()
 {
-    ++*s_OpenNotices;
     const Ref<Panel> panel = GetComponent<Panel>();
     BackKey::Hold(*this, panel ? panel->Depth() : std::numeric_limits<int>::max());
 }
 
+// The start key starts nothing while the notice stands: it takes the key before the screens beneath it ask.
+void PrivacyMessage::OnFrame()
+{
+    UI::TakeStartPress();
+}
+
 void PrivacyMessage::OnDeactivated()
 {
-    --*s_OpenNotices;
     BackKey::Release(*this);
 }
 

@@ -7,7 +7,8 @@ namespace grumm {
 
 // The notice of the first start: the game's privacy policy and terms. Once it is accepted, it removes itself at every
 // later start as soon as it is created, and what it held back is activated. Its two pages open in the system's browser,
-// and only at an https address; where none opens, the note under the buttons says so and where the page is.
+// and only at an https address; where none opens, the note under the buttons says so and where the page is. While it
+// stands, it takes the start key and holds the back key from the screens beneath it: only its own buttons answer.
 class PrivacyMessage : public Component {
     TYPE(PrivacyMessage, Component);
 
@@ -16,13 +17,10 @@ public:
     void PrivacyCallback();
     void TermsCallback();
 
-    // While the notice stands, the menu beneath it takes no start key, and no screen beneath it the back key: only its
-    // own buttons answer.
-    static bool IsOpen();
-
 private:
     void OnCreated() override;
     void OnActivated() override;
+    void OnFrame() override;
     void OnDeactivated() override;
     void OpenPage(const std::string& url);
 

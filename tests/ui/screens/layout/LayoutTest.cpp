@@ -1,5 +1,9 @@
 #include "TessNet/config/TessNetTime.h"
+#include "TessNet/wire/CloudDocument/Core.h"
 #include "crafting/GrummCraftingManager.h"
+#include "crafting/GrummCraftingRecipe.h"
+#include "crafting/popups/CraftedTokenPopup.h"
+#include "crafting/popups/CraftingPopups.h"
 #include "crafting/popups/MineralRevealPopup.h"
 #include "crafting/screens/CraftingPage.h"
 #include "crafting/tiles/RecipeTiles.h"
@@ -9,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Instantiate.h"
 #include "game/boss/Morwen.h"
 #include "game/hero/GrummController.h"
 #include "game/pickups/PickupManager.h"
@@ -36,11 +41,16 @@
 #include "metagame/results/ScoreEndFlow.h"
 #include "metagame/revive/SaveMeGemsPopup.h"
 #include "metagame/revive/SaveMeScreen.h"
+#include "metagame/tokens/TokenMgr.h"
+#include "metagame/tokens/TokenScreens.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "profile/settings/SettingKeys.h"
 #include "services/achievements/LocalGameService.h"
 #include "services/achievements/QWAchievementManager.h"
 #include "services/localisation/LocalisationManager.h"
+#include "store/StoreManager.h"
+#include "store/discounts/CanAffordPopup.h"
+#include "store/discounts/PromoPopups.h"
 #include "store/shop/ShopMain.h"
 #include "support/GameTest.h"
 #include "track/objects/scenery/StartLine.h"
@@ -51,6 +61,7 @@
 #include "ui/screens/Message.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/cloud/CloudConflictScreen.h"
 #include "ui/screens/service/PrivacyMessage.h"
 #include "ui/screens/themes/ThemeSelectScreen.h"
 #include "ui/screens/toasts/ToastManager.h"
@@ -147,6 +158,13 @@ bool IsReached(const Button& button, const Rect& rect)
             return true;
     }
     return false;
+}
+
+// What a press in the middle of a rectangle lands on.
+std::string HitIn(const Rect& rect)
+{
+    const Ref<SceneObject> hit = EventCamera::HitAt(rect.Center()).object;
+    return hit ? hit->Path() : "nothing";
 }
 
 std::string Describe(const Rect& rect)
@@ -406,6 +424,18 @@ void GroupFaults(std::vector<std::string>& faults)
             }
 }
 
+// A window's close button may lie on the end of its ribbon: a button of the ribbon's own screen, whose middle lies
+// beyond the middle half of the ribbon.
+template <typename Readable>
+bool IsOnTheEndOfItsRibbon(const Readable& button, const Readable& ribbon)
+{
+    if (button.element->template GetComponentInParents<UIScreen>() !=
+        ribbon.element->template GetComponentInParents<UIScreen>())
+        return false;
+    const float fromMiddle = std::abs(button.rect.Center().x - ribbon.rect.Center().x);
+    return fromMiddle >= ribbon.rect.width / 4;
+}
+
 // The faults of what is shown now, one line each.
 std::vector<std::string> LayoutFaults()
 {
@@ -540,8 +570,13 @@ std::vector<std::string> LayoutFaults()
             continue;
         // One of a list that is scrolled out of its sight is reached once it comes in.
         const bool inSight = std::ranges::all_of(lists, [&](const Rect& list) { return Inside(*rect, list); });
-        if (inSight && !IsReached(*button, *rect))
+        // Under the shade of a pop-up a button is out of reach, as it is meant to be; on top it must be pressed.
+        if (inSight && !IsReached(*button, *rect)) {
+            if (PanelDepth(*widget) >= shadeDepth && !IsArriving(*widget))
+                faults.push_back(Format("{0} at {1} is out of reach: a press lands on {2}", button->GetObject().Path(),
+                                        Describe(*rect), HitIn(*rect)));
             continue;
+        }
         if (!inList)
             pressables.push_back({button, *rect});
         if (PanelDepth(*widget) >= shadeDepth && !IsArriving(*widget))
@@ -580,8 +615,8 @@ std::vector<std::string> LayoutFaults()
                 continue;
             const Transform& read = readables[a].element->GetTransform();
             const Transform& over = covers[b].element->GetTransform();
-            // A window's close button may lie on the end of its ribbon.
-            if (read.IsChildOf(over) || over.IsChildOf(read) || (readables[a].isRibbon && covers[b].isButton))
+            if (read.IsChildOf(over) || over.IsChildOf(read) ||
+                (readables[a].isRibbon && covers[b].isButton && IsOnTheEndOfItsRibbon(covers[b], readables[a])))
                 continue;
             if ((!readables[a].inSight || !covers[b].inSight) && readables[a].list != covers[b].list)
                 continue;
@@ -607,12 +642,42 @@ std::vector<std::string> LayoutFaults()
     return faults;
 }
 
-// The screens that show one of several layouts by what they are given, each way that they are shown. The others are
-// shown as they are.
+// The screens that show one of several layouts by what they are given, or that a player meets only with their data,
+// each way that they are shown. The others are shown as they are. One that is given its data must show.
 struct Showing {
     std::string_view what;
     std::function<void()> show;
+    bool isGiven = true;
 };
+
+// A save of the player's, as the cloud's conflict screen sums it up: saved `daysAgo` before today.
+Shared<CloudDocument> Save(int daysAgo, TessNetClient::WireMap content)
+{
+    auto save = std::make_shared<CloudDocument>();
+    save->Name = "GameData";
+    save->Timestamp = TessNetTime::ConvertToEpoch(TessNetTime::UtcNow() - TimeSpan(daysAgo, 0, 0, 0), true);
+    save->Content = std::make_shared<TessNetClient::WireMap>(std::move(content));
+    return save;
+}
+
+// The catalogue with the double coins on sale, as a server that promotes them sends it.
+void SellDoubleCoins()
+{
+    StoreManager& store = *StoreManager::Instance();
+    if (store.GetStoreFront("Discounts"))
+        return;
+    auto sale = std::make_shared<StoreFront>();
+    sale->StoreFrontId = 12;
+    sale->Name = "Discounts";
+    auto coins = std::make_shared<StoreItem>();
+    coins->ItemId = 12001;
+    coins->Name = "DoubleCoins_Discount";
+    coins->ItemEnabled = true;
+    sale->Items.push_back(coins);
+    std::vector<StoreFrontPtr> fronts = store.StoreFrontList();
+    fronts.push_back(sale);
+    store.Init(std::move(fronts));
+}
 
 std::vector<Showing> WaysToShow(const UIScreen& screen)
 {
@@ -636,6 +701,70 @@ std::vector<Showing> WaysToShow(const UIScreen& screen)
                  [] { Message::Instance()->DisplaySimpleMessage(Localise("Error"), Localise("Disclaimer_Message")); }},
                 {"a question",
                  [] { Message::Instance()->DisplayYesNoMessage(Localise("AreYouSure"), Localise("Error_NoCoins")); }}};
+    // The cloud's conflict comes with the two saves, of one day or of two, and the player's choice.
+    if (&screen == CloudConflictScreen::Instance().Get()) {
+        const auto conflict = [](int daysApart) {
+            CloudConflictScreen::Instance()->HideMenu();
+            CloudConflictScreen::Instance()->Initialise(
+                Save(0, {{"TutorialComplete", true}, {"Currency_Coins", 25}}),
+                Save(daysApart, {{"TutorialComplete", true},
+                                 {"Currency_Coins", 70000},
+                                 {"Currency_Gems", 1200},
+                                 {"BestScore", 987654},
+                                 {"MissionLevel", 14},
+                                 {"OwnedItems", std::string(R"({"Items":[6003,6004,6005]})")}}),
+                [](const Shared<CloudDocument>&) {});
+            CloudConflictScreen::Instance()->ShowMenu();
+        };
+        return {{"saves of one day", [conflict] { conflict(0); }}, {"saves of two days", [conflict] { conflict(3); }}};
+    }
+    // The wardrobe tells of the tokens of the outfit that it shows; a craft tells of the token that it made.
+    if (const auto* lesson = dynamic_cast<const TokenTutorial*>(&screen))
+        return {{"the knight's tokens", [lesson] {
+                     auto& popup = const_cast<TokenTutorial&>(*lesson);
+                     popup.InitialiseWithTokenType(TokenMgr::Instance()->GetTokenType("grummcharacter_knight_outfit"));
+                     popup.ShowMenu();
+                 }}};
+    if (&screen == CraftedTokenPopup::Instance().Get())
+        return {{"the knight's token", [] {
+                     CraftedTokenPopup::Instance()->ShowTokenCrafted(
+                         TokenMgr::Instance()->GetTokenType("grummcharacter_knight_outfit"));
+                 }}};
+    if (&screen == DoubleCoinsPromoPopup::Instance().Get())
+        return {{"on sale", [] {
+                     SellDoubleCoins();
+                     DoubleCoinsPromoPopup::Instance()->ShowMenu();
+                 }}};
+    // The news of a recipe comes with the recipe that the player can now make.
+    if (&screen == NewRecipeAvailable::Instance().Get())
+        return {
+            {"the first recipe", [] {
+                 NewRecipeAvailable& news = *NewRecipeAvailable::Instance();
+                 news.MessageSetup(
+                     {.messageData = GrummCraftingManager::Instance()->Recipes()->Item(0).As<GrummCraftingRecipe>()});
+                 news.ShowMenu();
+             }}};
+    // An outfit's offer comes with the outfit, priced in coins or in gems.
+    if (const auto* offer = dynamic_cast<const CanAffordPopup*>(&screen)) {
+        std::vector<Showing> ways;
+        for (const std::string_view outfit :
+             {"grummcharacter_potionmaster_outfit", "grummlinacharacter_eldainty_outfit"})
+            ways.push_back({outfit, [offer, outfit] {
+                                auto& popup = const_cast<CanAffordPopup&>(*offer);
+                                popup.HideMenu();
+                                popup.MessageSetup({.messageData = StoreManager::Instance()->GetStoreItem(outfit)});
+                                popup.ShowMenu();
+                            }});
+        return ways;
+    }
+    // A treasure's page comes with the prize that it holds.
+    if (&screen == MysteryBoxRewardsPage::Instance().Get())
+        return {{"a treasure of coins", [] {
+                     MysteryBoxRewardsPage& page = *MysteryBoxRewardsPage::Instance();
+                     page.AddPendingMysteryBoxPrize(MysteryBoxManager::Instance()->SpecificPrize(
+                         "MysteryBox_Coin", 200, EMysteryBoxType::Tier1, EMysteryBoxStyle::Default));
+                     page.ShowMenu();
+                 }}};
     // The revive's gem pop-up says how to earn gems in place of a pack that cannot be paid.
     if (const auto* gems = dynamic_cast<const SaveMeGemsPopup*>(&screen); gems && gems->Name() == "SaveMeGemsPopup")
         return {{"", [&screen] { const_cast<UIScreen&>(screen).ShowMenu(); }},
@@ -646,7 +775,7 @@ std::vector<Showing> WaysToShow(const UIScreen& screen)
                      User::Instance()->SetSettingCloud("Currency_Gems", 0);
                      popup.ShowMenu(1, nullptr, {}, nullptr);
                  }}};
-    return {{"", [&screen] { const_cast<UIScreen&>(screen).ShowMenu(); }}};
+    return {{"", [&screen] { const_cast<UIScreen&>(screen).ShowMenu(); }, false}};
 }
 
 // Every screen and pop-up of the interface, laid out in each window, in one language.
@@ -736,10 +865,10 @@ TEST_P(LayoutTest, EveryScreenFitsEveryWindow)
                 RunSeconds(0.6f);
                 CheckEveryWindow(name, seen);
             } catch (const std::exception& error) {
-                // The crafted token's pop-up is shown only with its token, and its layout is that of the reveal.
-                if (!Contains(name, "CraftedTokenPopup"))
-                    ADD_FAILURE() << name << " cannot be shown: " << error.what();
+                ADD_FAILURE() << name << " cannot be shown: " << error.what();
             }
+            if (way.isGiven && !screen->IsScreenActive())
+                ADD_FAILURE() << name << " does not show";
         }
         // Some fade out before they leave the stack.
         screen->HideMenu();
@@ -747,8 +876,29 @@ TEST_P(LayoutTest, EveryScreenFitsEveryWindow)
         UIScreen::ClearStack();
         MainMenuScreen::Instance()->ShowMenu();
         RunSeconds(0.3f);
-        TakeErrors();
+        for (const std::string& error : TakeErrors())
+            ADD_FAILURE() << screen->DebugName() << " logs: " << error;
     }
+}
+
+// A button that lies wholly under another is out of every press's reach: here the menu's shop button, under a larger
+// copy of itself laid over it.
+TEST_P(LayoutTest, AButtonWhollyUnderAnotherIsAFault)
+{
+    BootInTheLanguage();
+    host.display = kWindows[0];
+    RunFrames(2);
+    const Ref<MainMenuScreen> menu = MainMenuScreen::Instance();
+    const Ref<Transform> shop = menu->GetTransform().FindDescendant("ShopButton");
+    ASSERT_TRUE(shop);
+    const Ref<SceneObject> cover = Instantiate(Ref<SceneObject>(&shop->GetObject()), menu->GetTransform().Child(0));
+    cover->SetName("Cover");
+    cover->GetTransform().SetPosition(shop->Position());
+    cover->GetTransform().SetLocalScale(Vec3(2));
+    RunFrames(2);
+    EXPECT_THAT(LayoutFaults(), testing::Contains(testing::AllOf(testing::StartsWith(shop->GetObject().Path() + " at"),
+                                                                 testing::HasSubstr("out of reach"),
+                                                                 testing::HasSubstr(cover->Path()))));
 }
 
 // What the walk above cannot show by opening a screen: the menu with a craft under way and a free video, the
@@ -798,7 +948,6 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     CheckEveryWindow("the workshop's shop", seen);
     CraftingPage::Instance()->HideMenu();
     RunSeconds(0.5f);
-    TakeErrors();
 
     host.display = kWindows[0];
     RunSeconds(0.5f);
@@ -874,6 +1023,12 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
     SaveMeScreen::Instance()->HideMenu();
     RunFrames(2);
 
+    // A mission done in the run, which the missions' page credits.
+    const MissionPtr done = groups.front().TopMission();
+    done->SkipMission();
+    MissionManager::Instance()->IncrementMissionScore(done->m_ObjectiveType);
+    ASSERT_FALSE(MissionManager::Instance()->GetCompletedLastRun().empty());
+
     Time::SetScale(1);
     GrummController::Instance()->RunEnd();
     GrummController::Instance()->EndGame();
@@ -882,16 +1037,18 @@ TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
                                                                 {"the missions' page", GoalsEndScreen::Instance()},
                                                                 {"the score page", ScoreEndFlow::Instance()}};
     for (const auto& [what, page] : pages) {
-        // The missions' page comes only when a mission has moved.
-        if (!RunUntil([&] { return UIScreen::TopScreen().Get() == page.Get(); }, 15) &&
-            page.Get() == GoalsEndScreen::Instance().Get())
-            continue;
+        RunUntil([&] { return UIScreen::TopScreen().Get() == page.Get(); }, 15);
         ASSERT_EQ(UIScreen::TopScreen().Get(), page.Get()) << what << " does not come";
         m_IsInRun = page.Get() == DeathCutsceneScreen::Instance().Get();
         RunSeconds(m_IsInRun ? 0.3f : 3);
         CheckEveryWindow(what, seen);
+        // The missions' page is moved on to the score, as a tap on it does.
+        if (page.Get() == GoalsEndScreen::Instance().Get())
+            for (int tap = 0; tap < 5 && UIScreen::TopScreen().Get() == page.Get(); ++tap) {
+                GoalsEndScreen::Instance()->Next();
+                RunSeconds(1);
+            }
     }
-    TakeErrors();
 }
 
 // What a run's toast must keep clear of: the counters, the score and the pause button at the top of the HUD, the bars
