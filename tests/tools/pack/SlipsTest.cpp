@@ -288,6 +288,22 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "ja lacks 1 of English's texts, which a player would see as \"MISSING TEXT\": 'Hour' (", "ja.yaml", "# "},
         {"a text that English lacks", "_Texts/de/Shop.yaml", "IAP_Reward_Coins:", "IAP_Reward_Coinz:",
          "English has no text 'IAP_Reward_Coinz', so this one is never shown; did you mean 'IAP_Reward_Coins'?"},
+        {"two missions of one name", missions, "{do: k_jump, count: 20, is: Short}",
+         "{do: k_jump, count: 10, is: Short}",
+         "the mission 'k_jump None 10 k_multipleSessions' has the name of the one at "},
+        {"a pool that never serves", missions, "m_RemoveThreshold: 8", "m_RemoveThreshold: 3",
+         "m_LevelPools[1]: the pool serves from level 3 up to, but not at, level 3, so it never serves"},
+        {"an item without its title", shop, "Name: BoostStart_1,", "Name: BoostStart_2,",
+         "no text 'Store_BoostStart_2'; did you mean 'Store_BoostStart_1'?"},
+        {"a negative store revision", "PreCache/Default/PreCached_StoreVersion.yaml", "RevisionNumber: 4",
+         "RevisionNumber: -4", "RevisionNumber is -4, but must lie in 0 to 2147483647"},
+        {"an unknown field of a cached challenge", "PreCache/Default/Cache_DailyChallenges.yaml", "m_Challenges: []",
+         "m_Challenges: [{\"$classname\": TessNetClient.GrummRumble2.Challenge.TessnetChallengeDaily, m_GoalTyp: "
+         "k_jump}]",
+         "m_Challenges[0]: a TessnetChallengeDaily has no field 'm_GoalTyp'; did you mean 'm_GoalType'?"},
+        {"a cached challenge without its class", "PreCache/Default/Cache_DailyChallenges.yaml", "m_Challenges: []",
+         "m_Challenges: [{m_ChallengeID: 1, m_GoalType: k_jump}]",
+         "m_Challenges[0]: this record gives no \"$classname\", so the game reads it as nothing"},
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.m_What);

@@ -1,6 +1,7 @@
 #include "pack/check/Records.h"
 
 #include "pack/check/Catalogue.h"
+#include "pack/check/Missions.h"
 #include "pack/check/Texts.h"
 
 namespace pack {
@@ -9,6 +10,7 @@ void CheckRecords(Job& job, const Document& document)
 {
     if (IsLanguageTable(document.m_Name) && document.m_Name != "en")
         CheckTranslation(job, document);
+    CheckMissionPools(document.m_Body);
     const Classes* classes = job.GetClasses();
     if (!classes)
         return;
