@@ -141,6 +141,7 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
     const char* missions = "Scenes/_Main/Missions.yaml";
     const char* recipes = "Core/Crafting/Recipes.yaml";
     const char* shop = "PreCache/Default/PreCached_StoreFronts.yaml";
+    const char* configuration = "PreCache/Default/GenericConfiguration.yaml";
     const Slip slips[] = {
         {"an unknown field", hero, "m_GrummTransformRoot: Root", "m_JumpForse: 12\n        m_GrummTransformRoot: Root",
          "GrummController has no field 'm_JumpForse'; did you mean 'm_JumpForce'?"},
@@ -304,6 +305,26 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
         {"a cached challenge without its class", "PreCache/Default/Cache_DailyChallenges.yaml", "m_Challenges: []",
          "m_Challenges: [{m_ChallengeID: 1, m_GoalType: k_jump}]",
          "m_Challenges[0]: this record gives no \"$classname\", so the game reads it as nothing"},
+        {"a tuning value outside its range", configuration, "MaxFreeVideos: 3", "MaxFreeVideos: -3",
+         "GenericConfiguration.MaxFreeVideos is -3, but must lie in 0 to 100"},
+        {"a misspelt key of the configuration", configuration, "MaxFreeVideos: 3", "MaxFreeVidoes: 3",
+         "GenericConfiguration has no field 'MaxFreeVidoes'; did you mean 'MaxFreeVideos'?"},
+        {"a wrong type in the configuration", configuration, "DoubleRewardEnabled: true", "DoubleRewardEnabled: yes",
+         "GenericConfiguration.DoubleRewardEnabled: expected true or false, not 'yes'"},
+        {"a prize whose most is below its least", configuration, "quantityMin: 300, quantityMax: 801",
+         "quantityMin: 801, quantityMax: 300",
+         "MysteryBox_Tier1: the prize MysteryBox_Coin gives from 801 up to, but not at, 300, which is below it"},
+        {"a prize of no text", configuration, "{id: MysteryBox_Coin, quantityMin: 100",
+         "{id: MysteryBox_Coinz, quantityMin: 100", "no text 'MysteryBox_Coinz'; did you mean 'MysteryBox_Coin'?"},
+        {"a hunt's prize that no reward names", configuration, "Prizes: *boostsFirst}\n    - {Name: Pebble",
+         "Prizes: [Coins, Gold]}\n    - {Name: Pebble",
+         "the hunt Lantern Hunt 2027-01-04 gives the prize 'Gold', which is none of WeeklyHunt's Rewards"},
+        {"a hunt out of order", configuration, "StartDateUTC: 1801440000000", "StartDateUTC: 1799020700000",
+         "the hunt Pebble Hunt 2027-02-01 starts before the one above it"},
+        {"a daily reward that the store lacks", configuration, "DailyRewards: [DailyReward_1,",
+         "DailyRewards: [DailyReward_0,", "the store front DailyRewards has no item 'DailyReward_0'"},
+        {"a date in seconds", configuration, "SeasonalPromoStartTime: 1827619200000",
+         "SeasonalPromoStartTime: 1827619200", "SeasonalPromoStartTime is 1827619200, which is in 1970"},
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.m_What);

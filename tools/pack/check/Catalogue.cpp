@@ -138,6 +138,10 @@ private:
     {
         CheckAmounts(item, what, kItemAmounts);
         CheckUnique(item["ItemId"], what + ".ItemId", "item", m_ItemIds);
+        if (const Node& name = item["Name"]; name.IsScalar())
+            m_Job.Refer("made store item", m_Front + "/" + name.Text(), name.Where());
+        if (const Node& id = item["ItemId"]; id.IsScalar())
+            m_Job.Refer("made store item id", id.Text(), id.Where());
         const Node& costs = item["Costs"];
         const bool isConsumable = item["Consumable"].IsScalar() && item["Consumable"].Text() == "true";
         if (isConsumable && (!costs.IsList() || costs.Items().empty()))

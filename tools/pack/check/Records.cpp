@@ -1,6 +1,7 @@
 #include "pack/check/Records.h"
 
 #include "pack/check/Catalogue.h"
+#include "pack/check/Configuration.h"
 #include "pack/check/Missions.h"
 #include "pack/check/Texts.h"
 
@@ -14,6 +15,8 @@ void CheckRecords(Job& job, const Document& document)
     const Classes* classes = job.GetClasses();
     if (!classes)
         return;
+    Node configuration = document.m_Body;
+    CheckConfiguration(job, document.m_Name, configuration);
     if (document.m_Body.IsMap() && document.m_Body["$classname"])
         CheckCatalogue(job, document, *classes);
     ReferIngredients(job, document, *classes);
