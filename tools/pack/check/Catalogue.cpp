@@ -49,7 +49,7 @@ public:
                 Check(value.Items()[i], fmt::format("{}[{}]", what, i), kind, inReward, held);
         } else if (value.IsMap() && !value[kTagKey] && held == kTagKey) {
             Fail(value, what + ": this record gives no \"$classname\", so the game reads it as nothing and leaves it "
-                               "out: give it the class of its kind, as the anchors at the top of the file do");
+                               "out: give it the \"$classname\" of its kind");
         } else if (value.IsMap() && (value[kTagKey] || m_Classes.FindWire(held))) {
             Record(value, what, kind, inReward, held);
         } else if (value.IsMap()) {
