@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Layer.h"
 #include "store/StoreIcons.h"
+#include "store/shop/TileTexts.h"
 
 #include <fmt/format.h>
 
@@ -44,8 +45,41 @@ std::string_view WireType(const TessNetClient::WireValue& value)
                       static_cast<const WireValue::variant&>(value));
 }
 
+// The tag of the record that a member of `tag` reads a map without a tag as, or nothing when it holds no record: found
+// by reading such a map into the member, alone or in a list, and looking at what it became. "$classname" when the
+// member holds records but reads such a map as none.
+std::string HeldRecord(const std::string& tag, const std::string& key)
+{
+    using namespace TessNetClient;
+    for (const char* form : {R"({{"{}": [{{}}]}})", R"({{"{}": {{}}}})"}) {
+        const std::optional<Json> probe = Json::Parse(fmt::format(fmt::runtime(form), key));
+        const Shared<TessNetObject> record = TessNetObjectCreator::CreateObject(tag);
+        try {
+            record->Deserialise(*probe);
+        } catch (const std::exception&) {
+            continue;
+        }
+        WireMap members;
+        record->SerialiseMembers(members);
+        const WireValue* value = members.Find(key);
+        const auto* list = value ? value->As<std::vector<WireValue>>() : nullptr;
+        const WireValue* held = list && !list->empty() ? &list->front() : value;
+        const auto* inner = held ? held->As<Shared<TessNetSerialisable>>() : nullptr;
+        if (inner && !*inner)
+            return std::string(kClassTagKey);
+        if (!inner)
+            continue;
+        WireMap innerMembers;
+        (*inner)->SerialiseMembers(innerMembers);
+        if (const WireValue* innerTag = innerMembers.Find(std::string(kClassTagKey)))
+            return *innerTag->As<std::string>();
+    }
+    return {};
+}
+
 // The records that the back end sends, and the catalogues in content/ that stand in for it, by their class tags: the
-// keys of each, their types where their defaults tell, and whether it is a price or a reward of a store item.
+// keys of each, their types where their defaults tell, the record that a map in a member is read as when it gives no
+// tag, and whether it is a price or a reward of a store item.
 Json DescribeWire()
 {
     using namespace TessNetClient;
@@ -56,17 +90,23 @@ Json DescribeWire()
         record->SerialiseMembers(members);
         Json fields = Json::Array();
         Json types = Json::Object();
+        Json held = Json::Object();
         for (const auto& [key, value] : members) {
             if (key == kClassTagKey)
                 continue;
             fields.Append(key);
             if (const std::string_view type = WireType(value); !type.empty())
                 types.Set(key, type);
+            else if (const std::string record = HeldRecord(tag, key); !record.empty())
+                held.Set(key, record);
         }
         const char* kind = As<Store::Core::StoreCostPackage>(record)     ? "price"
                            : As<Store::Core::StoreRewardPackage>(record) ? "reward"
                                                                          : "";
-        records.Set(tag, Json::Object({{"fields", std::move(fields)}, {"types", std::move(types)}, {"kind", kind}}));
+        records.Set(tag, Json::Object({{"fields", std::move(fields)},
+                                       {"types", std::move(types)},
+                                       {"records", std::move(held)},
+                                       {"kind", kind}}));
     }
     return records;
 }
@@ -78,6 +118,15 @@ Json DescribeStoreIcons()
     for (const grumm::StoreIcon& icon : grumm::RenamedStoreIcons())
         icons.Set(icon.generated, icon.sprite);
     return icons;
+}
+
+// The texts of store items' tiles that are shown by another id than the one made from their names.
+Json DescribeStoreTexts()
+{
+    Json texts = Json::Object();
+    for (const grumm::TileTexts::Alias& alias : grumm::TileTexts::RenamedTexts())
+        texts.Set(alias.generated, alias.id);
+    return texts;
 }
 
 std::string Read(const std::string& file)
@@ -106,7 +155,8 @@ int main(int argc, char** argv)
     const Json about = Json::Object({{"classes", std::move(classes)},
                                      {"layer", ShapeOf<Layer>()},
                                      {"wire", DescribeWire()},
-                                     {"storeIcons", DescribeStoreIcons()}});
+                                     {"storeIcons", DescribeStoreIcons()},
+                                     {"storeTexts", DescribeStoreTexts()}});
     const std::string text = about.Dump(1) + "\n";
     if (Read(argv[1]) == text)
         return 0;

@@ -1,6 +1,7 @@
 #include "TessNet/caches/StoreDataCacheManager.h"
 
 #include "TessNet/caches/CacheManager.h"
+#include "TessNet/wire/Store/Amounts.h"
 #include "engine/device/Prefs.h"
 
 namespace grumm {
@@ -25,11 +26,32 @@ void Keep(std::string_view catalogue, int revision)
     Prefs::Save();
 }
 
+// What lies outside the ranges of a version's numbers, or nothing.
+std::string VersionProblem(const Cache::Version& version)
+{
+    for (const TessNetClient::Store::AmountRange& amount : TessNetClient::Store::kVersionAmounts) {
+        const int value = amount.field == "RevisionNumber" ? version.RevisionNumber : version.CriticalVersion;
+        if (const engine::Type::Range range{amount.min, amount.max}; !range.Holds(value))
+            return range.Problem(amount.field, double(value));
+    }
+    return {};
+}
+
+// A version outside its ranges is left out with an error line that names where it came from.
+std::optional<Cache::Version> Checked(const Cache::Version& version, std::string_view from)
+{
+    const std::string problem = VersionProblem(version);
+    if (problem.empty())
+        return version;
+    Log::Error(fmt::format("[StoreDataCacheManager] Leaving out the {} store version: {}", from, problem));
+    return std::nullopt;
+}
+
 std::optional<Cache::Version> ShippedVersion()
 {
     const Ref<TextAsset> file = CacheManager::LoadCachedTextAsset("PreCached_StoreVersion");
     Cache::Version version;
-    return file && version.TryDeserialise(file->Text()) ? std::optional(version) : std::nullopt;
+    return file && version.TryDeserialise(file->Text()) ? Checked(version, "shipped") : std::nullopt;
 }
 
 void Download(BasicTessNetter& sender, int revision, const Cache::Delivery& deliver)
@@ -53,7 +75,7 @@ void StoreDataCacheManager::GetCachedStoreData(const Ref<BasicTessNetter>& sende
     }
     sender->Ask(std::make_shared<TessNetClient::Store::Cache::GetStoreDataVersion>(), [=](TessNetRequest& request) {
         const auto online = request.ResponseAs<Version>();
-        if (online && CheckOnlineVersionIsNewerAndAcceptable(*online))
+        if (online && Checked(*online, "server's") && CheckOnlineVersionIsNewerAndAcceptable(*online))
             Download(*sender, online->RevisionNumber, deliver);
         else
             deliver(FetchCurrentlyCachedGetStoreFrontsResponse());

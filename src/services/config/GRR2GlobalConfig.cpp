@@ -1,6 +1,7 @@
 #include "services/config/GRR2GlobalConfig.h"
 
 #include "engine/core/Strings.h"
+#include "services/config/GenericConfiguration.h"
 
 #include <algorithm>
 #include <limits>
@@ -145,6 +146,26 @@ PrizeData ToPrize(const Json& prize)
 }
 
 }  // namespace
+
+void GRR2GlobalConfig::OnConfigKeyValuesUpdated()
+{
+    std::optional<Json> values = Dictionary();
+    if (values && values->IsObject()) {
+        bool isSifted = false;
+        for (const engine::Type::Field& field : GenericConfiguration::StaticType().Fields()) {
+            const Json* value = values->Find(field.name);
+            if (!field.range || !value || !value->IsNumber() || field.range->Holds(value->AsNumber()))
+                continue;
+            Log::Error(Format("[GRR2GlobalConfig] Leaving out a value: {0}",
+                              field.range->Problem(field.name, value->AsNumber())));
+            values->Erase(field.name);
+            isSifted = true;
+        }
+        if (isSifted)
+            SetDictionary(std::move(values));
+    }
+    Super::OnConfigKeyValuesUpdated();
+}
 
 std::optional<std::vector<ScoreProgressLevel>> GRR2GlobalConfig::GetScoreProgressLevels() const
 {

@@ -46,6 +46,11 @@ public:
     // The getters keep nothing, so there is nothing to clear.
     void ClearCache() {}
 
+protected:
+    // A number that lies outside the range of its key (services/config/GenericConfiguration.h) is left out, with an
+    // error line that names it, so that its getter gives its default.
+    void OnConfigKeyValuesUpdated() override;
+
 private:
     int Integer(std::string_view key, int fallback) const;
     bool Flag(std::string_view key, bool fallback) const;

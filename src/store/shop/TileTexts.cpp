@@ -11,11 +11,6 @@ using namespace StoreItems;
 
 namespace {
 
-struct Alias {
-    std::string_view generated;
-    std::string_view id;
-};
-
 constexpr Alias kAliases[] = {
     {"Store_MysteryBox0", "Store_t0_Chest"},
     {"Store_MysteryBox1", "Store_t1_Chest"},
@@ -114,6 +109,11 @@ std::string BoostName(const StoreItem& item)
 std::string LongDescription(const StoreItem& item)
 {
     return TextOrEmpty(Mapped(Format("LongStoreDescription_{0}", item.Name)));
+}
+
+std::span<const Alias> RenamedTexts()
+{
+    return kAliases;
 }
 
 }  // namespace grumm::TileTexts

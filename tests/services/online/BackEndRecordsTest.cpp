@@ -137,5 +137,39 @@ TEST_F(BackEndRecords, ASaleOrARewardOfTheConfigurationOutsideItsRangeIsLeftOut)
                 testing::Contains(HasSubstr("an entry of MysteryBox_Tier0: quantityMax is 1, but must lie in 5")));
 }
 
+TEST_F(BackEndRecords, ATuningValueOfTheConfigurationOutsideItsRangeIsLeftOut)
+{
+    server.AddFile("static/GenericConfiguration.json", R"({
+        "$merge": true, "$timestamp": 4102444800000,
+        "MaxFreeVideos": -3, "InterstitialCooldown": 4294967301, "MaxSaveMeVideos": 2
+    })");
+    Boot();
+    Settle();
+
+    const GRR2GlobalConfig& config = *GRR2GlobalConfig::Instance();
+    EXPECT_EQ(config.MaxFreeVideos(), 0);
+    EXPECT_EQ(config.InterstitialCooldown(), 300);
+    EXPECT_EQ(config.MaxSaveMeVideos(), 2);
+    EXPECT_EQ(config.FreeVideosMinutes(), 1440);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("Leaving out a value: MaxFreeVideos is -3, but must lie in 0")));
+    EXPECT_THAT(errors,
+                testing::Contains(HasSubstr("Leaving out a value: InterstitialCooldown is 4294967301, but must lie")));
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST_F(BackEndRecords, ANegativeStoreRevisionIsLeftOutAndTheStoredCatalogueKept)
+{
+    Boot();
+    Settle();
+    server.AddFile("store-version.json", R"({"RevisionNumber": -5})");
+    Reboot();
+    Settle();
+
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr(
+                                  "Leaving out the server's store version: RevisionNumber is -5, but must lie in 0")));
+    EXPECT_NE(StoreManager::Instance()->GetStoreItem(kWrappingReward), nullptr);
+}
+
 }  // namespace
 }  // namespace grumm

@@ -253,7 +253,8 @@ TEST_F(Leaderboards, AFetchedChallengeKeepsWhatThePlayerReached)
                    fmt::format(R"({{"m_Challenges": [
         {{"$classname": "{0}", "m_ChallengeID": 7, "m_ChallengeName": "Coin Rush", {2}, "m_BronzeReward": {{"$classname": "{1}", "m_RewardType": "Coins"}}}},
         {{"$classname": "{0}", "m_ChallengeID": 9, "m_ChallengeName": "Long Haul", {2}}},
-        {{"$classname": "{0}", "m_ChallengeID": 11, "m_ChallengeName": "Won Already", "m_TargetValue": 0}}]}})",
+        {{"$classname": "{0}", "m_ChallengeID": 11, "m_ChallengeName": "Won Already", "m_TargetValue": 0}},
+        {{"m_ChallengeID": 12, "m_ChallengeName": "Of No Kind"}}]}})",
                                TessNetClient::ClassTag<ChallengeManager::EventChallenge>(),
                                TessNetClient::ClassTag<ChallengeManager::ChallengeReward>(),
                                R"("m_TargetValueBronze": 100, "m_TargetValueSilver": 200, "m_TargetValue": 300)"));
@@ -270,7 +271,9 @@ TEST_F(Leaderboards, AFetchedChallengeKeepsWhatThePlayerReached)
     EXPECT_EQ(challenges.EventChallenges[2]->m_ChallengeID, 9);
     EXPECT_THAT(Profile().GetString("Cache_EventChallenges"), testing::HasSubstr("Long Haul"));
     // One whose target is met before it is played is left out.
-    ExpectErrors({"Leaving out the challenge 11: m_TargetValue is 0, but must lie in 1 to 1000000000"});
+    // So is one that names no class, which the game reads as none.
+    ExpectErrors({"Leaving out the challenge 11: m_TargetValue is 0, but must lie in 1 to 1000000000",
+                  "Leaving out the challenge without a class: it names no class that the game knows"});
 }
 
 TEST_F(Leaderboards, AChallengeBoardIsNamedByItsChallengeAlone)

@@ -142,6 +142,7 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
     const char* recipes = "Core/Crafting/Recipes.yaml";
     const char* book = "Core/Crafting/Book.yaml";
     const char* shop = "PreCache/Default/PreCached_StoreFronts.yaml";
+    const char* configuration = "PreCache/Default/GenericConfiguration.yaml";
     const Slip slips[] = {
         {"an unknown field", hero, "m_GrummTransformRoot: Root", "m_JumpForse: 12\n        m_GrummTransformRoot: Root",
          "GrummController has no field 'm_JumpForse'; did you mean 'm_JumpForce'?"},
@@ -349,6 +350,42 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "{Identifier: WitchesPotion, ItemRarity: Legendary}", "{Identifier: WitchesPotion, ItemRarity: Epic}",
          "no mineral is of the rarity Legendary, so the pack would draw nothing here", shop,
          "Rarity: Legendary, RewardCount: 1"},
+        {"two missions of one name", missions, "{do: k_jump, count: 20, is: Short}",
+         "{do: k_jump, count: 10, is: Short}",
+         "the mission 'k_jump None 10 k_multipleSessions' has the name of the one at "},
+        {"a pool that never serves", missions, "m_RemoveThreshold: 8", "m_RemoveThreshold: 3",
+         "m_LevelPools[1]: the pool serves from level 3 up to, but not at, level 3, so it never serves"},
+        {"an item without its title", shop, "Name: BoostStart_1,", "Name: BoostStart_2,",
+         "no text 'Store_BoostStart_2'; did you mean 'Store_BoostStart_1'?"},
+        {"a negative store revision", "PreCache/Default/PreCached_StoreVersion.yaml", "RevisionNumber: 4",
+         "RevisionNumber: -4", "RevisionNumber is -4, but must lie in 0 to 2147483647"},
+        {"an unknown field of a cached challenge", "PreCache/Default/Cache_DailyChallenges.yaml", "m_Challenges: []",
+         "m_Challenges: [{\"$classname\": TessNetClient.GrummRumble2.Challenge.TessnetChallengeDaily, m_GoalTyp: "
+         "k_jump}]",
+         "m_Challenges[0]: a TessnetChallengeDaily has no field 'm_GoalTyp'; did you mean 'm_GoalType'?"},
+        {"a cached challenge without its class", "PreCache/Default/Cache_DailyChallenges.yaml", "m_Challenges: []",
+         "m_Challenges: [{m_ChallengeID: 1, m_GoalType: k_jump}]",
+         "m_Challenges[0]: this record gives no \"$classname\", so the game reads it as nothing"},
+        {"a tuning value outside its range", configuration, "MaxFreeVideos: 3", "MaxFreeVideos: -3",
+         "GenericConfiguration.MaxFreeVideos is -3, but must lie in 0 to 100"},
+        {"a misspelt key of the configuration", configuration, "MaxFreeVideos: 3", "MaxFreeVidoes: 3",
+         "GenericConfiguration has no field 'MaxFreeVidoes'; did you mean 'MaxFreeVideos'?"},
+        {"a wrong type in the configuration", configuration, "DoubleRewardEnabled: true", "DoubleRewardEnabled: yes",
+         "GenericConfiguration.DoubleRewardEnabled: expected true or false, not 'yes'"},
+        {"a prize whose most is below its least", configuration, "quantityMin: 300, quantityMax: 801",
+         "quantityMin: 801, quantityMax: 300",
+         "MysteryBox_Tier1: the prize MysteryBox_Coin gives from 801 up to, but not at, 300, which is below it"},
+        {"a prize of no text", configuration, "{id: MysteryBox_Coin, quantityMin: 100",
+         "{id: MysteryBox_Coinz, quantityMin: 100", "no text 'MysteryBox_Coinz'; did you mean 'MysteryBox_Coin'?"},
+        {"a hunt's prize that no reward names", configuration, "Prizes: *boostsFirst}\n    - {Name: Pebble",
+         "Prizes: [Coins, Gold]}\n    - {Name: Pebble",
+         "the hunt Lantern Hunt 2027-01-04 gives the prize 'Gold', which is none of WeeklyHunt's Rewards"},
+        {"a hunt out of order", configuration, "StartDateUTC: 1801440000000", "StartDateUTC: 1799020700000",
+         "the hunt Pebble Hunt 2027-02-01 starts before the one above it"},
+        {"a daily reward that the store lacks", configuration, "DailyRewards: [DailyReward_1,",
+         "DailyRewards: [DailyReward_0,", "the store front DailyRewards has no item 'DailyReward_0'"},
+        {"a date in seconds", configuration, "SeasonalPromoStartTime: 1827619200000",
+         "SeasonalPromoStartTime: 1827619200", "SeasonalPromoStartTime is 1827619200, which is in 1970"},
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.m_What);

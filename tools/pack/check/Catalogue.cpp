@@ -22,10 +22,12 @@ using TessNetClient::Store::AmountRange;
 using TessNetClient::Store::kItemAmounts;
 using TessNetClient::Store::kPriceAmounts;
 using TessNetClient::Store::kRewardAmounts;
+using TessNetClient::Store::kVersionAmounts;
 
 // The fronts whose items the shop and the crafting screens draw with their icons.
 constexpr std::string_view kIconFronts[] = {"Boosts", "Upgrades", "Currency", "BoostIAP", "Crafting"};
 constexpr std::string_view kStoreFront = "TessNetClient.Store.Core.StoreFront";
+constexpr std::string_view kStoreVersion = "TessNetClient.Store.Cache.GetStoreDataVersionResponse";
 
 // "TessNetClient.Store.Core.StoreItem" is a StoreItem.
 std::string ShortName(std::string_view tag)
@@ -37,14 +39,19 @@ class CatalogueChecker {
 public:
     CatalogueChecker(Job& job, const Classes& classes) : m_Job(job), m_Classes(classes) {}
 
-    // `kind` is what the value must be: "price", "reward", or anything.
-    void Check(const Node& value, const std::string& what, std::string_view kind = {}, bool inReward = false)
+    // `kind` is what the value must be: "price", "reward", or anything. `held` is the tag of the record that the
+    // field reads a map without one as, if it holds records.
+    void Check(const Node& value, const std::string& what, std::string_view kind = {}, bool inReward = false,
+               const std::string& held = {})
     {
         if (value.IsList()) {
             for (size_t i = 0; i < value.Items().size(); ++i)
-                Check(value.Items()[i], fmt::format("{}[{}]", what, i), kind, inReward);
-        } else if (value.IsMap() && value[kTagKey]) {
-            Record(value, what, kind, inReward);
+                Check(value.Items()[i], fmt::format("{}[{}]", what, i), kind, inReward, held);
+        } else if (value.IsMap() && !value[kTagKey] && held == kTagKey) {
+            Fail(value, what + ": this record gives no \"$classname\", so the game reads it as nothing and leaves it "
+                               "out: give it the \"$classname\" of its kind");
+        } else if (value.IsMap() && (value[kTagKey] || m_Classes.FindWire(held))) {
+            Record(value, what, kind, inReward, held);
         } else if (value.IsMap()) {
             for (const Node& entry : value.Entries())
                 Check(entry, Join(what, entry.Key()), {}, inReward);
@@ -57,14 +64,16 @@ private:
         return what.empty() ? key : what + "." + key;
     }
 
-    void Record(const Node& value, std::string what, std::string_view kind, bool inReward)
+    void Record(const Node& value, std::string what, std::string_view kind, bool inReward, const std::string& held)
     {
-        const Node& tag = value[kTagKey];
+        const Node tag = value[kTagKey] ? value[kTagKey] : Node::Scalar(held, true, value.Where());
         const Classes::WireRecord* record = m_Classes.FindWire(tag.Text());
         if (!record)
             Fail(tag, Join(what, std::string(kTagKey)) + ": the game knows no record '" + tag.Text() + "'" +
                           Suggest(tag.Text(), m_Classes.WireTags()));
         const std::string name = ShortName(tag.Text());
+        if (what.empty())
+            what = name;
         if (!kind.empty() && record->m_Kind != kind)
             Fail(value,
                  fmt::format("{}: a {} is {}, not a {}", what, name,
@@ -89,13 +98,18 @@ private:
         }
         if (tag.Text() == kStoreItem)
             StoreItem(value, what);
+        if (tag.Text() == kStoreVersion)
+            CheckAmounts(value, what, kVersionAmounts,
+                         ": an installed game keeps the store fronts that it has until the revision goes up");
         for (const Node& entry : value.Entries()) {
+            const auto found = record->m_Records.find(entry.Key());
+            const std::string held = found == record->m_Records.end() ? std::string() : found->second;
             if (entry.Key() == "Costs" || entry.Key() == "CostsAlt")
-                Check(entry, Join(what, entry.Key()), "price");
+                Check(entry, Join(what, entry.Key()), "price", false, held);
             else if (entry.Key() == "Rewards")
-                Check(entry, Join(what, entry.Key()), "reward", true);
+                Check(entry, Join(what, entry.Key()), "reward", true, held);
             else if (entry.Key() != kTagKey)
-                Check(entry, Join(what, entry.Key()), {}, isReward);
+                Check(entry, Join(what, entry.Key()), {}, isReward, held);
         }
     }
 
@@ -124,15 +138,31 @@ private:
     {
         CheckAmounts(item, what, kItemAmounts);
         CheckUnique(item["ItemId"], what + ".ItemId", "item", m_ItemIds);
+        if (const Node& name = item["Name"]; name.IsScalar())
+            m_Job.Refer("made store item", m_Front + "/" + name.Text(), name.Where());
+        if (const Node& id = item["ItemId"]; id.IsScalar())
+            m_Job.Refer("made store item id", id.Text(), id.Where());
         const Node& costs = item["Costs"];
         const bool isConsumable = item["Consumable"].IsScalar() && item["Consumable"].Text() == "true";
         if (isConsumable && (!costs.IsList() || costs.Items().empty()))
             Fail(costs ? costs : item,
                  what + " can be bought again and again, but has no price, so it can never be bought: give it Costs, "
                         "such as [{<<: *CoinPrice, Coins: 500}], or Coins: 0 for a free one");
-        if (const Node& name = item["Name"]; name.IsScalar() && IsDrawn(item))
-            m_Job.Refer("sprite", m_Classes.StoreIcon("Icon_" + name.Text().substr(0, name.Text().find('_'))),
-                        name.Where());
+        if (const Node& name = item["Name"]; name.IsScalar() && IsDrawn(item)) {
+            m_Job.Refer("sprite", m_Classes.StoreIcon("Icon_" + ResourceName(name.Text())), name.Where());
+            m_Job.Refer("text", TitleText(name.Text()), name.Where());
+        }
+    }
+
+    // The part of an item's name before any "_", which its icon and most titles are named for.
+    static std::string ResourceName(const std::string& name) { return name.substr(0, name.find('_')); }
+
+    // The text id of the title that the item's tile shows: a boost's and an upgrade's are named for the whole name.
+    std::string TitleText(const std::string& name) const
+    {
+        if (m_Front == "Boosts")
+            return m_Classes.StoreText("Store_" + name);
+        return "Store_" + (m_Front == "Upgrades" ? name : ResourceName(name));
     }
 
     // Whether the shop draws the item with its icon: a sprite of UI/Atlas, from Core/_UI/Icons.svg.
@@ -159,7 +189,8 @@ private:
     }
 
     template <size_t n>
-    void CheckAmounts(const Node& record, const std::string& what, const AmountRange (&amounts)[n])
+    void CheckAmounts(const Node& record, const std::string& what, const AmountRange (&amounts)[n],
+                      std::string_view why = {})
     {
         for (const AmountRange& amount : amounts) {
             const Node& value = record[amount.field];
@@ -169,7 +200,7 @@ private:
             if (!value.IsNumber())
                 Fail(value, place + ": expected a number, not '" + (value.IsScalar() ? value.Text() : "a list") + "'");
             if (const std::string outside = OutsideRange(amount.min, amount.max, value, place); !outside.empty())
-                Fail(value, outside);
+                Fail(value, outside + std::string(why));
         }
     }
 

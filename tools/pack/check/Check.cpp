@@ -67,9 +67,12 @@ public:
     Checker(Job& job, const Classes& classes, const std::string& name) : m_Job(job), m_Classes(classes), m_Name(name) {}
 
     // The checks read the document as it stands; a layer given by its name is then written as its number.
-    void Document(Node& body)
+    void Document(Node& body, std::string_view type = {})
     {
-        Body(body);
+        if (const Classes::Class* described = type.empty() ? nullptr : m_Classes.Find(type))
+            Fields(*described, body);
+        else
+            Body(body);
         for (const auto& [node, number] : m_LayerNumbers)
             const_cast<Node*>(node)->Become(Node::Scalar(number, false, node->Where()));
     }
@@ -501,6 +504,12 @@ void CheckDocument(Job& job, const std::string& name, Node& body)
 {
     if (const Classes* classes = job.GetClasses())
         Checker(job, *classes, name).Document(body);
+}
+
+void CheckDocumentAs(Job& job, const std::string& name, Node& body, std::string_view type)
+{
+    if (const Classes* classes = job.GetClasses())
+        Checker(job, *classes, name).Document(body, type);
 }
 
 }  // namespace pack

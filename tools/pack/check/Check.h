@@ -11,6 +11,9 @@ namespace pack {
 // A layer written by its name becomes its number. Does nothing when the job has no class descriptions.
 void CheckDocument(Job& job, const std::string& name, Node& body);
 
+// Holds a document that has no "type" to the fields of the class named `type`, as CheckDocument holds one that has.
+void CheckDocumentAs(Job& job, const std::string& name, Node& body, std::string_view type);
+
 // As the game reads a document: a template is a map with none of the keys of other data, or with some of an object's.
 bool IsTemplate(const Node& body);
 

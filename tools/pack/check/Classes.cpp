@@ -47,10 +47,14 @@ std::shared_ptr<const Classes> Classes::Load(const Path& file)
         for (const Node& type : record["types"].Entries())
             wire.m_Types[type.Key()] = type.Text();
         wire.m_Kind = record["kind"].TextOr("");
+        for (const Node& held : record["records"].Entries())
+            wire.m_Records[held.Key()] = held.Text();
         classes->m_WireTags.push_back(record.Key());
     }
     for (const Node& icon : root["storeIcons"].Entries())
         classes->m_StoreIcons[icon.Key()] = icon.Text();
+    for (const Node& text : root["storeTexts"].Entries())
+        classes->m_StoreTexts[text.Key()] = text.Text();
     std::set<std::string> methods;
     for (auto& [qualified, type] : classes->m_ByName) {
         classes->m_ByQualifiedName[qualified] = &type;
@@ -81,6 +85,12 @@ const Classes::WireRecord* Classes::FindWire(std::string_view tag) const
 {
     const auto found = m_Wire.find(tag);
     return found == m_Wire.end() ? nullptr : &found->second;
+}
+
+std::string Classes::StoreText(const std::string& generated) const
+{
+    const auto found = m_StoreTexts.find(generated);
+    return found == m_StoreTexts.end() ? generated : found->second;
 }
 
 std::string Classes::StoreIcon(const std::string& generated) const

@@ -34,6 +34,9 @@ public:
         std::vector<std::string> m_Fields;
         std::map<std::string, std::string, std::less<>> m_Types;  // "bool", "integer", "number" or "text", where known
         std::string m_Kind;                                       // "price" or "reward" of a store item, or nothing
+        // The tag of the record that a map without one is read as, by the field that holds it, alone or in a list;
+        // "$classname" where the game reads such a map as nothing.
+        std::map<std::string, std::string, std::less<>> m_Records;
     };
 
     // Throws when the file cannot be read or is not such a file.
@@ -53,6 +56,8 @@ public:
     const std::vector<std::string>& WireTags() const { return m_WireTags; }
     // The sprite of a store item's icon, by the name that the item gives it ("Icon_" and its name's first part).
     std::string StoreIcon(const std::string& generated) const;
+    // The text id of a boost's title, by the id that its tile makes from its name ("Store_" and the whole name).
+    std::string StoreText(const std::string& generated) const;
 
 private:
     Path m_File;
@@ -64,6 +69,7 @@ private:
     std::map<std::string, WireRecord, std::less<>> m_Wire;
     std::vector<std::string> m_WireTags;
     std::map<std::string, std::string, std::less<>> m_StoreIcons;
+    std::map<std::string, std::string, std::less<>> m_StoreTexts;
 };
 
 // The nearest of the candidates to a misspelt name, or empty when none is near enough to be meant.

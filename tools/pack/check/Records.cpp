@@ -1,7 +1,9 @@
 #include "pack/check/Records.h"
 
 #include "pack/check/Catalogue.h"
+#include "pack/check/Configuration.h"
 #include "pack/check/Crafting.h"
+#include "pack/check/Missions.h"
 #include "pack/check/Texts.h"
 
 namespace pack {
@@ -10,9 +12,12 @@ void CheckRecords(Job& job, const Document& document)
 {
     if (IsLanguageTable(document.m_Name) && document.m_Name != "en")
         CheckTranslation(job, document);
+    CheckMissionPools(document.m_Body);
     const Classes* classes = job.GetClasses();
     if (!classes)
         return;
+    Node configuration = document.m_Body;
+    CheckConfiguration(job, document.m_Name, configuration);
     if (document.m_Body.IsMap() && document.m_Body["$classname"])
         CheckCatalogue(job, document, *classes);
     ReferIngredients(job, document, *classes);

@@ -84,6 +84,10 @@ public:
             for (const Mention& made : entry.m_Mentions) {
                 if (made.m_Kind == "made template")
                     m_Templates.Add(made.m_Name);
+                if (made.m_Kind == "made store item")
+                    m_StoreItems.Add(made.m_Name);
+                if (made.m_Kind == "made store item id")
+                    m_StoreItemIds.Add(made.m_Name);
             }
         }
     }
@@ -206,6 +210,13 @@ private:
         }
         if (kind == "text" && !m_Texts.IsEmpty() && !m_Texts.Contains(name))
             return "the language tables have no text '" + name + "'" + m_Texts.Suggest(name);
+        if (kind == "store item" && !m_StoreItems.IsEmpty() && !m_StoreItems.Contains(name)) {
+            const std::string front = name.substr(0, name.find('/'));
+            return fmt::format("the store front {} has no item '{}'{}", front, name.substr(front.size() + 1),
+                               m_StoreItems.Suggest(name));
+        }
+        if (kind == "store item id" && !m_StoreItemIds.IsEmpty() && !m_StoreItemIds.Contains(name))
+            return "no store item has the ItemId " + name;
         if (kind == "sprite" && !m_Sprites.IsEmpty() && !m_Sprites.Contains(name))
             return "no atlas has a sprite '" + name + "'" + m_Sprites.Suggest(name);
         return {};
@@ -246,6 +257,8 @@ private:
     Names m_Themed;
     Names m_Texts;
     Names m_Sprites;
+    Names m_StoreItems;  // by their fronts' names and their own: "DailyRewards/DailyReward_1"
+    Names m_StoreItemIds;
     std::set<std::string> m_Files;
     std::vector<std::string> m_Errors;
     std::set<std::string> m_Told;

@@ -21,5 +21,8 @@ inline constexpr AmountRange kRewardAmounts[] = {{"Coins", 1, 10'000'000}, {"Gem
                                                  {"RewardCount", 1, 1000}, {"MaxCap", 1, 1000}};
 // Of the item itself.
 inline constexpr AmountRange kItemAmounts[] = {{"DiscountValue", 0, 1}};
+// Of the catalogue's version: a device that has stored none holds -1, below which no revision may lie.
+inline constexpr AmountRange kVersionAmounts[] = {{"RevisionNumber", 0, 2'147'483'647},
+                                                  {"CriticalVersion", 0, 2'147'483'647}};
 
 }  // namespace TessNetClient::Store
