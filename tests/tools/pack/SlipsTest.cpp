@@ -187,6 +187,11 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "....oooo......J.......oooo...", "this line of the chart has 29 characters, but its longest has 30"},
         {"a chart row too long", "Core/Track/Layers/Gentle.layer.yaml", "....oooo......J.......oooo....",
          "....oooo......J.......oooo.....", "this line of the chart has 31 characters, but the piece has room for 30"},
+        {"a jump whose coins have no room between them", "Core/Track/Layers/Gentle.layer.yaml",
+         "legend: {include: _Track/Legend}",
+         "legend: {include: _Track/Legend, J: [{object: Objects/Low}, {kind: Jump, model: Pickups/Coin, itemSpacing: "
+         "0}]}",
+         "expected a number above 0 for 'itemSpacing', found '0'"},
         {"a layer that no matrix lists", "Core/Track/Matrices.yaml",
          "          - {trackLayerPath: Track/Layers/Gentle/OneHurdle.json, enabled: [true, false]}\n", "",
          "no matrix lists the layer 'Track/Layers/Gentle/OneHurdle.json', so it is never dealt",
