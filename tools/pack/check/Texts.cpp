@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -41,6 +42,25 @@ std::multiset<std::string> Placeholders(const std::string& text)
          ++match)
         found.insert(match->str());
     return found;
+}
+
+// The game cannot format a text with a brace that begins or ends no placeholder, as "{0 coins": it would throw where
+// the text is shown. A doubled brace is passed over.
+void RequireWholePlaceholders(const Node& text)
+{
+    static const std::regex kBrace(R"(\{\{|\}\}|\{\d+(:[^{}]*)?\}|[{}])");
+    const std::string value = text.Text();
+    for (auto match = std::sregex_iterator(value.begin(), value.end(), kBrace); match != std::sregex_iterator();
+         ++match) {
+        if (match->length() != 1)
+            continue;
+        const auto before = value.begin() + match->position();
+        const long column = 1 + std::count_if(value.begin(), before, [](char c) { return (c & 0xc0) != 0x80; });
+        throw SourceError(text.Where(),
+                          fmt::format("{}: the '{}' at column {} of this text {} no placeholder such "
+                                      "as {{0}}: mend the placeholder, or leave the brace out",
+                                      text.Key(), match->str(), column, match->str() == "{" ? "begins" : "ends"));
+    }
 }
 
 std::string Listed(const std::multiset<std::string>& placeholders)
@@ -100,6 +120,8 @@ void CheckTranslation(Job& job, const Document& table)
                                                    Suggest(text.Key(), ids));
         if (!text.IsScalar())
             throw SourceError(text.Where(), text.Key() + ": expected a text, as English has");
+        RequireWholePlaceholders(*original);
+        RequireWholePlaceholders(text);
         const std::multiset<std::string> own = Placeholders(text.Text());
         const std::multiset<std::string> wanted = Placeholders(original->Text());
         if (own != wanted)

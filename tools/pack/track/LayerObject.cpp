@@ -101,6 +101,8 @@ void ExpandCoins(Expansion& object)
 
 void ExpandJump(Expansion& object)
 {
+    if (const Node& spacing = object.m_Fields["itemSpacing"])
+        spacing.Positive();  // the coins along the jump are laid this far apart
     if (object.Take("boost").BoolOr(false))
         object.Set("_jumpType", "BoostJump");
     else
