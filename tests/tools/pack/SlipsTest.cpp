@@ -141,6 +141,7 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
     const char* missions = "Scenes/_Main/Missions.yaml";
     const char* recipes = "Core/Crafting/Recipes.yaml";
     const char* shop = "PreCache/Default/PreCached_StoreFronts.yaml";
+    const char* buoy = "Core/Animations/Buoy/Clips.yaml";
     const Slip slips[] = {
         {"an unknown field", hero, "m_GrummTransformRoot: Root", "m_JumpForse: 12\n        m_GrummTransformRoot: Root",
          "GrummController has no field 'm_JumpForse'; did you mean 'm_JumpForce'?"},
@@ -288,6 +289,15 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "ja lacks 1 of English's texts, which a player would see as \"MISSING TEXT\": 'Hour' (", "ja.yaml", "# "},
         {"a text that English lacks", "_Texts/de/Shop.yaml", "IAP_Reward_Coins:", "IAP_Reward_Coinz:",
          "English has no text 'IAP_Reward_Coinz', so this one is never shown; did you mean 'IAP_Reward_Coins'?"},
+        {"animation keys out of order", buoy, "[.4, 0, 0, 16], [.9, 0, 0, -12]", "[.9, 0, 0, -12], [.4, 0, 0, 16]",
+         "PoseCurves.rotation[2]: this key's time, .4, is not later than the one before's, .9"},
+        {"a rotation key of three numbers", buoy, "[1, 3, 0, 4]", "[1, 3, 4]",
+         "PoseCurves.rotation[1]: this key has 3 numbers, but a key is [time, x, y, z], or [time, value] for all "
+         "three"},
+        {"a curve of a misspelt blend", buoy,
+         "rotation: [[0, 0, 0, 0], [1, 3, 0, 4], [2, 0, 0, 0], [3, -3, 0, -4], [4, 0, 0, 0]]",
+         "rotation: {smoth: [[0, 0, 0, 0], [1, 3, 0, 4], [2, 0, 0, 0], [3, -3, 0, -4], [4, 0, 0, 0]]}",
+         "'smoth' is none of smooth, linear and step; did you mean 'smooth'?"},
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.m_What);
