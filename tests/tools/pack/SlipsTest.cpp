@@ -298,6 +298,12 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "rotation: [[0, 0, 0, 0], [1, 3, 0, 4], [2, 0, 0, 0], [3, -3, 0, -4], [4, 0, 0, 0]]",
          "rotation: {smoth: [[0, 0, 0, 0], [1, 3, 0, 4], [2, 0, 0, 0], [3, -3, 0, -4], [4, 0, 0, 0]]}",
          "'smoth' is none of smooth, linear and step; did you mean 'smooth'?"},
+        {"an empty scene list", "Scenes.yaml", "m_Scenes: [Scenes/Landing, Scenes/Main]", "m_Scenes: []",
+         "this scene list names no scene, but the game starts with its first"},
+        {"a matrix row a set short", "Core/Track/Matrices.yaml", "Gentle/OneHurdle.json, enabled: [true, false]}",
+         "Gentle/OneHurdle.json, enabled: [true]}",
+         "Track/Layers/Gentle/OneHurdle.json: enabled has 1 of true or false, but the matrix has 2 sets of pieces "
+         "(Open track, Stations): give one for each set"},
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.m_What);

@@ -1,6 +1,7 @@
 #include "pack/check/Records.h"
 
 #include "pack/check/Catalogue.h"
+#include "pack/check/Lengths.h"
 #include "pack/check/Texts.h"
 
 namespace pack {
@@ -15,6 +16,7 @@ void CheckRecords(Job& job, const Document& document)
     if (document.m_Body.IsMap() && document.m_Body["$classname"])
         CheckCatalogue(job, document, *classes);
     ReferIngredients(job, document, *classes);
+    CheckLengths(document);
 }
 
 }  // namespace pack

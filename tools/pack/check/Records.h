@@ -5,8 +5,9 @@
 namespace pack {
 
 // The checks of a data document beyond its class's description: a language's table against English's
-// (check/Texts.h), a catalogue in the back end's form and a recipe's ingredients (check/Catalogue.h). The last two need
-// the class descriptions, and are passed over without them.
+// (check/Texts.h), a catalogue in the back end's form and a recipe's ingredients (check/Catalogue.h), and the lengths
+// of lists that the game relies on (check/Lengths.h). All but the first need the class descriptions, and are passed
+// over without them.
 void CheckRecords(Job& job, const Document& document);
 
 }  // namespace pack
