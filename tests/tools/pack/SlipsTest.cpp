@@ -304,6 +304,10 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "Gentle/OneHurdle.json, enabled: [true]}",
          "Track/Layers/Gentle/OneHurdle.json: enabled has 1 of true or false, but the matrix has 2 sets of pieces "
          "(Open track, Stations): give one for each set"},
+        {"binary bytes in a .txt", "NaughtyList.txt", "Idiot\n", "Idiot\nPK\x03\x04\n",
+         "this line holds the control byte 0x03 at column 3, which no text has", nullptr, "PK"},
+        {"a .txt saved as UTF-16", "NaughtyList.txt", "", "\xff\xfe",
+         "this line is not UTF-8: the byte 0xff at column 1"},
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.m_What);
