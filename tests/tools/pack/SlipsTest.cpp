@@ -308,6 +308,8 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "this line holds the control byte 0x03 at column 3, which no text has", nullptr, "PK"},
         {"a .txt saved as UTF-16", "NaughtyList.txt", "", "\xff\xfe",
          "this line is not UTF-8: the byte 0xff at column 1"},
+        {"a misspelt key of a theme's marker", "Mines/Theme.index.yaml", "{bundle: mines}", "{bundel: mines}",
+         "unknown key 'bundel'; expected one of: bundle local"},
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.m_What);
@@ -383,6 +385,16 @@ TEST_F(SlipsTest, PackingByHandChecksAgainstTheGamesClasses)
     EXPECT_NE(std::system(command.c_str()), 0);
     EXPECT_THAT(ReadFile(s_Folder / "said").value_or(""), testing::HasSubstr("did you mean 'm_JumpForce'?"));
     WriteFile(hero, good);
+
+    // A theme's marker is read before any source; its mistake is told as the others are, once.
+    const Path marker = Content("Mines/Theme.index.yaml");
+    const std::string markerGood = ReadFile(marker).value();
+    WriteFile(marker, "{bundel: mines}\n");
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_THAT(
+        ReadFile(s_Folder / "said").value_or(""),
+        testing::StartsWith(marker.string() + ":1: error: unknown key 'bundel'; expected one of: bundle local\n"));
+    WriteFile(marker, markerGood);
 }
 
 }  // namespace
