@@ -3,6 +3,7 @@
 #include "pack/check/Catalogue.h"
 #include "pack/check/Configuration.h"
 #include "pack/check/Crafting.h"
+#include "pack/check/Lengths.h"
 #include "pack/check/Missions.h"
 #include "pack/check/Texts.h"
 
@@ -22,6 +23,7 @@ void CheckRecords(Job& job, const Document& document)
         CheckCatalogue(job, document, *classes);
     ReferIngredients(job, document, *classes);
     ReferCrafting(job, document, *classes);
+    CheckLengths(document);
 }
 
 }  // namespace pack
