@@ -16,9 +16,16 @@ void LogMissingListener(std::string_view event)
     Log::Error(fmt::format("[CloudDocumentManager] Unacceptable: No listener for {}", event));
 }
 
+// A server's time stamps count milliseconds since 1970; -1 is only the device's note that it never synchronised. Taken,
+// an earlier one would make every later upload meet a conflict.
+bool IsTime(int64_t timestamp)
+{
+    return timestamp >= 0;
+}
+
 bool IsWhole(const Shared<CloudDocument>& document)
 {
-    return document && document->Content;
+    return document && document->Content && IsTime(document->Timestamp);
 }
 
 // Why a request did not bring the reply that it asked for.
@@ -107,7 +114,7 @@ void SynchroniseOperation::OnTimestamp(const TessNetRequest& request)
     if (request.ErrorAs<NoSuchDocumentError>())
         return Decide(CDM.ConstructLocalCloudDocument());
     const auto reply = request.ResponseAs<TimestampResponse>();
-    if (!reply)
+    if (!reply || !IsTime(reply->Timestamp))
         return Fail(ErrorOf(request));
     if (reply->Timestamp == State().lastSyncTime)
         return Decide(CDM.ConstructLocalCloudDocument());
@@ -219,7 +226,7 @@ void SynchroniseOperation::OnUploaded(const TessNetRequest& request)
     if (const auto conflict = request.ErrorAs<DocumentConflictError>(); conflict && IsWhole(conflict->Document)) {
         CDM.LeaveOutUnfitValues(*conflict->Document);
         RaiseConflict(conflict->Document);
-    } else if (const auto reply = request.ResponseAs<TimestampResponse>())
+    } else if (const auto reply = request.ResponseAs<TimestampResponse>(); reply && IsTime(reply->Timestamp))
         Complete(reply->Timestamp, CDM.m_KeysSetSinceUpload);
     else
         Fail(ErrorOf(request));
