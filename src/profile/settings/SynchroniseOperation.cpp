@@ -141,16 +141,16 @@ void SynchroniseOperation::OnDownloaded(const TessNetRequest& request)
     CDM.LeaveOutUnfitValues(*reply->Document);
     m_WillResultInChanges = true;
     if (shouldPauseAfterDownload)
-        Pause(reply->Document);
+        Pause(&SynchroniseOperation::Decide, reply->Document);
     else
         Decide(reply->Document);
 }
 
-void SynchroniseOperation::Pause(const Shared<CloudDocument>& incoming)
+void SynchroniseOperation::Pause(DocumentStep then, const Shared<CloudDocument>& incoming)
 {
     CurrentDebugStatus = DebugStatus::Step3_WaitingForUnPause;
     CDM.OnSynchronisationPaused.Raise(
-        Continuation([this, incoming] { Decide(incoming); },
+        Continuation([this, then, incoming] { (this->*then)(incoming); },
                      "[CloudDocumentManager] Calling Resume multiple times following OnSynchronisationPaused event. "
                      "Ignoring all but first call."));
 }
@@ -225,17 +225,32 @@ void SynchroniseOperation::OnUploaded(const TessNetRequest& request)
     CurrentDebugStatus = DebugStatus::Step6_ActingOnSet;
     if (const auto conflict = request.ErrorAs<DocumentConflictError>(); conflict && IsWhole(conflict->Document)) {
         CDM.LeaveOutUnfitValues(*conflict->Document);
-        RaiseConflict(conflict->Document);
+        // The refusal brought the server's document down, at whatever moment its reply came, a run's too: like a
+        // download, it waits until the owner can put the choice to the player.
+        if (shouldPauseAfterDownload)
+            Pause(&SynchroniseOperation::RaiseConflict, conflict->Document);
+        else
+            RaiseConflict(conflict->Document);
     } else if (const auto reply = request.ResponseAs<TimestampResponse>(); reply && IsTime(reply->Timestamp))
         Complete(reply->Timestamp, CDM.m_KeysSetSinceUpload);
     else
         Fail(ErrorOf(request));
 }
 
+// Documents never lose a key, so one that the server's document lacks, or had to leave out, only never reached it: the
+// device keeps its own value of it, in the settings and in the document, and sends it up again.
 void SynchroniseOperation::Adopt(const CloudDocument& document)
 {
+    const CloudContent own = State().content;
     State().content = document.Content;
-    Complete(document.Timestamp, {});
+    std::vector<std::string> kept;
+    for (const auto& [key, value] : *own) {
+        if (own != document.Content && !document.Content->Find(key)) {
+            document.Content->insert_or_assign(key, value);
+            kept.push_back(key);
+        }
+    }
+    Complete(document.Timestamp, std::move(kept));
 }
 
 void SynchroniseOperation::Complete(int64_t syncTime, std::vector<std::string> keysStillChanged)
