@@ -2,6 +2,7 @@
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/input/EventCamera.h"
 #include "metagame/results/EndFlowPage.h"
+#include "metagame/results/ScoreEndFlow.h"
 #include "metagame/revive/GemTutorial.h"
 #include "profile/settings/LocalDocumentState.h"
 #include "services/online/OnlineTest.h"
@@ -109,12 +110,18 @@ protected:
         GemTutorial::Instance()->HideMenu();
         GemTutorial::Instance()->HideMenu();
         Await(State::Result, 20);
+        // A page before the score's may take up what the cloud asks, as the sign-in offer does: the run is not yet
+        // written into the settings, so nothing is done.
+        ASSERT_FALSE(ScoreEndFlow::Instance()->HasRecordedRun());
+        Profile().HandleCloudAction();
+        EXPECT_EQ(Profile().CloudActionRequired(), eCloudActionRequired::ProcessDownloadedDataPending);
         for (int page = 0; page < 8 && Front() != "CloudSyncRequired" && Front() != "CloudConflict"; ++page) {
             RunSeconds(2);
             if (const Ref<EndFlowScreen> top = UIScreen::TopScreen().As<EndFlowScreen>())
                 top->Next();
         }
-        for (const std::string key : {"BestScore", "Currency_Coins", "Currency_Gems", "NumberOfRuns"})
+        for (const std::string key :
+             {"BestScore", "Currency_Coins", "Currency_Gems", "NumberOfRuns", "A_GrummRun", "ScoreProgress.Score"})
             earned[key] = Profile().GetInt(key);
         EXPECT_GT(earned["BestScore"], 0);
         EXPECT_GT(earned["Currency_Gems"], 0);
