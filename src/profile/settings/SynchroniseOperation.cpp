@@ -2,6 +2,7 @@
 
 #include "TessNet/client/AuthenticatedTessNetter.h"
 #include "TessNet/wire/CloudDocument/Core.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Strings.h"
 #include "profile/settings/CloudDocumentManager.h"
 
@@ -17,10 +18,11 @@ void LogMissingListener(std::string_view event)
 }
 
 // A server's time stamps count milliseconds since 1970; -1 is only the device's note that it never synchronised. Taken,
-// an earlier one would make every later upload meet a conflict.
+// an earlier one would make every later upload meet a conflict, and one past the calendar's end would leave no later
+// time by which a change could be told.
 bool IsTime(int64_t timestamp)
 {
-    return timestamp >= 0;
+    return timestamp >= 0 && timestamp <= DateTime::Max().ToEpochMilliseconds();
 }
 
 bool IsWhole(const Shared<CloudDocument>& document)
