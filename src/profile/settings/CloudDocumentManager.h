@@ -73,6 +73,8 @@ public:
     Event<const Shared<CloudDocument>&, const Shared<CloudDocument>&, AcceptDocument> OnConflictOccurred;
     // Gives the data-structure version of the stored state, and its content.
     Event<int, CloudContent, StoreUpgradedContent> OnDataRequiresUpgrade;
+    // In a synchronisation that pauses after its download: a document came down, with a download or with an upload's
+    // conflict, and waits for the resume before it is adopted, compared or put to the owner.
     Event<ResumeSynchronisation> OnSynchronisationPaused;
 
 private:

@@ -87,7 +87,7 @@ public:
     void SetSetting(std::string_view key, const SettingValue& value);
     // On this device and in the cloud document.
     void SetSettingCloud(std::string_view key, const SettingValue& value);
-    // In the cloud document only. It is refused while downloaded data is about to replace the settings.
+    // In the cloud document only. It is refused while an adopted download waits to replace the settings.
     void SetCloudDocumentValue(std::string_view key, const SettingValue& value);
     // Copies those of the settings that exist into the cloud document.
     void ForceSettingCloud(std::span<const CloudPref> prefs);
