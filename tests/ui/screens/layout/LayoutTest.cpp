@@ -1472,6 +1472,22 @@ TEST_P(LayoutTest, TheWorkshopsRecipesAndTheBenchsLinesFit)
     RunSeconds(0.5f);
 }
 
+// The notice of a recipe found at the bench names it above the recipe's card, whole, for every recipe: a name that
+// takes two lines runs under the card.
+TEST_P(LayoutTest, ANewRecipesNoticeNamesItClearOfItsCard)
+{
+    BootInTheLanguage();
+    std::set<std::string> seen;
+    NewRecipeCraftedPopup& popup = *NewRecipeCraftedPopup::Instance();
+    for (const auto& recipe : *GrummCraftingManager::Instance()->Recipes()) {
+        popup.ShowForRecipe(recipe.As<GrummCraftingRecipe>(), {}, {});
+        RunSeconds(0.6f);
+        CheckEveryWindow(Format("the notice of the new recipe {0}", recipe->Identifier), seen);
+        popup.Cancel();
+        RunSeconds(0.5f);
+    }
+}
+
 // The name of a mineral that a pack gave, large in the middle of the window, keeps clear of its sides, in every
 // language and window: run from side to side it reads as spilling out of the window.
 TEST_P(LayoutTest, AMineralThatAPackGaveIsNamedClearOfTheWindowsSides)
