@@ -21,22 +21,9 @@ namespace {
 constexpr float kSecondsToWaitForServer = 30;
 constexpr int64_t kMillisecondsInADay = 86'400'000;
 
-// Each letter lies on the track in turn, so a word is a few letters at most, and each of them A to Z, for which
-// alone there are models.
-constexpr size_t kLongestWord = 16;
-
-// Why the word cannot be spelled on the track; empty when it can.
-std::string Unspellable(std::string_view word)
-{
-    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    if (word.size() > kLongestWord)
-        return Format("The word is longer than {0} letters.", kLongestWord);
-    return !word.empty() && std::ranges::all_of(word, isLetter) ? "" : "The word is not A to Z.";
-}
-
 bool IsSpellable(std::string_view word)
 {
-    return Unspellable(word).empty();
+    return LetterPickupManager::Unspellable(word).empty();
 }
 
 void LogMetric(std::string key, std::string value)
@@ -45,6 +32,15 @@ void LogMetric(std::string key, std::string value)
 }
 
 }  // namespace
+
+// Each letter has a model of its own, and there are models for A to Z alone.
+std::string LetterPickupManager::Unspellable(std::string_view word)
+{
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (word.size() > size_t(kLongestWord))
+        return Format("The word is longer than {0} letters.", kLongestWord);
+    return !word.empty() && std::ranges::all_of(word, isLetter) ? "" : "The word is not A to Z.";
+}
 
 DESCRIBE(LetterPickupManager)
 {

@@ -20,6 +20,12 @@ class LetterPickupManager : public SingletonComponent<LetterPickupManager> {
     TYPE(LetterPickupManager, SingletonComponent<LetterPickupManager>);
 
 public:
+    // A word is a few letters at most, as each lies on the track in turn.
+    static constexpr int kLongestWord = 16;
+
+    // Why the word cannot be spelled on the track; empty when it can.
+    static std::string Unspellable(std::string_view word);
+
     bool WordAvailable() const { return m_wordReady; }
     bool WordActive() const { return m_wordReady && m_letterProgress < WordLength(); }
     bool TodayComplete() const { return m_wordReady && m_letterProgress >= WordLength(); }

@@ -17,7 +17,6 @@ namespace {
 
 using namespace StoreItems;
 constexpr std::string_view kBoxTag = "MysteryBox";
-constexpr int kLastDay = 4;
 
 // The amounts at which the second to the fifth picture of a heap begin.
 using HeapSizes = std::array<int, 4>;

@@ -12,6 +12,9 @@ class DailyRewardPopup : public UISingletonScreen<DailyRewardPopup>, public IMes
     TYPE(DailyRewardPopup, UISingletonScreen<DailyRewardPopup>);
 
 public:
+    // The streak's days are counted from 0, and its last one is repeated for as long as the streak lasts.
+    static constexpr int kLastDay = 4;
+
     // A tile has a child of each name.
     ENUM(eRewardState, Collected, Active, Inactive);
 

@@ -23,6 +23,8 @@ class CharacterManager : public SingletonComponent<CharacterManager> {
     TYPE(CharacterManager, SingletonComponent<CharacterManager>);
 
 public:
+    // Grumm and Grummlina, by their index.
+    static constexpr int kCharacterCount = 2;
     using CharacterCallback = Callback<const Ref<CharacterHandler>&, bool>;
     using StoreItemPtr = std::shared_ptr<TessNetClient::Store::Core::StoreItem>;
 
@@ -58,7 +60,7 @@ public:
     int OpposingCharacterIndex() const { return 1 - m_CharacterIndex; }
     eAvatar CharacterEnum() const { return eAvatar(m_CharacterIndex); }
     const std::string& CharacterName() const { return m_CharacterNames.at(m_CharacterIndex); }
-    const std::array<std::string, 2>& CharacterNames() const { return m_CharacterNames; }
+    const std::array<std::string, kCharacterCount>& CharacterNames() const { return m_CharacterNames; }
     // False, and Grumm, for an index that is no character's.
     bool TryConvertToAvatar(int characterIndex, eAvatar& avatar) const;
     const std::string& CurrentOutfit() const { return m_CurrentOutfit; }
@@ -128,7 +130,7 @@ private:
     std::vector<CharacterData> m_CharacterList;
     Ref<Camera> m_AvatarCamera;
 
-    std::array<std::string, 2> m_CharacterNames{"Grumm", "Grummlina"};
+    std::array<std::string, kCharacterCount> m_CharacterNames{"Grumm", "Grummlina"};
     int m_CharacterIndex = -1;
     std::string m_CurrentOutfit;
     std::string m_OppositOutfit;

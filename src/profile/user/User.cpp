@@ -7,11 +7,15 @@
 #include "debugconsole/StarwickLogHandler.h"
 #include "engine/core/Strings.h"
 #include "game/GameController.h"
+#include "game/dailyword/LetterPickupManager.h"
 #include "game/hero/GrummController.h"
+#include "metagame/daily/DailyRewardPopup.h"
 #include "metagame/results/ScoreEndFlow.h"
+#include "presentation/characters/CharacterManager.h"
 #include "profile/accounts/SwitchFacebookAccountOperation.h"
 #include "profile/settings/PrefsAdaptors.h"
 #include "profile/settings/SettingKeys.h"
+#include "services/config/GRR2GlobalConfig.h"
 #include "services/metrics/MetricsManager.h"
 #include "store/StoreManager.h"
 #include "ui/screens/PauseMenu.h"
@@ -109,7 +113,41 @@ int64_t HighestUpgrade(std::string_view key)
     return highest > 0 ? highest : kPlenty;
 }
 
-// What a player can have of each count that the cloud keeps. A key that ends in '*' stands for every key that begins
+// A day of the year, as the calendar counts them from 1; what has not yet been on a day reads as 0, or -1.
+int64_t LastDayOfYear(std::string_view /*key*/)
+{
+    return 366;
+}
+
+int64_t LastRewardDay(std::string_view /*key*/)
+{
+    return DailyRewardPopup::kLastDay;
+}
+
+int64_t LongestWord(std::string_view /*key*/)
+{
+    return LetterPickupManager::kLongestWord;
+}
+
+int64_t LastFallbackWord(std::string_view /*key*/)
+{
+    return int64_t(GRR2GlobalConfig::DailyWordFallbacks.size()) - 1;
+}
+
+int64_t LastCharacter(std::string_view /*key*/)
+{
+    return CharacterManager::kCharacterCount - 1;
+}
+
+// A moment, in milliseconds since 1970, that a device may have written by now. Two days' leeway cover a word's expiry,
+// which is at most its day's end in the player's time zone, and a device whose clock runs ahead of this one's.
+int64_t SoonAfterNow(std::string_view /*key*/)
+{
+    constexpr int64_t kLeeway = 2 * 86'400'000;
+    return DateTime::UtcNow().ToEpochMilliseconds() + kLeeway;
+}
+
+// What a player can have of each number that the cloud keeps. A key that ends in '*' stands for every key that begins
 // so.
 struct CountRange {
     std::string_view key;
@@ -127,15 +165,30 @@ constexpr CountRange kCloudCounts[] = {
     {"Currency_Gems", 0, Plenty},
     {"BestScore", 0, Plenty},
     {"NumberOfRuns", 0, Plenty},
+    {"FirstPlayedDate", 0, SoonAfterNow},
     {"MissionLevel", 1, HighestMissionLevel},
     {"MissionManager_CurrentScore", 0, Plenty},
     {"MissionManager_CompleteCount", 0, Plenty},
+    {"MissionSpeedLevel", 0, Plenty},
     {"ScoreProgress.Level", 0, Plenty},
     {"ScoreProgress.Score", 0, Plenty},
     {"Boss_Count", 0, Plenty},
+    {"LastBossDay", -1, LastDayOfYear},
+    {"LastFacebookDay", -1, LastDayOfYear},
+    {"DailyWord.Current.DayOfYear", 0, LastDayOfYear},
+    {"DailyWord.Current.ExpiryDateUTC", 0, SoonAfterNow},
+    {"DailyWord.Current.Progress", 0, LongestWord},
+    {"DailyWord.DailyChallengeIndex", 0, Plenty},
+    {"DailyWord.FallbackWordId", 0, LastFallbackWord},
+    {"DailyWord.LastCompleteTime", 0, SoonAfterNow},
+    {"DailyReward.DayOfYear", 0, LastDayOfYear},
+    {"DailyReward.Day", 0, LastRewardDay},
     {"WeeklyHunt.WeeksCompleteEver", 0, Plenty},
+    {"Outfit_Character", 0, LastCharacter},
     {"Boost_*", 0, Plenty},
     {"Upgrade_*", 0, HighestUpgrade},
+    {"Tokens_*", 0, Plenty},  // a character's tokens
+    {"Token_*", 0, Plenty},   // a token's count
     {"A_*", 0, Plenty},
     {"Crafting_*", 0, Plenty},  // the minerals and power-ups of the crafting inventory, and the tutorial's stage
 };
@@ -239,6 +292,11 @@ void User::Cloud_OnConflictOccurred(const Shared<CloudDocument>& local, const Sh
 
 std::string User::CloudValueProblem(std::string_view key, const SettingValue& value) const
 {
+    if (const std::string* word = value.As<std::string>(); word && key == keys::kDailyWord.m_Key && !word->empty()) {
+        const std::string problem = LetterPickupManager::Unspellable(*word);
+        // The word itself stays out of the line: it is the server's, and may be of any length.
+        return problem.empty() ? problem : Format("{0} is no word of the day: {1}", key, problem);
+    }
     const auto range = std::ranges::find_if(kCloudCounts, [&](const CountRange& row) { return row.Covers(key); });
     const std::optional<int64_t> number = WholeNumber(value);
     if (range == std::end(kCloudCounts) || !number)

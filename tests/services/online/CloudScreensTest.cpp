@@ -223,6 +223,84 @@ TEST_F(CloudScreens, ASecondDeviceLeavesOutWhatNoPlayerCouldHave)
     EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Crafting_SeaShell is -3, but must lie in 0 to")));
 }
 
+// For each number and word that the cloud keeps, values that no device writes, and one that a device could have.
+struct CloudValueCase {
+    std::string key;
+    SettingValue fitting;
+    std::vector<SettingValue> forged;
+};
+
+std::vector<CloudValueCase> CloudValueCases()
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int64_t kHour = 3'600'000;
+    const int64_t now = DateTime::UtcNow().ToEpochMilliseconds();
+    const auto word = [](const char* text) { return SettingValue(std::string(text)); };
+    return {
+        {"DailyWord.Current.Word", word("BURROW"), {word("M0LE!"), word("ABCDEFGHIJKLMNOPQ")}},
+        {"DailyWord.Current.DayOfYear", 200, {kMost, -1}},
+        {"DailyWord.Current.ExpiryDateUTC", now + kHour, {std::numeric_limits<int64_t>::max(), now + 90 * 24 * kHour}},
+        {"DailyWord.Current.Progress", 2, {-1, 17}},
+        {"DailyWord.DailyChallengeIndex", 3, {kMost, -1}},
+        {"DailyWord.FallbackWordId", 7, {-5, 39}},
+        {"DailyWord.LastCompleteTime", now - kHour, {now + 365 * 24 * kHour, -1}},
+        {"DailyReward.Day", 2, {9, -2}},
+        {"DailyReward.DayOfYear", 12, {400}},
+        {"LastBossDay", 100, {-2, kMost}},
+        {"LastFacebookDay", 5, {367}},
+        {"MissionSpeedLevel", 2, {-1}},
+        {"Outfit_Character", 1, {2, -1}},
+        {"FirstPlayedDate", now - 24 * kHour, {std::numeric_limits<int64_t>::min(), now + 365 * 24 * kHour}},
+        {"Tokens_Grumm", 3, {-4, std::numeric_limits<int>::min()}},
+    };
+}
+
+// The setting as this device holds it, read as the type of the value given, in JSON.
+std::string HeldLike(const UserBase& profile, const std::string& key, const SettingValue& like)
+{
+    if (!profile.HasKey(key))
+        return "(absent)";
+    if (like.As<std::string>())
+        return SettingValue(profile.GetString(key)).ToJson().Dump();
+    if (like.As<int64_t>())
+        return SettingValue(profile.GetLong(key)).ToJson().Dump();
+    return SettingValue(profile.GetInt(key)).ToJson().Dump();
+}
+
+// Round by round, a device sends each case's next forged value, or its fitting one once its forged are all sent, and
+// a fresh device of the same player takes up the cloud's save.
+TEST_F(CloudScreens, ASecondDeviceLeavesOutEachNumberAndWordThatNoDeviceWrites)
+{
+    const std::vector<CloudValueCase> cases = CloudValueCases();
+    for (size_t round = 0; round <= 2; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        const std::string player = fmt::format("player {}", round);
+        StartDevice({{"TutorialComplete", true}, {"Currency_Coins", 700}}, player);
+        for (const CloudValueCase& c : cases)
+            Profile().SetCloudDocumentValue(c.key, round < c.forged.size() ? c.forged[round] : c.fitting);
+        Settle();
+
+        StartDevice({}, player);
+        std::map<std::string, std::string> own;
+        for (const CloudValueCase& c : cases)
+            own[c.key] = HeldLike(Profile(), c.key, c.fitting);
+        ApplyDownload();
+        const std::vector<std::string> errors = TakeErrors();
+        size_t forgedSent = 0;
+        for (const CloudValueCase& c : cases) {
+            const bool forged = round < c.forged.size();
+            forgedSent += forged;
+            EXPECT_EQ(HeldLike(Profile(), c.key, c.fitting), forged ? own[c.key] : c.fitting.ToJson().Dump()) << c.key;
+            if (forged) {
+                EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("UserBase: " + c.key + " is "))) << c.key;
+            }
+        }
+        EXPECT_EQ(errors.size(), forgedSent) << Join(errors, "\n");
+        EXPECT_THAT(errors, testing::Each(testing::HasSubstr("Leaving out a value of the server's UserBase")));
+        EXPECT_EQ(Profile().GetInt("Currency_Coins"), 700);
+    }
+}
+
 TEST_F(CloudScreens, TheConflictScreenShowsAndStoresOnlyWhatAPlayerCouldHave)
 {
     Settings forged = kForgedProgress;
