@@ -26,6 +26,20 @@ bool IsSpellable(std::string_view word)
     return LetterPickupManager::Unspellable(word).empty();
 }
 
+// Why the server's word of the day cannot be taken up; empty when it can. A word lasts for its day, which ends within
+// a day and the widest time zone's offset.
+std::string Unusable(const TessNetClient::GrummRumble2::DailyChallenge::DailyChallengeResponse* response)
+{
+    constexpr int kLongestDaySeconds = 2 * 86'400;
+    if (!response)
+        return LetterPickupManager::Unspellable("");
+    if (response->DayOfYear < 1 || response->DayOfYear > 366)
+        return Format("Its day of the year is {0}.", response->DayOfYear);
+    if (response->SecondsRemaining < 0 || response->SecondsRemaining > kLongestDaySeconds)
+        return Format("It has {0} seconds left.", response->SecondsRemaining);
+    return LetterPickupManager::Unspellable(response->DailyWord);
+}
+
 void LogMetric(std::string key, std::string value)
 {
     MetricsManager::LogEventWithParameters("Daily Word", {{std::move(key), std::move(value)}});
@@ -124,13 +138,10 @@ void LetterPickupManager::GetWordFromServer()
 void LetterPickupManager::OnServerReplied(TessNetRequest& request)
 {
     const Shared<Response> response = request.tessnetError ? nullptr : request.ResponseAs<Response>();
-    const bool isUsable = response && IsSpellable(response->DailyWord);
-    if (!isUsable) {
-        const std::string reason =
-            request.tessnetError ? request.tessnetError->message : Unspellable(response ? response->DailyWord : "");
+    const std::string reason = request.tessnetError ? request.tessnetError->message : Unusable(response.get());
+    if (!reason.empty())
         Log::Error("[DailyWord] Could not get daily challenge from server. " + reason);
-    }
-    HandleResponse(isUsable ? response.get() : nullptr, true);
+    HandleResponse(reason.empty() ? response.get() : nullptr, true);
 }
 
 void LetterPickupManager::OnServerUnresponsiveCheckCallback()

@@ -3,6 +3,8 @@
 #include "support/GameTest.h"
 #include "support/StandInServer.h"
 
+#include <regex>
+
 namespace grumm {
 namespace {
 
@@ -150,30 +152,46 @@ TEST_F(DailyWordTest, TheServersWordComesBeforeTheList)
     EXPECT_NEAR((Word().WordExpiryTimeUTC - TessNetTime::UtcNow()).TotalHours(), 12, 0.1);
 }
 
-// A word has a letter model for each of its letters, and few enough of them to be collected in a day's runs.
-class UnspellableWord : public DailyWordTest,
-                        public testing::WithParamInterface<std::pair<std::string, std::string>> {};
+// A word has a letter model for each of its letters, few enough of them to be collected in a day's runs, and lasts
+// for its day.
+struct UnfitReplyCase {
+    std::string field;  // as the reply names it
+    std::string value;  // in JSON
+    std::string why;
 
-TEST_P(UnspellableWord, CountsAsNoReply)
+    friend void PrintTo(const UnfitReplyCase& c, std::ostream* out) { *out << c.field << " " << c.value; }
+};
+
+class UnfitReply : public DailyWordTest, public testing::WithParamInterface<UnfitReplyCase> {};
+
+TEST_P(UnfitReply, CountsAsNoReply)
 {
-    const std::string word = GetParam().first;
+    const UnfitReplyCase c = GetParam();
     StandInServer server;
     host.SetServer(server.Url());
-    host.network.AnswerWith([this, word](const HttpRequest& request) {
+    host.network.AnswerWith([this, c](const HttpRequest& request) {
         HttpReply reply = host.network.Fetch(request).value_or(HttpReply{.status = 0});
-        if (Contains(reply.body, "SecondsRemaining"))
-            reply.body = Replace(reply.body, "Ember", word);
+        if (Contains(reply.body, "SecondsRemaining")) {
+            const std::regex field("\"" + c.field + "\" *: *(\"[^\"]*\"|-?[0-9]+)");
+            reply.body = std::regex_replace(reply.body, field, "\"" + c.field + "\":" + c.value);
+        }
         return reply;
     });
     AwaitWord();
     EXPECT_EQ(Word().CurrentWord(), "Vadud");
-    EXPECT_THAT(WorldTest::TakeErrors(), testing::Contains(testing::HasSubstr(GetParam().second)));
+    EXPECT_EQ(Profile().GetInt("DailyWord.Current.DayOfYear"), TessNetTime::UtcNow().DayOfYear());
+    EXPECT_LE(Word().WordExpiryTimeUTC - TessNetTime::UtcNow(), TimeSpan::FromHours(24));
+    EXPECT_THAT(WorldTest::TakeErrors(), testing::Contains(testing::HasSubstr(c.why)));
 }
 
-INSTANTIATE_TEST_SUITE_P(DailyWordTest, UnspellableWord,
-                         testing::Values(std::pair<std::string, std::string>("Emb3r", "The word is not A to Z."),
-                                         std::pair(std::string(17, 'E'),
-                                                   std::string("The word is longer than 16 letters."))));
+INSTANTIATE_TEST_SUITE_P(
+    DailyWordTest, UnfitReply,
+    testing::Values(UnfitReplyCase{"DailyWord", "\"Emb3r\"", "The word is not A to Z."},
+                    UnfitReplyCase{"DailyWord", "\"" + std::string(17, 'E') + "\"", "longer than 16 letters."},
+                    UnfitReplyCase{"DayOfYear", "2147483647", "Its day of the year is 2147483647."},
+                    UnfitReplyCase{"DayOfYear", "0", "Its day of the year is 0."},
+                    UnfitReplyCase{"SecondsRemaining", "2147483647", "It has 2147483647 seconds left."},
+                    UnfitReplyCase{"SecondsRemaining", "-60", "It has -60 seconds left."}));
 
 }  // namespace
 }  // namespace grumm
