@@ -73,6 +73,8 @@ public:
         m_OnInventoryRemoved.Unsubscribe(handler);
     }
 
+    // How many timed crafts may be under way at once.
+    int MaxConcurrentCrafts() const { return m_MaxConcurrentCrafts; }
     // The crafts under way, the earliest first. Reloading replaces them all, and skips those that are damaged.
     const std::vector<PendingPtr>& PendingCraftables() const { return m_PendingCraftables; }
     void ReloadPendingCraftables();

@@ -3,6 +3,9 @@
 #include "TessNet/wire/CloudDocument/Core.h"
 #include "TessNet/wire/GrummRumble2/StoreItems.h"
 #include "base/performance/PerformanceDetector.h"
+#include "crafting/GrummCraftingManager.h"
+#include "crafting/library/PendingCraftable.h"
+#include "crafting/library/RecipeBook.h"
 #include "debugconsole/Starwick.h"
 #include "debugconsole/StarwickLogHandler.h"
 #include "engine/core/Strings.h"
@@ -202,6 +205,49 @@ std::optional<int64_t> WholeNumber(const SettingValue& value)
     return std::nullopt;
 }
 
+std::string UnspellableWord(std::string_view word)
+{
+    return word.empty() ? std::string() : LetterPickupManager::Unspellable(word);
+}
+
+// A craft is under way only for a timed recipe of the book, and no more of them at once than the cap lets begin; each
+// is due within its recipe's time of now.
+std::string UnfitPendingCrafts(std::string_view text)
+{
+    using namespace Quillwort::Crafting;
+    const Ref<GrummCraftingManager> crafting = GrummCraftingManager::Instance();
+    const std::optional<Json> saved = Json::Parse(text);
+    if (text.empty() || !crafting)
+        return {};
+    if (!saved || !saved->IsArray())
+        return "it holds no list of crafts";
+    if (std::ssize(saved->AsArray()) > crafting->MaxConcurrentCrafts())
+        return Format("it holds {0} crafts, but at most {1} are under way at once", saved->AsArray().size(),
+                      crafting->MaxConcurrentCrafts());
+    for (const Json& element : saved->AsArray()) {
+        const std::optional<PendingCraftable> craft = PendingCraftable::Deserialize(element);
+        const auto found = craft ? crafting->Recipes()->FindRecipeByName(craft->RecipeName) : std::nullopt;
+        if (!found || !found->Recipe || found->Recipe->CraftingTimeSeconds <= 0)
+            return "it holds a craft of no timed recipe";
+        const int64_t latest = SoonAfterNow({}) + int64_t{found->Recipe->CraftingTimeSeconds} * 1000;
+        if (craft->CompletesTimeStamp < 0 || craft->CompletesTimeStamp > latest)
+            return Format("its craft of {0} is due at {1}, but must be by {2}", craft->RecipeName,
+                          craft->CompletesTimeStamp, latest);
+    }
+    return {};
+}
+
+// What a player can have of each text that the cloud keeps, where another would pay or stick.
+struct TextRule {
+    std::string_view key;
+    std::string (*problem)(std::string_view text);
+};
+
+constexpr TextRule kCloudTexts[] = {
+    {"DailyWord.Current.Word", UnspellableWord},
+    {"Crafting_PendingCraftables", UnfitPendingCrafts},
+};
+
 }  // namespace
 
 void User::OnCreated()
@@ -292,10 +338,11 @@ void User::Cloud_OnConflictOccurred(const Shared<CloudDocument>& local, const Sh
 
 std::string User::CloudValueProblem(std::string_view key, const SettingValue& value) const
 {
-    if (const std::string* word = value.As<std::string>(); word && key == keys::kDailyWord.m_Key && !word->empty()) {
-        const std::string problem = LetterPickupManager::Unspellable(*word);
-        // The word itself stays out of the line: it is the server's, and may be of any length.
-        return problem.empty() ? problem : Format("{0} is no word of the day: {1}", key, problem);
+    if (const std::string* text = value.As<std::string>()) {
+        const auto rule = std::ranges::find(kCloudTexts, key, &TextRule::key);
+        const std::string problem = rule == std::end(kCloudTexts) ? std::string() : rule->problem(*text);
+        // The text itself stays out of the line: it is the server's, and may be of any length.
+        return problem.empty() ? problem : Format("{0} is unfit: {1}", key, problem);
     }
     const auto range = std::ranges::find_if(kCloudCounts, [&](const CountRange& row) { return row.Covers(key); });
     const std::optional<int64_t> number = WholeNumber(value);

@@ -236,6 +236,13 @@ std::vector<CloudValueCase> CloudValueCases()
     constexpr int64_t kHour = 3'600'000;
     const int64_t now = DateTime::UtcNow().ToEpochMilliseconds();
     const auto word = [](const char* text) { return SettingValue(std::string(text)); };
+    const auto crafts = [](std::vector<int64_t> dueTimes) {
+        std::vector<std::string> listed;
+        for (const int64_t due : dueTimes)
+            listed.push_back(
+                fmt::format(R"({{"RecipeName":"StartBoost","Ingredients":null,"CompletesTimeStamp":{}}})", due));
+        return SettingValue("[" + Join(listed, ",") + "]");
+    };
     return {
         {"DailyWord.Current.Word", word("BURROW"), {word("M0LE!"), word("ABCDEFGHIJKLMNOPQ")}},
         {"DailyWord.Current.DayOfYear", 200, {kMost, -1}},
@@ -252,6 +259,10 @@ std::vector<CloudValueCase> CloudValueCases()
         {"Outfit_Character", 1, {2, -1}},
         {"FirstPlayedDate", now - 24 * kHour, {std::numeric_limits<int64_t>::min(), now + 365 * 24 * kHour}},
         {"Tokens_Grumm", 3, {-4, std::numeric_limits<int>::min()}},
+        // Each craft that is due gives its rewards, and one due in a year holds the bench's only place for a year.
+        {"Crafting_PendingCraftables",
+         crafts({now + kHour / 6}),
+         {crafts({0, 0, 0}), crafts({now + 365 * 24 * kHour})}},
     };
 }
 
@@ -275,7 +286,8 @@ TEST_F(CloudScreens, ASecondDeviceLeavesOutEachNumberAndWordThatNoDeviceWrites)
     for (size_t round = 0; round <= 2; ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));
         const std::string player = fmt::format("player {}", round);
-        StartDevice({{"TutorialComplete", true}, {"Currency_Coins", 700}}, player);
+        // The crafting tour empties the bench as it begins.
+        StartDevice({{"TutorialComplete", true}, {"CraftingTutorialComplete", true}, {"Currency_Coins", 700}}, player);
         for (const CloudValueCase& c : cases)
             Profile().SetCloudDocumentValue(c.key, round < c.forged.size() ? c.forged[round] : c.fitting);
         Settle();
