@@ -1,5 +1,6 @@
 #include "profile/user/User.h"
 
+#include "TessNet/client/TessNetterManager.h"
 #include "TessNet/wire/CloudDocument/Core.h"
 #include "TessNet/wire/GrummRumble2/StoreItems.h"
 #include "base/performance/PerformanceDetector.h"
@@ -237,13 +238,22 @@ std::string UnfitPendingCrafts(std::string_view text)
     return {};
 }
 
-// What a player can have of each text that the cloud keeps, where another would pay or stick.
+// A save is written against the server that keeps it; another server's name would have its progress wiped as this
+// device next starts, as though it had changed servers.
+std::string OtherServer(std::string_view name)
+{
+    const std::string here = TessNetterManager::Instance()->ServerType();
+    return name.empty() || name == here ? std::string() : Format("it names another server than {0}", here);
+}
+
+// What a player can have of each text that the cloud keeps, where another would pay, stick or wipe.
 struct TextRule {
     std::string_view key;
     std::string (*problem)(std::string_view text);
 };
 
 constexpr TextRule kCloudTexts[] = {
+    {"User.PreviousServer", OtherServer},
     {"DailyWord.Current.Word", UnspellableWord},
     {"Crafting_PendingCraftables", UnfitPendingCrafts},
 };

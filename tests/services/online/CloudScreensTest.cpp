@@ -244,6 +244,8 @@ std::vector<CloudValueCase> CloudValueCases()
         return SettingValue("[" + Join(listed, ",") + "]");
     };
     return {
+        // Another server's name would wipe the device's progress at its next start.
+        {"User.PreviousServer", word("Live"), {word("Dev")}},
         {"DailyWord.Current.Word", word("BURROW"), {word("M0LE!"), word("ABCDEFGHIJKLMNOPQ")}},
         {"DailyWord.Current.DayOfYear", 200, {kMost, -1}},
         {"DailyWord.Current.ExpiryDateUTC", now + kHour, {std::numeric_limits<int64_t>::max(), now + 90 * 24 * kHour}},
