@@ -156,6 +156,37 @@ std::shared_ptr<Hunt> Hunt::CreateFromJSONObject(const Json& json, const RewardM
     return hunt;
 }
 
+std::string Hunt::SavedProblem(std::string_view text)
+{
+    constexpr int64_t kWeek = kDaysAWeek * int64_t{86'400'000};
+    constexpr int64_t kLeeway = 2 * int64_t{86'400'000};  // the widest time zone, and a clock that runs ahead
+    const std::optional<Json> json = Json::Parse(text);
+    const Json* weeks = json && json->IsObject() ? json->Find("Weeks") : nullptr;
+    if (!weeks || !weeks->IsArray())
+        return {};
+    const int64_t now = DateTime::UtcNow().ToEpochMilliseconds();
+    int64_t previousEnd = 0;
+    for (size_t index = 0; index < weeks->AsArray().size(); ++index) {
+        const Json& week = weeks->AsArray()[index];
+        const auto number = [&week](std::string_view key) {
+            const Json* value = week.IsObject() ? week.Find(key) : nullptr;
+            return value && value->IsInteger() ? value->AsInteger() : 0;
+        };
+        const int64_t start = number("StartDateUTC");
+        const int64_t end = number("EndDateUTC");
+        const bool openFrom2016 = index == 0 && start == kMinimumStartTimeUTC;
+        if (number("Progress") < 0)
+            return Format("its week {0} has {1} tokens", index + 1, number("Progress"));
+        if (start < kMinimumStartTimeUTC || end <= start || (!openFrom2016 && end - start != kWeek) ||
+            (index > 0 && start != previousEnd))
+            return Format("its week {0} runs from {1} to {2}, which is no week of a hunt", index + 1, start, end);
+        if (end > now + int64_t(index + 1) * kWeek + kLeeway)
+            return Format("its week {0} ends at {1}, later than a hunt begun by now can", index + 1, end);
+        previousEnd = end;
+    }
+    return {};
+}
+
 Json Hunt::ToJSONObject(bool markAsSaved)
 {
     SavedHunt saved{m_Name, {}};

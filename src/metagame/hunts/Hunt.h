@@ -101,6 +101,10 @@ public:
     // Weeks whose reward is no longer known are dropped; null when none is left, or when the save does not suit a
     // hunt as a whole.
     static std::shared_ptr<Hunt> CreateFromJSONObject(const Json& json, const RewardMap& rewards);
+    // Why a saved hunt is none that the game could have made by now; empty when it could be, or when it is no hunt at
+    // all, which loading ignores. Its weeks follow one another, each a week long but for a first that is open from
+    // 2016, and none ends later than the weeks of a hunt that began by now.
+    static std::string SavedProblem(std::string_view text);
     Json ToJSONObject(bool markAsSaved);
 
     Hunt(const Hunt&) = delete;

@@ -14,6 +14,7 @@
 #include "game/dailyword/LetterPickupManager.h"
 #include "game/hero/GrummController.h"
 #include "metagame/daily/DailyRewardPopup.h"
+#include "metagame/hunts/Hunt.h"
 #include "metagame/results/ScoreEndFlow.h"
 #include "presentation/characters/CharacterManager.h"
 #include "profile/accounts/SwitchFacebookAccountOperation.h"
@@ -256,6 +257,7 @@ constexpr TextRule kCloudTexts[] = {
     {"User.PreviousServer", OtherServer},
     {"DailyWord.Current.Word", UnspellableWord},
     {"Crafting_PendingCraftables", UnfitPendingCrafts},
+    {"WeeklyHunt.ActiveHunt.v2", Hunt::SavedProblem},
 };
 
 }  // namespace

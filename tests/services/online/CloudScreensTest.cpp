@@ -243,6 +243,16 @@ std::vector<CloudValueCase> CloudValueCases()
                 fmt::format(R"({{"RecipeName":"StartBoost","Ingredients":null,"CompletesTimeStamp":{}}})", due));
         return SettingValue("[" + Join(listed, ",") + "]");
     };
+    // A hunt of weeks that begin at these days from now.
+    const auto hunt = [now](std::vector<std::pair<int, int>> weeks) {
+        constexpr int64_t kDay = 86'400'000;
+        std::vector<std::string> listed;
+        for (const auto& [start, end] : weeks)
+            listed.push_back(fmt::format(R"({{"Reward":"Coins","Progress":0,"RewardCollected":false,)"
+                                         R"("NotifiedOfStart":false,"StartDateUTC":{},"EndDateUTC":{}}})",
+                                         now + start * kDay, now + end * kDay));
+        return SettingValue(R"({"Name":"Hunt1","Weeks":[)" + Join(listed, ",") + "]}");
+    };
     return {
         // Another server's name would wipe the device's progress at its next start.
         {"User.PreviousServer", word("Live"), {word("Dev")}},
@@ -262,6 +272,8 @@ std::vector<CloudValueCase> CloudValueCases()
         {"FirstPlayedDate", now - 24 * kHour, {std::numeric_limits<int64_t>::min(), now + 365 * 24 * kHour}},
         {"Tokens_Grumm", 3, {-4, std::numeric_limits<int>::min()}},
         // Each craft that is due gives its rewards, and one due in a year holds the bench's only place for a year.
+        // A week that lasts for decades keeps every new hunt away.
+        {"WeeklyHunt.ActiveHunt.v2", hunt({{-3, 4}, {4, 11}}), {hunt({{-3, 30'000}}), hunt({{-3, 4}, {5, 12}})}},
         {"Crafting_PendingCraftables",
          crafts({now + kHour / 6}),
          {crafts({0, 0, 0}), crafts({now + 365 * 24 * kHour})}},
