@@ -232,9 +232,9 @@ void Mission::ParametersToJSON(JSONBuilder& builder) const
     builder.EndObject();
 }
 
-void Mission::RestoreFromJSON(const Json& saved)
+bool Mission::RestoreFromJSON(const Json& saved)
 {
-    LoadRecord(*this, saved, kSavedFields);
+    return LoadRecord(*this, saved, kSavedFields);
 }
 
 }  // namespace grumm

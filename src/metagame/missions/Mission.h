@@ -53,10 +53,10 @@ public:
     void PushToast();
 
     std::shared_ptr<Mission> Clone() const { return std::make_shared<Mission>(*this); }
-    // Its name and progress. A save that does not suit them as a whole is ignored.
+    // Its name and progress. A save that does not suit them as a whole is ignored, and gives false.
     Json SavedParameters() const;
     void ParametersToJSON(JSONBuilder& builder) const;
-    void RestoreFromJSON(const Json& saved);
+    bool RestoreFromJSON(const Json& saved);
 
     std::string m_Name;
     EObjectiveType m_ObjectiveType = EObjectiveType::k_coinMagnet;

@@ -95,4 +95,12 @@ bool MissionGroup::FromJSON(std::string_view text, MissionManager& manager)
     return true;
 }
 
+std::optional<std::vector<Json>> MissionGroup::SavedMissions(std::string_view text)
+{
+    SavedGroup saved;
+    if (!LoadRecord(saved, Json::Parse(text).value_or(Json())))
+        return std::nullopt;
+    return std::move(saved.m_missions);
+}
+
 }  // namespace grumm

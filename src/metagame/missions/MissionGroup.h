@@ -25,6 +25,8 @@ public:
     void ToJSON(JSONBuilder& builder) const;
     // Takes the saved missions out of the manager's pool. False, with nothing changed, when the text is no saved group.
     bool FromJSON(std::string_view text, MissionManager& manager);
+    // What a saved group keeps of each of its missions; nothing when the text is no saved group.
+    static std::optional<std::vector<Json>> SavedMissions(std::string_view text);
 
 private:
     std::string m_debugName;

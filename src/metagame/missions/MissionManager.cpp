@@ -66,6 +66,17 @@ DESCRIBE(MissionTrigger)
     METHOD(OnTriggerEnter);
 }
 
+void MissionManager::OnCreated()
+{
+    Super::OnCreated();
+    for (const LevelPool& pool : m_LevelPools) {
+        for (const MissionPtr& mission : pool.m_LevelPools) {
+            if (mission)
+                m_LevelTypes.emplace_back(mission->m_Name, mission->m_MissionType);
+        }
+    }
+}
+
 void MissionManager::OnFirstFrame()
 {
     using State = GameController::State;
@@ -312,6 +323,45 @@ MissionPtr MissionManager::GetMissionFromPool(std::string_view name)
     return mission;
 }
 
+bool MissionManager::GivesType(std::string_view name, EMissionType type) const
+{
+    return type == EMissionType::Rare ||
+           std::ranges::find(m_LevelTypes, std::pair(std::string(name), type)) != m_LevelTypes.end();
+}
+
+std::string MissionManager::SavedGroupProblem(std::string_view text) const
+{
+    const std::optional<std::vector<Json>> slots = MissionGroup::SavedMissions(text);
+    if (text.empty())
+        return {};
+    if (!slots)
+        return "it is no group of missions";
+    if (std::ssize(*slots) > MissionGroup::MISSIONS_PER_GROUP)
+        return Format("it holds {0} missions, but a group holds {1}", slots->size(), MissionGroup::MISSIONS_PER_GROUP);
+    for (const Json& slot : *slots) {
+        const Json* name = slot.Find("m_Name");
+        const MissionPtr* level = nullptr;
+        for (const LevelPool& pool : m_LevelPools) {
+            const auto found = std::ranges::find_if(pool.m_LevelPools, [&](const MissionPtr& mission) {
+                return mission && name && name->IsString() && mission->m_Name == name->AsString();
+            });
+            level = found == pool.m_LevelPools.end() ? level : &*found;
+        }
+        // A mission that no level has is left out as the group loads.
+        if (!level)
+            continue;
+        Mission saved = **level;
+        if (!saved.RestoreFromJSON(slot))
+            return Format("its mission {0} is kept in no form that a mission reads", saved.m_Name);
+        if (!GivesType(saved.m_Name, saved.m_MissionType))
+            return Format("its mission {0} is {1}, which no level makes it", saved.m_Name,
+                          EnumName(saved.m_MissionType));
+        if (saved.IsComplete())
+            return Format("its mission {0} is complete, or counted up to its target", saved.m_Name);
+    }
+    return {};
+}
+
 // A timer left running would complete the mission by itself when it is next drawn in the menus.
 void MissionManager::RepoolMission(const MissionPtr& mission)
 {
@@ -362,6 +412,14 @@ int MissionManager::CurrentScore() const
 int MissionManager::PointsForCurrentLevel() const
 {
     return TruncateToInt(m_ScoreThresholdCurve.Evaluate(static_cast<float>(CurrentLevel())));
+}
+
+int MissionManager::MostPointsForALevel() const
+{
+    int most = 0;
+    for (int level = 1; level <= MaxLevel(); ++level)
+        most = std::max(most, TruncateToInt(m_ScoreThresholdCurve.Evaluate(static_cast<float>(level))));
+    return most;
 }
 
 void MissionManager::IncreaseMissionScore(int points)

@@ -59,6 +59,8 @@ public:
     // The points gathered towards the next level, and how many that takes.
     int CurrentScore() const;
     int PointsForCurrentLevel() const;
+    // The most that any level takes: no more are ever kept towards the next.
+    int MostPointsForALevel() const;
     int DifficultyLevels() const { return static_cast<int>(m_LevelPools.size()); }
     // Gains at most one level. At the highest the points wrap all the same.
     void IncreaseMissionScore(int points);
@@ -81,6 +83,13 @@ public:
     // Prefers a kind that no top mission has. Null when the pool is empty.
     MissionPtr PopRandomPooledMission();
     MissionPtr GetMissionFromPool(std::string_view name);
+    // Whether a save may hold a mission of that name and type: the type that one of its levels gives it, or rare, which
+    // any mission may be drawn as.
+    bool GivesType(std::string_view name, EMissionType type) const;
+    // Why a group's save, as the cloud brings it, is none that this game writes: a mission of a type that its levels do
+    // not give it would change its points and bonus, and one complete or counted up to its target would pay as it
+    // loads. Empty when a device could have written it.
+    std::string SavedGroupProblem(std::string_view text) const;
     // The completions as they were last saved. They are never credited from here, for the list may be stale.
     std::vector<MissionPtr> LoadOutstandingCompletedMissions() const;
 
@@ -88,6 +97,7 @@ public:
     Event<const MissionPtr&, const MissionPtr&> OnMissionComplete;
 
 private:
+    void OnCreated() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnCloudDataDownloaded();
@@ -119,6 +129,8 @@ private:
     float m_RarePercent = 10;
     int m_MaxConcurrentRares = 1;  // one more than this can stand at once
 
+    // Each level mission's name and type as the levels give them, before any is drawn rare.
+    std::vector<std::pair<std::string, EMissionType>> m_LevelTypes;
     std::vector<MissionPtr> m_MissionPool;
     std::vector<MissionGroup> m_MissionGroups;
     std::vector<MissionPtr> m_CompletedThisRun;

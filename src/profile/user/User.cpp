@@ -15,6 +15,7 @@
 #include "game/hero/GrummController.h"
 #include "metagame/daily/DailyRewardPopup.h"
 #include "metagame/hunts/Hunt.h"
+#include "metagame/missions/MissionManager.h"
 #include "metagame/results/ScoreEndFlow.h"
 #include "presentation/characters/CharacterManager.h"
 #include "profile/accounts/SwitchFacebookAccountOperation.h"
@@ -95,6 +96,13 @@ int64_t Plenty(std::string_view /*key*/)
     return kPlenty;
 }
 
+// The points kept towards the next mission level stay below what a level takes.
+int64_t MostMissionPoints(std::string_view /*key*/)
+{
+    const Ref<MissionManager> missions = MissionManager::Instance();
+    return missions && GrummController::Instance() ? missions->MostPointsForALevel() : kPlenty;
+}
+
 int64_t HighestMissionLevel(std::string_view /*key*/)
 {
     const Ref<GrummController> hero = GrummController::Instance();
@@ -152,17 +160,19 @@ int64_t SoonAfterNow(std::string_view /*key*/)
     return DateTime::UtcNow().ToEpochMilliseconds() + kLeeway;
 }
 
-// What a player can have of each number that the cloud keeps. A key that ends in '*' stands for every key that begins
-// so.
+// A key of these tables that ends in '*' stands for every key that begins so.
+bool Covers(std::string_view pattern, std::string_view key)
+{
+    return pattern.ends_with('*') ? key.starts_with(pattern.substr(0, pattern.size() - 1)) : key == pattern;
+}
+
+// What a player can have of each number that the cloud keeps. A device writes each as an int, or as an int64_t where
+// it is `wide`.
 struct CountRange {
     std::string_view key;
     int64_t least;
     int64_t (*most)(std::string_view key);
-
-    bool Covers(std::string_view other) const
-    {
-        return key.ends_with('*') ? other.starts_with(key.substr(0, key.size() - 1)) : other == key;
-    }
+    bool wide = false;
 };
 
 constexpr CountRange kCloudCounts[] = {
@@ -170,9 +180,9 @@ constexpr CountRange kCloudCounts[] = {
     {"Currency_Gems", 0, Plenty},
     {"BestScore", 0, Plenty},
     {"NumberOfRuns", 0, Plenty},
-    {"FirstPlayedDate", 0, SoonAfterNow},
+    {"FirstPlayedDate", 0, SoonAfterNow, true},
     {"MissionLevel", 1, HighestMissionLevel},
-    {"MissionManager_CurrentScore", 0, Plenty},
+    {"MissionManager_CurrentScore", 0, MostMissionPoints},
     {"MissionManager_CompleteCount", 0, Plenty},
     {"MissionSpeedLevel", 0, Plenty},
     {"ScoreProgress.Level", 0, Plenty},
@@ -181,11 +191,11 @@ constexpr CountRange kCloudCounts[] = {
     {"LastBossDay", -1, LastDayOfYear},
     {"LastFacebookDay", -1, LastDayOfYear},
     {"DailyWord.Current.DayOfYear", 0, LastDayOfYear},
-    {"DailyWord.Current.ExpiryDateUTC", 0, SoonAfterNow},
+    {"DailyWord.Current.ExpiryDateUTC", 0, SoonAfterNow, true},
     {"DailyWord.Current.Progress", 0, LongestWord},
     {"DailyWord.DailyChallengeIndex", 0, Plenty},
     {"DailyWord.FallbackWordId", 0, LastFallbackWord},
-    {"DailyWord.LastCompleteTime", 0, SoonAfterNow},
+    {"DailyWord.LastCompleteTime", 0, SoonAfterNow, true},
     {"DailyReward.DayOfYear", 0, LastDayOfYear},
     {"DailyReward.Day", 0, LastRewardDay},
     {"WeeklyHunt.WeeksCompleteEver", 0, Plenty},
@@ -198,13 +208,60 @@ constexpr CountRange kCloudCounts[] = {
     {"Crafting_*", 0, Plenty},  // the minerals and power-ups of the crafting inventory, and the tutorial's stage
 };
 
-std::optional<int64_t> WholeNumber(const SettingValue& value)
+std::optional<int64_t> WholeNumber(const SettingValue& value, bool wide)
 {
-    if (const int32_t* small = value.As<int32_t>())
+    if (const int32_t* small = value.As<int32_t>(); small && !wide)
         return *small;
-    if (const int64_t* large = value.As<int64_t>())
+    if (const int64_t* large = value.As<int64_t>(); large && wide)
         return *large;
     return std::nullopt;
+}
+
+// The flags that the cloud keeps: a device writes each as a flag alone.
+constexpr std::string_view kCloudFlags[] = {
+    "TutorialComplete",
+    "TutorialBoss",
+    "BossUnlocked",
+    "DailyWord.LastComplete",
+    "FacebookLoggedIn",
+    "LoggedFacebookConnect",
+    "Facebook.RewardReceived",
+    "CraftingTutorialComplete",
+    "DailyRewardCollected",
+    "TutorialToken*",
+    "Crafting_RecipeCrafted_*",
+    "Crafting_DiscoveredRecipe_*",
+};
+
+// What a value of the cloud's document is, for a line that says why it is left out.
+std::string_view KindOf(const SettingValue& value)
+{
+    constexpr std::string_view kKinds[] = {"nothing",  "a flag",   "a whole number", "a long whole number",
+                                           "a number", "a number", "a text",         "a list",
+                                           "a map",    "a record"};
+    static_assert(std::size(kKinds) == std::variant_size_v<SettingValue::variant>);
+    return kKinds[value.index()];
+}
+
+std::string OfAnotherKind(std::string_view key, const SettingValue& value, std::string_view kept)
+{
+    return Format("{0} is {1}, but is kept as {2}", key, KindOf(value), kept);
+}
+
+// Owned items are a list of store items' ids: anything else would read as owning nothing.
+std::string UnlistedItems(std::string_view text)
+{
+    const std::optional<Json> saved = Json::Parse(text);
+    const Json* items = saved && saved->IsObject() ? saved->Find("Items") : nullptr;
+    if (text.empty())
+        return {};
+    if (!items || !items->IsArray())
+        return "it holds no list of items";
+    for (const Json& item : items->AsArray()) {
+        if (!item.IsInteger() && !(item.IsString() && ParseInt(item.AsString())))
+            return "one of its items is no id";
+    }
+    return {};
 }
 
 std::string UnspellableWord(std::string_view word)
@@ -239,6 +296,12 @@ std::string UnfitPendingCrafts(std::string_view text)
     return {};
 }
 
+std::string UnfitMissionGroup(std::string_view text)
+{
+    const Ref<MissionManager> missions = MissionManager::Instance();
+    return missions ? missions->SavedGroupProblem(text) : std::string();
+}
+
 // A save is written against the server that keeps it; another server's name would have its progress wiped as this
 // device next starts, as though it had changed servers.
 std::string OtherServer(std::string_view name)
@@ -258,6 +321,14 @@ constexpr TextRule kCloudTexts[] = {
     {"DailyWord.Current.Word", UnspellableWord},
     {"Crafting_PendingCraftables", UnfitPendingCrafts},
     {"WeeklyHunt.ActiveHunt.v2", Hunt::SavedProblem},
+    {"MissionGroup_*", UnfitMissionGroup},
+    {"OwnedItems", UnlistedItems},
+    // Free texts, which pay nothing: the name of an outfit or a trolley that the device lacks wears the default, the
+    // missions completed in the last run are never credited from their list, and the recipes seen only light a badge.
+    {"Outfit_Outfit", nullptr},
+    {"Outfit_Trolley", nullptr},
+    {"MissionManager_Outstanding", nullptr},
+    {"NewRecipeAvailable", nullptr},
 };
 
 }  // namespace
@@ -350,16 +421,26 @@ void User::Cloud_OnConflictOccurred(const Shared<CloudDocument>& local, const Sh
 
 std::string User::CloudValueProblem(std::string_view key, const SettingValue& value) const
 {
-    if (const std::string* text = value.As<std::string>()) {
-        const auto rule = std::ranges::find(kCloudTexts, key, &TextRule::key);
-        const std::string problem = rule == std::end(kCloudTexts) ? std::string() : rule->problem(*text);
+    // A null stands for a value that is not there.
+    if (value.IsNull())
+        return {};
+    const auto covers = [key](const auto& row) { return Covers(row.key, key); };
+    if (std::ranges::any_of(kCloudFlags, [key](std::string_view flag) { return Covers(flag, key); }))
+        return value.As<bool>() ? std::string() : OfAnotherKind(key, value, "a flag");
+    if (const auto rule = std::ranges::find_if(kCloudTexts, covers); rule != std::end(kCloudTexts)) {
+        const std::string* text = value.As<std::string>();
+        if (!text)
+            return OfAnotherKind(key, value, "a text");
+        const std::string problem = rule->problem ? rule->problem(*text) : std::string();
         // The text itself stays out of the line: it is the server's, and may be of any length.
         return problem.empty() ? problem : Format("{0} is unfit: {1}", key, problem);
     }
-    const auto range = std::ranges::find_if(kCloudCounts, [&](const CountRange& row) { return row.Covers(key); });
-    const std::optional<int64_t> number = WholeNumber(value);
-    if (range == std::end(kCloudCounts) || !number)
+    const auto range = std::ranges::find_if(kCloudCounts, covers);
+    if (range == std::end(kCloudCounts))
         return {};
+    const std::optional<int64_t> number = WholeNumber(value, range->wide);
+    if (!number)
+        return OfAnotherKind(key, value, range->wide ? "a long whole number" : "a whole number");
     const int64_t most = range->most(key);
     if (range->least <= *number && *number <= most)
         return {};

@@ -1,12 +1,15 @@
 #include "kits/widgets/core/Panel.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/input/EventCamera.h"
+#include "metagame/missions/MissionManager.h"
 #include "metagame/results/EndFlowPage.h"
 #include "metagame/results/ScoreEndFlow.h"
 #include "metagame/revive/GemTutorial.h"
 #include "profile/settings/LocalDocumentState.h"
 #include "services/online/OnlineTest.h"
 #include "ui/screens/SettingsScreen.h"
+
+#include <regex>
 
 namespace grumm {
 namespace {
@@ -40,6 +43,8 @@ protected:
         Settle();
         StartDevice({{"TutorialComplete", true}, {"Currency_Coins", 25}});
         ASSERT_EQ(Front(), "CloudConflict");
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(testing::HasSubstr("Currency_Gems is a text, but is kept as a whole number")));
     }
 
     static std::string_view Front() { return UIScreen::TopScreen()->ScreenName(); }
@@ -256,7 +261,13 @@ std::vector<CloudValueCase> CloudValueCases()
     return {
         // Another server's name would wipe the device's progress at its next start.
         {"User.PreviousServer", word("Live"), {word("Dev")}},
-        {"DailyWord.Current.Word", word("BURROW"), {word("M0LE!"), word("ABCDEFGHIJKLMNOPQ")}},
+        {"DailyWord.Current.Word", word("BURROW"), {word("M0LE!"), word("ABCDEFGHIJKLMNOPQ"), 7}},
+        // A value of another kind than the device writes reads as the setting's default.
+        {"BestScore", 300, {word("9000"), int64_t{300}, 2.5}},
+        {"BossUnlocked", true, {1}},
+        {"OwnedItems", word(R"({"Items":[4,"9"]})"), {word("[4,9]"), word(R"({"Items":[4,{"id":9}]})")}},
+        // Each mission would then gain a level.
+        {"MissionManager_CurrentScore", 1, {-1, 999'999'999}},
         {"DailyWord.Current.DayOfYear", 200, {kMost, -1}},
         {"DailyWord.Current.ExpiryDateUTC", now + kHour, {std::numeric_limits<int64_t>::max(), now + 90 * 24 * kHour}},
         {"DailyWord.Current.Progress", 2, {-1, 17}},
@@ -285,6 +296,8 @@ std::string HeldLike(const UserBase& profile, const std::string& key, const Sett
 {
     if (!profile.HasKey(key))
         return "(absent)";
+    if (like.As<bool>())
+        return SettingValue(profile.GetBool(key)).ToJson().Dump();
     if (like.As<std::string>())
         return SettingValue(profile.GetString(key)).ToJson().Dump();
     if (like.As<int64_t>())
@@ -292,16 +305,41 @@ std::string HeldLike(const UserBase& profile, const std::string& key, const Sett
     return SettingValue(profile.GetInt(key)).ToJson().Dump();
 }
 
+// The device's own first group of missions with its mission drawn rare, as any may be, and the same with its mission of
+// a type that no level gives it, which would change its points, or complete, or counted to its target, either of which
+// would pay as it loads.
+CloudValueCase MissionGroupCase(const std::string& group)
+{
+    const std::regex name(R"re("m_Name" *: *"([^"]+)")re");
+    std::smatch found;
+    EXPECT_TRUE(std::regex_search(group, found, name)) << group;
+    const auto forge = [&](const std::string& field, const std::string& value) {
+        const std::regex saved("\"" + field + "\" *: *[^,}]+");
+        EXPECT_TRUE(std::regex_search(group, saved)) << field << " in " << group;
+        return SettingValue(std::regex_replace(group, saved, "\"" + field + "\":" + value));
+    };
+    std::string otherType;
+    for (const EMissionType type : {EMissionType::Short, EMissionType::Medium, EMissionType::Long}) {
+        if (otherType.empty() && !MissionManager::Instance()->GivesType(found.str(1), type))
+            otherType = fmt::format(R"("{}")", EnumName(type));
+    }
+    EXPECT_FALSE(otherType.empty()) << found.str(1);
+    return {"MissionGroup_0",
+            forge("m_MissionType", R"("Rare")"),
+            {forge("m_MissionType", otherType), forge("m_Complete", "true"), forge("m_Counter", "10000000.0")}};
+}
+
 // Round by round, a device sends each case's next forged value, or its fitting one once its forged are all sent, and
-// a fresh device of the same player takes up the cloud's save.
+// a fresh device of the same player takes up the cloud's save; in the last round, all fit.
 TEST_F(CloudScreens, ASecondDeviceLeavesOutEachNumberAndWordThatNoDeviceWrites)
 {
-    const std::vector<CloudValueCase> cases = CloudValueCases();
-    for (size_t round = 0; round <= 2; ++round) {
+    for (size_t round = 0; round <= 3; ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));
         const std::string player = fmt::format("player {}", round);
         // The crafting tour empties the bench as it begins.
         StartDevice({{"TutorialComplete", true}, {"CraftingTutorialComplete", true}, {"Currency_Coins", 700}}, player);
+        std::vector<CloudValueCase> cases = CloudValueCases();
+        cases.push_back(MissionGroupCase(Profile().GetString("MissionGroup_0")));
         for (const CloudValueCase& c : cases)
             Profile().SetCloudDocumentValue(c.key, round < c.forged.size() ? c.forged[round] : c.fitting);
         Settle();
