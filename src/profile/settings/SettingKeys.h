@@ -153,6 +153,8 @@ inline constexpr Setting<int> kDoubleCoinsLastDay{"DoubleCoinsPromoLastMenuDay",
 inline constexpr Setting<std::string> kNewRecipes{"NewRecipeAvailable", "", Kept::Cloud};
 inline constexpr Setting<bool> kCraftingTutorialComplete{"CraftingTutorialComplete", false, Kept::Cloud};
 inline constexpr Setting<int> kCraftingTutorialProgress{"Crafting_Tutorial_Progress", 0, Kept::Cloud};
+// Whether a recipe has been discovered, by the recipe's identifier: kept through the crafting library's store.
+inline constexpr SettingFamily<bool> kDiscoveredRecipe{"Crafting_DiscoveredRecipe_", false, Kept::Cloud};
 
 // Adverts.
 inline constexpr Setting<int> kDailyVideoCounter{"DailyVideoCounter", 0, Kept::Device};
