@@ -148,6 +148,10 @@ inline constexpr Setting<std::string> kPushSale{"PushSale", "", Kept::Device};
 inline constexpr Setting<std::string> kPushSaleLastSeen{"PushSale LastSeen", "", Kept::Device};
 inline constexpr Setting<int64_t> kDoubleCoinsReveal{"DoubleCoinsPromoRevealTick", 0, Kept::Device};
 inline constexpr Setting<int> kDoubleCoinsLastDay{"DoubleCoinsPromoLastMenuDay", 0, Kept::Device};
+// A promotion pop-up's, by the whole key that its content names ("StarterPromoRevealTick"): when its window opened,
+// and the day on which it was last considered.
+inline constexpr SettingFamily<int64_t> kPromoRevealTick{"", 0, Kept::Device};
+inline constexpr SettingFamily<int> kPromoLastMenuDay{"", 0, Kept::Device};
 
 // Crafting, beside the crafting library's own.
 inline constexpr Setting<std::string> kNewRecipes{"NewRecipeAvailable", "", Kept::Cloud};
