@@ -6,9 +6,8 @@
 // type, what it reads as while absent, and whether the cloud keeps it. `UserBase::Get`, `Set`, `Increment` and the
 // rest, and `Prefs::Get` and `Set`, take these, so a write to a cloud setting reaches the cloud document without its
 // caller choosing. The stored keys are the save's and the cloud document's names: they never change. A key that
-// content names is read through its family (`kBoosts.ByKey`). The libraries below the profile keep their own keys
-// beside their code: those of the device's store as declarations too (but for the performance settings, whose keys are
-// their enumeration's names), and those that they keep through an `IPrefsAdaptor` as the names that they hand it.
+// content names is read through its family (`kBoosts.ByKey`). The libraries below the profile declare their own keys
+// beside their code, in the device's store and in the stores that they are given (`IPrefsAdaptor`) alike.
 namespace grumm::keys {
 
 using engine::Kept;
