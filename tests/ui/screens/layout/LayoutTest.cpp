@@ -1151,7 +1151,7 @@ TEST_P(LayoutTest, TheRunsToastKeepsClearOfTheHudsCounters)
 // The first start's notice, before it is accepted, and with its note that no browser opened a page.
 TEST_P(LayoutTest, TheFirstStartsNoticeFits)
 {
-    Prefs::SetInt("privacy_done", 0);
+    Prefs::Set(keys::kPrivacyDone, 0);
     Prefs::Set(keys::kGameLanguage, std::string(GetParam()));
     Launch();
     Boot();
