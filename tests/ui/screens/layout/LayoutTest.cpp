@@ -1022,6 +1022,35 @@ TEST_P(LayoutTest, APillShowsThePageThroughOnlyOffItsWindowsParchment)
     EndSales();
 }
 
+// A sale's pop-up names its item beside the picture of what it gives, and the picture hides none of the name, for
+// each item on sale, in every window.
+TEST_P(LayoutTest, ASalesNameStandsClearOfThePictureOfItsReward)
+{
+    BootInTheLanguage();
+    for (const auto& pack : kReviveSales) {
+        RunSales(pack);
+        for (const Ref<DiscountPopup>& popup : World::FindComponents<DiscountPopup>(Inactive::Include)) {
+            popup->ShowMenu();
+            RunSeconds(0.6f);
+            const Transform& offer = *popup->GetTransform().Find("Offer");
+            const Label& name = *offer.Find("ItemName")->GetComponent<Label>();
+            const Sprite& reward = *offer.Find("Reward")->GetComponent<Sprite>();
+            ASSERT_TRUE(reward.IsVisible()) << popup->Name();
+            for (const Display& display : kWindows) {
+                host.display = display;
+                RunFrames(2);
+                const Rect ink = InkRect(name, ScreenRect(name).value()), picture = ScreenRect(reward).value();
+                EXPECT_FALSE(Overlaps(ink, picture))
+                    << popup->Name() << " at " << display.width << "x" << display.height << ": \"" << name.Text()
+                    << "\" at " << Describe(ink) << " under " << reward.SpriteName() << " at " << Describe(picture);
+            }
+            popup->HideMenu();
+            RunSeconds(0.5f);
+        }
+    }
+    EndSales();
+}
+
 // What the walk above cannot show by opening a screen: the menu with a craft under way and a free video, the
 // workshop's shop, and a run with its HUD, its hints, a toast and the pause menu.
 TEST_P(LayoutTest, WhatARunAndTheMenuShowMeanwhileFits)
