@@ -873,6 +873,19 @@ std::vector<Showing> WaysToShow(const UIScreen& screen)
                      User::Instance()->SetSettingCloud("Currency_Gems", 0);
                      popup.ShowMenu(1, nullptr, {}, nullptr);
                  }}};
+    // Its sale's twin comes at the revive while a revive's sale runs, with each pack that the sale may offer.
+    if (const auto* gems = dynamic_cast<const SaveMeGemsPopup*>(&screen)) {
+        auto& popup = const_cast<SaveMeGemsPopup&>(*gems);
+        std::vector<Showing> ways;
+        for (const auto& pack : kReviveSales)
+            ways.push_back({Format("a sale of item {0}", pack.second), [&popup, pack] {
+                                popup.HideMenu();
+                                RunSales(pack);
+                                popup.ShowMenu(1, nullptr, {},
+                                               DiscountManager::Instance()->GetFirstActiveSale<ReviveSale>());
+                            }});
+        return ways;
+    }
     return {{"", [&screen] { const_cast<UIScreen&>(screen).ShowMenu(); }, false}};
 }
 
