@@ -103,7 +103,7 @@ int64_t HighestUpgrade(std::string_view key)
                                   ? nullptr
                                   : dynamic_cast<const TessNetClient::GrummRumble2::StoreItems::GenericUpgrade*>(
                                         item->Rewards.front().get());
-        if (upgrade && "Upgrade_" + item->Name == key)
+        if (upgrade && keys::kUpgradeLevel(item->Name).m_Key == key)
             highest = std::max(highest, upgrade->Level);
     }
     return highest > 0 ? highest : kPlenty;
@@ -225,7 +225,7 @@ void User::Cloud_OnConflictOccurred(const Shared<CloudDocument>& local, const Sh
             self->KeepOneWayFlags(chosen == remote ? *local : *remote, *chosen, chosen != remote);
         accept(chosen);
     };
-    if (local->Content->contains("TutorialComplete")) {
+    if (local->Content->contains(keys::kTutorialComplete.m_Key)) {
         Log("[User] Showing conflict screen");
         if (const auto screen = CloudConflictScreen::Instance())
             screen->Initialise(local, remote, std::move(accept));
