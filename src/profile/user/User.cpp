@@ -3,6 +3,7 @@
 #include "TessNet/wire/CloudDocument/Core.h"
 #include "TessNet/wire/GrummRumble2/StoreItems.h"
 #include "base/performance/PerformanceDetector.h"
+#include "crafting/library/CraftingManager.h"
 #include "debugconsole/Starwick.h"
 #include "debugconsole/StarwickLogHandler.h"
 #include "engine/core/Strings.h"
@@ -109,35 +110,42 @@ int64_t HighestUpgrade(std::string_view key)
     return highest > 0 ? highest : kPlenty;
 }
 
-// What a player can have of each count that the cloud keeps. A key that ends in '*' stands for every key that begins
-// so.
+// What a player can have of each count that the cloud keeps: of one setting, or of every setting of a family.
 struct CountRange {
-    std::string_view key;
+    std::string_view key;  // a family's prefix where `isFamily`
     int64_t least;
     int64_t (*most)(std::string_view key);
+    bool isFamily = false;
 
-    bool Covers(std::string_view other) const
+    constexpr CountRange(const Setting<int>& setting, int64_t least, int64_t (*most)(std::string_view))
+        : key(setting.m_Key), least(least), most(most)
     {
-        return key.ends_with('*') ? other.starts_with(key.substr(0, key.size() - 1)) : other == key;
     }
+    constexpr CountRange(const SettingFamily<int>& family, int64_t least, int64_t (*most)(std::string_view))
+        : key(family.m_Prefix), least(least), most(most), isFamily(true)
+    {
+    }
+
+    bool Covers(std::string_view other) const { return isFamily ? other.starts_with(key) : other == key; }
 };
 
 constexpr CountRange kCloudCounts[] = {
-    {"Currency_Coins", 0, Plenty},
-    {"Currency_Gems", 0, Plenty},
-    {"BestScore", 0, Plenty},
-    {"NumberOfRuns", 0, Plenty},
-    {"MissionLevel", 1, HighestMissionLevel},
-    {"MissionManager_CurrentScore", 0, Plenty},
-    {"MissionManager_CompleteCount", 0, Plenty},
-    {"ScoreProgress.Level", 0, Plenty},
-    {"ScoreProgress.Score", 0, Plenty},
-    {"Boss_Count", 0, Plenty},
-    {"WeeklyHunt.WeeksCompleteEver", 0, Plenty},
-    {"Boost_*", 0, Plenty},
-    {"Upgrade_*", 0, HighestUpgrade},
-    {"A_*", 0, Plenty},
-    {"Crafting_*", 0, Plenty},  // the minerals and power-ups of the crafting inventory, and the tutorial's stage
+    {keys::kCoins, 0, Plenty},
+    {keys::kGems, 0, Plenty},
+    {keys::kBestScore, 0, Plenty},
+    {keys::kNumberOfRuns, 0, Plenty},
+    {keys::kMissionLevel, 1, HighestMissionLevel},
+    {keys::kMissionScore, 0, Plenty},
+    {keys::kMissionsComplete, 0, Plenty},
+    {keys::kScoreProgressLevel, 0, Plenty},
+    {keys::kScoreProgress, 0, Plenty},
+    {keys::kBossCount, 0, Plenty},
+    {keys::kHuntWeeksComplete, 0, Plenty},
+    {keys::kBoosts, 0, Plenty},
+    {keys::kUpgradeLevel, 0, HighestUpgrade},
+    {keys::kAchievementProgress, 0, Plenty},
+    // the minerals and power-ups of the crafting inventory, and the tutorial's stage
+    {Quillwort::Crafting::CraftingManager::kInventoryCount, 0, Plenty},
 };
 
 std::optional<int64_t> WholeNumber(const SettingValue& value)
