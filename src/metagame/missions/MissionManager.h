@@ -130,7 +130,7 @@ private:
 class MissionTrigger : public Component {
     TYPE(MissionTrigger, Component);
 
-    void OnTriggerEnter(const Ref<Component>&) { MissionManager::Instance()->IncrementMissionScore(m_Quest); }
+    void OnTriggerEnter(const Ref<Component>&);
 
     EObjectiveType m_Quest = EObjectiveType::k_boostStart;
 };
