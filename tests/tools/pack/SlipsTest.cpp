@@ -1,4 +1,5 @@
 #include "pack/Packer.h"
+#include "pack/source/Yaml.h"
 
 #include <gmock/gmock.h>
 
@@ -64,6 +65,22 @@ protected:
         std::string whole = ReadFile(s_Folder / "data/Core/Models/Characters/Saucepan.glb").value();
         whole[21] = 'x';
         return whole;
+    }
+
+    // A model that the packer made, whose first triangle has a vertex that its mesh lacks.
+    static std::string GlbWithAStrayIndex()
+    {
+        std::string glb = ReadFile(s_Folder / "data/Core/Models/Characters/Saucepan.glb").value();
+        uint32_t length = 0;
+        std::memcpy(&length, glb.data() + 12, sizeof length);
+        const Node json = ParseYaml(glb.substr(20, length), "Saucepan.glb");
+        const Node& primitive = json["meshes"].Items()[0]["primitives"].Items()[0];
+        const Node& indices = json["accessors"].Items()[size_t(primitive["indices"].Number())];
+        const Node& view = json["bufferViews"].Items()[size_t(indices["bufferView"].Number())];
+        const size_t at = 20 + length + 8 + size_t(view["byteOffset"].FloatOr(0) + indices["byteOffset"].FloatOr(0));
+        const double type = indices["componentType"].Number();
+        std::memset(glb.data() + at, 0xff, type == 5125 ? 4 : type == 5123 ? 2 : 1);
+        return glb;
     }
 
     // A picture that is no PNG, under the name of one.
@@ -413,6 +430,9 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "the guise Trolley has its handling at "},
         {"a skip cost short of a mission kind", missions, "m_SkipTypeCost: [1, 2, 3, 4]", "m_SkipTypeCost: [1, 2, 3]",
          "MissionManager.m_SkipTypeCost: expected a list of 4, not of 3"},
+        {"an outfit power without its icon", hero, "Icon_Graphic_Invincibility, Icon_Graphic_ScoreMultiplier]",
+         "Icon_Graphic_Invincibility]", "OutfitPowerManager.m_Icons: expected a list of 7, not of 6", nullptr,
+         "m_Icons:"},
         {"a misspelt theme of a layer", "Core/Track/Layers/Gentle.layer.yaml",
          "  Gentle/OneHurdle:\n    categories: [StaticObstacles, Beginner]\n",
          "  Gentle/OneHurdle:\n    categories: [StaticObstacles, Beginner]\n    themes: [Forrest]\n",
@@ -431,6 +451,8 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "ClipEvent.m_Clip: the player /MorwenRig has no clip 'Sky_Intr'; did you mean 'Sky_Intro'?"},
         {"a parameter that nothing gives", "Core/_UI/DailyWord.yaml", "m_Size: [$width, 64]", "m_Size: [$wdith, 64]",
          "Widget.m_Size: the parameter 'wdith' has no value"},
+        {"a .glb whose index points past its vertices", "Core/Models/Stray.glb", "", GlbWithAStrayIndex(),
+         "a triangle has a vertex that the mesh lacks: index 0 of the mesh 'Saucepan' is 65535, but it has "},
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.m_What);

@@ -124,7 +124,7 @@ private:
         for (Node description : use ? LookUp(use.Text(), use.Where()) : entry.Items()) {
             description.Merge(entry);
             for (const float distance : distances)
-                AddObject(description, {0, distance, configs}, step);
+                AddObject(description, {0, distance, configs, entry.Where()}, step);
         }
     }
 

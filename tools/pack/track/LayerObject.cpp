@@ -67,7 +67,7 @@ struct Expansion {
     }
 
     Node m_Fields;
-    Place m_Place;         // of the chart's line that places it, if one does
+    Place m_Place;         // of the chart's line or the entry of `objects` that places it
     float m_Distance = 0;  // metres from the start of the piece to the object
     float m_Room = 0;      // and from the object to the end
 };
