@@ -2,12 +2,12 @@
 #include "engine/device/Prefs.h"
 #include "kits/widgets/text/Font.h"
 #include "kits/widgets/text/Typeface.h"
+#include "pack/check/Texts.h"
 #include "profile/settings/SettingKeys.h"
 #include "services/localisation/LocalisationManager.h"
 #include "support/WorldTest.h"
 #include "ui/screens/service/LanguagePopup.h"
 
-#include <regex>
 #include <set>
 
 namespace grumm {
@@ -15,16 +15,9 @@ namespace {
 
 using Table = std::map<std::string, std::string>;
 
-// What must stay in any translation: what the caller fills in, {0}, {1}... and a bare "#", and the colour markup.
-std::multiset<std::string> Placeholders(const std::string& text)
-{
-    static const std::regex kPlaceholder(R"(\{\d+(:[^}]*)?\}|#|\[[0-9a-fA-F]{6}([0-9a-fA-F]{2})?\]|\[-\])");
-    std::multiset<std::string> found;
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), kPlaceholder); match != std::sregex_iterator();
-         ++match)
-        found.insert(match->str());
-    return found;
-}
+// What must stay in any translation is what the packer holds each to (pack/check/Texts.h): what the caller fills in,
+// {0}, {1}... and a bare "#", and the colour markup.
+using pack::Placeholders;
 
 class Languages : public WorldTest {
 protected:

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "kits/widgets/core/Panel.h"
+#include "kits/widgets/core/WidgetRoot.h"
 #include "kits/widgets/input/EventCamera.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "profile/settings/SettingKeys.h"
@@ -238,6 +239,39 @@ TEST_F(Workshop, ADropFillsThePlateItIsLetGoOverAndLeavesTheStripWhereItWas)
     for (const float up : {0.5f, 0.75f}) {
         DragTo(inSight("SeaShell"), glm::mix(plate, pot, up));
         EXPECT_EQ(onSlot(1), "GlowingMushroom") << "let go " << up << " of the way up to the pot";
+    }
+}
+
+// A finger that lands on the strip between two minerals, or on the plank below them, scrolls it sideways as one that
+// lands on a mineral does.
+TEST_F(Workshop, TheStripScrollsFromBetweenItsMineralsAndFromItsPlank)
+{
+    host.display = {540, 960};
+    Page().ShowMenu(CraftingPage::Page::Crafting);
+    RunSeconds(2);
+    GrummInventoryDisplay& strip = *Page().InventoryDisplay();
+    // The minerals in sight, from left to right.
+    const auto inSight = [&] {
+        std::vector<std::pair<Vec2, Ref<Craftable>>> tiles;
+        for (const Ref<Craftable>& mineral : Manager().AllIngredients())
+            if (const Ref<GrummCraftableTile> tile = strip.GetTile(mineral))
+                if (const std::optional<Vec2> at = ScreenPointOf(tile->GetObject()))
+                    tiles.emplace_back(*at, mineral);
+        std::ranges::sort(tiles, {}, [](const auto& tile) { return tile.first.x; });
+        return tiles;
+    };
+    const float unit = WidgetRoot::PixelsPerUnit();
+    for (const bool onThePlank : {false, true}) {
+        const auto tiles = inSight();
+        ASSERT_GE(tiles.size(), 3u);
+        const auto& [middle, mineral] = tiles[tiles.size() / 2];
+        const Vec2 start =
+            onThePlank ? middle - Vec2(0, 60 * unit) : glm::mix(middle, tiles[tiles.size() / 2 + 1].first, 0.5f);
+        DragTo(start, start - Vec2(250 * unit, 0));
+        RunSeconds(1.5f);
+        const std::optional<Vec2> after = ScreenPointOf(strip.GetTile(mineral)->GetObject());
+        EXPECT_TRUE(!after || after->x < middle.x - 50 * unit)
+            << (onThePlank ? "from the plank" : "from between two minerals") << " the drag left the strip where it was";
     }
 }
 

@@ -29,6 +29,8 @@ public:
     // `call` is a request's class name; `errorTag` is a class tag, or empty for a plain TessNetError.
     void FailNext(const std::string& call, const std::string& errorTag = {}) { Control("fail", call + " " + errorTag); }
     void ExpireSessions() { Control("expire", {}); }
+    // From now on every number in every reply of the protocol reads as `number`, or again as it is.
+    void FalsifyNumbers(std::optional<int64_t> number) { Control("numbers", number ? std::to_string(*number) : ""); }
 
     // Makes one request and waits for the reply. With a body it is a POST.
     engine::HttpReply Fetch(const std::string& path, std::optional<std::string> body = {},

@@ -1,4 +1,5 @@
 #include "pack/Packer.h"
+#include "pack/source/SourceError.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -80,6 +81,9 @@ try {
     else if (report.m_Packed + report.m_Removed > 0)
         fmt::print("{}: {} sources packed, {} stale files removed\n", content, report.m_Packed, report.m_Removed);
     return report.m_Errors.empty() ? 0 : 1;
+} catch (const pack::SourceError& error) {
+    fmt::print(stderr, "{}\n", error.what());  // which says where, and that it is an error
+    return 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "grumm-pack: error: {}\n", error.what());
     return 1;

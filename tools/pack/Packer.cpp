@@ -82,7 +82,14 @@ public:
     PackReport Run()
     {
         fs::create_directories(m_Options.m_Data);
-        m_Layout = Layout::Read(Roots());
+        // A theme's or bundle's marker that cannot be read is told as any other mistake, and nothing is packed.
+        try {
+            m_Layout = Layout::Read(Roots());
+        } catch (const SourceError& error) {
+            m_Report.m_Errors.push_back(error.what());
+            Refuse();
+            return m_Report;
+        }
         std::vector<Task> tasks = Plan();
         // The descriptions are read only when something is to be packed.
         if (!tasks.empty() && !m_Options.m_Classes.empty()) {

@@ -61,6 +61,18 @@ void Drip(httplib::Response& response)
     });
 }
 
+void ReplaceNumbers(Json& value, int64_t number)
+{
+    if (value.IsNumber())
+        value = Json(number);
+    else if (value.IsArray())
+        for (Json& element : value.AsArray())
+            ReplaceNumbers(element, number);
+    else if (value.IsObject())
+        for (auto& [key, member] : value.AsObject())
+            ReplaceNumbers(member, number);
+}
+
 void Check(bool succeeded)
 {
     if (!succeeded)
@@ -85,6 +97,15 @@ void Afflict(Hostility hostility, ReplyKind kind, httplib::Response& response)
         Drip(response);
     else if (hostility == Hostility::Large)
         response.body = PadTo(std::move(response.body), LimitOf(kind));
+}
+
+std::string WithEveryNumberAs(const std::string& reply, int64_t number)
+{
+    std::optional<Json> parsed = Json::Parse(reply);
+    if (!parsed)
+        return reply;
+    ReplaceNumbers(*parsed, number);
+    return parsed->Dump();
 }
 
 std::string BombOf(const std::string& bundle)

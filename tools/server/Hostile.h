@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace httplib {
@@ -23,6 +24,9 @@ enum class ReplyKind { Envelope, Version, Manifest, Bundle, Other };
 
 // Sends the response's content as the hostility has it.
 void Afflict(Hostility hostility, ReplyKind kind, httplib::Response& response);
+
+// The reply with each number in it, wherever it stands, replaced by `number`. A text that is no JSON stays as it is.
+std::string WithEveryNumberAs(const std::string& reply, int64_t number);
 
 // The bundle, with a file of many megabytes of zeroes in its theme index's place, which packs to little.
 std::string BombOf(const std::string& bundle);

@@ -20,13 +20,18 @@ constexpr const char* kJson = "application/json";
 constexpr size_t kMaxBodyBytes = 16 << 20;
 constexpr int kBadRequest = 400;
 
-void AnswerEnvelope(Backend& backend, const Request& request, const std::string& body, Response& response)
+void AnswerEnvelope(Backend& backend, const Request& request, const std::string& body, Response& response,
+                    std::optional<int64_t> everyNumber)
 {
     const std::string session = request.get_header_value("sessionid");
     const std::string key = request.get_header_value(std::string(kScramblingHeader));
+    const auto answer = [&](const std::string& envelope) {
+        const std::string reply = backend.Answer(envelope, session);
+        return everyNumber ? WithEveryNumberAs(reply, *everyNumber) : reply;
+    };
     if (key.empty())
-        return response.set_content(backend.Answer(body, session), kJson);
-    const std::string reply = backend.Answer(Encrypt(body, key, ScrambleDirection::Decompress), session);
+        return response.set_content(answer(body), kJson);
+    const std::string reply = answer(Encrypt(body, key, ScrambleDirection::Decompress));
     response.set_header(engine::ToUpper(kScramblingHeader), key);
     response.set_content(Encrypt(reply, key, ScrambleDirection::Compress), "application/octet-stream");
 }
@@ -37,6 +42,14 @@ int64_t ParseTime(const std::string& text)
     if (time <= 0 || time > engine::DateTime::Max().ToEpochMilliseconds())
         throw std::invalid_argument("The body must be a time in epoch milliseconds.");
     return time;
+}
+
+int64_t ParseNumber(const std::string& text)
+{
+    const std::optional<int64_t> number = engine::ParseLong(text);
+    if (!number)
+        throw std::invalid_argument("The body must be a whole number, or empty.");
+    return *number;
 }
 
 void OrderFailure(Backend& backend, const std::string& order)
@@ -156,7 +169,7 @@ void HttpServer::AddProtocol()
     OnPost(
         "/api",
         [this](const Request& request, const std::string& body, Response& response) {
-            AnswerEnvelope(m_Backend, request, body, response);
+            AnswerEnvelope(m_Backend, request, body, response, m_EveryNumber);
         },
         ReplyKind::Envelope);
 }
@@ -168,6 +181,9 @@ void HttpServer::AddControl()
     OnPost("/control/fail",
            [this](const Request&, const std::string& body, Response&) { OrderFailure(m_Backend, body); });
     OnPost("/control/expire", [this](const Request&, const std::string&, Response&) { m_Backend.ExpireSessions(); });
+    OnPost("/control/numbers", [this](const Request&, const std::string& body, Response&) {
+        m_EveryNumber = body.empty() ? std::nullopt : std::optional(ParseNumber(body));
+    });
 }
 
 // Stands in for the social network's login: the body names the account, and the reply gives its user id and a token

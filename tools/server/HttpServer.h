@@ -50,6 +50,7 @@ private:
     std::unique_ptr<httplib::Server> m_Http;
     std::string m_Url;
     Hostility m_Hostility;
+    std::optional<int64_t> m_EveryNumber;        // what each number of the protocol's replies reads as, while set
     std::map<std::string, std::string> m_Bombs;  // by bundle
 };
 

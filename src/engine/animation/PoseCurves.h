@@ -35,6 +35,7 @@ template <>
 struct FieldTraits<VectorCurve> {
     static void Load(VectorCurve& curve, const Json& source, Loader& loader);
     static Json Inspect(const VectorCurve& curve);
+    static Json Shape() { return "curve"; }
 };
 
 // A transform's local pose over time. What has no keys is left alone.

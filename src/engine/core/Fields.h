@@ -69,10 +69,10 @@ Json InspectField(const T& value)
 
 // What an authored value of type T must look like, for the packer to check it without the game: "bool", "integer",
 // "number", "text", "object" (a reference within the document), "call" (a BoundCall), "calls" (one or a list), "color"
-// (hex digits in a text, or a list of 3 or 4 numbers), or a map: {"enum": [names], "flags": true}, {"asset": class},
-// {"record": class}, {"records": base class},
-// {"optional": shape}, {"list": shape, "size": n}, {"map": shape}, {"vector": n} (n numbers, or one for all). A type
-// that reads forms of its own, and has no Shape, is "any".
+// (hex digits in a text, or a list of 3 or 4 numbers), "curve" (3 numbers or one, or keys [time, x, y, z] or [time,
+// value] in rising time, alone or under smooth, linear or step), or a map: {"enum": [names], "flags": true}, {"asset":
+// class}, {"record": class}, {"records": base class}, {"optional": shape}, {"list": shape, "size": n}, {"map": shape},
+// {"vector": n} (n numbers, or one for all). A type that reads forms of its own, and has no Shape, is "any".
 template <class T>
 Json ShapeOf()
 {

@@ -36,6 +36,8 @@ public:
     // Pays a finished run's coins and keeps a new best score, once a run. The results call it as they begin, so that a
     // game closed on one of their earlier pages keeps what the run earned; this page's counting only shows it.
     void PayRun();
+    // Whether this page has recorded the last run: its achievements, challenge stats and score progress.
+    bool HasRecordedRun() const { return m_Awarded; }
     void ContinuePressed();
     void RestartPressed();
     void StartKey();

@@ -2,6 +2,7 @@
 
 #include "TessNet/client/AuthenticatedTessNetter.h"
 #include "TessNet/wire/CloudDocument/Core.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Strings.h"
 #include "profile/settings/CloudDocumentManager.h"
 
@@ -16,9 +17,17 @@ void LogMissingListener(std::string_view event)
     Log::Error(fmt::format("[CloudDocumentManager] Unacceptable: No listener for {}", event));
 }
 
+// A server's time stamps count milliseconds since 1970; -1 is only the device's note that it never synchronised. Taken,
+// an earlier one would make every later upload meet a conflict, and one past the calendar's end would leave no later
+// time by which a change could be told.
+bool IsTime(int64_t timestamp)
+{
+    return timestamp >= 0 && timestamp <= DateTime::Max().ToEpochMilliseconds();
+}
+
 bool IsWhole(const Shared<CloudDocument>& document)
 {
-    return document && document->Content;
+    return document && document->Content && IsTime(document->Timestamp);
 }
 
 // Why a request did not bring the reply that it asked for.
@@ -107,7 +116,7 @@ void SynchroniseOperation::OnTimestamp(const TessNetRequest& request)
     if (request.ErrorAs<NoSuchDocumentError>())
         return Decide(CDM.ConstructLocalCloudDocument());
     const auto reply = request.ResponseAs<TimestampResponse>();
-    if (!reply)
+    if (!reply || !IsTime(reply->Timestamp))
         return Fail(ErrorOf(request));
     if (reply->Timestamp == State().lastSyncTime)
         return Decide(CDM.ConstructLocalCloudDocument());
@@ -134,16 +143,16 @@ void SynchroniseOperation::OnDownloaded(const TessNetRequest& request)
     CDM.LeaveOutUnfitValues(*reply->Document);
     m_WillResultInChanges = true;
     if (shouldPauseAfterDownload)
-        Pause(reply->Document);
+        Pause(&SynchroniseOperation::Decide, reply->Document);
     else
         Decide(reply->Document);
 }
 
-void SynchroniseOperation::Pause(const Shared<CloudDocument>& incoming)
+void SynchroniseOperation::Pause(DocumentStep then, const Shared<CloudDocument>& incoming)
 {
     CurrentDebugStatus = DebugStatus::Step3_WaitingForUnPause;
     CDM.OnSynchronisationPaused.Raise(
-        Continuation([this, incoming] { Decide(incoming); },
+        Continuation([this, then, incoming] { (this->*then)(incoming); },
                      "[CloudDocumentManager] Calling Resume multiple times following OnSynchronisationPaused event. "
                      "Ignoring all but first call."));
 }
@@ -218,17 +227,32 @@ void SynchroniseOperation::OnUploaded(const TessNetRequest& request)
     CurrentDebugStatus = DebugStatus::Step6_ActingOnSet;
     if (const auto conflict = request.ErrorAs<DocumentConflictError>(); conflict && IsWhole(conflict->Document)) {
         CDM.LeaveOutUnfitValues(*conflict->Document);
-        RaiseConflict(conflict->Document);
-    } else if (const auto reply = request.ResponseAs<TimestampResponse>())
+        // The refusal brought the server's document down, at whatever moment its reply came, a run's too: like a
+        // download, it waits until the owner can put the choice to the player.
+        if (shouldPauseAfterDownload)
+            Pause(&SynchroniseOperation::RaiseConflict, conflict->Document);
+        else
+            RaiseConflict(conflict->Document);
+    } else if (const auto reply = request.ResponseAs<TimestampResponse>(); reply && IsTime(reply->Timestamp))
         Complete(reply->Timestamp, CDM.m_KeysSetSinceUpload);
     else
         Fail(ErrorOf(request));
 }
 
+// Documents never lose a key, so one that the server's document lacks, or had to leave out, only never reached it: the
+// device keeps its own value of it, in the settings and in the document, and sends it up again.
 void SynchroniseOperation::Adopt(const CloudDocument& document)
 {
+    const CloudContent own = State().content;
     State().content = document.Content;
-    Complete(document.Timestamp, {});
+    std::vector<std::string> kept;
+    for (const auto& [key, value] : *own) {
+        if (own != document.Content && !document.Content->Find(key)) {
+            document.Content->insert_or_assign(key, value);
+            kept.push_back(key);
+        }
+    }
+    Complete(document.Timestamp, std::move(kept));
 }
 
 void SynchroniseOperation::Complete(int64_t syncTime, std::vector<std::string> keysStillChanged)

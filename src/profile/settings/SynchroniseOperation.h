@@ -34,7 +34,9 @@ private:
     void OnTimestamp(const TessNetRequest& request);
     void Download();
     void OnDownloaded(const TessNetRequest& request);
-    void Pause(const Shared<CloudDocument>& incoming);
+    using DocumentStep = void (SynchroniseOperation::*)(const Shared<CloudDocument>&);
+    // Holds a document that came down until the owner resumes, and then goes on with `then`.
+    void Pause(DocumentStep then, const Shared<CloudDocument>& incoming);
     void Decide(const Shared<CloudDocument>& incoming);
     void Compare(const Shared<CloudDocument>& incoming);
     // A newer document that holds just what this device would upload.

@@ -80,7 +80,9 @@ void UserBase::SetCloudDocumentValue(std::string_view key, const SettingValue& v
     CloudPrefSanity(key, value, true);
     if (!m_CloudDocumentManager)
         return;
-    if (m_CloudActionRequired == ProcessingDownloadedData || m_CloudActionRequired == DownloadedDataReady) {
+    // Processing lasts over frames only while the kept content goes up, which takes every value written meanwhile, so
+    // only an adopted download that is still to be applied refuses a write.
+    if (m_CloudActionRequired == DownloadedDataReady) {
         Log::Error(Format("Did not expect to do any cloud writes during state: {0} as the changes will be overwritten "
                           "when processing finishes! Ignoring Key:{1} Value:{2}",
                           m_CloudActionRequired, key, value.ToJson().Dump()));
@@ -158,7 +160,8 @@ void UserBase::SetCloudActionRequired(eCloudActionRequired action)
 
 void UserBase::Cloud_OnSynchronisationPaused(ResumeSynchronisation resume)
 {
-    AssertLog(m_CloudActionRequired == None,
+    // In ProcessingDownloadedData the kept save's upload has met a newer document on the server.
+    AssertLog(m_CloudActionRequired == None || m_CloudActionRequired == ProcessingDownloadedData,
               "Expected CloudActionRequired to be None on Cloud_OnSynchronisationPaused call. Are there outstanding "
               "sync calls? There should only be one sync running at a time.");
     AssertLog(!m_ResumeSynchronisationFunc,

@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "game/GameController.h"
 #include "game/hero/GrummController.h"
+#include "metagame/results/ScoreEndFlow.h"
 #include "profile/accounts/SwitchFacebookAccountOperation.h"
 #include "profile/settings/PrefsAdaptors.h"
 #include "profile/settings/SettingKeys.h"
@@ -161,7 +162,7 @@ void User::OnFirstFrame()
 {
     if (const auto detector = PerformanceDetector::Instance())
         detector->onProfileSettingChanged.Subscribe(
-            this, [this](std::string_view key, int value) { SetSetting(key, value); });
+            this, [this](const Setting<int>& setting, int value) { Set(setting, value); });
 }
 
 bool User::IsSavingEnabled() const
@@ -196,6 +197,11 @@ void User::OnLoadedFreshInstall()
 
 void User::HandleCloudAction()
 {
+    // What the cloud brought would replace the settings before the score page has written the run into them.
+    const Ref<GameController> game = GameController::Instance();
+    const Ref<ScoreEndFlow> scorePage = ScoreEndFlow::Instance();
+    if (game && game->state() == GameController::State::Result && scorePage && !scorePage->HasRecordedRun())
+        return;
     if (CloudActionRequired() == eCloudActionRequired::ProcessDownloadedDataPending)
         ProcessDownloadedData();
     switch (CloudActionRequired()) {

@@ -171,6 +171,13 @@ TEST_F(CloudSave, AFailureOfAnyCallLosesNothing)
         R"({"$classname": "TessNetClient.CloudDocument.Core.GetDocumentResponse"})",
         R"({"$classname": "TessNetClient.CloudDocument.Core.GetDocumentResponse", "Document": {"Timestamp": 9}})",
         R"({"$classname": "TessNetClient.CloudDocument.Core.DocumentConflictError"})",
+        // Times before 1970 or past the calendar's end, which no server keeps.
+        R"({"$classname": "TessNetClient.CloudDocument.Core.TimestampResponse", "Timestamp": -2147483648})",
+        R"({"$classname": "TessNetClient.CloudDocument.Core.TimestampResponse", "Timestamp": 9223372036854775807})",
+        R"({"$classname": "TessNetClient.CloudDocument.Core.GetDocumentResponse", "Document": {"Name": "UserBase",)"
+        R"( "Timestamp": -2, "Content": {"Coins": {"$content": 5, "$classname": "Int32"}}}})",
+        R"({"$classname": "TessNetClient.CloudDocument.Core.TimestampMismatchConflictError", "Document": {"Name":)"
+        R"( "UserBase", "Timestamp": -2, "Content": {"Coins": {"$content": 5, "$classname": "Int32"}}}})",
     };
     for (const std::string_view call : {"GetTimestamp", "GetDocument", "SetDocument"}) {
         for (const std::string& reply : kReplies) {

@@ -1,6 +1,10 @@
 #include "kits/widgets/core/Panel.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/input/EventCamera.h"
+#include "metagame/results/EndFlowPage.h"
+#include "metagame/results/ScoreEndFlow.h"
+#include "metagame/revive/GemTutorial.h"
+#include "profile/settings/LocalDocumentState.h"
 #include "services/online/OnlineTest.h"
 #include "ui/screens/SettingsScreen.h"
 
@@ -75,6 +79,64 @@ protected:
         RunSeconds(1);
         EXPECT_EQ(Front(), "MainMenu");
     }
+
+    // Starts a device against a server whose every number reads as int's largest, so that the upload made as a run
+    // begins meets a conflict in the run, and plays the run to the first page after it that the cloud takes.
+    void PlayARunIntoAConflict(bool tutorialInCloudSave)
+    {
+        Restart();
+        host.store->DeleteAll();
+        host.store->Set("AnonymousIdentifier", "one player");
+        Launch();
+        if (tutorialInCloudSave)
+            Profile().SetSettingCloud("TutorialComplete", true);
+        else
+            Profile().SetSetting("TutorialComplete", true);
+        server.FalsifyNumbers(std::numeric_limits<int>::max());
+        Boot();
+        RunSeconds(6);
+        Settle();
+        // The day's reward and the crafting tour greet the player.
+        for (int popup = 0; popup < 4 && Front() != "MainMenu"; ++popup) {
+            Strike(Key::Escape);
+            RunSeconds(0.5f);
+        }
+
+        StartRun();
+        Settle();
+        EXPECT_EQ(Profile().CloudActionRequired(), eCloudActionRequired::ProcessDownloadedDataPending);
+        // Nobody steers: he runs into something, is given his first gems, and the run ends.
+        ASSERT_TRUE(RunUntil([] { return GemTutorial::Instance()->IsScreenActive(); }, 120));
+        GemTutorial::Instance()->HideMenu();
+        GemTutorial::Instance()->HideMenu();
+        Await(State::Result, 20);
+        // A page before the score's may take up what the cloud asks, as the sign-in offer does: the run is not yet
+        // written into the settings, so nothing is done.
+        ASSERT_FALSE(ScoreEndFlow::Instance()->HasRecordedRun());
+        Profile().HandleCloudAction();
+        EXPECT_EQ(Profile().CloudActionRequired(), eCloudActionRequired::ProcessDownloadedDataPending);
+        for (int page = 0; page < 8 && Front() != "CloudSyncRequired" && Front() != "CloudConflict"; ++page) {
+            RunSeconds(2);
+            if (const Ref<EndFlowScreen> top = UIScreen::TopScreen().As<EndFlowScreen>())
+                top->Next();
+        }
+        for (const std::string key :
+             {"BestScore", "Currency_Coins", "Currency_Gems", "NumberOfRuns", "A_GrummRun", "ScoreProgress.Score"})
+            earned[key] = Profile().GetInt(key);
+        EXPECT_GT(earned["BestScore"], 0);
+        EXPECT_GT(earned["Currency_Gems"], 0);
+    }
+
+    // As this device's copy of its cloud save holds it.
+    static std::optional<SettingValue> InCloudSave(const std::string& key)
+    {
+        const std::optional<LocalDocumentState> state =
+            LocalDocumentState::Deserialise(Prefs::GetString("CloudDocument_UserBase"));
+        const SettingValue* value = state ? state->content->Find(key) : nullptr;
+        return value ? std::optional(*value) : std::nullopt;
+    }
+
+    std::map<std::string, int> earned;  // by the run, as the settings hold it after
 
     void MeetNewerSave()
     {
@@ -210,6 +272,43 @@ TEST_F(CloudScreens, TheSignInGiftStaysClaimedWhicheverSaveIsKept)
             EXPECT_EQ(Profile().GetBool("Facebook.RewardReceived"), claimed);
         }
     }
+}
+
+// Nothing of the run waits for the choice: what it earns goes into the device's cloud save at once.
+TEST_F(CloudScreens, AConflictThatArisesInARunWaitsForItsEndAndKeepsWhatItEarned)
+{
+    // This device has done the tutorial, but its cloud save does not yet say so: it gives way to the cloud unasked.
+    PlayARunIntoAConflict(false);
+    EXPECT_EQ(Front(), "CloudSyncRequired");
+    Tap("Continue");
+    Await(State::MainMenu, 5);
+    Settle();
+    for (const auto& [key, value] : earned) {
+        EXPECT_EQ(Profile().GetInt(key), value) << key;
+        EXPECT_EQ(InCloudSave(key), SettingValue(value)) << key;
+    }
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Each(testing::HasSubstr("Leaving out a value of the server's UserBase")))
+        << Join(errors, "\n");
+}
+
+TEST_F(CloudScreens, AConflictThatArisesInARunIsPutToThePlayerAfterIt)
+{
+    PlayARunIntoAConflict(true);
+    ASSERT_EQ(Front(), "CloudConflict");
+    EXPECT_EQ(TextsOf("LocalGrid").at(0), std::to_string(earned.at("Currency_Coins")));
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Leaving out a value of the server's UserBase")));
+
+    // The server's times were false, so the first upload of the kept save meets the true one, and asks again.
+    server.FalsifyNumbers(std::nullopt);
+    Tap("UseLocal");
+    ASSERT_TRUE(RunUntil([] { return Front() == "CloudConflict"; }, 10)) << Front();
+    Tap("UseLocal");
+    EXPECT_EQ(Profile().CloudActionRequired(), eCloudActionRequired::None);
+    StartDevice({});
+    ApplyDownload();
+    for (const auto& [key, value] : earned)
+        EXPECT_EQ(Profile().GetInt(key), value) << key;
 }
 
 TEST_F(CloudScreens, TheCallForAnUpdateComesOnceInAWhileAndNeverOverARun)

@@ -160,6 +160,7 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
     const char* book = "Core/Crafting/Book.yaml";
     const char* shop = "PreCache/Default/PreCached_StoreFronts.yaml";
     const char* configuration = "PreCache/Default/GenericConfiguration.yaml";
+    const char* buoy = "Core/Animations/Buoy/Clips.yaml";
     const Slip slips[] = {
         {"an unknown field", hero, "m_GrummTransformRoot: Root", "m_JumpForse: 12\n        m_GrummTransformRoot: Root",
          "GrummController has no field 'm_JumpForse'; did you mean 'm_JumpForce'?"},
@@ -411,6 +412,27 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "DailyRewards: [DailyReward_0,", "the store front DailyRewards has no item 'DailyReward_0'"},
         {"a date in seconds", configuration, "SeasonalPromoStartTime: 1827619200000",
          "SeasonalPromoStartTime: 1827619200", "SeasonalPromoStartTime is 1827619200, which is in 1970"},
+        {"animation keys out of order", buoy, "[.4, 0, 0, 16], [.9, 0, 0, -12]", "[.9, 0, 0, -12], [.4, 0, 0, 16]",
+         "PoseCurves.rotation[2]: this key's time, .4, is not later than the one before's, .9"},
+        {"a rotation key of three numbers", buoy, "[1, 3, 0, 4]", "[1, 3, 4]",
+         "PoseCurves.rotation[1]: this key has 3 numbers, but a key is [time, x, y, z], or [time, value] for all "
+         "three"},
+        {"a curve of a misspelt blend", buoy,
+         "rotation: [[0, 0, 0, 0], [1, 3, 0, 4], [2, 0, 0, 0], [3, -3, 0, -4], [4, 0, 0, 0]]",
+         "rotation: {smoth: [[0, 0, 0, 0], [1, 3, 0, 4], [2, 0, 0, 0], [3, -3, 0, -4], [4, 0, 0, 0]]}",
+         "'smoth' is none of smooth, linear and step; did you mean 'smooth'?"},
+        {"an empty scene list", "Scenes.yaml", "m_Scenes: [Scenes/Landing, Scenes/Main]", "m_Scenes: []",
+         "this scene list names no scene, but the game starts with its first"},
+        {"a matrix row a set short", "Core/Track/Matrices.yaml", "Gentle/OneHurdle.json, enabled: [true, false]}",
+         "Gentle/OneHurdle.json, enabled: [true]}",
+         "Track/Layers/Gentle/OneHurdle.json: enabled has 1 of true or false, but the matrix has 2 sets of pieces "
+         "(Open track, Stations): give one for each set"},
+        {"binary bytes in a .txt", "NaughtyList.txt", "Idiot\n", "Idiot\nPK\x03\x04\n",
+         "this line holds the control byte 0x03 at column 3, which no text has", nullptr, "PK"},
+        {"a .txt saved as UTF-16", "NaughtyList.txt", "", "\xff\xfe",
+         "this line is not UTF-8: the byte 0xff at column 1"},
+        {"a misspelt key of a theme's marker", "Mines/Theme.index.yaml", "{bundle: mines}", "{bundel: mines}",
+         "unknown key 'bundel'; expected one of: bundle local"},
         {"a misspelt tab of an item", shop, "Name: coinspack1, MetaTag: ShopTab_Coins,",
          "Name: coinspack1, MetaTag: ShopTab_Coin,",
          "item coinspack1.MetaTag: no tab of the shop is tagged 'ShopTab_Coin', so the item is shown on none; the "
@@ -529,6 +551,16 @@ TEST_F(SlipsTest, PackingByHandChecksAgainstTheGamesClasses)
     EXPECT_THAT(ReadFile(s_Folder / "said").value_or(""), testing::HasSubstr("did you mean 'm_JumpForce'?"));
     EXPECT_THAT(ReadFile(s_Folder / "said").value_or(""), testing::HasSubstr(": 1 mistake; "));
     WriteFile(hero, good);
+
+    // A theme's marker is read before any source; its mistake is told as the others are, once.
+    const Path marker = Content("Mines/Theme.index.yaml");
+    const std::string markerGood = ReadFile(marker).value();
+    WriteFile(marker, "{bundel: mines}\n");
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_THAT(
+        ReadFile(s_Folder / "said").value_or(""),
+        testing::StartsWith(marker.string() + ":1: error: unknown key 'bundel'; expected one of: bundle local\n"));
+    WriteFile(marker, markerGood);
 }
 
 // Some editors begin a UTF-8 file with a byte-order mark. It is no slip, and the game never sees it.

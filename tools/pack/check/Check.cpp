@@ -314,6 +314,8 @@ private:
             Refer("template", AssetPath(value.Text().substr(1)), value);
         else if (kind == "object" && value.IsScalar())
             CheckObjectReference(value, what);
+        if (kind == "curve")
+            CheckCurve(value, what);
         if (kind == "call")
             CheckCall(value, what);
         if (kind == "calls" && value.IsList()) {
@@ -500,6 +502,44 @@ private:
         FailAtUnsetParameter(value, what);
         Fail(value, fmt::format("{}: expected a list of {} numbers, or one number, not {}", what, size,
                                 value.IsList() ? fmt::format("a list of {}", value.Items().size()) : Shown(value)));
+    }
+
+    // As the game reads a curve of three numbers (engine/animation/PoseCurves.h): a constant, or keys in rising time,
+    // each [time, x, y, z] or [time, value] for all three, alone or under the name of their blend.
+    void CheckCurve(const Node& value, const std::string& what) const
+    {
+        if (value.IsMap()) {
+            if (value.Entries().size() != 1)
+                Fail(value, what + ": expected one of smooth, linear and step, with its keys");
+            const Node& keys = value.Entries().front();
+            if (keys.Key() != "smooth" && keys.Key() != "linear" && keys.Key() != "step")
+                FailAtKey(keys, fmt::format("{}: '{}' is none of smooth, linear and step{}", what, keys.Key(),
+                                            Suggest(keys.Key(), {"smooth", "linear", "step"})));
+            return CheckKeys(keys, what + "." + keys.Key());
+        }
+        if (IsNumber(value) || (value.IsList() && !value.Items().empty() && IsNumber(value.Items().front())))
+            return CheckVector(3, value, what);
+        CheckKeys(value, what);
+    }
+
+    void CheckKeys(const Node& keys, const std::string& what) const
+    {
+        if (!keys.IsList())
+            Fail(keys, what + ": expected a list of keys, [time, x, y, z] or [time, value], not " + Shown(keys));
+        for (size_t i = 0; i < keys.Items().size(); ++i) {
+            const Node& key = keys.Items()[i];
+            const std::string where = fmt::format("{}[{}]", what, i);
+            if (!key.IsList() || !std::ranges::all_of(key.Items(), IsNumber))
+                Fail(key, where + ": expected a key of numbers, [time, x, y, z] or [time, value], not " + Shown(key));
+            if (const size_t size = key.Items().size(); size != 2 && size != 4)
+                Fail(key, fmt::format("{}: this key has {} numbers, but a key is [time, x, y, z], or [time, value] "
+                                      "for all three",
+                                      where, size));
+            if (i > 0 && key.Items()[0].Number() <= keys.Items()[i - 1].Items()[0].Number())
+                Fail(key, fmt::format("{}: this key's time, {}, is not later than the one before's, {}: the keys go in "
+                                      "order of time, each later than the last",
+                                      where, key.Items()[0].Text(), keys.Items()[i - 1].Items()[0].Text()));
+        }
     }
 
     // A number from 0 to 31, or one of the names that the game gives its layers.

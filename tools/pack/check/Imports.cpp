@@ -1,5 +1,6 @@
 #include "pack/check/Imports.h"
 
+#include "pack/check/Texts.h"
 #include "pack/source/Yaml.h"
 
 #include <fmt/format.h>
@@ -140,6 +141,25 @@ void CheckJson(std::string_view file, bool isText, const std::string& name)
     }
 }
 
+// A .txt is read as text (a list of words, the detector's rules): UTF-8, with no control character but tabs and line
+// ends, so that a binary file saved under the name is told at the first byte that no text has.
+void CheckText(std::string_view file, const std::string& name)
+{
+    const auto isControl = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7f;
+    };
+    const size_t at = size_t(std::ranges::find_if(file, isControl) - file.begin());
+    RequireUtf8(file.substr(0, at), name);
+    if (at == file.size())
+        return;
+    const size_t lineStart = file.rfind('\n', at) == file.npos ? 0 : file.rfind('\n', at) + 1;
+    throw SourceError(Place::In(name, LineAt(file, at)),
+                      fmt::format("this line holds the control byte {:#04x} at column {}, which no text has: a .txt "
+                                  "file is UTF-8 text, so this one is binary or damaged",
+                                  static_cast<unsigned char>(file[at]), at - lineStart + 1));
+}
+
 // A binary glTF: its header, its JSON and its binary chunk, and the buffer views within it.
 void CheckGlb(std::string_view file, const std::string& name)
 {
@@ -190,8 +210,12 @@ void CheckImported(const Job& job, const std::string& bytes)
             CheckPng(bytes);
         else if (source.ends_with(".glb"))
             CheckGlb(bytes, job.SourceFile().string());
-        else if (source.ends_with(".json") || source.ends_with(".txt"))
-            CheckJson(bytes, source.ends_with(".txt"), job.SourceFile().string());
+        else if (source.ends_with(".json"))
+            CheckJson(bytes, false, job.SourceFile().string());
+        if (source.ends_with(".txt")) {
+            CheckText(bytes, job.SourceFile().string());
+            CheckJson(bytes, true, job.SourceFile().string());
+        }
     } catch (const SourceError&) {
         throw;
     } catch (const std::exception& error) {

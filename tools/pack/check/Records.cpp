@@ -4,6 +4,7 @@
 #include "pack/check/Configuration.h"
 #include "pack/check/Crafting.h"
 #include "pack/check/Guises.h"
+#include "pack/check/Lengths.h"
 #include "pack/check/Missions.h"
 #include "pack/check/Texts.h"
 
@@ -24,6 +25,7 @@ void CheckRecords(Job& job, const Document& document)
         CheckCatalogue(job, document, *classes);
     ReferIngredients(job, document, *classes);
     ReferCrafting(job, document, *classes);
+    CheckLengths(document);
 }
 
 }  // namespace pack

@@ -34,16 +34,6 @@ size_t SequenceAt(std::string_view text, size_t at)
     return length;
 }
 
-std::multiset<std::string> Placeholders(const std::string& text)
-{
-    static const std::regex kPlaceholder(R"(\{\d+(:[^}]*)?\}|#|\[[0-9a-fA-F]{6}([0-9a-fA-F]{2})?\]|\[-\])");
-    std::multiset<std::string> found;
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), kPlaceholder); match != std::sregex_iterator();
-         ++match)
-        found.insert(match->str());
-    return found;
-}
-
 // The game cannot format a text with a brace that begins or ends no placeholder, as "{0 coins": it would throw where
 // the text is shown. A doubled brace is passed over.
 void RequireWholePlaceholders(const Node& text)
@@ -80,6 +70,16 @@ std::string Where(const Node& node)
 }
 
 }  // namespace
+
+std::multiset<std::string> Placeholders(const std::string& text)
+{
+    static const std::regex kPlaceholder(R"(\{\d+(:[^}]*)?\}|#|\[[0-9a-fA-F]{6}([0-9a-fA-F]{2})?\]|\[-\])");
+    std::multiset<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), kPlaceholder); match != std::sregex_iterator();
+         ++match)
+        found.insert(match->str());
+    return found;
+}
 
 void RequireUtf8(std::string_view text, const std::string& file)
 {
