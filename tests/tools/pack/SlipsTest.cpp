@@ -463,6 +463,11 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
         {"a jump near the end of its piece", "Core/Track/Layers/Gentle.layer.yaml", "....oooo......J.......oooo....",
          "....oooo.....................J",
          "this jump's top lies 3 m from the end of the piece, but its coins need 14 m on either side"},
+        {"a jump near the start of its piece, listed by distance", "Core/Track/Layers/Gentle.layer.yaml",
+         "  Gentle/OneHurdle:\n    categories: [StaticObstacles, Beginner]\n",
+         "  Gentle/OneHurdle:\n    categories: [StaticObstacles, Beginner]\n    objects: [{use: J, at: 5}]\n",
+         "this jump's top lies 5 m from the start of the piece, but its coins need 14 m on either side", nullptr,
+         "{use: J, at: 5}"},
         {"a layer listed twice in a matrix", "Core/Track/Matrices.yaml",
          "          - {trackLayerPath: Track/Layers/Gentle/OneHurdle.json, enabled: [true, false]}\n",
          "          - {trackLayerPath: Track/Layers/Gentle/OneHurdle.json, enabled: [true, false]}\n"
