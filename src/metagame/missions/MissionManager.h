@@ -112,7 +112,7 @@ private:
     void FixBrokenData();
 
     Curve m_ScoreThresholdCurve;
-    std::vector<int> m_SkipTypeCost;  // gems, by EMissionType
+    std::array<int, 4> m_SkipTypeCost{1, 1, 1, 1};  // gems, one for each EMissionType
     Curve m_LevelThresholdCurve;
     std::vector<SpeedLevel> m_LevelSettings;
     std::vector<LevelPool> m_LevelPools;
