@@ -15,6 +15,7 @@
 #include "kits/widgets/core/Panel.h"
 #include "kits/widgets/core/WidgetRoot.h"
 #include "kits/widgets/input/EventCamera.h"
+#include "kits/widgets/layout/Table.h"
 #include "presentation/cutscenes/CutsceneManager.h"
 #include "profile/settings/SettingKeys.h"
 #include "store/StoreManager.h"
@@ -163,6 +164,44 @@ TEST_F(Workshop, ThePageShownOnOpeningIsTheDefaultUnlessTheScreenWasOnlyCovered)
     Page().ShowMenu();
     RunFrames(3);
     EXPECT_EQ(Page().CurrentPage(), CraftingPage::Page::Crafting);
+}
+
+// The recipe book and the ingredient shop fill their lists on their first showing, keep those tiles when shown again,
+// and empty them when the workshop closes.
+TEST_F(Workshop, EachListIsFilledOnItsFirstShowingAndEmptiedWhenTheWorkshopCloses)
+{
+    using enum CraftingPage::Page;
+    const auto tilesOf = [](Component& list) {
+        std::vector<const Transform*> tiles;
+        for (const Transform& tile :
+             list.GetObject().GetComponentInChildren<Table>(Inactive::Include)->GetTransform().Children())
+            tiles.push_back(&tile);
+        return tiles;
+    };
+    const std::pair<CraftingPage::Page, Component*> lists[] = {
+        {Recipes, World::FindComponent<RecipeSubPage>(Inactive::Include).Get()},
+        {Store, World::FindComponent<CraftingStoreSubPage>(Inactive::Include).Get()},
+    };
+    for (const auto& [page, list] : lists) {
+        SCOPED_TRACE(EnumName(page));
+        Page().ShowMenu(page);
+        RunFrames(3);
+        const std::vector<const Transform*> first = tilesOf(*list);
+        ASSERT_FALSE(first.empty());
+        if (page == Recipes) {
+            EXPECT_EQ(int(first.size()), Manager().Recipes()->Count());
+        }
+
+        Page().ShowPage(Crafting);
+        RunFrames(2);
+        Page().ShowPage(page);
+        RunFrames(2);
+        EXPECT_EQ(tilesOf(*list), first);
+
+        Page().HideMenu();
+        RunFrames(3);
+        EXPECT_TRUE(tilesOf(*list).empty());
+    }
 }
 
 TEST_F(Workshop, EveryPopUpOverTheBenchIsDrawnInFrontOfIt)

@@ -23,6 +23,10 @@ void MadeTemplate(Job& job, const std::string& name, const Place& place)
 void PassThrough(Job& job, const std::string& name)
 {
     std::string bytes = job.Read(job.SourceFile(), job.Where());
+    // A byte-order mark that an editor may put before a text would be read by the game as part of its first line.
+    if (constexpr std::string_view mark = "\xEF\xBB\xBF";
+        (job.Source().ends_with(".txt") || job.Source().ends_with(".json")) && bytes.starts_with(mark))
+        bytes.erase(0, mark.size());
     CheckImported(job, bytes);
     if (job.Source().ends_with(".glb") || job.Source().ends_with(".json"))
         MadeTemplate(job, name, job.Where());

@@ -76,7 +76,8 @@ try {
     for (const std::string& error : report.m_Errors)
         fmt::print(stderr, "{}\n", error);
     if (!report.m_Errors.empty())
-        fmt::print(stderr, "{}: {} mistakes; {} is left as it was\n", content, report.m_Errors.size(), data);
+        fmt::print(stderr, "{}: {} mistake{}; {} is left as it was\n", content, report.m_Errors.size(),
+                   report.m_Errors.size() == 1 ? "" : "s", data);
     else if (report.m_Packed + report.m_Removed > 0)
         fmt::print("{}: {} sources packed, {} stale files removed\n", content, report.m_Packed, report.m_Removed);
     return report.m_Errors.empty() ? 0 : 1;

@@ -2,7 +2,6 @@
 
 #include "crafting/screens/CraftingSubPages.h"
 
-#include "base/scene/Generic.h"
 #include "crafting/GrummCraftingManager.h"
 #include "crafting/popups/MineralRevealPopup.h"
 #include "crafting/tiles/RecipeTiles.h"
@@ -19,36 +18,21 @@ DESCRIBE(CraftingStoreSubPage)
     FIELD(m_Table);
 }
 
-void CraftingStoreSubPage::Show()
-{
-    CraftingSubPageBase::Show();
-    const bool isFirstFill = m_Tiles.empty();
-    if (isFirstFill)
-        RefreshDisplay();
-    SetSlideIn(*m_Table, isFirstFill);
-}
-
 void CraftingStoreSubPage::RefreshDisplay()
 {
     const StoreFrontPtr front = m_TileTemplate ? StoreManager::Instance()->GetStoreFront(kStoreFront) : nullptr;
     if (!front)
         return;
-    Generic::DestroyChildren(m_Table);
-    m_Tiles.clear();
+    ClearTiles();
     m_TileTemplate->GetObject().SetActive(false);
-    const int layer = m_Table->GetObject().Layer();
     for (const StoreItemPtr& item : front->Items) {
         if (!ShopBase::IsItemVisible(*item) || ShopBase::IsItemPurchased(*item))
             continue;
-        const Ref<GrummCraftingStoreTile> tile = Instantiate(m_TileTemplate, m_Table->GetTransform());
-        Generic::ForceLayer(tile, layer);
+        const Ref<GrummCraftingStoreTile> tile = AddTile(m_TileTemplate);
         tile->Init(item, {this, &CraftingStoreSubPage::CraftingItemPurchased});
         tile->GetObject().SetActive(true);
-        m_Tiles.push_back(tile);
     }
-    m_Table->Reposition();
-    if (m_ScrollView)
-        m_ScrollView->ResetPosition();
+    SettleTiles();
 }
 
 void CraftingStoreSubPage::CraftingItemPurchased(const StoreItemPtr& item)
@@ -60,12 +44,6 @@ void CraftingStoreSubPage::CraftingItemPurchased(const StoreItemPtr& item)
     const Ref<MineralRevealPopup> reveal = MineralRevealPopup::Instance();
     reveal->Initialise(*item, manager.LastPurchasedIAPRewards);
     reveal->ShowMenu();
-}
-
-void CraftingStoreSubPage::CraftingClosed()
-{
-    Generic::DestroyChildren(m_Table);
-    m_Tiles.clear();
 }
 
 }  // namespace grumm

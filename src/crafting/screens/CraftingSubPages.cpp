@@ -21,7 +21,6 @@
 #include "store/StoreManager.h"
 #include "store/shop/PriceRewardLabel.h"
 #include "ui/widgets/FancyLabel.h"
-#include "ui/widgets/lists/QWGrid.h"
 
 namespace grumm {
 namespace {
@@ -349,12 +348,6 @@ void CraftingSubPage::OnCollectedPromptShown()
 {
     if (!IsTutorialComplete())
         CraftingTutorial::Instance()->ProcessMessage("CraftComplete_" + WithoutBlanks(m_CollectedRecipe));
-}
-
-void SetSlideIn(Table& table, bool isFirstFill)
-{
-    if (const Ref<QWGrid> grid = table.GetObject().GetComponent<QWGrid>())
-        grid->SetSlideInOnInit(isFirstFill);
 }
 
 }  // namespace grumm

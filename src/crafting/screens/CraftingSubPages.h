@@ -16,8 +16,28 @@ class GrummRecipeTile;
 class PriceRewardLabel;
 class QWGrid;
 
-// A list of the workshop slides in when it is first filled, and stands still when it is shown again.
-void SetSlideIn(Table& table, bool isFirstFill);
+// A page of the workshop that lists a tile for each thing in a scrolling table. It is filled when first shown, and
+// slides in then only; it is emptied when the workshop closes. Made for the recipe book's and the shop's tiles.
+template <class Tile>
+class CraftingListPage : public CraftingSubPageBase {
+public:
+    void Show() override;
+    // Fills the list afresh.
+    virtual void RefreshDisplay() = 0;
+    void CraftingClosed() override { ClearTiles(); }
+
+protected:
+    void ClearTiles();
+    // A tile made from `kind` at the end of the list, still hidden for its owner to set up.
+    Ref<Tile> AddTile(const Ref<Tile>& kind);
+    // Lays the filled list out and scrolls it back to its start.
+    void SettleTiles();
+
+    Ref<Tile> m_TileTemplate;
+    Ref<ScrollView> m_ScrollView;
+    Ref<Table> m_Table;
+    std::vector<Ref<Tile>> m_Tiles;
+};
 
 // The bench: minerals go onto it from the strip below, the craft button starts a craft, its timer counts down, gems can
 // skip the wait, and the result is collected.
@@ -71,39 +91,26 @@ private:
 };
 
 // The recipe book, one tile a recipe.
-class RecipeSubPage : public CraftingSubPageBase {
-    TYPE(RecipeSubPage, CraftingSubPageBase);
+class RecipeSubPage : public CraftingListPage<GrummRecipeTile> {
+    TYPE(RecipeSubPage, CraftingListPage<GrummRecipeTile>);
 
 public:
     void Show() override;
-    void RefreshDisplay();
-    void CraftingClosed() override;
+    void RefreshDisplay() override;
 
 private:
-    Ref<GrummRecipeTile> m_TileTemplate;
     Ref<GrummRecipeTile> m_TileTemplatePromo;
-    Ref<ScrollView> m_ScrollView;
-    Ref<Table> m_Table;
-    std::vector<Ref<GrummRecipeTile>> m_Tiles;
 };
 
 // The ingredient shop: the store front "Crafting". A pack bought here is opened at once.
-class CraftingStoreSubPage : public CraftingSubPageBase {
-    TYPE(CraftingStoreSubPage, CraftingSubPageBase);
+class CraftingStoreSubPage : public CraftingListPage<GrummCraftingStoreTile> {
+    TYPE(CraftingStoreSubPage, CraftingListPage<GrummCraftingStoreTile>);
 
 public:
     static constexpr std::string_view kStoreFront = "Crafting";
 
-    void Show() override;
-    void RefreshDisplay();
-    void CraftingClosed() override;
+    void RefreshDisplay() override;
     void CraftingItemPurchased(const StoreItemPtr& item);
-
-private:
-    Ref<GrummCraftingStoreTile> m_TileTemplate;
-    Ref<ScrollView> m_ScrollView;
-    Ref<Table> m_Table;
-    std::vector<Ref<GrummCraftingStoreTile>> m_Tiles;
 };
 
 }  // namespace grumm

@@ -2,7 +2,6 @@
 
 #include "crafting/screens/CraftingSubPages.h"
 
-#include "base/scene/Generic.h"
 #include "crafting/GrummCraftingManager.h"
 #include "crafting/GrummCraftingRecipe.h"
 #include "crafting/tiles/RecipeTiles.h"
@@ -20,11 +19,7 @@ DESCRIBE(RecipeSubPage)
 
 void RecipeSubPage::Show()
 {
-    CraftingSubPageBase::Show();
-    const bool isFirstFill = m_Tiles.empty();
-    if (isFirstFill)
-        RefreshDisplay();
-    SetSlideIn(*m_Table, isFirstFill);
+    Super::Show();
     for (const Ref<GrummRecipeTile>& tile : m_Tiles) {
         tile->RefreshTime();
         tile->RefreshHidden();
@@ -34,31 +29,19 @@ void RecipeSubPage::Show()
 
 void RecipeSubPage::RefreshDisplay()
 {
-    Generic::DestroyChildren(m_Table);
-    m_Tiles.clear();
+    ClearTiles();
     m_TileTemplate->GetObject().SetActive(false);
     if (m_TileTemplatePromo)
         m_TileTemplatePromo->GetObject().SetActive(false);
-    const int layer = m_Table->GetObject().Layer();
     for (const Ref<CraftingRecipe>& recipe : *GrummCraftingManager::Instance()->Recipes()) {
         const Ref<GrummCraftingRecipe> game = recipe.As<GrummCraftingRecipe>();
         const Ref<GrummRecipeTile>& kind =
             game && game->UsePromoTile && m_TileTemplatePromo ? m_TileTemplatePromo : m_TileTemplate;
-        const Ref<GrummRecipeTile> tile = Instantiate(kind, m_Table->GetTransform());
-        Generic::ForceLayer(tile, layer);
+        const Ref<GrummRecipeTile> tile = AddTile(kind);
         tile->Init(recipe);
         tile->GetObject().SetActive(true);
-        m_Tiles.push_back(tile);
     }
-    m_Table->Reposition();
-    if (m_ScrollView)
-        m_ScrollView->ResetPosition();
-}
-
-void RecipeSubPage::CraftingClosed()
-{
-    Generic::DestroyChildren(m_Table);
-    m_Tiles.clear();
+    SettleTiles();
 }
 
 }  // namespace grumm

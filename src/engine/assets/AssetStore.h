@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Asset.h"
+#include "engine/device/Files.h"
 
 #include <map>
 #include <optional>
@@ -17,18 +18,12 @@ public:
     // The first `count` bytes, or all of a shorter file.
     virtual std::optional<std::string> ReadStart(const std::string& file, size_t count) const
     {
-        std::optional<std::string> bytes = Read(file);
-        if (bytes && bytes->size() > count)
-            bytes->resize(count);
-        return bytes;
+        return PartOf(Read(file), 0, count);
     }
     // Up to `count` bytes from `offset` on.
     virtual std::optional<std::string> ReadPart(const std::string& file, size_t offset, size_t count) const
     {
-        std::optional<std::string> bytes = Read(file);
-        if (bytes)
-            *bytes = bytes->substr(std::min(offset, bytes->size()), count);
-        return bytes;
+        return PartOf(Read(file), offset, count);
     }
 };
 

@@ -8,6 +8,15 @@
 
 namespace engine {
 
+// Up to `count` of a whole file's bytes from `offset` on: fewer at its end, none past it. How a reader that reads only
+// whole files reads a part of one.
+inline std::optional<std::string> PartOf(std::optional<std::string> bytes, size_t offset, size_t count)
+{
+    if (bytes)
+        *bytes = bytes->substr(std::min(offset, bytes->size()), count);
+    return bytes;
+}
+
 // The host's file system, reached by Host::Get<Files>(). Paths are whole ones, with "/" between their parts. Nothing
 // here throws or logs: the caller knows what a failure means.
 class Files {
@@ -18,18 +27,12 @@ public:
     // The first `count` bytes, or all of a shorter file.
     virtual std::optional<std::string> ReadStart(const std::string& path, size_t count) const
     {
-        std::optional<std::string> bytes = Read(path);
-        if (bytes && bytes->size() > count)
-            bytes->resize(count);
-        return bytes;
+        return PartOf(Read(path), 0, count);
     }
     // Up to `count` bytes from `offset` on: fewer at the file's end, none past it.
     virtual std::optional<std::string> ReadPart(const std::string& path, size_t offset, size_t count) const
     {
-        std::optional<std::string> bytes = Read(path);
-        if (bytes)
-            *bytes = bytes->substr(std::min(offset, bytes->size()), count);
-        return bytes;
+        return PartOf(Read(path), offset, count);
     }
     // Replaces the file whole or not at all. Makes the folders that lead to it.
     virtual bool Write(const std::string& path, std::string_view bytes) = 0;

@@ -34,8 +34,7 @@ public:
     ENUM(eState, Stopped, Running, Boss, Respawn, Damaged, Animation);
     ENUM(eAction, None, Jumnp, Land, DoubleJump, Duck, Slam, LaneChange, Glance, Death, Revive, Scream,
          LaneChangeComplete);
-    // His guises, each with its own animations, handling and sounds.
-    ENUM(eAnimationPrefix, Trolley, OnFoot, Zuzezazidov, FrontEnd, Cutscene);
+    using eAnimationPrefix = grumm::eAnimationPrefix;
     ENUM(eBoostState, None, StartBoost, RocketBoost);
     enum class eFlyingState { None, TakeOff, Flying, Landing };
 

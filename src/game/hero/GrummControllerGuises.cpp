@@ -12,7 +12,7 @@ void GrummController::SetAnimationPrefix(eAnimationPrefix prefix)
     MovementAudioStop();
     m_BobShadow->SetActive(prefix != eAnimationPrefix::Trolley && prefix != eAnimationPrefix::Zuzezazidov);
 
-    const auto own = std::ranges::find(m_ControlSettings, EnumName(prefix), &ControlSettings::m_ControlName);
+    const auto own = std::ranges::find(m_ControlSettings, prefix, &ControlSettings::m_ControlName);
     const bool hasOwn = own != m_ControlSettings.end();
     m_CurrentControlSettings = hasOwn ? size_t(own - m_ControlSettings.begin()) : 0;
     if (hasOwn && own->m_AudioMove.m_Clip && (MaySwitchLane() || m_State == eState::Respawn))

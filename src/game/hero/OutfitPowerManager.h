@@ -45,7 +45,7 @@ public:
 
 private:
     std::vector<ItemOutfitPower> m_OutfitPowers;
-    std::vector<std::string> m_Icons;  // sprites, by eOutfitPower
+    std::array<std::string, 7> m_Icons;  // sprites, one for each eOutfitPower
 };
 
 // On a character's model: its bones, in the order to which every outfit is skinned.

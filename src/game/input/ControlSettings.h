@@ -4,6 +4,9 @@
 
 namespace grumm {
 
+// The hero's guises, each with its own animations, handling and sounds.
+ENUM(eAnimationPrefix, Trolley, OnFoot, Zuzezazidov, FrontEnd, Cutscene);
+
 // How a runner handles and sounds in one of its guises. The curves take a lane change's progress, from 0 to 1.
 struct ControlSettings {
     RECORD(ControlSettings);
@@ -19,7 +22,7 @@ struct ControlSettings {
         return Lerp(m_SwitchLaneSpeedAirMin, m_SwitchLaneSpeedAirMax, m_SwitchLaneVelocityCurve.Evaluate(progress));
     }
 
-    std::string m_ControlName;
+    eAnimationPrefix m_ControlName = eAnimationPrefix::Trolley;  // the guise that these are for
     float m_LeanAngleMax = 30;
     float m_SwipeJumpForce = 30;  // the hop of a lane change; under the gravity scale (32.9), it lifts him not at all
     float m_CC_Distance = 0.25f;  // the least reach of the sweep for obstacles

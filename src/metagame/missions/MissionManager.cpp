@@ -66,6 +66,11 @@ DESCRIBE(MissionTrigger)
     METHOD(OnTriggerEnter);
 }
 
+void MissionTrigger::OnTriggerEnter(const Ref<Component>&)
+{
+    MissionManager::Instance()->IncrementMissionScore(m_Quest);
+}
+
 void MissionManager::OnCreated()
 {
     Super::OnCreated();

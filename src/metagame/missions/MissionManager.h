@@ -122,7 +122,7 @@ private:
     void FixBrokenData();
 
     Curve m_ScoreThresholdCurve;
-    std::vector<int> m_SkipTypeCost;  // gems, by EMissionType
+    std::array<int, 4> m_SkipTypeCost{1, 1, 1, 1};  // gems, one for each EMissionType
     Curve m_LevelThresholdCurve;
     std::vector<SpeedLevel> m_LevelSettings;
     std::vector<LevelPool> m_LevelPools;
@@ -142,7 +142,7 @@ private:
 class MissionTrigger : public Component {
     TYPE(MissionTrigger, Component);
 
-    void OnTriggerEnter(const Ref<Component>&) { MissionManager::Instance()->IncrementMissionScore(m_Quest); }
+    void OnTriggerEnter(const Ref<Component>&);
 
     EObjectiveType m_Quest = EObjectiveType::k_boostStart;
 };

@@ -5,6 +5,7 @@
 #include "TessNet/wire/GrummRumble2/StoreItems.h"
 #include "base/performance/PerformanceDetector.h"
 #include "crafting/GrummCraftingManager.h"
+#include "crafting/library/CraftingManager.h"
 #include "crafting/library/PendingCraftable.h"
 #include "crafting/library/RecipeBook.h"
 #include "debugconsole/Starwick.h"
@@ -36,13 +37,14 @@ namespace {
 
 constexpr int kStartingBoosts = 3;
 
+// Two keys of the cloud that no version ever wrote: they are copied from older saves only if some save holds them.
+constexpr Setting<bool> kDailyRewardCollected{"DailyRewardCollected", false, Kept::Cloud};
+constexpr Setting<bool> kTokenTutorial{"TutorialToken", false, Kept::Cloud};
+
 // What older versions kept on the device alone. It serves their migration, and is no list of all cloud keys.
 std::vector<CloudPref> CloudPrefList()
 {
     using namespace keys;
-    // Two of them were never written by any version, and are copied only if some save holds them.
-    constexpr Setting<bool> kDailyRewardCollected{"DailyRewardCollected", false, Kept::Cloud};
-    constexpr Setting<bool> kTokenTutorial{"TutorialToken", false, Kept::Cloud};
     // clang-format off
     return {
         kBlindAmbition, kGatorBully, kExplorerExtraordinaire, kGrummlinaRuns, kGrummRuns, kRapidAndRaging,
@@ -120,7 +122,7 @@ int64_t HighestUpgrade(std::string_view key)
                                   ? nullptr
                                   : dynamic_cast<const TessNetClient::GrummRumble2::StoreItems::GenericUpgrade*>(
                                         item->Rewards.front().get());
-        if (upgrade && "Upgrade_" + item->Name == key)
+        if (upgrade && keys::kUpgradeLevel(item->Name).m_Key == key)
             highest = std::max(highest, upgrade->Level);
     }
     return highest > 0 ? highest : kPlenty;
@@ -160,52 +162,65 @@ int64_t SoonAfterNow(std::string_view /*key*/)
     return DateTime::UtcNow().ToEpochMilliseconds() + kLeeway;
 }
 
-// A key of these tables that ends in '*' stands for every key that begins so.
-bool Covers(std::string_view pattern, std::string_view key)
-{
-    return pattern.ends_with('*') ? key.starts_with(pattern.substr(0, pattern.size() - 1)) : key == pattern;
-}
+// A key that the cloud keeps, by its declaration: one setting, or every setting of a family. A device writes a whole
+// number as an int, or as an int64_t where it is `wide`.
+struct CloudKey {
+    std::string_view key;  // a family's prefix where `isFamily`
+    bool isFamily = false;
+    bool wide = false;
 
-// What a player can have of each number that the cloud keeps. A device writes each as an int, or as an int64_t where
-// it is `wide`.
+    template <class T>
+    constexpr CloudKey(const Setting<T>& setting) : key(setting.m_Key), wide(std::is_same_v<T, int64_t>)
+    {
+    }
+    template <class T>
+    constexpr CloudKey(const SettingFamily<T>& family)
+        : key(family.m_Prefix), isFamily(true), wide(std::is_same_v<T, int64_t>)
+    {
+    }
+
+    bool Covers(std::string_view other) const { return isFamily ? other.starts_with(key) : other == key; }
+};
+
+// What a player can have of each number that the cloud keeps.
 struct CountRange {
-    std::string_view key;
+    CloudKey key;
     int64_t least;
     int64_t (*most)(std::string_view key);
-    bool wide = false;
 };
 
 constexpr CountRange kCloudCounts[] = {
-    {"Currency_Coins", 0, Plenty},
-    {"Currency_Gems", 0, Plenty},
-    {"BestScore", 0, Plenty},
-    {"NumberOfRuns", 0, Plenty},
-    {"FirstPlayedDate", 0, SoonAfterNow, true},
-    {"MissionLevel", 1, HighestMissionLevel},
-    {"MissionManager_CurrentScore", 0, MostMissionPoints},
-    {"MissionManager_CompleteCount", 0, Plenty},
-    {"MissionSpeedLevel", 0, Plenty},
-    {"ScoreProgress.Level", 0, Plenty},
-    {"ScoreProgress.Score", 0, Plenty},
-    {"Boss_Count", 0, Plenty},
-    {"LastBossDay", -1, LastDayOfYear},
-    {"LastFacebookDay", -1, LastDayOfYear},
-    {"DailyWord.Current.DayOfYear", 0, LastDayOfYear},
-    {"DailyWord.Current.ExpiryDateUTC", 0, SoonAfterNow, true},
-    {"DailyWord.Current.Progress", 0, LongestWord},
-    {"DailyWord.DailyChallengeIndex", 0, Plenty},
-    {"DailyWord.FallbackWordId", 0, LastFallbackWord},
-    {"DailyWord.LastCompleteTime", 0, SoonAfterNow, true},
-    {"DailyReward.DayOfYear", 0, LastDayOfYear},
-    {"DailyReward.Day", 0, LastRewardDay},
-    {"WeeklyHunt.WeeksCompleteEver", 0, Plenty},
-    {"Outfit_Character", 0, LastCharacter},
-    {"Boost_*", 0, Plenty},
-    {"Upgrade_*", 0, HighestUpgrade},
-    {"Tokens_*", 0, Plenty},  // a character's tokens
-    {"Token_*", 0, Plenty},   // a token's count
-    {"A_*", 0, Plenty},
-    {"Crafting_*", 0, Plenty},  // the minerals and power-ups of the crafting inventory, and the tutorial's stage
+    {keys::kCoins, 0, Plenty},
+    {keys::kGems, 0, Plenty},
+    {keys::kBestScore, 0, Plenty},
+    {keys::kNumberOfRuns, 0, Plenty},
+    {keys::kFirstPlayedDate, 0, SoonAfterNow},
+    {keys::kMissionLevel, 1, HighestMissionLevel},
+    {keys::kMissionScore, 0, MostMissionPoints},
+    {keys::kMissionsComplete, 0, Plenty},
+    {keys::kMissionSpeedLevel, 0, Plenty},
+    {keys::kScoreProgressLevel, 0, Plenty},
+    {keys::kScoreProgress, 0, Plenty},
+    {keys::kBossCount, 0, Plenty},
+    {keys::kLastBossDay, -1, LastDayOfYear},
+    {keys::kLastFacebookDay, -1, LastDayOfYear},
+    {keys::kDailyWordDay, 0, LastDayOfYear},
+    {keys::kDailyWordExpiry, 0, SoonAfterNow},
+    {keys::kDailyWordProgress, 0, LongestWord},
+    {keys::kDailyWordStreak, 0, Plenty},
+    {keys::kDailyWordFallback, 0, LastFallbackWord},
+    {keys::kDailyWordLastCompleteTime, 0, SoonAfterNow},
+    {keys::kDailyRewardDayOfYear, 0, LastDayOfYear},
+    {keys::kDailyRewardDay, 0, LastRewardDay},
+    {keys::kHuntWeeksComplete, 0, Plenty},
+    {keys::kCharacter, 0, LastCharacter},
+    {keys::kBoosts, 0, Plenty},
+    {keys::kUpgradeLevel, 0, HighestUpgrade},
+    {keys::kCharacterTokens, 0, Plenty},
+    {keys::kTokenCount, 0, Plenty},
+    {keys::kAchievementProgress, 0, Plenty},
+    // the minerals and power-ups of the crafting inventory, and the tutorial's stage
+    {Quillwort::Crafting::CraftingManager::kInventoryCount, 0, Plenty},
 };
 
 std::optional<int64_t> WholeNumber(const SettingValue& value, bool wide)
@@ -218,19 +233,14 @@ std::optional<int64_t> WholeNumber(const SettingValue& value, bool wide)
 }
 
 // The flags that the cloud keeps: a device writes each as a flag alone.
-constexpr std::string_view kCloudFlags[] = {
-    "TutorialComplete",
-    "TutorialBoss",
-    "BossUnlocked",
-    "DailyWord.LastComplete",
-    "FacebookLoggedIn",
-    "LoggedFacebookConnect",
-    "Facebook.RewardReceived",
-    "CraftingTutorialComplete",
-    "DailyRewardCollected",
-    "TutorialToken*",
-    "Crafting_RecipeCrafted_*",
-    "Crafting_DiscoveredRecipe_*",
+constexpr CloudKey kCloudFlags[] = {
+    keys::kTutorialComplete,       keys::kBossTutorial,
+    keys::kBossUnlocked,           keys::kDailyWordLastComplete,
+    keys::kFacebookLoggedIn,       keys::kLoggedFacebookConnect,
+    keys::kFacebookRewardReceived, keys::kCraftingTutorialComplete,
+    kDailyRewardCollected,         kTokenTutorial,
+    keys::kTokenTutorialShown,     Quillwort::Crafting::CraftingManager::kRecipeCrafted,
+    keys::kDiscoveredRecipe,
 };
 
 // What a value of the cloud's document is, for a line that says why it is left out.
@@ -312,23 +322,23 @@ std::string OtherServer(std::string_view name)
 
 // What a player can have of each text that the cloud keeps, where another would pay, stick or wipe.
 struct TextRule {
-    std::string_view key;
+    CloudKey key;
     std::string (*problem)(std::string_view text);
 };
 
 constexpr TextRule kCloudTexts[] = {
-    {"User.PreviousServer", OtherServer},
-    {"DailyWord.Current.Word", UnspellableWord},
-    {"Crafting_PendingCraftables", UnfitPendingCrafts},
-    {"WeeklyHunt.ActiveHunt.v2", Hunt::SavedProblem},
-    {"MissionGroup_*", UnfitMissionGroup},
-    {"OwnedItems", UnlistedItems},
+    {keys::kPreviousServer, OtherServer},
+    {keys::kDailyWord, UnspellableWord},
+    {Quillwort::Crafting::CraftingManager::kPendingCraftables, UnfitPendingCrafts},
+    {keys::kActiveHunt, Hunt::SavedProblem},
+    {keys::kMissionGroup, UnfitMissionGroup},
+    {keys::kOwnedItems, UnlistedItems},
     // Free texts, which pay nothing: the name of an outfit or a trolley that the device lacks wears the default, the
     // missions completed in the last run are never credited from their list, and the recipes seen only light a badge.
-    {"Outfit_Outfit", nullptr},
-    {"Outfit_Trolley", nullptr},
-    {"MissionManager_Outstanding", nullptr},
-    {"NewRecipeAvailable", nullptr},
+    {keys::kOutfit, nullptr},
+    {keys::kTrolley, nullptr},
+    {keys::kMissionsOutstanding, nullptr},
+    {keys::kNewRecipes, nullptr},
 };
 
 }  // namespace
@@ -344,7 +354,7 @@ void User::OnFirstFrame()
 {
     if (const auto detector = PerformanceDetector::Instance())
         detector->onProfileSettingChanged.Subscribe(
-            this, [this](std::string_view key, int value) { SetSetting(key, value); });
+            this, [this](const Setting<int>& setting, int value) { Set(setting, value); });
 }
 
 bool User::IsSavingEnabled() const
@@ -407,7 +417,7 @@ void User::Cloud_OnConflictOccurred(const Shared<CloudDocument>& local, const Sh
             self->KeepOneWayFlags(chosen == remote ? *local : *remote, *chosen, chosen != remote);
         accept(chosen);
     };
-    if (local->Content->contains("TutorialComplete")) {
+    if (local->Content->contains(keys::kTutorialComplete.m_Key)) {
         Log("[User] Showing conflict screen");
         if (const auto screen = CloudConflictScreen::Instance())
             screen->Initialise(local, remote, std::move(accept));
@@ -424,8 +434,8 @@ std::string User::CloudValueProblem(std::string_view key, const SettingValue& va
     // A null stands for a value that is not there.
     if (value.IsNull())
         return {};
-    const auto covers = [key](const auto& row) { return Covers(row.key, key); };
-    if (std::ranges::any_of(kCloudFlags, [key](std::string_view flag) { return Covers(flag, key); }))
+    const auto covers = [key](const auto& row) { return row.key.Covers(key); };
+    if (std::ranges::any_of(kCloudFlags, [key](const CloudKey& flag) { return flag.Covers(key); }))
         return value.As<bool>() ? std::string() : OfAnotherKind(key, value, "a flag");
     if (const auto rule = std::ranges::find_if(kCloudTexts, covers); rule != std::end(kCloudTexts)) {
         const std::string* text = value.As<std::string>();
@@ -438,9 +448,9 @@ std::string User::CloudValueProblem(std::string_view key, const SettingValue& va
     const auto range = std::ranges::find_if(kCloudCounts, covers);
     if (range == std::end(kCloudCounts))
         return {};
-    const std::optional<int64_t> number = WholeNumber(value, range->wide);
+    const std::optional<int64_t> number = WholeNumber(value, range->key.wide);
     if (!number)
-        return OfAnotherKind(key, value, range->wide ? "a long whole number" : "a whole number");
+        return OfAnotherKind(key, value, range->key.wide ? "a long whole number" : "a whole number");
     const int64_t most = range->most(key);
     if (range->least <= *number && *number <= most)
         return {};

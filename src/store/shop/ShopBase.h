@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TessNet/wire/Store/ShopTabs.h"
 #include "store/StoreManager.h"
 #include "ui/framework/UISingletonScreen.h"
 
@@ -27,9 +28,9 @@ public:
         Ref<SceneObject> HeadingTemplate;
     };
 
-    static constexpr std::string_view kTag_ShopTag_Coins = "ShopTab_Coins";
-    static constexpr std::string_view kTag_ShopTag_Gems = "ShopTab_Gems";
-    static constexpr std::string_view kTag_ShopTag_BoostIAP = "ShopTab_BoostIAP";
+    static constexpr std::string_view kTag_ShopTag_Coins = TessNetClient::Store::kShopTabCoins;
+    static constexpr std::string_view kTag_ShopTag_Gems = TessNetClient::Store::kShopTabGems;
+    static constexpr std::string_view kTag_ShopTag_BoostIAP = TessNetClient::Store::kShopTabBoostIAP;
 
     static bool IsItemVisible(const StoreItem& item);
     // Never true for a consumable.

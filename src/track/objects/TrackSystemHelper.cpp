@@ -47,6 +47,11 @@ void SetHideTrackGizmos(bool hide)
     *s_HideTrackGizmos = hide;
 }
 
+bool DrawsGizmos(const Component& component)
+{
+    return component.IsActiveAndEnabled() && !HideTrackGizmos();
+}
+
 std::string ConvertModelToCollisionPath(std::string_view modelPath)
 {
     if (modelPath.empty())

@@ -21,6 +21,8 @@ inline constexpr float kTypicalTrackWidth = kTypicalLaneWidth * kMaxLanes;
 // Never while authoring.
 bool HideTrackGizmos();
 void SetHideTrackGizmos(bool hide);
+// Whether a piece of the track draws its gizmos now: while it is active and enabled, and they are not hidden.
+bool DrawsGizmos(const Component& component);
 
 // All variations of a model share one collision.
 std::string ConvertModelToCollisionPath(std::string_view modelPath);

@@ -97,7 +97,7 @@ AssetTokenPtr TrackViewBase::TakeInstance(std::string_view path)
 
 void TrackViewBase::DrawGizmos() const
 {
-    if (IsActiveAndEnabled() && !TrackSystemHelper::HideTrackGizmos())
+    if (TrackSystemHelper::DrawsGizmos(*this))
         DebugLines::WireSphere(GetTransform().Position(), 1, Color::Blue());
 }
 

@@ -1,4 +1,5 @@
 #include "engine/device/Application.h"
+#include "engine/device/Files.h"
 #include "engine/device/Prefs.h"
 #include "host/headless/HeadlessHost.h"
 
@@ -32,6 +33,20 @@ TEST(Prefs, APowerCutGoesBackToTheLastSave)
     Prefs::SetInt("Added", 4);
     host.store->DiscardUnsaved();
     EXPECT_EQ(host.store->All(), saved);
+}
+
+// What a file system that reads only whole files gives for the start or a part of one.
+TEST(Files, APartOfAWholeFileStopsAtItsEnd)
+{
+    struct Case {
+        size_t offset;
+        size_t count;
+        std::string part;
+    };
+    const Case cases[] = {{0, 3, "abc"}, {0, 99, "abcdef"}, {2, 3, "cde"}, {4, 99, "ef"}, {6, 1, ""}, {50, 5, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PartOf("abcdef", c.offset, c.count), c.part) << c.offset << "+" << c.count;
+    EXPECT_EQ(PartOf(std::nullopt, 0, 1), std::nullopt);
 }
 
 TEST(DeviceInfo, TheLanguageFollowsTheLocale)

@@ -1,4 +1,5 @@
 #include "pack/Packer.h"
+#include "pack/source/Yaml.h"
 
 #include <gmock/gmock.h>
 
@@ -64,6 +65,22 @@ protected:
         std::string whole = ReadFile(s_Folder / "data/Core/Models/Characters/Saucepan.glb").value();
         whole[21] = 'x';
         return whole;
+    }
+
+    // A model that the packer made, whose first triangle has a vertex that its mesh lacks.
+    static std::string GlbWithAStrayIndex()
+    {
+        std::string glb = ReadFile(s_Folder / "data/Core/Models/Characters/Saucepan.glb").value();
+        uint32_t length = 0;
+        std::memcpy(&length, glb.data() + 12, sizeof length);
+        const Node json = ParseYaml(glb.substr(20, length), "Saucepan.glb");
+        const Node& primitive = json["meshes"].Items()[0]["primitives"].Items()[0];
+        const Node& indices = json["accessors"].Items()[size_t(primitive["indices"].Number())];
+        const Node& view = json["bufferViews"].Items()[size_t(indices["bufferView"].Number())];
+        const size_t at = 20 + length + 8 + size_t(view["byteOffset"].FloatOr(0) + indices["byteOffset"].FloatOr(0));
+        const double type = indices["componentType"].Number();
+        std::memset(glb.data() + at, 0xff, type == 5125 ? 4 : type == 5123 ? 2 : 1);
+        return glb;
     }
 
     // A picture that is no PNG, under the name of one.
@@ -416,6 +433,53 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "this line is not UTF-8: the byte 0xff at column 1"},
         {"a misspelt key of a theme's marker", "Mines/Theme.index.yaml", "{bundle: mines}", "{bundel: mines}",
          "unknown key 'bundel'; expected one of: bundle local"},
+        {"a misspelt tab of an item", shop, "Name: coinspack1, MetaTag: ShopTab_Coins,",
+         "Name: coinspack1, MetaTag: ShopTab_Coin,",
+         "item coinspack1.MetaTag: no tab of the shop is tagged 'ShopTab_Coin', so the item is shown on none; the "
+         "tabs are ShopTab_Coins, ShopTab_Gems, ShopTab_BoostIAP; did you mean 'ShopTab_Coins'?"},
+        {"a least speed above the most", hero, "m_GrummTransformRoot: Root",
+         "m_MinVelocity: 30\n        m_MaxVelocity: 16\n        m_GrummTransformRoot: Root",
+         "GrummController.m_MinVelocity is 30, above m_MaxVelocity of 16: the least cannot be more than the most"},
+        {"a price with a thousands separator", shop, "Coins: 2000}]", "Coins: 2.000}]",
+         "item MysteryBox1.Costs[0].Coins: expected a whole number, not '2.000'; write 2000 without separators"},
+        {"a whole number with a thousands separator", configuration, "MaxFreeVideos: 3", "MaxFreeVideos: 1.000",
+         "GenericConfiguration.MaxFreeVideos: expected a whole number, not '1.000'; write 1000 without separators"},
+        {"a fraction in a whole number", configuration, "MaxFreeVideos: 3", "MaxFreeVideos: 2.5",
+         "GenericConfiguration.MaxFreeVideos: expected a whole number, not '2.5'"},
+        {"an unknown guise", hero, "m_ControlName: OnFoot\n", "m_ControlName: Cart\n",
+         "ControlSettings.m_ControlName: 'Cart' is none of Trolley, OnFoot, Zuzezazidov, FrontEnd, Cutscene"},
+        {"two guises of one name", hero, "m_ControlName: OnFoot\n", "m_ControlName: Trolley\n",
+         "the guise Trolley has its handling at "},
+        {"a skip cost short of a mission kind", missions, "m_SkipTypeCost: [1, 2, 3, 4]", "m_SkipTypeCost: [1, 2, 3]",
+         "MissionManager.m_SkipTypeCost: expected a list of 4, not of 3"},
+        {"an outfit power without its icon", hero, "Icon_Graphic_Invincibility, Icon_Graphic_ScoreMultiplier]",
+         "Icon_Graphic_Invincibility]", "OutfitPowerManager.m_Icons: expected a list of 7, not of 6", nullptr,
+         "m_Icons:"},
+        {"a misspelt theme of a layer", "Core/Track/Layers/Gentle.layer.yaml",
+         "  Gentle/OneHurdle:\n    categories: [StaticObstacles, Beginner]\n",
+         "  Gentle/OneHurdle:\n    categories: [StaticObstacles, Beginner]\n    themes: [Forrest]\n",
+         "there is no theme 'Forrest': a theme is a folder with a Theme.index.yaml; did you mean 'Forest'?", nullptr,
+         "themes: [Forrest]"},
+        {"a jump near the end of its piece", "Core/Track/Layers/Gentle.layer.yaml", "....oooo......J.......oooo....",
+         "....oooo.....................J",
+         "this jump's top lies 3 m from the end of the piece, but its coins need 14 m on either side"},
+        {"a jump near the start of its piece, listed by distance", "Core/Track/Layers/Gentle.layer.yaml",
+         "  Gentle/OneHurdle:\n    categories: [StaticObstacles, Beginner]\n",
+         "  Gentle/OneHurdle:\n    categories: [StaticObstacles, Beginner]\n    objects: [{use: J, at: 5}]\n",
+         "this jump's top lies 5 m from the start of the piece, but its coins need 14 m on either side", nullptr,
+         "{use: J, at: 5}"},
+        {"a layer listed twice in a matrix", "Core/Track/Matrices.yaml",
+         "          - {trackLayerPath: Track/Layers/Gentle/OneHurdle.json, enabled: [true, false]}\n",
+         "          - {trackLayerPath: Track/Layers/Gentle/OneHurdle.json, enabled: [true, false]}\n"
+         "          - {trackLayerPath: Track/Layers/Gentle/OneHurdle.json, enabled: [true, false]}  # again\n",
+         "the matrix lists the layer 'Track/Layers/Gentle/OneHurdle.json' already, at line ", nullptr,
+         "          - {trackLayerPath: Track/Layers/Gentle/OneHurdle.json, enabled: [true, false]}  #"},
+        {"a clip that its player lacks", "Scenes/_Main/BossCutscenes.yaml", "m_Clip: Sky_Intro}", "m_Clip: Sky_Intr}",
+         "ClipEvent.m_Clip: the player /MorwenRig has no clip 'Sky_Intr'; did you mean 'Sky_Intro'?"},
+        {"a parameter that nothing gives", "Core/_UI/DailyWord.yaml", "m_Size: [$width, 64]", "m_Size: [$wdith, 64]",
+         "Widget.m_Size: the parameter 'wdith' has no value"},
+        {"a .glb whose index points past its vertices", "Core/Models/Stray.glb", "", GlbWithAStrayIndex(),
+         "a triangle has a vertex that the mesh lacks: index 0 of the mesh 'Saucepan' is 65535, but it has "},
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.m_What);
@@ -490,6 +554,7 @@ TEST_F(SlipsTest, PackingByHandChecksAgainstTheGamesClasses)
                     (s_Folder / "by-hand").string(), (s_Folder / "said").string());
     EXPECT_NE(std::system(command.c_str()), 0);
     EXPECT_THAT(ReadFile(s_Folder / "said").value_or(""), testing::HasSubstr("did you mean 'm_JumpForce'?"));
+    EXPECT_THAT(ReadFile(s_Folder / "said").value_or(""), testing::HasSubstr(": 1 mistake; "));
     WriteFile(hero, good);
 
     // A theme's marker is read before any source; its mistake is told as the others are, once.
@@ -501,6 +566,22 @@ TEST_F(SlipsTest, PackingByHandChecksAgainstTheGamesClasses)
         ReadFile(s_Folder / "said").value_or(""),
         testing::StartsWith(marker.string() + ":1: error: unknown key 'bundel'; expected one of: bundle local\n"));
     WriteFile(marker, markerGood);
+}
+
+// Some editors begin a UTF-8 file with a byte-order mark. It is no slip, and the game never sees it.
+TEST_F(SlipsTest, AByteOrderMarkIsLeftOut)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const char* files[] = {"Scenes/_Main/Hero.yaml", "Core/System/PerformanceRules.txt"};
+    std::map<std::string, std::string> good;
+    for (const char* file : files) {
+        good[file] = ReadFile(Content(file)).value();
+        WriteFile(Content(file), mark + good[file]);
+    }
+    EXPECT_THAT(Repack().m_Errors, testing::IsEmpty());
+    EXPECT_EQ(ReadFile(s_Folder / "data/Core/System/PerformanceRules.txt"), good["Core/System/PerformanceRules.txt"]);
+    for (const char* file : files)
+        WriteFile(Content(file), good[file]);
 }
 
 }  // namespace

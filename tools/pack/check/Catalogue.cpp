@@ -5,8 +5,10 @@
 #include "pack/source/Yaml.h"
 
 #include "TessNet/wire/Store/Amounts.h"
+#include "TessNet/wire/Store/ShopTabs.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cmath>
 #include <map>
@@ -131,6 +133,9 @@ private:
                                     : type == "number" ? "a number"
                                                        : "a whole number",
                                     value.IsScalar() ? "'" + value.Text() + "'" : "a list or a map"));
+        if (type == "integer")
+            if (const std::string problem = NotWhole(value, what); !problem.empty())
+                Fail(value, problem);
     }
 
     // Only a keepsake may go without a price: it is every player's from the start, as the first outfits are.
@@ -142,6 +147,7 @@ private:
             m_Job.Refer("made store item", m_Front + "/" + name.Text(), name.Where());
         if (const Node& id = item["ItemId"]; id.IsScalar())
             m_Job.Refer("made store item id", id.Text(), id.Where());
+        CheckTabs(item["MetaTag"], what);
         const Node& costs = item["Costs"];
         const bool isConsumable = item["Consumable"].IsScalar() && item["Consumable"].Text() == "true";
         if (isConsumable && (!costs.IsList() || costs.Items().empty()))
@@ -151,6 +157,27 @@ private:
         if (const Node& name = item["Name"]; name.IsScalar() && IsDrawn(item)) {
             m_Job.Refer("sprite", m_Classes.StoreIcon("Icon_" + ResourceName(name.Text())), name.Where());
             m_Job.Refer("text", TitleText(name.Text()), name.Where());
+        }
+    }
+
+    // The shop shows an item only on the tabs that its tags name.
+    static void CheckTabs(const Node& tags, const std::string& what)
+    {
+        if (!tags.IsScalar())
+            return;
+        const std::vector<std::string> tabs(std::begin(TessNetClient::Store::kShopTabs),
+                                            std::end(TessNetClient::Store::kShopTabs));
+        const std::string& text = tags.Text();
+        for (size_t start = 0; start < text.size();) {
+            const size_t end = std::min(text.find(',', start), text.size());
+            std::string tag = text.substr(start, end - start);
+            tag.erase(0, tag.find_first_not_of(' '));
+            tag.erase(tag.find_last_not_of(' ') + 1);
+            if (!tag.empty() && std::ranges::find(tabs, tag) == tabs.end())
+                Fail(tags, fmt::format("{}.MetaTag: no tab of the shop is tagged '{}', so the item is shown on none; "
+                                       "the tabs are {}{}",
+                                       what, tag, fmt::join(tabs, ", "), Suggest(tag, tabs)));
+            start = end + 1;
         }
     }
 

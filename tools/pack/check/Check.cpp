@@ -42,6 +42,22 @@ std::string WithoutNumber(const std::string& key)
     return numbered ? key.substr(0, mark) : key;
 }
 
+// The fields that hold the least and the most of one number, as the game reads them. Not all that are named "Min" and
+// "Max" are: a guise's lane-change times are those at the least speed and at the most, and a rotator sweeps from its
+// "min" angle to its "max", either way.
+constexpr struct {
+    std::string_view m_Class, m_Least, m_Most;
+} kOrderedPairs[] = {
+    {"GrummController", "m_MinVelocity", "m_MaxVelocity"},
+    {"AudioSource", "m_MinDistance", "m_MaxDistance"},
+    {"RazzleDazzle", "m_StartMinTime", "m_StartMaxTime"},
+    {"MinMaxRangeInt", "rangeStart", "rangeEnd"},
+    {"CharacterHandler", "m_EyesBlinkMin", "m_EyesBlinkMax"},
+    {"CharacterHandler", "m_EyesOpenMin", "m_EyesOpenMax"},
+    {"CharacterHandlerGrumm", "m_EyesBlinkMin", "m_EyesBlinkMax"},
+    {"CharacterHandlerGrumm", "m_EyesOpenMin", "m_EyesOpenMax"},
+};
+
 // JSON reads as a number what the packer writes as one (source/Json.cpp).
 bool IsNumber(const Node& value)
 {
@@ -165,6 +181,21 @@ private:
             else if (key != "type")
                 FailAtKey(value, type.m_Name + " has no field '" + key + "'" + Suggest(key, FieldNames(type)));
         }
+        CheckOrder(type, map);
+        if (type.m_Name == "ClipEvent")
+            CheckClipEvent(map);
+    }
+
+    // A least that lies above its most, both given here.
+    void CheckOrder(const Classes::Class& type, const Node& map) const
+    {
+        for (const auto& [name, least, most] : kOrderedPairs) {
+            const Node& low = map[least];
+            const Node& high = map[most];
+            if (type.m_Name == name && IsNumber(low) && IsNumber(high) && low.Number() > high.Number())
+                Fail(low, fmt::format("{}.{} is {}, above {} of {}: the least cannot be more than the most; swap them",
+                                      type.m_Name, least, low.Text(), most, high.Text()));
+        }
     }
 
     static std::vector<std::string> FieldNames(const Classes::Class& type)
@@ -245,13 +276,30 @@ private:
         }
     }
 
+    // A "$name" that stands where a number belongs is a parameter of an include that nothing gave a value.
+    void FailAtUnsetParameter(const Node& value, const std::string& what) const
+    {
+        for (const Node& item : value.IsList() ? value.Items() : std::span<const Node>(&value, 1)) {
+            const std::string& text = item.IsScalar() ? item.Text() : std::string();
+            if (text.size() > 1 && text[0] == '$' &&
+                std::ranges::all_of(text.substr(1), [](char c) { return std::isalnum(c) || c == '_'; }))
+                Fail(item, fmt::format("{}: the parameter '{}' has no value: give it one in the 'with' of the include, "
+                                       "or in the 'params' of what is included",
+                                       what, text.substr(1)));
+        }
+    }
+
     void CheckSimple(const std::string& kind, const std::string& names, const Node& value, const std::string& what)
     {
         if (kind == "bool" &&
             !(value.IsScalar() && !value.IsQuoted() && (value.Text() == "true" || value.Text() == "false")))
             Fail(value, what + ": expected true or false, not " + Shown(value));
-        if ((kind == "number" || kind == "integer") && !IsNumber(value))
+        if ((kind == "number" || kind == "integer") && !IsNumber(value)) {
+            FailAtUnsetParameter(value, what);
             Fail(value, what + ": expected a number, not " + Shown(value));
+        }
+        if (const std::string problem = kind == "integer" ? NotWhole(value, what) : ""; !problem.empty())
+            Fail(value, problem);
         if (kind == "text") {
             if (!value.IsScalar())
                 Fail(value, what + ": expected a text, not " + Shown(value));
@@ -315,7 +363,7 @@ private:
 
     // Below an object that starts from a template, only a path that is followed from it, or from an object that it
     // holds, may lead into what that template brings; one sought anywhere below is sought among what is written.
-    static Found Follow(Chain at, std::string_view path, bool isSought = false)
+    static Found Follow(Chain at, std::string_view path, bool isSought = false, const Node** reached = nullptr)
     {
         for (bool isFirst = true; !path.empty(); isFirst = false) {
             const std::string_view step = path.substr(0, path.find('/'));
@@ -331,35 +379,64 @@ private:
                     return (*at.back())["from"] && !(isSought && isFirst) ? Found::Perhaps : Found::No;
             }
         }
+        if (reached)
+            *reached = at.back();
         return Found::Yes;
     }
 
-    static Found FollowFromAnywhereBelow(Chain top, std::string_view path, bool isSought = false)
+    static Found FollowFromAnywhereBelow(Chain top, std::string_view path, bool isSought = false,
+                                         const Node** reached = nullptr)
     {
-        Found found = Follow(top, path, isSought);
+        Found found = Follow(top, path, isSought, reached);
         for (const Node& child : (*top.back())["children"].Entries()) {
             if (found == Found::Yes)
                 break;
             top.push_back(&child);
-            if (const Found below = FollowFromAnywhereBelow(top, path, true); below != Found::No)
+            if (const Found below = FollowFromAnywhereBelow(top, path, true, reached); below != Found::No)
                 found = below;
             top.pop_back();
         }
         return found;
     }
 
-    Found Resolve(std::string_view path) const
+    // `reached` is given the object where the path leads to one that is written here.
+    Found Resolve(std::string_view path, const Node** reached = nullptr) const
     {
         if (path.starts_with('/'))
-            return Follow({m_Objects.front()}, path.substr(1));
+            return Follow({m_Objects.front()}, path.substr(1), false, reached);
         if (path.empty() || path.starts_with('.'))
-            return Follow(m_Objects, path);
+            return Follow(m_Objects, path, false, reached);
         Found found = Found::No;
         for (Chain top = m_Objects; !top.empty() && found != Found::Yes; top.pop_back()) {
-            if (const Found here = FollowFromAnywhereBelow(top, path); here != Found::No)
+            if (const Found here = FollowFromAnywhereBelow(top, path, false, reached); here != Found::No)
                 found = here;
         }
         return found;
+    }
+
+    // A clip event plays a clip by its name, which its player has in its list, or which the animation manager beside
+    // it adds. A player whose object begins from a template may have more than is written here.
+    void CheckClipEvent(const Node& event)
+    {
+        const Node& player = event["m_Player"];
+        const Node& clip = event["m_Clip"];
+        const Node* object = nullptr;
+        if (m_Objects.empty() || !player.IsScalar() || !clip.IsScalar() ||
+            Resolve(player.Text().substr(0, player.Text().find(':')), &object) != Found::Yes || !object ||
+            (*object)["from"])
+            return;
+        const Node& components = (*object)["components"];
+        if (!components["AnimationPlayer"].IsMap())
+            return;
+        std::vector<std::string> clips;
+        for (const Node& named : components["AnimationPlayer"]["m_Clips"].Entries())
+            clips.push_back(named.Key());
+        for (const Node& item : components["AnimationManager"]["m_AnimationList"].Items())
+            clips.push_back(item["m_Name"].TextOr(""));
+        if (std::ranges::find(clips, clip.Text()) == clips.end())
+            Fail(clip, fmt::format("ClipEvent.m_Clip: the player {} has no clip '{}'{}", player.Text(), clip.Text(),
+                                   clips.empty() ? std::string(": give its AnimationPlayer m_Clips")
+                                                 : Suggest(clip.Text(), clips)));
     }
 
     void CheckObjectReference(const Node& value, const std::string& what)
@@ -422,6 +499,7 @@ private:
         if (IsNumber(value) ||
             (value.IsList() && value.Items().size() == size && std::ranges::all_of(value.Items(), IsNumber)))
             return;
+        FailAtUnsetParameter(value, what);
         Fail(value, fmt::format("{}: expected a list of {} numbers, or one number, not {}", what, size,
                                 value.IsList() ? fmt::format("a list of {}", value.Items().size()) : Shown(value)));
     }

@@ -8,8 +8,10 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace pack {
 namespace {
@@ -160,6 +162,79 @@ void CheckText(std::string_view file, const std::string& name)
                                   static_cast<unsigned char>(file[at]), at - lineStart + 1));
 }
 
+// A whole number of a glTF's JSON that is 0 or more, or nothing where it is left out or is none.
+std::optional<size_t> Count(const Node& value)
+{
+    constexpr double kMost = 9007199254740992;  // beyond it a double holds no longer every whole number
+    if (!value.IsNumber() || value.Number() < 0 || value.Number() > kMost ||
+        value.Number() != std::floor(value.Number()))
+        return std::nullopt;
+    return size_t(value.Number());
+}
+
+// The bytes of an accessor in the binary chunk, where it lies whole in a view of it; else nothing, which the checks of
+// the views have told or which lies in a file of its own.
+std::optional<std::string_view> AccessorBytes(const Node& document, const Node& accessor, size_t itemSize,
+                                              std::string_view binary)
+{
+    const std::optional<size_t> viewAt = Count(accessor["bufferView"]);
+    const std::optional<size_t> count = Count(accessor["count"]);
+    if (!viewAt || !count || *viewAt >= document["bufferViews"].Items().size())
+        return std::nullopt;
+    const Node& view = document["bufferViews"].Items()[*viewAt];
+    if (Count(view["buffer"]).value_or(0) != 0)
+        return std::nullopt;
+    const size_t start = Count(view["byteOffset"]).value_or(0) + Count(accessor["byteOffset"]).value_or(0);
+    const size_t length = *count * itemSize;
+    if (start > binary.size() || length > binary.size() - start ||
+        start + length > Count(view["byteOffset"]).value_or(0) + Count(view["byteLength"]).value_or(0))
+        throw std::runtime_error("an accessor runs past the end of its buffer view");
+    return binary.substr(start, length);
+}
+
+// The bytes of an index of a glTF's component type, or 0 for a type that indices cannot have.
+size_t IndexSize(double componentType)
+{
+    return componentType == 5121 ? 1 : componentType == 5123 ? 2 : componentType == 5125 ? 4 : 0;
+}
+
+// Each triangle's corners are vertices of its own primitive, as the game reads them: a stray index would fail the
+// model's loading in the game.
+void CheckGlbIndices(const Node& document, std::string_view binary)
+{
+    const std::span<const Node> accessors = document["accessors"].Items();
+    const auto accessor = [&](const Node& at) -> const Node* {
+        const std::optional<size_t> index = Count(at);
+        return index && *index < accessors.size() ? &accessors[*index] : nullptr;
+    };
+    const std::span<const Node> meshes = document["meshes"].Items();
+    for (size_t m = 0; m < meshes.size(); ++m) {
+        const std::string mesh = meshes[m]["name"].IsScalar() ? meshes[m]["name"].Text() : fmt::format("{}", m);
+        for (const Node& primitive : meshes[m]["primitives"].Items()) {
+            const Node* indices = accessor(primitive["indices"]);
+            const Node* positions = accessor(primitive["attributes"]["POSITION"]);
+            if (!indices || !positions || !Count((*positions)["count"]))
+                continue;
+            const size_t vertices = *Count((*positions)["count"]);
+            const size_t size = IndexSize((*indices)["componentType"].FloatOr(0));
+            if (size == 0)
+                throw std::runtime_error(fmt::format("the mesh '{}' has indices of a kind that glTF does not allow: "
+                                                     "they are unsigned bytes, shorts or ints",
+                                                     mesh));
+            const std::optional<std::string_view> bytes = AccessorBytes(document, *indices, size, binary);
+            for (size_t i = 0; bytes && i < bytes->size() / size; ++i) {
+                uint32_t index = 0;
+                std::memcpy(&index, bytes->data() + i * size, size);
+                if (index >= vertices)
+                    throw std::runtime_error(fmt::format(
+                        "a triangle has a vertex that the mesh lacks: index {} of the mesh '{}' is {}, but it has {} "
+                        "vertices: export the model again",
+                        i, mesh, index, vertices));
+            }
+        }
+    }
+}
+
 // A binary glTF: its header, its JSON and its binary chunk, and the buffer views within it.
 void CheckGlb(std::string_view file, const std::string& name)
 {
@@ -196,6 +271,7 @@ void CheckGlb(std::string_view file, const std::string& name)
         if (view["buffer"].FloatOr(0) == 0 && end > double(binary.size()))
             throw std::runtime_error("a buffer view runs past the end of the binary chunk");
     }
+    CheckGlbIndices(document, binary);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "pack/check/Catalogue.h"
 #include "pack/check/Configuration.h"
 #include "pack/check/Crafting.h"
+#include "pack/check/Guises.h"
 #include "pack/check/Lengths.h"
 #include "pack/check/Missions.h"
 #include "pack/check/Texts.h"
@@ -14,6 +15,7 @@ void CheckRecords(Job& job, const Document& document)
     if (IsLanguageTable(document.m_Name) && document.m_Name != "en")
         CheckTranslation(job, document);
     CheckMissionPools(document.m_Body);
+    CheckGuises(document.m_Body);
     const Classes* classes = job.GetClasses();
     if (!classes)
         return;

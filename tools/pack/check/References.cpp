@@ -38,6 +38,9 @@ constexpr FileKind kFileKinds[] = {
     {"Texture", ".png", "a picture"},
 };
 
+// Each theme has one, which the game finds its assets by.
+constexpr std::string_view kThemeIndex = "/ResManThemeIndex.txt";
+
 class Names {
 public:
     void Add(std::string name) { m_Names.insert(std::move(name)); }
@@ -71,6 +74,8 @@ public:
                     m_Themed.Add(output.substr(slash + 1));
                     m_Themed.Add(WithoutVariation(output.substr(slash + 1)));
                 }
+                if (output.ends_with(kThemeIndex))
+                    m_Themes.Add(output.substr(0, output.size() - kThemeIndex.size()));
                 if ((source.ends_with(".atlas.yaml") || source.ends_with(".atlas.svg")) && output.ends_with(".json"))
                     AddSprites(file);
             }
@@ -95,12 +100,22 @@ public:
     std::vector<std::string> Find()
     {
         std::set<std::string> listed;
+        std::map<std::pair<std::string, std::string>, Place> inMatrix;  // by the matrix and the layer
         bool hasMatrices = false;
         for (const auto& [source, entry] : m_Ledger.m_Entries) {
             for (const Mention& reference : entry.m_Mentions) {
                 if (reference.m_Kind == "layer") {
                     listed.insert(reference.m_Name);
                     hasMatrices = true;
+                    const auto [first, isNew] =
+                        inMatrix.try_emplace({reference.m_By, reference.m_Name}, reference.m_Place);
+                    if (!isNew)
+                        Report(reference.m_Place,
+                               SourceError(reference.m_Place,
+                                           fmt::format("the matrix lists the layer '{}' already, at line {}, and a "
+                                                       "second entry deals it twice as often: take one out",
+                                                       reference.m_Name, first->second.m_Line))
+                                   .what());
                 }
                 if (const std::string error = Look(source, reference); !error.empty())
                     Report(reference.m_Place, SourceError(reference.m_Place, error).what());
@@ -208,6 +223,9 @@ private:
                 return {};
             return "no theme has '" + name + "'" + m_Themed.Suggest(name);
         }
+        if (kind == "theme" && !m_Themes.IsEmpty() && !m_Themes.Contains(name))
+            return "there is no theme '" + name + "': a theme is a folder with a Theme.index.yaml" +
+                   m_Themes.Suggest(name);
         if (kind == "text" && !m_Texts.IsEmpty() && !m_Texts.Contains(name))
             return "the language tables have no text '" + name + "'" + m_Texts.Suggest(name);
         if (kind == "store item" && !m_StoreItems.IsEmpty() && !m_StoreItems.Contains(name)) {
@@ -255,6 +273,7 @@ private:
     Names m_Templates;
     std::map<std::string, std::vector<std::string>> m_FilesOf;  // the files' names of each asset, by its resource path
     Names m_Themed;
+    Names m_Themes;  // by their folders' names
     Names m_Texts;
     Names m_Sprites;
     Names m_StoreItems;  // by their fronts' names and their own: "DailyRewards/DailyReward_1"

@@ -278,10 +278,14 @@ private:
     std::vector<Line> m_Lines;  // the last first
 };
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
-Node ParseYaml(const std::string& text, const std::string& file)
+Node ParseYaml(const std::string& withMark, const std::string& file)
 {
+    // Some editors begin a UTF-8 file with a byte-order mark, which says nothing to a reader of UTF-8.
+    const std::string text = withMark.starts_with(kByteOrderMark) ? withMark.substr(kByteOrderMark.size()) : withMark;
     TreeBuilder builder(Place::In(file), text);
     try {
         std::istringstream stream(text);

@@ -114,7 +114,7 @@ private:
         if (isRow)
             Put(description, "length", float(run.m_Count - 1) * step);
         for (int column = run.m_Column; column < run.m_Column + (isRow ? 1 : run.m_Count); ++column)
-            AddObject(description, {m_Reference.LaneX(run.m_Lane), float(column) * step, configs}, step);
+            AddObject(description, {m_Reference.LaneX(run.m_Lane), float(column) * step, configs, run.m_Place}, step);
     }
 
     void AddListed(Node entry, float step, int configs)
@@ -124,7 +124,7 @@ private:
         for (Node description : use ? LookUp(use.Text(), use.Where()) : entry.Items()) {
             description.Merge(entry);
             for (const float distance : distances)
-                AddObject(description, {0, distance, configs}, step);
+                AddObject(description, {0, distance, configs, entry.Where()}, step);
         }
     }
 
@@ -162,6 +162,10 @@ private:
 Node BuildLayer(Job& job, const Node& source)
 {
     source.AllowOnly("ref categories themes notThemes legend chart step objects mirror configs empty");
+    for (const char* key : {"themes", "notThemes"}) {
+        for (const Node& theme : source[key].Items())
+            job.Refer("theme", theme.Text(), theme.Where());
+    }
     return LayerBuilder(job, source).Build();
 }
 

@@ -10,6 +10,8 @@ using namespace build;
 constexpr float kUsualReach = 2;
 constexpr size_t kMostCarriages = 20;
 constexpr int kMostCoins = 127;
+// A jump's coins are laid along the hero's arc, whose top it marks: the arc reaches this far before and after it.
+constexpr float kJumpReach = 14;
 // Layers by the game's names, which the checks write as numbers.
 constexpr const char* kTriggerLayer = "Triggers";
 constexpr const char* kRespawnLayer = "RespawnZones";
@@ -65,7 +67,9 @@ struct Expansion {
     }
 
     Node m_Fields;
-    float m_Room = 0;  // metres from the object to the end of the piece
+    Place m_Place;         // of the chart's line or the entry of `objects` that places it
+    float m_Distance = 0;  // metres from the start of the piece to the object
+    float m_Room = 0;      // and from the object to the end
 };
 
 void TakeExtent(Expansion& object)
@@ -99,6 +103,18 @@ void ExpandCoins(Expansion& object)
     object.Set("zoneLength", length);
 }
 
+void CheckJumpRoom(const Expansion& object)
+{
+    object.Expect("modelTemplatePath", "a model");
+    const float room = std::min(object.m_Distance, object.m_Room);
+    if (room < kJumpReach)
+        throw SourceError(object.m_Place.m_File ? object.m_Place : object.m_Fields.Where(),
+                          fmt::format("this jump's top lies {} m from the {} of the piece, but its coins need {} m "
+                                      "on either side: move it at least {} m from both ends",
+                                      room, object.m_Distance < object.m_Room ? "start" : "end", kJumpReach,
+                                      kJumpReach));
+}
+
 void ExpandJump(Expansion& object)
 {
     if (const Node& spacing = object.m_Fields["itemSpacing"])
@@ -106,7 +122,7 @@ void ExpandJump(Expansion& object)
     if (object.Take("boost").BoolOr(false))
         object.Set("_jumpType", "BoostJump");
     else
-        object.Expect("modelTemplatePath", "a model");
+        CheckJumpRoom(object);
     object.Set("placeholderPickups", ModelPaths(object.Take("candidates")));
     object.Set("fallbackPlaceholderPickup", ModelPath(object.Take("fallback")));
 }
@@ -213,6 +229,8 @@ LayerObject BuildLayerObject(const Node& description, const Spot& spot, const Re
     const float distance = spot.m_Distance + object.Take("z").FloatOr(0);
     if (distance < 0 || distance > reference.m_Length)
         description.Fail(fmt::format("at {} m this object lies off a piece of {} m", distance, reference.m_Length));
+    object.m_Place = spot.m_Place;
+    object.m_Distance = distance;
     object.m_Room = reference.m_Length - distance;
 
     TakePlace(object, spot, distance);

@@ -9,6 +9,7 @@ struct Spot {
     float m_X = 0;
     float m_Distance = 0;
     int m_Configs = 0;  // a bit for each configuration that has it
+    Place m_Place;      // of the chart's line or the entry of `objects` that places it
 };
 
 struct LayerObject {

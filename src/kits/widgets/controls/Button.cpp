@@ -12,8 +12,6 @@ constexpr float kDamping = 22;
 constexpr float kLongestStep = 1.0f / 50;
 constexpr float kTintSpeed = 5;  // a second
 
-Static<Ref<Button>> s_Current;
-
 }  // namespace
 
 DESCRIBE(Button)
@@ -24,11 +22,6 @@ DESCRIBE(Button)
     FIELD(m_PressedTint);
     FIELD(m_DisabledTint);
     METHOD(SetInteractable);
-}
-
-const Ref<Button>& Button::Current()
-{
-    return *s_Current;
 }
 
 bool Button::IsInteractable() const
@@ -58,7 +51,7 @@ void Button::SetState(State state, bool instantly)
 void Button::OnClick()
 {
     if (IsInteractable() && Current() != this)
-        m_OnClick.RunAs(*this, *s_Current);
+        m_OnClick.RunAs(*this);
 }
 
 void Button::OnHover(bool isOver)

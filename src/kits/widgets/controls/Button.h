@@ -15,7 +15,7 @@ public:
     ENUM(State, Normal, Hover, Pressed, Disabled);
 
     // The button whose list is running.
-    static const Ref<Button>& Current();
+    static const Ref<Button>& Current() { return Handlers::CurrentSender<Button>(); }
 
     Handlers& OnClicked() { return m_OnClick; }
 

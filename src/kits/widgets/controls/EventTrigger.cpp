@@ -1,12 +1,6 @@
 #include "kits/widgets/controls/EventTrigger.h"
 
 namespace kits {
-namespace {
-
-Static<Ref<EventTrigger>> s_Current;
-
-}  // namespace
-
 DESCRIBE(EventTrigger)
 {
     FIELD(m_OnHoverOver);
@@ -20,15 +14,10 @@ DESCRIBE(EventTrigger)
     FIELD(m_OnDragEnd);
 }
 
-const Ref<EventTrigger>& EventTrigger::Current()
-{
-    return *s_Current;
-}
-
 void EventTrigger::Run(Handlers& handlers)
 {
     if (IsEnabled())
-        handlers.RunAs(*this, *s_Current);
+        handlers.RunAs(*this);
 }
 
 }  // namespace kits

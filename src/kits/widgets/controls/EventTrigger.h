@@ -11,7 +11,7 @@ class EventTrigger : public Touchable<> {
 
 public:
     // The trigger whose list is running.
-    static const Ref<EventTrigger>& Current();
+    static const Ref<EventTrigger>& Current() { return Handlers::CurrentSender<EventTrigger>(); }
 
     Handlers& OnHoveredOver() { return m_OnHoverOver; }
     Handlers& OnHoveredOut() { return m_OnHoverOut; }

@@ -4,12 +4,6 @@
 #include "kits/widgets/input/Pointer.h"
 
 namespace kits {
-namespace {
-
-Static<Ref<ProgressBar>> s_Current;
-
-}  // namespace
-
 DESCRIBE(ProgressBar)
 {
     FIELD(m_Value);
@@ -22,11 +16,6 @@ DESCRIBE(ProgressBar)
     ORDER(100);
 }
 
-const Ref<ProgressBar>& ProgressBar::Current()
-{
-    return *s_Current;
-}
-
 void ProgressBar::SetValue(float value)
 {
     const float clamped = value > 0 ? std::min(value, 1.0f) : 0;
@@ -34,7 +23,7 @@ void ProgressBar::SetValue(float value)
         return;
     Refresh();
     if (Current() != this)
-        m_OnChange.RunAs(*this, *s_Current);
+        m_OnChange.RunAs(*this);
 }
 
 float ProgressBar::Alpha() const

@@ -15,7 +15,7 @@ public:
     ENUM(Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom);
 
     // The bar whose list is running.
-    static const Ref<ProgressBar>& Current();
+    static const Ref<ProgressBar>& Current() { return Handlers::CurrentSender<ProgressBar>(); }
 
     Handlers& OnChanged() { return m_OnChange; }
 

@@ -51,13 +51,21 @@ public:
 
     void Run();
 
-    // Runs the list with `sender` as the current one of its kind.
+    // Runs the list with `sender` as the current one of its kind, for the calls to ask by CurrentSender<T>().
     template <class T>
-    void RunAs(T& sender, Ref<T>& current)
+    void RunAs(T& sender)
     {
+        Ref<T>& current = *s_CurrentSender<T>;
         Ref<T> outer = std::exchange(current, sender);
         Run();
         current = std::move(outer);
+    }
+
+    // The sender of kind T whose list is running: the innermost one, while lists run within lists. Empty outside.
+    template <class T>
+    static const Ref<T>& CurrentSender()
+    {
+        return *s_CurrentSender<T>;
     }
 
 private:
@@ -69,6 +77,9 @@ private:
     };
 
     void Insert(Call call, bool isOnce);
+
+    template <class T>
+    static inline Static<Ref<T>> s_CurrentSender;
 
     std::vector<std::shared_ptr<const Entry>> m_Entries;
 };

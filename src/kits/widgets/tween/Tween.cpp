@@ -3,8 +3,6 @@
 namespace kits {
 namespace {
 
-Static<Ref<Tween>> s_Current;
-
 float Overshoot(float t)
 {
     constexpr float kPull = 1.7f;
@@ -50,11 +48,6 @@ DESCRIBE(Tween)
     METHOD(Toggle);
     METHOD(ResetToBeginning);
     METHOD(Replay);
-}
-
-const Ref<Tween>& Tween::Current()
-{
-    return *s_Current;
 }
 
 void Tween::Play(bool forward)
@@ -144,7 +137,7 @@ void Tween::Finish()
     m_Factor = Clamp01(m_Factor);
     Sample(m_Factor, true);
     SetEnabled(false);
-    m_OnFinished.RunAs(*this, *s_Current);
+    m_OnFinished.RunAs(*this);
 }
 
 bool Tween::HasRival() const

@@ -15,7 +15,7 @@ public:
     ENUM(Ease, Linear, In, Out, InOut, Overshoot, Bounce);
 
     // The tween whose finished list is running.
-    static const Ref<Tween>& Current();
+    static const Ref<Tween>& Current() { return Handlers::CurrentSender<Tween>(); }
 
     // Starts a T afresh on `object`, once and forwards: the first that is in no group, or else a new one.
     template <std::derived_from<Tween> T>

@@ -220,7 +220,7 @@ void TrackObjectLayerView::DestroyVisualisation()
 
 void TrackObjectLayerView::OnDrawGizmos()
 {
-    if (IsActiveAndEnabled() && ShouldDrawGizmos() && !TrackSystemHelper::HideTrackGizmos())
+    if (TrackSystemHelper::DrawsGizmos(*this) && ShouldDrawGizmos())
         DrawGizmos(false);
 }
 

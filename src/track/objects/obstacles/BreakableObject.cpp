@@ -88,7 +88,7 @@ void BreakableObjectModel::OnCreated()
 
 void BreakableObjectModel::DrawGizmos() const
 {
-    if (IsActiveAndEnabled() && !TrackSystemHelper::HideTrackGizmos())
+    if (TrackSystemHelper::DrawsGizmos(*this))
         TrackParticleMgr::DrawGizmoParticlePlaceholder(particlePlaceholder, false);
 }
 

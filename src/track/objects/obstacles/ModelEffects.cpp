@@ -84,7 +84,7 @@ void DynamiteExplosionEffect::RunValidation()
 
 void DynamiteExplosionEffect::DrawGizmos() const
 {
-    if (!IsActiveAndEnabled() || TrackSystemHelper::HideTrackGizmos())
+    if (!TrackSystemHelper::DrawsGizmos(*this))
         return;
     TrackParticleMgr::DrawGizmoParticlePlaceholder(explosionTransform, true);
     TrackParticleMgr::DrawGizmoParticlePlaceholder(fuseTransform, false);

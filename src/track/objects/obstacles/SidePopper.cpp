@@ -65,7 +65,7 @@ void SidePopperCollision::OnCreated()
 
 void SidePopperCollision::DrawGizmos() const
 {
-    if (!IsActiveAndEnabled() || TrackSystemHelper::HideTrackGizmos())
+    if (!TrackSystemHelper::DrawsGizmos(*this))
         return;
     const Vec3 along = GetTransform().Forward() * length;
     DebugLines::Ray(GetTransform().Position() - along / 2.f, along, Color::Grey());

@@ -41,7 +41,7 @@ void TrainCarriageCollision::OnCreated()
 
 void TrainCarriageCollision::DrawGizmos() const
 {
-    if (!IsActiveAndEnabled() || TrackSystemHelper::HideTrackGizmos())
+    if (!TrackSystemHelper::DrawsGizmos(*this))
         return;
     const Mat4 toWorld = GetTransform().LocalToWorld();
     const Vec3 stripCenter = carriagePickupOffset + kForward * carriagePickupLength / 2.f;
@@ -75,7 +75,7 @@ void TrainCarriageModel::OnCreated()
 
 void TrainCarriageModel::DrawGizmos() const
 {
-    if (!IsActiveAndEnabled() || TrackSystemHelper::HideTrackGizmos())
+    if (!TrackSystemHelper::DrawsGizmos(*this))
         return;
     for (const Ref<Transform>& part : {frontTruck, backTruck, carriageMeshes}) {
         if (part)

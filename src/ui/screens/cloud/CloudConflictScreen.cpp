@@ -6,6 +6,7 @@
 #include "debugconsole/Starwick.h"
 #include "kits/widgets/display/Label.h"
 #include "kits/widgets/display/Sprite.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/metrics/MetricsManager.h"
 #include "ui/screens/UI.h"
@@ -35,15 +36,15 @@ Amount ItemCount(const SettingValue& value)
 }
 
 struct SummaryLine {
-    const char* key;
+    std::string_view key;
     const char* sprite;
     Amount (*amount)(const SettingValue&);
 };
 
 constexpr SummaryLine kSummary[] = {
-    {"Currency_Coins", "Icon_Graphic_Coin", Number}, {"Currency_Gems", "Icon_Graphic_Gem", Number},
-    {"BestScore", "Icon_Graphic_Score", Number},     {"MissionLevel", "quests_icon", Multiplier},
-    {"OwnedItems", "Icon_Shop", ItemCount},
+    {keys::kCoins.m_Key, "Icon_Graphic_Coin", Number},      {keys::kGems.m_Key, "Icon_Graphic_Gem", Number},
+    {keys::kBestScore.m_Key, "Icon_Graphic_Score", Number}, {keys::kMissionLevel.m_Key, "quests_icon", Multiplier},
+    {keys::kOwnedItems.m_Key, "Icon_Shop", ItemCount},
 };
 
 // A save that has never been uploaded has no time yet. It is the one being played now.
