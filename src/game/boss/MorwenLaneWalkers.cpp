@@ -183,8 +183,11 @@ void Morwen::PlaceOverWalker(int lane, const ReturnFireObject& walker) const
             centre = walker.m_Mesh->WorldBounds().center;
         OverlayPosition(m_TargetUI[lane]->GetTransform(), Bent(centre), *camera);
     }
+    // The walker's own object stays where it set off while its model runs along the lane, so the hand follows the
+    // rock's root.
+    const Transform& root = walker.m_Root ? *walker.m_Root : walker.GetTransform();
     if (lane < int(m_TutorialUI.size()) && m_TutorialUI[lane])
-        OverlayPosition(m_TutorialUI[lane]->GetTransform(), Bent(walker.GetTransform().Position()), *camera);
+        OverlayPosition(m_TutorialUI[lane]->GetTransform(), Bent(root.Position()), *camera);
 }
 
 }  // namespace grumm

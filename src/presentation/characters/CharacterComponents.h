@@ -40,6 +40,17 @@ class CutsceneCharacter : public Component {
     void OnFrame() override;
 };
 
+// A wheel in a cutscene that is the worn cart's: while it is shown, a copy of that cart's wheel stands in for its own
+// model, which stays for when no cart is loaded.
+class CutsceneWheel : public Component {
+    TYPE(CutsceneWheel, Component);
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+    Ref<SceneObject> m_Copy;
+};
+
 // The way to the texture presenter on its object.
 class GrummMaterialServices : public SingletonComponent<GrummMaterialServices> {
     TYPE(GrummMaterialServices, SingletonComponent<GrummMaterialServices>);

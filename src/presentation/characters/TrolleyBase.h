@@ -33,6 +33,7 @@ public:
     const std::string& LoadedTrolleyName() const { return m_LoadedTrolleyName; }
     float Progress() const;
     const Ref<Material>& TrolleyMaterial() const { return m_Material; }
+    const std::vector<Ref<Transform>>& Wheels() const { return m_Wheels; }
     void TrolleyTint(Color color);
 
     static void FollowTransform(const Ref<Transform>& object, const Ref<Transform>& bone);

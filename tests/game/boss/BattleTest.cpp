@@ -30,7 +30,7 @@ protected:
     {
         Launch();
         Profile().SetSettingCloud("TutorialComplete", true);
-        Profile().SetSettingCloud("TutorialBoss", true);
+        Profile().SetSettingCloud("TutorialBoss", tutorialDone);
         Profile().SetSettingCloud("Currency_Gems", 50);
         Boot();
         StartRun();
@@ -150,6 +150,13 @@ protected:
     }
 
     int phase = 0;
+    bool tutorialDone = true;
+};
+
+// A first battle, which teaches the tap with a hand beside each glowing rock.
+class FirstBattleTest : public BattleTest {
+protected:
+    FirstBattleTest() { tutorialDone = false; }
 };
 
 // The states in which the hero runs in the battle, and so can crash, pause or quit.
@@ -235,6 +242,30 @@ TEST_F(BattleTest, EachStrikeShortensHerLifeBar)
     RunFrames(1);
     EXPECT_TRUE(life->IsActiveInHierarchy());
     EXPECT_FLOAT_EQ(fill->FillAmount(), float(Boss().MorwenLife()) / 5);
+}
+
+// The hand that teaches the tap goes along with its rock as the rock overtakes him, not where the rock set off.
+TEST_F(FirstBattleTest, EachHandStaysBesideItsRock)
+{
+    ReachAttack(Attack::LaneWalkers);
+    int checked = 0;
+    for (int frame = 0; frame < 1200; ++frame) {
+        Step();
+        for (int lane = 1; lane <= 3; ++lane) {
+            const Ref<SceneObject> target = World::Find(fmt::format("ManagedSprite Target{}", lane));
+            const Ref<SceneObject> hand = World::Find(fmt::format("Boss/Targets/Marker{}/Hand", lane));
+            if (!target || !hand)
+                continue;
+            const std::optional<Vec2> rock = ScreenPointOf(*target);
+            if (!rock)
+                continue;
+            const std::optional<Vec2> beside = ScreenPointOf(*hand);
+            ASSERT_TRUE(beside) << "the hand of lane " << lane << " is off the screen";
+            EXPECT_LT(glm::distance(*rock, *beside), 120) << "lane " << lane << ", frame " << frame;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 60) << "too few rocks showed with their hands";
 }
 
 TEST_F(BattleTest, ACrashThatEndsTheRunLeavesNothingForTheNextRun)
