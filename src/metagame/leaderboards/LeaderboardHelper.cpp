@@ -79,43 +79,45 @@ void LeaderboardHelper::GetLeaderboardForChallenge(int challengeId, ChallengeLea
 
 void LeaderboardHelper::GetFriendsLeaderboard(bool descending, EntriesCallback callback)
 {
-    Ask(BoardRequest<Game::GetFriendLeaderboard>("BestScore", 10000), [descending, callback](TessNetRequest& answered) {
-        if (answered.tessnetError) {
-            Log::Warning("[Leaderboards]Error getting friend leaderboards: " + answered.tessnetError->message);
-            callback(std::nullopt);
-            return;
-        }
-        const auto reply = answered.ResponseAs<Standard::GetLeaderboardResponse>();
-        if (!reply) {
-            callback(std::nullopt);
-            return;
-        }
-        Entries entries = ToVector(reply->Entries);
-        if (descending)
-            DescendingBubbleSortByResultValue(entries);
-        callback(entries);
-    });
+    Ask(BoardRequest<Game::GetFriendLeaderboard>(std::string(kBestScoreBoard), 10000),
+        [descending, callback](TessNetRequest& answered) {
+            if (answered.tessnetError) {
+                Log::Warning("[Leaderboards]Error getting friend leaderboards: " + answered.tessnetError->message);
+                callback(std::nullopt);
+                return;
+            }
+            const auto reply = answered.ResponseAs<Standard::GetLeaderboardResponse>();
+            if (!reply) {
+                callback(std::nullopt);
+                return;
+            }
+            Entries entries = ToVector(reply->Entries);
+            if (descending)
+                DescendingBubbleSortByResultValue(entries);
+            callback(entries);
+        });
 }
 
 void LeaderboardHelper::GetRankedLeaderboard(bool descending, RankedCallback callback)
 {
-    Ask(BoardRequest<Game::GetRankedLeaderboard>("BestScore", 5), [descending, callback](TessNetRequest& answered) {
-        if (answered.tessnetError) {
-            Log::Warning("[Leaderboards]Error getting top run leaderboards: " + answered.tessnetError->message);
-            callback(nullptr);
-            return;
-        }
-        const auto reply = answered.ResponseAs<WeeklyRankedLeaderboardResponse>();
-        if (reply && descending) {
-            std::vector<Shared<LeaderboardRank>> ranks = ToVector(reply->Ranks);
-            reply->Ranks = std::move(DescendingBubbleSortByRankID(ranks));
-            for (const Shared<LeaderboardRank>& rank : reply->Ranks) {
-                Entries entries = ToVector(rank->Entries);
-                rank->Entries = std::move(DescendingBubbleSortByResultValue(entries));
+    Ask(BoardRequest<Game::GetRankedLeaderboard>(std::string(kBestScoreBoard), 5),
+        [descending, callback](TessNetRequest& answered) {
+            if (answered.tessnetError) {
+                Log::Warning("[Leaderboards]Error getting top run leaderboards: " + answered.tessnetError->message);
+                callback(nullptr);
+                return;
             }
-        }
-        callback(reply);
-    });
+            const auto reply = answered.ResponseAs<WeeklyRankedLeaderboardResponse>();
+            if (reply && descending) {
+                std::vector<Shared<LeaderboardRank>> ranks = ToVector(reply->Ranks);
+                reply->Ranks = std::move(DescendingBubbleSortByRankID(ranks));
+                for (const Shared<LeaderboardRank>& rank : reply->Ranks) {
+                    Entries entries = ToVector(rank->Entries);
+                    rank->Entries = std::move(DescendingBubbleSortByResultValue(entries));
+                }
+            }
+            callback(reply);
+        });
 }
 
 void LeaderboardHelper::GetFriendsRunCounts(RunCountsCallback callback)

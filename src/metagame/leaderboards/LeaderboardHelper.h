@@ -32,11 +32,13 @@ public:
         Callback<const Shared<GetChallengeLeaderboardResponse>&, const Shared<TessNetError>&>;
     using LeaderboardContentGenerationDelegate = Callback<const Entries&, LeaderboardType>;
 
+    // The back end's and the game service's board of the players' best scores.
+    static constexpr std::string_view kBestScoreBoard = "BestScore";
     // The number of runs against which a friend's race count is shown.
     static constexpr int MaxRunCount = 50;
 
     static void GetLeaderboardForChallenge(int challengeId, ChallengeLeaderboardDelegate callback, int bufferSize);
-    // The friends' "BestScore" entries.
+    // The friends' entries of the best scores' board.
     static void GetFriendsLeaderboard(bool descending, EntriesCallback callback);
     static void GetRankedLeaderboard(bool descending, RankedCallback callback);
     static void GetFriendsRunCounts(RunCountsCallback callback);

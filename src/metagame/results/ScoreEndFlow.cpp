@@ -14,6 +14,7 @@
 #include "metagame/boxes/MysteryBoxManager.h"
 #include "metagame/boxes/MysteryBoxRewardsPage.h"
 #include "metagame/challenges/ChallengeManager.h"
+#include "metagame/leaderboards/LeaderboardHelper.h"
 #include "metagame/results/ScoreProgressChest.h"
 #include "presentation/characters/CharacterManager.h"
 #include "presentation/cutscenes/CutsceneManager.h"
@@ -216,9 +217,9 @@ void ScoreEndFlow::CountTowardsUpsell()
 
 void ScoreEndFlow::SubmitScore(int score)
 {
-    QWAchievementManager::Instance()->UpdateLeaderboard("BestScore", score);
+    QWAchievementManager::Instance()->UpdateLeaderboard(LeaderboardHelper::kBestScoreBoard, score);
     const auto request = std::make_shared<TessNetClient::GrummRumble2::LeaderboardOverride::SubmitScore>();
-    request->LeaderboardKey = "BestScore";
+    request->LeaderboardKey = std::string(LeaderboardHelper::kBestScoreBoard);
     request->Score = score;
     GameController::tessNetter()->Send(request, BasicTessNetter::Options{BasicTessNetter::ErrorMode::REPORT_ERROR});
 }
