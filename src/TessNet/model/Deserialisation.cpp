@@ -4,6 +4,9 @@
 #include "TessNet/model/TessNetFullSerialiserBridge.h"
 #include "TessNet/model/TessNetObjectCreator.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace TessNetClient {
 
 using engine::Json;
@@ -46,9 +49,12 @@ Shared<WireMap> TessNetClientTools::ConvertDictionary(const Json& dictionary)
 
 void TessNetClientTools::ConvertElement(const Json& value, int32_t& slot)
 {
+    // A number beyond 32 bits is held at the nearer end, so that it stays outside the ranges that records are held to
+    // rather than wrapping into them: 2^32 coins would read as a free item.
     int64_t wide = 0;
     ConvertElement(value, wide);
-    slot = static_cast<int32_t>(wide);
+    slot = static_cast<int32_t>(
+        std::clamp<int64_t>(wide, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void TessNetClientTools::ConvertElement(const Json& value, int64_t& slot)

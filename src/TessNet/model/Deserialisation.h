@@ -2,6 +2,9 @@
 
 #include "TessNet/model/TessNetSerialisable.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace TessNetClient {
@@ -59,7 +62,8 @@ private:
 class SafeDeserialisation {
 public:
     // T is bool, an integer, a floating-point number or Text. A missing key or null gives T's default, an integer will
-    // do for a float, 32-bit integers keep their low bits, and any other kind throws.
+    // do for a float, a narrower integer holds a number beyond it at its nearer end (never wrapping round, so that a
+    // price of 2^32 cannot read as a free item), and any other kind throws.
     template <class T>
     static T GetValueOrDefault(const engine::Json& json, std::string_view key)
     {
@@ -68,6 +72,9 @@ public:
             return T{};
         if constexpr (std::is_same_v<T, bool>)
             return value.AsBool();
+        else if constexpr (std::is_integral_v<T> && sizeof(T) < sizeof(int64_t))
+            return static_cast<T>(
+                std::clamp<int64_t>(value.AsInteger(), std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         else if constexpr (std::is_integral_v<T>)
             return static_cast<T>(value.AsInteger());
         else if constexpr (std::is_floating_point_v<T>)

@@ -92,6 +92,32 @@ TEST_F(BackEndRecords, TheStoreLeavesOutEachItemThatWouldPayByItsSignOrWrapRound
     EXPECT_EQ(Profile().GetInt("Upgrade_Magnet"), 1);
 }
 
+TEST_F(BackEndRecords, APriceBeyond32BitsIsLeftOutAndNotReadAsWhatItWrapsTo)
+{
+    Boot();
+    Settle();
+    std::string catalogue = StoreDataCacheManager::FetchCurrentlyCachedGetStoreFrontsResponse()->Serialise();
+    // 2^32 would wrap to a free item, 2^32 + 500 to one at the shipped price.
+    for (const auto& [price, spoilt] : {std::pair{R"("Coins":600,)", R"("Coins":4294967296,)"},
+                                        std::pair{R"("Coins":500,)", R"("Coins":4294967796,)"}}) {
+        const size_t at = catalogue.find(price);
+        ASSERT_NE(at, std::string::npos) << price;
+        catalogue.replace(at, std::string_view(price).size(), spoilt);
+    }
+    server.AddFile("store-fronts.json", catalogue);
+    server.AddFile("store-version.json", R"({"RevisionNumber": 100000})");
+    Reboot();
+    Settle();
+
+    StoreManager& store = *StoreManager::Instance();
+    EXPECT_EQ(store.GetStoreItem("BoostStart_1"), nullptr);
+    EXPECT_EQ(store.GetStoreItem("MysteryBox0"), nullptr);
+    EXPECT_NE(store.GetStoreItem("BoostScore_1"), nullptr);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(HasSubstr("item 1001 BoostStart_1 of the front Boosts: Coins is 2147483647"),
+                                     HasSubstr("item 1003 MysteryBox0 of the front Boosts: Coins is 2147483647")));
+}
+
 TEST_F(BackEndRecords, ASaleOrARewardOfTheConfigurationOutsideItsRangeIsLeftOut)
 {
     server.AddFile("bulletins.json", fmt::format("[{}, {}]", PushSale("forged", -1), PushSale("sound", 3000)));
