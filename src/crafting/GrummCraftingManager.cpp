@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "profile/settings/PrefsAdaptors.h"
+#include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
@@ -84,12 +85,12 @@ void GrummCraftingManager::DeclareCloudKeys() const
 {
     User& user = *User::Instance();
     for (const Ref<Craftable>& craftable : AllCraftables())
-        user.AddCloudKeyValidation({GetCraftablePrefsKey(*craftable), CloudPref::DataType::Int32});
+        user.AddCloudKeyValidation(kInventoryCount(craftable->Identifier));
     for (const Ref<CraftingRecipe>& recipe : *m_RecipeBook) {
-        user.AddCloudKeyValidation({GetPreviouslyCraftedPrefsKey(*recipe), CloudPref::DataType::Boolean});
-        user.AddCloudKeyValidation({GetDiscoveredPrefsKey(*recipe), CloudPref::DataType::Boolean});
+        user.AddCloudKeyValidation(kRecipeCrafted(recipe->Identifier));
+        user.AddCloudKeyValidation(keys::kDiscoveredRecipe(recipe->Identifier));
     }
-    user.AddCloudKeyValidation({std::string(PENDING_KEY), CloudPref::DataType::String});
+    user.AddCloudKeyValidation(kPendingCraftables);
 }
 
 void GrummCraftingManager::RestoreDiscoveredRecipes()
@@ -212,19 +213,19 @@ std::string GrummCraftingManager::GetDurationString(TimeSpan span, bool singleUn
 
 bool GrummCraftingManager::HasDiscoveredRecipe(const CraftingRecipe& recipe) const
 {
-    return PrefsAdaptor()->GetBool(GetDiscoveredPrefsKey(recipe), false);
+    return PrefsAdaptor()->Get(keys::kDiscoveredRecipe(recipe.Identifier));
 }
 
 void GrummCraftingManager::MarkAsDiscovered(CraftingRecipe& recipe)
 {
     if (!recipe.Rewards.empty())
         recipe.Rewards.front().Hidden = false;
-    PrefsAdaptor()->SetBool(GetDiscoveredPrefsKey(recipe), true);
+    PrefsAdaptor()->Set(keys::kDiscoveredRecipe(recipe.Identifier), true);
 }
 
 std::string GrummCraftingManager::GetDiscoveredPrefsKey(const CraftingRecipe& recipe)
 {
-    return "Crafting_DiscoveredRecipe_" + recipe.Identifier;
+    return std::string(keys::kDiscoveredRecipe(recipe.Identifier).m_Key);
 }
 
 std::string GrummCraftingManager::GetCraftableNameLocalised(const Craftable& craftable, bool plural)

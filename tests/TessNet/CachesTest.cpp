@@ -194,6 +194,9 @@ TEST_F(Caches, ADocumentIsDownloadedWhenNewerAndServedFromTheCacheOffline)
     EXPECT_EQ(latest(), "2");
     script = {Reply({Stamp(3)}), Reply({kVoid})};
     EXPECT_EQ(latest(), "error");
+
+    Prefs::SetString("StaticDataCache_News", Data(7, "{}"));
+    EXPECT_EQ(cache.GetCachedStaticData()->TimeStamp, 7) << "the copy that an earlier start stored is served";
 }
 
 TEST_F(Caches, TheFirstManagerOfANameKeepsIt)

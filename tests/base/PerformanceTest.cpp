@@ -113,8 +113,10 @@ TEST_F(Performance, ConsoleButtonsStepTheirSettings)
     SpawnWith<Starwick>();
     const auto detector = Detect(std::nullopt);
     std::string overrides;
-    detector->onProfileSettingChanged.Subscribe(detector.Get(),
-                                                [&](std::string_view, int level) { overrides += ToText(level); });
+    detector->onProfileSettingChanged.Subscribe(detector.Get(), [&](const Setting<int>& setting, int level) {
+        EXPECT_EQ(setting.m_Key, "PerfOverride");
+        overrides += ToText(level);
+    });
     detector->_TogglePerformanceOverride();
     for (const std::string name : {"LOW", "MEDIUM", "HIGH", "Auto(MEDIUM)"})
         Starwick::CallFunction("Performance: " + name);

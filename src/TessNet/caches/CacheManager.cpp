@@ -37,16 +37,6 @@ namespace {
 
 Static<Ref<CacheManager>> s_Instance;
 
-std::string FileKey(std::string_view sector)
-{
-    return Format("Cache.{0}.file", sector);
-}
-
-std::string MetaDataKey(std::string_view sector)
-{
-    return Format("Cache.{0}.metadata", sector);
-}
-
 std::string PathIn(std::string_view folder, std::string_view name, std::string_view buildType)
 {
     const std::string type = buildType.empty() ? BuildConfig::GetData("ClientBuildType") : std::string(buildType);
@@ -179,19 +169,19 @@ std::optional<Json> CacheManager::LoadCachedFile(std::string_view sector, std::s
 
 std::optional<CacheMetaData> CacheManager::LoadPrefsFileMetaData(IPrefsAdaptor& store, std::string_view sector)
 {
-    return CacheMetaData::FromJson(store.GetString(MetaDataKey(sector)));
+    return CacheMetaData::FromJson(store.Get(kStoredMetaData(sector)));
 }
 
 std::optional<Json> CacheManager::LoadPrefsFile(IPrefsAdaptor& store, std::string_view sector)
 {
-    return ParseObject(store.GetString(FileKey(sector)));
+    return ParseObject(store.Get(kStoredFile(sector)));
 }
 
 void CacheManager::SavePrefsFile(IPrefsAdaptor& store, const StaticDataDescriptor& descriptor,
                                  const CacheMetaData& metaData, const Json& data)
 {
-    store.SetString(FileKey(descriptor.SectorName), data.Dump());
-    store.SetString(MetaDataKey(descriptor.SectorName), metaData.ToJson());
+    store.Set(kStoredFile(descriptor.SectorName), data.Dump());
+    store.Set(kStoredMetaData(descriptor.SectorName), metaData.ToJson());
 }
 
 const StaticDataDescriptor* CacheManager::FindStaticDataDescriptor(std::string_view sector) const

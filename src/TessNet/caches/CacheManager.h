@@ -3,6 +3,7 @@
 #include "Prelude.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Json.h"
+#include "engine/device/Setting.h"
 
 namespace TessNetClient::StaticDataAPI::Core {
 struct GetStaticDataResponse;
@@ -43,6 +44,9 @@ class CacheManager : public Asset {
 
 public:
     static constexpr std::string_view kStaticDataVersionKey = "_StaticDataVersion";
+    // A sector's stored copy and the text of its metadata, by the sector's name, in the store that the caller gives.
+    static constexpr SettingFamily<std::string> kStoredFile{"Cache.", "", Kept::Device, ".file"};
+    static constexpr SettingFamily<std::string> kStoredMetaData{"Cache.", "", Kept::Device, ".metadata"};
     static constexpr std::string_view kResourceFolder = "PreCache/";
     static constexpr std::string_view kProjectFolder = "content/PreCache/";
 

@@ -12,7 +12,9 @@ using Cache = StoreDataCacheManager;
 
 constexpr Setting<int> kRevision{"CachedStoreData_Version.v2", -1, Kept::Device};
 constexpr Setting<std::string> kCatalogue{"CachedStoreData_GetStoreFrontsResponse.v2", "", Kept::Device};
-constexpr std::string_view kOldKeys[] = {"CachedStoreData_Version", "CachedStoreData_GetStoreFrontsResponse"};
+// Where earlier versions kept them: forgotten at every start.
+constexpr Setting<int> kOldRevision{"CachedStoreData_Version", -1, Kept::Device};
+constexpr Setting<std::string> kOldCatalogue{"CachedStoreData_GetStoreFrontsResponse", "", Kept::Device};
 
 int StoredRevision()
 {
@@ -84,8 +86,8 @@ void StoreDataCacheManager::GetCachedStoreData(const Ref<BasicTessNetter>& sende
 
 void StoreDataCacheManager::InitialisedShippedVersionOfCache()
 {
-    for (const std::string_view key : kOldKeys)
-        Prefs::Delete(key);
+    Prefs::Delete(kOldRevision);
+    Prefs::Delete(kOldCatalogue);
     const std::optional<Version> shipped = ShippedVersion();
     if (!shipped) {
         Log::Error("Could not load preCachedVersionFileContent - this should never happen");

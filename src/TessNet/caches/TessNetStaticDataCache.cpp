@@ -10,8 +10,7 @@ using namespace TessNetClient::StaticDataAPI::Core;
 TessNetStaticDataCache::TessNetStaticDataCache(Ref<BasicTessNetter> sender, std::string documentName,
                                                std::string knownVariationName)
     : m_TessNetter(std::move(sender)), m_StaticDataDocumentName(std::move(documentName)),
-      m_PrefsCacheKey("StaticDataCache_" + m_StaticDataDocumentName),
-      m_KnownVariationName(std::move(knownVariationName))
+      m_PrefsCacheKey(kStoredDocument(m_StaticDataDocumentName)), m_KnownVariationName(std::move(knownVariationName))
 {
 }
 
@@ -31,7 +30,7 @@ std::string TessNetStaticDataCache::LoadShippedText() const
 
 Shared<GetStaticDataResponse> TessNetStaticDataCache::GetCachedStaticData() const
 {
-    const std::string stored = Prefs::GetString(m_PrefsCacheKey);
+    const std::string stored = Prefs::Get(m_PrefsCacheKey);
     const auto document = std::make_shared<Document>();
     if (!document->TryDeserialise(stored.empty() ? LoadShippedText() : stored))
         Log::Error("[StaticDataCache] No valid cached data / no valid precached data.");
@@ -104,7 +103,7 @@ void TessNetStaticDataCache::RequestLatestStaticData(IncomingStaticDataDelegate 
 
 void TessNetStaticDataCache::UpdateCache(const Document& document) const
 {
-    Prefs::SetString(m_PrefsCacheKey, document.Serialise());
+    Prefs::Set(m_PrefsCacheKey, document.Serialise());
     Prefs::Save();
 }
 

@@ -2,6 +2,7 @@
 
 #include "TessNet/client/BasicTessNetter.h"
 #include "TessNet/wire/StaticDataAPI/Core.h"
+#include "engine/device/Setting.h"
 
 namespace grumm {
 
@@ -14,6 +15,9 @@ public:
     using IncomingTimeStampDelegate = std::function<void(const Shared<TessNetError>&, int64_t)>;
 
     TessNetStaticDataCache(Ref<BasicTessNetter> sender, std::string documentName, std::string knownVariationName);
+
+    // The stored copy, in the device store, by the document's name.
+    static constexpr SettingFamily<std::string> kStoredDocument{"StaticDataCache_", "", Kept::Device};
 
     static std::string GetPreCacheFileName(std::string_view documentName, std::string_view variationName);
 
@@ -35,7 +39,7 @@ private:
 
     Ref<BasicTessNetter> m_TessNetter;
     std::string m_StaticDataDocumentName;
-    std::string m_PrefsCacheKey;
+    NamedSetting<std::string> m_PrefsCacheKey;
     std::string m_KnownVariationName;
 };
 

@@ -40,12 +40,27 @@ void SkippingMistakes(std::string_view what, Action action)
     }
 }
 
+// Calls `use` with the declaration of where that setting is stored.
+template <class Use>
+auto WithStored(PerformanceSetting setting, Use use)
+{
+    using Detector = PerformanceDetector;
+    switch (setting) {
+    case PERFORMANCE_LEVEL: return use(Detector::kStoredLevel);
+    case TARGET_FRAMERATE: return use(Detector::kStoredFrameRate);
+    case LOD_BIAS: return use(Detector::kStoredLodBias);
+    default: return use(Detector::kStoredQuality);
+    }
+}
+
 Json StoredValue(PerformanceSetting setting)
 {
-    const std::string key = EnumName(setting);
-    if (setting == PERFORMANCE_LEVEL)
-        return Prefs::GetString(key);
-    return setting == LOD_BIAS ? Json(Prefs::GetFloat(key)) : Json(Prefs::GetInt(key));
+    return WithStored(setting, [](const auto& stored) { return Json(Prefs::Get(stored)); });
+}
+
+bool IsStored(PerformanceSetting setting)
+{
+    return WithStored(setting, [](const auto& stored) { return Prefs::Has(stored); });
 }
 
 }  // namespace
@@ -153,17 +168,17 @@ void PerformanceDetector::applySetting(PerformanceSetting setting, const Json& v
 
 void PerformanceDetector::Store(PerformanceSetting setting, const Json& value)
 {
-    const std::string key = EnumName(setting);
     if (setting == PERFORMANCE_LEVEL) {
         m_PerformanceLevel = PerformanceRules::ReadLevel(value);
-        Prefs::SetString(key, value.AsString());
+        Prefs::Set(kStoredLevel, value.AsString());
     } else if (setting == LOD_BIAS) {
         lodBias = static_cast<float>(value.AsNumber());
-        Prefs::SetFloat(key, lodBias);
+        Prefs::Set(kStoredLodBias, lodBias);
     } else {
-        int& number = setting == TARGET_FRAMERATE ? targetFPS : qualityLevel;
+        const bool isFrameRate = setting == TARGET_FRAMERATE;
+        int& number = isFrameRate ? targetFPS : qualityLevel;
         number = RoundToInt(value.AsNumber());
-        Prefs::SetInt(key, number);
+        Prefs::Set(isFrameRate ? kStoredFrameRate : kStoredQuality, number);
     }
 }
 
@@ -193,7 +208,7 @@ void PerformanceDetector::loadSavedSettings(std::string_view version)
     if (!Prefs::Has(kSettingsVersion) || Prefs::Get(kSettingsVersion) != version)
         return;
     for (const PerformanceSetting setting : EnumValues<PerformanceSetting>()) {
-        if (Prefs::Has(EnumName(setting)))
+        if (IsStored(setting))
             applySetting(setting, StoredValue(setting));
     }
 }
@@ -203,7 +218,7 @@ void PerformanceDetector::_TogglePerformanceOverride()
     constexpr int kLevelCount = 4;
     const int level = (static_cast<int>(m_LevelOverride) + 1) % kLevelCount;
     m_LevelOverride = static_cast<PerformanceLevel>(level);
-    onProfileSettingChanged.Raise("PerfOverride", level);
+    onProfileSettingChanged.Raise(kLevelOverride, level);
     const bool isAuto = m_LevelOverride == PerformanceLevel::UNKNOWN;
     const std::string shown = isAuto ? Format("Auto({0})", EnumName(m_PerformanceLevel)) : EnumName(m_LevelOverride);
     Starwick::AddFunction(m_StarwickIndex, "Performance: " + shown,

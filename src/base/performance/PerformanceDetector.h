@@ -2,6 +2,7 @@
 
 #include "base/SingletonComponent.h"
 #include "base/performance/PerformanceLevel.h"
+#include "engine/device/Setting.h"
 
 namespace engine {
 class TextAsset;
@@ -29,6 +30,14 @@ public:
         int targetFPS = 60;
     };
 
+    // Where the settings are kept, in the device store: each under its flag's name.
+    static constexpr Setting<std::string> kStoredLevel{"PERFORMANCE_LEVEL", "", Kept::Device};
+    static constexpr Setting<int> kStoredFrameRate{"TARGET_FRAMERATE", 0, Kept::Device};
+    static constexpr Setting<int> kStoredQuality{"QUALITY_LEVEL", 0, Kept::Device};
+    static constexpr Setting<float> kStoredLodBias{"LOD_BIAS", 0, Kept::Device};
+    // The console's override of the level, in the player's profile.
+    static constexpr Setting<int> kLevelOverride{"PerfOverride", 0, Kept::Device};
+
     // Starts detection, which may complete before it returns.
     void calculatePerformanceLevel();
     bool isComplete() const { return _isComplete; }
@@ -50,8 +59,8 @@ public:
     static bool isLowRamDevice();
 
     Event<> onDetectionComplete;
-    // Gives the key and the value of a setting for the player's profile.
-    Event<std::string_view, int> onProfileSettingChanged;
+    // Gives a setting for the player's profile, and its value.
+    Event<const Setting<int>&, int> onProfileSettingChanged;
 
     Ref<TextAsset> _config;
     Settings fallbackSetting;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/device/Setting.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +44,28 @@ public:
     std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0) { return Read(key, defaultValue); }
     void SetBool(std::string_view key, bool value) { Set(key, value); }
     bool GetBool(std::string_view key, bool defaultValue = false) { return Read(key, defaultValue); }
+
+    // By a declaration. Where its value goes is this store's choice, whatever the declaration says it is kept.
+    template <class T>
+    T Get(const engine::Setting<T>& setting)
+    {
+        return Read(setting.m_Key, setting.Default());
+    }
+    template <class T>
+    void Set(const engine::Setting<T>& setting, const std::type_identity_t<T>& value)
+    {
+        Set(setting.m_Key, PrefValue(value));
+    }
+    template <class T>
+    bool Has(const engine::Setting<T>& setting)
+    {
+        return HasKey(setting.m_Key);
+    }
+    template <class T>
+    void Delete(const engine::Setting<T>& setting)
+    {
+        DeleteKey(setting.m_Key);
+    }
 
     // Tells a missing key from an empty text.
     std::optional<std::string> FindString(std::string_view key)

@@ -156,7 +156,7 @@ bool CraftingManager::HasRoomFor(const CraftingRecipe& recipe) const
 void CraftingManager::OnCraftSuccess(CraftingRecipe& recipe, int)
 {
     recipe.Unhide();
-    Store().SetBool(GetPreviouslyCraftedPrefsKey(recipe), true);
+    Store().Set(kRecipeCrafted(recipe.Identifier), true);
 }
 
 void CraftingManager::TakeIngredientsFromInventory(const CraftingRecipe& recipe)
@@ -178,7 +178,7 @@ void CraftingManager::AddToInventory(const Stacks& stacks)
 
 bool CraftingManager::HasCraftedRecipe(const CraftingRecipe& recipe) const
 {
-    return Store().GetBool(GetPreviouslyCraftedPrefsKey(recipe));
+    return Store().Get(kRecipeCrafted(recipe.Identifier));
 }
 
 bool CraftingManager::HasCraftedRecipe(std::string_view identifier) const
@@ -189,12 +189,12 @@ bool CraftingManager::HasCraftedRecipe(std::string_view identifier) const
 
 std::string CraftingManager::GetCraftablePrefsKey(const Craftable& craftable)
 {
-    return Format("{0}{1}", PREFS_PREFIX, craftable.Identifier);
+    return std::string(kInventoryCount(craftable.Identifier).m_Key);
 }
 
 std::string CraftingManager::GetPreviouslyCraftedPrefsKey(const CraftingRecipe& recipe)
 {
-    return Format("{0}RecipeCrafted_{1}", PREFS_PREFIX, recipe.Identifier);
+    return std::string(kRecipeCrafted(recipe.Identifier).m_Key);
 }
 
 CraftableInstance CraftingManager::GetCraftableInstanceFromInventory(const Ref<Craftable>& craftable) const
@@ -204,7 +204,7 @@ CraftableInstance CraftingManager::GetCraftableInstanceFromInventory(const Ref<C
 
 int CraftingManager::GetCraftableInventoryCount(const Ref<Craftable>& craftable) const
 {
-    return Store().GetInt(GetCraftablePrefsKey(*craftable));
+    return Store().Get(kInventoryCount(craftable->Identifier));
 }
 
 void CraftingManager::AddCraftableInventory(const Ref<Craftable>& craftable, int count)
@@ -223,7 +223,7 @@ void CraftingManager::ChangeCount(const Ref<Craftable>& craftable, int64_t chang
 {
     const int64_t count =
         std::clamp<int64_t>(GetCraftableInventoryCount(craftable) + change, 0, std::numeric_limits<int>::max());
-    Store().SetInt(GetCraftablePrefsKey(*craftable), static_cast<int>(count));
+    Store().Set(kInventoryCount(craftable->Identifier), static_cast<int>(count));
     m_OnInventoryModified.Raise();
 }
 

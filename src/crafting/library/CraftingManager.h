@@ -24,8 +24,15 @@ public:
     using PendingPtr = std::shared_ptr<PendingCraftable>;
     using Craftables = std::vector<Ref<Craftable>>;
 
-    static constexpr std::string_view PREFS_PREFIX = "Crafting_";
-    static constexpr std::string_view PENDING_KEY = "Crafting_PendingCraftables";
+    // What it keeps in its store, all of it travelling with the cloud document: how many of a craftable the player
+    // holds, by the craftable's identifier; whether a recipe has been crafted, by the recipe's identifier; and the
+    // crafts under way, as a JSON array.
+    static constexpr engine::SettingFamily<int> kInventoryCount{"Crafting_", 0, engine::Kept::Cloud};
+    static constexpr engine::SettingFamily<bool> kRecipeCrafted{"Crafting_RecipeCrafted_", false, engine::Kept::Cloud};
+    static constexpr engine::Setting<std::string> kPendingCraftables{"Crafting_PendingCraftables", "",
+                                                                     engine::Kept::Cloud};
+    static constexpr std::string_view PREFS_PREFIX = kInventoryCount.m_Prefix;
+    static constexpr std::string_view PENDING_KEY = kPendingCraftables.m_Key;
 
     // Loads the pending crafts, and unhides the recipes that have been crafted before.
     void Init(std::shared_ptr<IPrefsAdaptor> lPrefsAdaptor, EpochSecondsDelegate lEpochDelegate);

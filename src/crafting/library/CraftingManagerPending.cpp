@@ -4,7 +4,7 @@ namespace Quillwort::Crafting {
 
 void CraftingManager::ReloadPendingCraftables()
 {
-    const std::optional<Json> saved = Json::Parse(Store().GetString(PENDING_KEY));
+    const std::optional<Json> saved = Json::Parse(Store().Get(kPendingCraftables));
     m_PendingCraftables.clear();
     if (!saved || !saved->IsArray())
         return;
@@ -21,7 +21,7 @@ void CraftingManager::SavePendingCraftables() const
     Json saved = Json::Array();
     for (const PendingPtr& craft : m_PendingCraftables)
         saved.Append(craft->Serialize());
-    Store().SetString(PENDING_KEY, saved.Dump());
+    Store().Set(kPendingCraftables, saved.Dump());
 }
 
 void CraftingManager::SortPendingCraftables()

@@ -104,9 +104,9 @@ void CraftingTutorial::ResetData(bool toCloud)
     User& user = *User::Instance();
     const std::string none = "[]";
     if (toCloud)
-        user.SetSettingCloud(GrummCraftingManager::PENDING_KEY, none);
+        user.Set(GrummCraftingManager::kPendingCraftables, none);
     else
-        user.SetSetting(GrummCraftingManager::PENDING_KEY, none);
+        user.SetOnDevice(GrummCraftingManager::kPendingCraftables, none);
     GrummCraftingManager::Instance()->ReloadPendingCraftables();
 }
 

@@ -20,9 +20,13 @@ namespace {
 
 using BendPlane = TrackCurveAnimator::BendPlane;
 
-constexpr std::string_view kBossUnlockKeys[] = {keys::kDailyWordDay.m_Key, keys::kDailyWordProgress.m_Key,
-                                                keys::kLastBossUnlockedDay.m_Key, keys::kDailyWordLastComplete.m_Key,
-                                                keys::kBossUnlocked.m_Key};
+// Forgets each of them, in the profile or, before there is one, in the device store.
+template <class... T>
+void Forget(const Setting<T>&... settings)
+{
+    const Ref<User> user = User::Instance();
+    ((user ? user->Delete(settings) : Prefs::Delete(settings)), ...);
+}
 
 Static<std::vector<EndlessThemeDescriptor>> s_GlobalThemeQueue;
 Static<size_t> s_GlobalThemeQueueRequests;  // since the last shuffle
@@ -62,12 +66,8 @@ void ThemeSelectState::SaveShownBossDay() const
 
 void ThemeSelectState::ResetLetterPickups()
 {
-    for (const std::string_view key : kBossUnlockKeys) {
-        if (const Ref<User> user = User::Instance())
-            user->DeleteKey(key);
-        else
-            Prefs::Delete(key);
-    }
+    Forget(keys::kDailyWordDay, keys::kDailyWordProgress, keys::kLastBossUnlockedDay, keys::kDailyWordLastComplete,
+           keys::kBossUnlocked);
 }
 
 void ThemeSelectState::InitialiseGlobalThemeQueue(const EndlessThemePackage& package)

@@ -73,7 +73,8 @@ public:
         void* (*address)(void* instance);
         const Codec* codec;
         // What a text in the field names, for the packer's checks: "text" (an id of the language tables), "sprite" (a
-        // picture of an atlas), "themed" (a themed path), "layer" (a themed path of a track layer), or empty.
+        // picture of an atlas), "themed" (a themed path), "layer" (a themed path of a track layer), "asset" (a resource
+        // path), "recipe" (a crafting recipe's identifier), or empty.
         std::string_view names = {};
         // Set by Within: the numbers that the field may hold. A list, an array or a map holds each of its numbers to
         // it; a described struct or record in the field has ranges of its own fields instead.

@@ -63,9 +63,12 @@ class PurchaseTutorial : public UISingletonScreen<PurchaseTutorial> {
     TYPE(PurchaseTutorial, UISingletonScreen<PurchaseTutorial>);
 
 public:
+    // The shop's guided tour has no steps: the scene authors no tutorials, so the rest of the game is told that the
+    // tour is over and that none runs, and the shop hides nothing for it.
     static bool IsTutorialComplete() { return true; }
     static bool IsTutorialActive() { return false; }
 
+    // Never shown as a screen nor put on the stack: a step rises by itself when its panel is enabled.
     void ShowMenu() override {}
     void HideMenu() override { GetObject().SetActive(false); }
 

@@ -45,7 +45,7 @@ void CloudDocumentManager::StorageAdaptor::Save()
 
 std::string CloudDocumentManager::StorageAdaptor::GetLocalDocumentStorageKey(std::string_view name)
 {
-    return fmt::format("CloudDocument_{}", name);
+    return std::string(kLocalDocumentState(name).m_Key);
 }
 
 void CloudDocumentManager::StorageAdaptor::StageLocalDocumentState(const LocalDocumentState& state)

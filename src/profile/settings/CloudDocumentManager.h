@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "engine/device/Setting.h"
 #include "profile/settings/LocalDocumentState.h"
 
 namespace grumm {
@@ -20,6 +21,9 @@ public:
         virtual void SetString(std::string_view name, std::string_view value);
         virtual std::string GetString(std::string_view name);
         virtual void Save();
+
+        // The local state, by the document's name: "CloudDocument_UserBase" for the profile's.
+        static constexpr SettingFamily<std::string> kLocalDocumentState{"CloudDocument_", "", Kept::Device};
 
         static std::string GetLocalDocumentStorageKey(std::string_view name);
         // Writes it, to reach the disk with the next Save.

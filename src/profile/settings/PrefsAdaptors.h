@@ -27,6 +27,8 @@ public:
     void DeleteAll() override;
     void Save() override;
 
+    using IPrefsAdaptor::Get;
+    using IPrefsAdaptor::Set;
     void Set(std::string_view key, PrefValue value) override;
     PrefValue Get(std::string_view key, PrefValue defaultValue) override;
 

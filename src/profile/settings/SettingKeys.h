@@ -6,9 +6,8 @@
 // type, what it reads as while absent, and whether the cloud keeps it. `UserBase::Get`, `Set`, `Increment` and the
 // rest, and `Prefs::Get` and `Set`, take these, so a write to a cloud setting reaches the cloud document without its
 // caller choosing. The stored keys are the save's and the cloud document's names: they never change. A key that
-// content names is read through its family (`kBoosts.ByKey`). The libraries below the profile keep their own keys
-// beside their code: those of the device's store as declarations too (but for the performance settings, whose keys are
-// their enumeration's names), and those that they keep through an `IPrefsAdaptor` as the names that they hand it.
+// content names is read through its family (`kBoosts.ByKey`). The libraries below the profile declare their own keys
+// beside their code, in the device's store and in the stores that they are given (`IPrefsAdaptor`) alike.
 namespace grumm::keys {
 
 using engine::Kept;
@@ -148,11 +147,17 @@ inline constexpr Setting<std::string> kPushSale{"PushSale", "", Kept::Device};
 inline constexpr Setting<std::string> kPushSaleLastSeen{"PushSale LastSeen", "", Kept::Device};
 inline constexpr Setting<int64_t> kDoubleCoinsReveal{"DoubleCoinsPromoRevealTick", 0, Kept::Device};
 inline constexpr Setting<int> kDoubleCoinsLastDay{"DoubleCoinsPromoLastMenuDay", 0, Kept::Device};
+// A promotion pop-up's, by the whole key that its content names ("StarterPromoRevealTick"): when its window opened,
+// and the day on which it was last considered.
+inline constexpr SettingFamily<int64_t> kPromoRevealTick{"", 0, Kept::Device};
+inline constexpr SettingFamily<int> kPromoLastMenuDay{"", 0, Kept::Device};
 
 // Crafting, beside the crafting library's own.
 inline constexpr Setting<std::string> kNewRecipes{"NewRecipeAvailable", "", Kept::Cloud};
 inline constexpr Setting<bool> kCraftingTutorialComplete{"CraftingTutorialComplete", false, Kept::Cloud};
 inline constexpr Setting<int> kCraftingTutorialProgress{"Crafting_Tutorial_Progress", 0, Kept::Cloud};
+// Whether a recipe has been discovered, by the recipe's identifier: kept through the crafting library's store.
+inline constexpr SettingFamily<bool> kDiscoveredRecipe{"Crafting_DiscoveredRecipe_", false, Kept::Cloud};
 
 // Adverts.
 inline constexpr Setting<int> kDailyVideoCounter{"DailyVideoCounter", 0, Kept::Device};

@@ -45,6 +45,14 @@ public:
         else
             SetSetting(setting.m_Key, stored);
     }
+    // On this device alone, also for a setting that the cloud keeps.
+    template <class T, class V>
+    void SetOnDevice(const Setting<T>& setting, const V& value)
+    {
+        static_assert(std::is_same_v<V, T> || (std::is_same_v<T, std::string> && std::is_convertible_v<V, T>),
+                      "a setting is written with its declared type");
+        SetSetting(setting.m_Key, SettingValue(T(value)));
+    }
     // They return the new value. A decrement that would go below 0 returns -1 and writes nothing.
     int Increment(const Setting<int>& setting, int delta = 1);
     int Decrement(const Setting<int>& setting, int delta = 1);

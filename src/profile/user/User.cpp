@@ -162,7 +162,7 @@ void User::OnFirstFrame()
 {
     if (const auto detector = PerformanceDetector::Instance())
         detector->onProfileSettingChanged.Subscribe(
-            this, [this](std::string_view key, int value) { SetSetting(key, value); });
+            this, [this](const Setting<int>& setting, int value) { Set(setting, value); });
 }
 
 bool User::IsSavingEnabled() const

@@ -89,22 +89,33 @@ bool PromoPopup::IsOwned()
     return FindItem() && User::Instance()->CheckPurchase(m_PromoItem->ItemId);
 }
 
+// The content names each key whole, so that two promotions keep theirs apart.
+NamedSetting<int64_t> PromoPopup::RevealTick() const
+{
+    return keys::kPromoRevealTick.ByKey(m_FirstRevealTick);
+}
+
+NamedSetting<int> PromoPopup::LastMenuDay() const
+{
+    return keys::kPromoLastMenuDay.ByKey(m_LastMenuDay);
+}
+
 void PromoPopup::CheckDay()
 {
     User& user = *User::Instance();
     const int today = DateTime::Now().DayOfYear();
-    if (user.GetInt(m_LastMenuDay, 0) == today)
+    if (user.Get(LastMenuDay()) == today)
         return;
-    user.SetSetting(m_LastMenuDay, today);
-    user.DeleteKey(m_FirstRevealTick);
+    user.Set(LastMenuDay(), today);
+    user.Delete(RevealTick());
 }
 
 TimeSpan PromoPopup::GetTimeRemaining()
 {
-    if (!User::Instance()->HasKey(m_FirstRevealTick))
+    if (!User::Instance()->Has(RevealTick()))
         return TimeSpan();
     const auto window = static_cast<int64_t>(m_PromoHours * static_cast<float>(kTicksPerHour));
-    const int64_t left = User::Instance()->GetLong(m_FirstRevealTick, 0) + window - LocalTicks();
+    const int64_t left = User::Instance()->Get(RevealTick()) + window - LocalTicks();
     return TimeSpan(std::max<int64_t>(left, 0));
 }
 
@@ -134,8 +145,8 @@ std::any PromoPopup::OnTestMessage()
 
 void PromoPopup::DebugResetPrefs()
 {
-    User::Instance()->DeleteKey(m_FirstRevealTick);
-    User::Instance()->DeleteKey(m_LastMenuDay);
+    User::Instance()->Delete(RevealTick());
+    User::Instance()->Delete(LastMenuDay());
 }
 
 bool PromoPopup::ShouldShowNotification()
@@ -161,9 +172,9 @@ void PromoPopup::ShowMenu()
 {
     const Ref<StoreManager> store = StoreManager::Instance();
     m_PreviousStoreLocation = store->ActiveStoreLocation;
-    if (!User::Instance()->HasKey(m_FirstRevealTick))
-        User::Instance()->SetSetting(m_FirstRevealTick, LocalTicks());
-    User::Instance()->SetSetting(m_LastMenuDay, DateTime::Now().DayOfYear());
+    if (!User::Instance()->Has(RevealTick()))
+        User::Instance()->Set(RevealTick(), LocalTicks());
+    User::Instance()->Set(LastMenuDay(), DateTime::Now().DayOfYear());
     if (FindItem()) {
         const auto* coins = StoreItemExtensions::GetPrice<StoreItems::CoinPackage>(*m_PromoItem);
         const auto* gems = StoreItemExtensions::GetPrice<StoreItems::GemPackage>(*m_PromoItem);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "engine/device/Setting.h"
 #include "services/messages/IMessage.h"
 #include "store/StoreManager.h"
 #include "ui/framework/UISingletonScreen.h"
@@ -43,6 +44,9 @@ protected:
     void CheckDay();
     static int64_t LocalTicks() { return DateTime::Now().Ticks(); }
     bool IsOwned();
+    // The settings that the content's two keys name.
+    NamedSetting<int64_t> RevealTick() const;
+    NamedSetting<int> LastMenuDay() const;
 
     bool m_PromoEnabled = true;
     float m_PromoHours = 4;

@@ -72,6 +72,21 @@ TEST_F(OfferPopups, APackOfferRunsForItsHoursFromItsFirstShowingAndAgainTheNextD
     EXPECT_FALSE(offer.ReadyToDisplayMessage());
 }
 
+// The window lies under the keys that the content names, as an earlier build stored them.
+TEST_F(OfferPopups, AWindowThatAnEarlierStartOpenedRunsOn)
+{
+    PromoPopup& offer = *Starter();
+    const DateTime now = DateTime::Now();
+    Profile().SetSetting("StarterPromoRevealTick", (now + TimeSpan::FromHours(-3)).Ticks());
+    Profile().SetSetting("StarterPromoLastMenuDay", now.DayOfYear());
+    EXPECT_TRUE(offer.ReadyToDisplayMessage());
+    EXPECT_NEAR(offer.GetTimeRemaining().TotalHours(), 1, 0.01);
+
+    offer.DebugResetPrefs();
+    EXPECT_FALSE(Profile().HasKey("StarterPromoRevealTick"));
+    EXPECT_FALSE(Profile().HasKey("StarterPromoLastMenuDay"));
+}
+
 TEST_F(OfferPopups, TheCanAffordOfferTakesTheFirstListByPriorityAndItsCheapest)
 {
     CanAffordPopup& offer = *Offer("CanAfford");

@@ -1,5 +1,8 @@
 #include "Sim.h"
+#include "base/performance/PerformanceDetector.h"
+#include "crafting/GrummCraftingManager.h"
 #include "engine/device/Prefs.h"
+#include "profile/settings/CloudDocumentManager.h"
 #include "profile/settings/SettingKeys.h"
 #include "support/GameTest.h"
 
@@ -78,6 +81,39 @@ TEST_F(SavedKeysTest, EveryKindOfSettingReadsBackWhatAnEarlierBuildSaved)
     EXPECT_EQ(user.Get(keys::kPreviousServer), saved("User.PreviousServer"));
     EXPECT_EQ(user.Get(keys::kPickupIntervals("Magnet")), saved("PickupData:Magnet"));
     EXPECT_EQ(user.Get(keys::kChallengeStats), saved("ChallengeStatsData"));
+}
+
+// The keys that the libraries keep beside their code, and the cloud document's own, read the same save.
+TEST_F(SavedKeysTest, TheLibrariesKeysAndTheCloudDocumentReadBackWhatAnEarlierBuildSaved)
+{
+    ASSERT_TRUE(Today().IsObject());
+    Restore();
+    const auto saved = [](std::string_view key) { return std::string(TextOf(Today()[key].AsString())); };
+
+    const std::optional<LocalDocumentState> document =
+        CloudDocumentManager::StorageAdaptor().LoadLocalDocumentState("UserBase");
+    ASSERT_TRUE(document) << "the cloud document's local state lies under CloudDocument_UserBase";
+    EXPECT_EQ(document->Serialise(), saved("CloudDocument_UserBase"));
+
+    EXPECT_EQ(Prefs::Get(PerformanceDetector::kStoredLevel), saved("PERFORMANCE_LEVEL"));
+    EXPECT_EQ(std::to_string(Prefs::Get(PerformanceDetector::kStoredQuality)), saved("QUALITY_LEVEL"));
+    EXPECT_EQ(std::to_string(Prefs::Get(PerformanceDetector::kStoredFrameRate)), saved("TARGET_FRAMERATE"));
+    EXPECT_EQ(Prefs::Get(PerformanceDetector::kStoredLodBias), std::strtof(saved("LOD_BIAS").c_str(), nullptr));
+
+    Boot();
+    const GrummCraftingManager& crafting = *GrummCraftingManager::Instance();
+    for (const char* name : {"Magnet", "MossyToadstool", "SeaShell", "SmellyCheese"}) {
+        const Ref<Quillwort::Crafting::Craftable> craftable = crafting.FindCraftable(name);
+        ASSERT_TRUE(craftable) << name;
+        EXPECT_EQ(std::to_string(crafting.GetCraftableInventoryCount(craftable)),
+                  saved(fmt::format("Crafting_{}", name)));
+    }
+    const auto recipe = crafting.Recipes()->FindRecipeByName("StartMagnet1");
+    ASSERT_TRUE(recipe);
+    EXPECT_EQ(crafting.HasCraftedRecipe(*recipe->Recipe), saved("Crafting_RecipeCrafted_StartMagnet1") == "True");
+    EXPECT_EQ(crafting.HasDiscoveredRecipe(*recipe->Recipe), saved("Crafting_DiscoveredRecipe_StartMagnet1") == "True");
+    EXPECT_EQ(crafting.PendingCraftables().size(), Json::Parse(saved("Crafting_PendingCraftables"))->AsArray().size());
+    EXPECT_TRUE(Profile().IsInCloudDocument(keys::kBoostStarts)) << "the document that was loaded holds the boosts";
 }
 
 }  // namespace

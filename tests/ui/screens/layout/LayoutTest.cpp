@@ -47,9 +47,12 @@
 #include "profile/settings/SettingKeys.h"
 #include "services/achievements/LocalGameService.h"
 #include "services/achievements/QWAchievementManager.h"
+#include "services/config/GRR2GlobalConfig.h"
 #include "services/localisation/LocalisationManager.h"
 #include "store/StoreManager.h"
 #include "store/discounts/CanAffordPopup.h"
+#include "store/discounts/DiscountManager.h"
+#include "store/discounts/DiscountPopup.h"
 #include "store/discounts/PromoPopups.h"
 #include "store/shop/ShopMain.h"
 #include "support/GameTest.h"
@@ -239,6 +242,16 @@ std::optional<std::string> PressedToItsCard(const Label& label, const Rect& box,
 // A window's wooden frame: what it holds lies on its parchment, within the wood.
 constexpr float kFrameWood = 15;
 
+// Where a window's parchment lies on the screen, within the wood of its frame.
+std::optional<Rect> ParchmentOf(const Sprite& frame)
+{
+    const std::optional<Rect> rect = ScreenRect(frame);
+    if (!rect || frame.Size().x <= 0)
+        return std::nullopt;
+    const float wood = kFrameWood * rect->width / frame.Size().x;
+    return Rect(rect->Min() + Vec2(wood), rect->Size() - Vec2(2 * wood));
+}
+
 // Where a button of a window stands on or beyond the wood of its frame. Only the window's close button may sit on the
 // end of its ribbon.
 std::optional<std::string> OutOfItsFrame(const Button& button, const Rect& rect)
@@ -247,18 +260,16 @@ std::optional<std::string> OutOfItsFrame(const Button& button, const Rect& rect)
     for (Ref<Transform> above = button.GetTransform().Parent(); above && !frame; above = above->Parent())
         if (const Ref<Sprite> sprite = above->GetComponent<Sprite>(); sprite && sprite->SpriteName() == "Frame")
             frame = sprite;
-    const std::optional<Rect> frameRect = frame ? ScreenRect(*frame) : std::nullopt;
-    if (!frameRect || frame->Size().x <= 0)
+    const std::optional<Rect> parchment = frame ? ParchmentOf(*frame) : std::nullopt;
+    if (!parchment)
         return std::nullopt;
     if (const Ref<Transform> heading = frame->GetTransform().Find("Heading"))
         if (const Ref<Sprite> ribbon = heading->GetComponent<Sprite>())
             if (const std::optional<Rect> at = ScreenRect(*ribbon); at && Overlaps(rect, *at))
                 return std::nullopt;
-    const float wood = kFrameWood * frameRect->width / frame->Size().x;
-    const Rect parchment(frameRect->Min() + Vec2(wood), frameRect->Size() - Vec2(2 * wood));
-    if (Inside(rect, parchment))
+    if (Inside(rect, *parchment))
         return std::nullopt;
-    return Format(" stands on its frame's wood at {0}, the parchment being {1}", Describe(rect), Describe(parchment));
+    return Format(" stands on its frame's wood at {0}, the parchment being {1}", Describe(rect), Describe(*parchment));
 }
 
 // A button on the end of a window's ribbon, its close button, keeps an em of the title clear of it, or the title seems
@@ -331,13 +342,20 @@ int DepthOfTopCover(float leastAlpha)
 constexpr float kShade = 0.3f;
 constexpr float kBackdrop = 0.95f;
 
-// Whether a pill lies on a plate of its own, which hides what is beneath it.
-bool IsBacked(const Sprite& pill)
+bool IsDrawnOver(const Widget& over, const Widget& under);
+
+// Whether a pill lies on a plate of its own, or wholly on the parchment of a window drawn under it, either of which
+// hides what is beneath it.
+bool IsBacked(const Sprite& pill, const Rect& rect)
 {
     Ref<Transform> holder = pill.GetTransform().Parent();
     for (int up = 0; holder && up < 2; ++up, holder = holder->Parent())
         if (const Ref<Sprite> plate = holder->GetComponent<Sprite>(); plate && plate->IsVisible())
             return true;
+    for (const Ref<Sprite>& frame : World::FindComponents<Sprite>())
+        if (frame->IsVisible() && frame->SpriteName() == "Frame" && !IsArriving(*frame) && IsDrawnOver(pill, *frame))
+            if (const std::optional<Rect> parchment = ParchmentOf(*frame); parchment && Inside(rect, *parchment))
+                return true;
     return false;
 }
 
@@ -346,9 +364,8 @@ void ShowThroughFaults(int shadeDepth, const Rect& window, std::vector<std::stri
 {
     std::vector<std::pair<Ref<Sprite>, Rect>> pills;
     for (const Ref<Sprite>& pill : World::FindComponents<Sprite>())
-        if (pill->IsVisible() && pill->SpriteName() == "Pill" && PanelDepth(*pill) >= shadeDepth &&
-            !IsArriving(*pill) && !IsBacked(*pill))
-            if (const std::optional<Rect> rect = ScreenRect(*pill))
+        if (pill->IsVisible() && pill->SpriteName() == "Pill" && PanelDepth(*pill) >= shadeDepth && !IsArriving(*pill))
+            if (const std::optional<Rect> rect = ScreenRect(*pill); rect && !IsBacked(*pill, *rect))
                 pills.emplace_back(pill, *rect);
     const int backdropDepth = DepthOfTopCover(kBackdrop);
     for (const Ref<Label>& label : World::FindComponents<Label>()) {
@@ -645,7 +662,7 @@ std::vector<std::string> LayoutFaults()
 // The screens that show one of several layouts by what they are given, or that a player meets only with their data,
 // each way that they are shown. The others are shown as they are. One that is given its data must show.
 struct Showing {
-    std::string_view what;
+    std::string what;
     std::function<void()> show;
     bool isGiven = true;
 };
@@ -658,6 +675,53 @@ Shared<CloudDocument> Save(int daysAgo, TessNetClient::WireMap content)
     save->Timestamp = TessNetTime::ConvertToEpoch(TessNetTime::UtcNow() - TimeSpan(daysAgo, 0, 0, 0), true);
     save->Content = std::make_shared<TessNetClient::WireMap>(std::move(content));
     return save;
+}
+
+// The packs of gems that a revive's sale may offer in place of those of the shop, by their items' numbers.
+constexpr std::pair<int64_t, int64_t> kReviveSales[] = {{3006, 10001}, {3007, 10002}, {3008, 10003}};
+
+// A sale of the starter pack, and one of a pack of gems at the revive, running from an hour ago for a day, as the
+// server's configuration sends them.
+void RunSales(std::pair<int64_t, int64_t> revive = kReviveSales[0])
+{
+    const auto milliseconds = [](double hours) {
+        const DateTime local = DateTime::Now() + TimeSpan::FromHours(hours);
+        return (local.Ticks() - DateTime::Epoch().Ticks()) / TimeSpan::kTicksPerMillisecond;
+    };
+    const auto pair = [](int64_t original, int64_t discounted) {
+        return Json::Object({{"OriginalItem", original}, {"DiscountedItem", discounted}});
+    };
+    Json sales = Json::Array(), promotions = Json::Array();
+    for (const auto& [name, type, list, pack] :
+         {std::tuple{"Starter", "ItemSaleData", "HardDiscountItems", pair(4001, 4002)},
+          {"Revive", "ReviveSaleData", "ReviveDiscountItems", pair(revive.first, revive.second)}}) {
+        sales.Append(Json::Object(
+            {{"SaleIdentifier", name}, {"Type", type}, {"Data", Json::Object({{list, Json::Array({pack})}})}}));
+        promotions.Append(Json::Object(
+            {{"Name", name},
+             {"StartDateLocal", milliseconds(-1)},
+             {"EndDateLocal", milliseconds(24)},
+             {"MidwayNotificationDateLocal", int64_t(0)},
+             {"NotifTextStart", Json()},
+             {"NotifTextMidway", ""},
+             {"NotifTextEnd", ""},
+             {"ABTests", Json::Array({Json::Object(
+                             {{"GroupName", "Everyone"}, {"Weight", int64_t(1)}, {"SaleIdentifier", name}})})}}));
+    }
+    Json config = *GRR2GlobalConfig::Instance()->Dictionary();
+    config.Set("DiscountMgr",
+               Json::Object({{"SaleDataList", std::move(sales)}, {"Promotions", std::move(promotions)}}));
+    GRR2GlobalConfig::Instance()->SetDictionary(std::move(config));
+    DiscountManager::Instance()->SetSalesDataFromServer();
+}
+
+// The sales over, as a configuration that lists none says.
+void EndSales()
+{
+    Json config = *GRR2GlobalConfig::Instance()->Dictionary();
+    config.Set("DiscountMgr", Json::Object({{"SaleDataList", Json::Array()}, {"Promotions", Json::Array()}}));
+    GRR2GlobalConfig::Instance()->SetDictionary(std::move(config));
+    DiscountManager::Instance()->SetSalesDataFromServer();
 }
 
 // The catalogue with the double coins on sale, as a server that promotes them sends it.
@@ -686,7 +750,7 @@ std::vector<Showing> WaysToShow(const UIScreen& screen)
         std::vector<Showing> ways;
         for (const std::string_view group : {"FriendsStrip", "FriendsLogin", "FriendsError"})
             ways.push_back(
-                {group, [group] {
+                {std::string(group), [group] {
                      ScoreEndFlow::Instance()->ShowMenu();
                      const Ref<Transform> friends = ScoreEndFlow::Instance()->GetTransform().FindDescendant("Friends");
                      for (Transform& each : friends->Children())
@@ -749,7 +813,7 @@ std::vector<Showing> WaysToShow(const UIScreen& screen)
         std::vector<Showing> ways;
         for (const std::string_view outfit :
              {"grummcharacter_potionmaster_outfit", "grummlinacharacter_eldainty_outfit"})
-            ways.push_back({outfit, [offer, outfit] {
+            ways.push_back({std::string(outfit), [offer, outfit] {
                                 auto& popup = const_cast<CanAffordPopup&>(*offer);
                                 popup.HideMenu();
                                 popup.MessageSetup({.messageData = StoreManager::Instance()->GetStoreItem(outfit)});
@@ -757,6 +821,40 @@ std::vector<Showing> WaysToShow(const UIScreen& screen)
                             }});
         return ways;
     }
+    // A sale's pop-up comes while its sale runs: the revive's with each pack of gems that it may offer.
+    if (const auto* sale = dynamic_cast<const DiscountPopup*>(&screen)) {
+        auto& popup = const_cast<DiscountPopup&>(*sale);
+        if (screen.Name() != "ReviveDiscountPopup")
+            return {{"a sale", [&popup] {
+                         RunSales();
+                         popup.ShowMenu();
+                     }}};
+        std::vector<Showing> ways;
+        for (const auto& pack : kReviveSales)
+            ways.push_back({Format("a sale of item {0}", pack.second), [&popup, pack] {
+                                popup.HideMenu();
+                                RunSales(pack);
+                                popup.ShowMenu();
+                            }});
+        return ways;
+    }
+    // An offer's pop-up comes over the menu, which shows the sales' tiles while they run.
+    if (const auto* promo = dynamic_cast<const PromoPopup*>(&screen)) {
+        auto& popup = const_cast<PromoPopup&>(*promo);
+        return {{"", [&popup] { popup.ShowMenu(); }, false}, {"while a sale runs", [&popup] {
+                                                                  popup.HideMenu();
+                                                                  RunSales();
+                                                                  popup.ShowMenu();
+                                                              }}};
+    }
+    // While a sale runs, the shop lists it on a tab of its own, on which the menu opens it.
+    if (&screen == ShopMain::Instance().Get())
+        return {{"", [] { ShopMain::Instance()->ShowMenu(); }, false},
+                {"a sale", [] {
+                     RunSales();
+                     ShopMain::Instance()->ShowMenuWithOptions(
+                         ShopMain::OpenOptions{.openTab = ETabs::Sales, .isPopup = false});
+                 }}};
     // A treasure's page comes with the prize that it holds.
     if (&screen == MysteryBoxRewardsPage::Instance().Get())
         return {{"a treasure of coins", [] {
@@ -775,6 +873,19 @@ std::vector<Showing> WaysToShow(const UIScreen& screen)
                      User::Instance()->SetSettingCloud("Currency_Gems", 0);
                      popup.ShowMenu(1, nullptr, {}, nullptr);
                  }}};
+    // Its sale's twin comes at the revive while a revive's sale runs, with each pack that the sale may offer.
+    if (const auto* gems = dynamic_cast<const SaveMeGemsPopup*>(&screen)) {
+        auto& popup = const_cast<SaveMeGemsPopup&>(*gems);
+        std::vector<Showing> ways;
+        for (const auto& pack : kReviveSales)
+            ways.push_back({Format("a sale of item {0}", pack.second), [&popup, pack] {
+                                popup.HideMenu();
+                                RunSales(pack);
+                                popup.ShowMenu(1, nullptr, {},
+                                               DiscountManager::Instance()->GetFirstActiveSale<ReviveSale>());
+                            }});
+        return ways;
+    }
     return {{"", [&screen] { const_cast<UIScreen&>(screen).ShowMenu(); }, false}};
 }
 
@@ -839,8 +950,6 @@ protected:
     bool m_IsInRun = false;
 };
 
-bool IsDrawnOver(const Widget& over, const Widget& under);
-
 // The screens that a run shows, from its start to the death cutscene: they draw from the interface atlas's pages of
 // the menu and of the run alone. The pages after it, the results among them, may draw from all, since the rest goes up
 // while the hero falls.
@@ -870,8 +979,10 @@ TEST_P(LayoutTest, EveryScreenFitsEveryWindow)
             if (way.isGiven && !screen->IsScreenActive())
                 ADD_FAILURE() << name << " does not show";
         }
-        // Some fade out before they leave the stack.
+        // Some fade out before they leave the stack. A sale that a way ran ends with it, or its pop-ups would come
+        // over the next screens.
         screen->HideMenu();
+        EndSales();
         RunSeconds(0.5f);
         UIScreen::ClearStack();
         MainMenuScreen::Instance()->ShowMenu();
@@ -899,6 +1010,58 @@ TEST_P(LayoutTest, AButtonWhollyUnderAnotherIsAFault)
     EXPECT_THAT(LayoutFaults(), testing::Contains(testing::AllOf(testing::StartsWith(shop->GetObject().Path() + " at"),
                                                                  testing::HasSubstr("out of reach"),
                                                                  testing::HasSubstr(cover->Path()))));
+}
+
+// A pop-up's see-through pill on its window's parchment hides the page under it, here the menu's timers of the sales
+// under the season's clock; with the window taken away, they show through it.
+TEST_P(LayoutTest, APillShowsThePageThroughOnlyOffItsWindowsParchment)
+{
+    BootInTheLanguage();
+    host.display = kWindows[1];
+    RunSales();
+    const Ref<SeasonalPackPromoPopup> offer = World::FindComponent<SeasonalPackPromoPopup>();
+    ASSERT_TRUE(offer);
+    offer->ShowMenu();
+    RunSeconds(0.6f);
+    const Ref<Transform> window = offer->GetTransform().FindDescendant("Window");
+    ASSERT_TRUE(window && World::Find("ReviveDiscountTile")->IsActiveInHierarchy());
+    const auto showsThrough = testing::AllOf(testing::HasSubstr("ReviveDiscountTile/Time/Label"),
+                                             testing::HasSubstr("shows through"), testing::EndsWith("Offer/Clock"));
+    EXPECT_THAT(LayoutFaults(), testing::Not(testing::Contains(showsThrough)));
+    window->GetObject().SetActive(false);
+    RunFrames(2);
+    EXPECT_THAT(LayoutFaults(), testing::Contains(showsThrough));
+    offer->HideMenu();
+    EndSales();
+}
+
+// A sale's pop-up names its item beside the picture of what it gives, and the picture hides none of the name, for
+// each item on sale, in every window.
+TEST_P(LayoutTest, ASalesNameStandsClearOfThePictureOfItsReward)
+{
+    BootInTheLanguage();
+    for (const auto& pack : kReviveSales) {
+        RunSales(pack);
+        for (const Ref<DiscountPopup>& popup : World::FindComponents<DiscountPopup>(Inactive::Include)) {
+            popup->ShowMenu();
+            RunSeconds(0.6f);
+            const Transform& offer = *popup->GetTransform().Find("Offer");
+            const Label& name = *offer.Find("ItemName")->GetComponent<Label>();
+            const Sprite& reward = *offer.Find("Reward")->GetComponent<Sprite>();
+            ASSERT_TRUE(reward.IsVisible()) << popup->Name();
+            for (const Display& display : kWindows) {
+                host.display = display;
+                RunFrames(2);
+                const Rect ink = InkRect(name, ScreenRect(name).value()), picture = ScreenRect(reward).value();
+                EXPECT_FALSE(Overlaps(ink, picture))
+                    << popup->Name() << " at " << display.width << "x" << display.height << ": \"" << name.Text()
+                    << "\" at " << Describe(ink) << " under " << reward.SpriteName() << " at " << Describe(picture);
+            }
+            popup->HideMenu();
+            RunSeconds(0.5f);
+        }
+    }
+    EndSales();
 }
 
 // What the walk above cannot show by opening a screen: the menu with a craft under way and a free video, the
@@ -1151,7 +1314,7 @@ TEST_P(LayoutTest, TheRunsToastKeepsClearOfTheHudsCounters)
 // The first start's notice, before it is accepted, and with its note that no browser opened a page.
 TEST_P(LayoutTest, TheFirstStartsNoticeFits)
 {
-    Prefs::SetInt("privacy_done", 0);
+    Prefs::Set(keys::kPrivacyDone, 0);
     Prefs::Set(keys::kGameLanguage, std::string(GetParam()));
     Launch();
     Boot();
