@@ -31,6 +31,19 @@ int32_t ReadInt32(const Json& json)
     return static_cast<int32_t>(number);
 }
 
+// The record's class and what names it among its kind, such as "StoreItem 3001 coinspack1".
+std::string RecordName(const Json& json)
+{
+    const Json* tag = json.Find(kClassTagKey);
+    std::string name =
+        tag && tag->IsString() ? tag->AsString().substr(tag->AsString().rfind('.') + 1) : "without a class";
+    for (const std::string_view key : {"ItemId", "Name", "Identifier", "name"}) {
+        if (const Json* value = json.Find(key); value && (value->IsString() || value->IsInteger()))
+            name += " " + (value->IsString() ? value->AsString() : std::to_string(value->AsInteger()));
+    }
+    return name;
+}
+
 // A list's elements are written as they stand, but a map among them carries its types as any map does.
 WireValue ReadList(const Json& json)
 {
@@ -170,7 +183,7 @@ Shared<TessNetClientSerialisable> TessNetFullSerialiserBridge::Read(const Json& 
         record->DeserialiseRecord(json);
         return record;
     } catch (const std::runtime_error& fault) {
-        WarnInEditor("TessNet Server Error: {}", fault.what());
+        engine::Log::Error(fmt::format("[TessNet] Leaving out the record {}: {}", RecordName(json), fault.what()));
         return nullptr;
     }
 }

@@ -197,5 +197,50 @@ TEST_F(BackEndRecords, ANegativeStoreRevisionIsLeftOutAndTheStoredCatalogueKept)
     EXPECT_NE(StoreManager::Instance()->GetStoreItem(kWrappingReward), nullptr);
 }
 
+TEST_F(BackEndRecords, AnItemThatCannotBeReadOrHasNoUsablePriceIsLeftOutWithALineThatNamesIt)
+{
+    Boot();
+    Settle();
+    std::string catalogue = StoreDataCacheManager::FetchCurrentlyCachedGetStoreFrontsResponse()->Serialise();
+    const std::string price = "TessNetClient.GrummRumble2.StoreItems.";
+    const struct {
+        std::string shipped, spoilt, message;
+    } slips[] = {
+        {R"("Gems":4,)", R"("Gems":"4",)",
+         "Leaving out the record StoreItem 3001 coinspack1: Gems: Expected an integer in JSON, but found a string"},
+        {R"("Coins":900,)", R"("Coins":-900.5,)",
+         "Leaving out the record StoreItem 1002 BoostScore_1: Coins: Expected an integer in JSON, but found a real "
+         "number"},
+        {R"({"Coins":2000,"$classname":")" + price + R"(CoinPackage"})",
+         R"({"Coins":2000,"$classname":")" + price + R"(CoinPackag"})",
+         "Leaving out item 1004 MysteryBox1 of the front Boosts: Costs[0] names no class that the game knows"},
+        {R"({"Gems":10,"$classname":")" + price + R"(GemPackage"})", "",
+         "Leaving out item 3002 coinspack2 of the front Currency: it can be bought again and again, but has no price"},
+    };
+    for (const auto& slip : slips) {
+        const size_t at = catalogue.find(slip.shipped);
+        ASSERT_NE(at, std::string::npos) << slip.shipped;
+        catalogue.replace(at, slip.shipped.size(), slip.spoilt);
+    }
+    server.AddFile("store-fronts.json", catalogue);
+    server.AddFile("store-version.json", R"({"RevisionNumber": 100000})");
+    Reboot();
+    Settle();
+
+    StoreManager& store = *StoreManager::Instance();
+    for (const char* name : {"coinspack1", "BoostScore_1", "MysteryBox1", "coinspack2"})
+        EXPECT_EQ(store.GetStoreItem(name), nullptr) << name;
+    const std::vector<std::string> errors = TakeErrors();
+    for (const auto& slip : slips)
+        EXPECT_THAT(errors, testing::Contains(HasSubstr(slip.message)));
+    EXPECT_EQ(errors.size(), std::size(slips));
+    // The rest of the server's catalogue is kept: its neighbours in each front still sell at their prices.
+    Profile().SetSettingCloud("Currency_Gems", 50);
+    store.Purchase(store.GetStoreItem("coinspack3"));
+    EXPECT_EQ(Profile().GetInt("Currency_Gems"), 25);
+    EXPECT_NE(store.GetStoreItem("MysteryBox0"), nullptr);
+    EXPECT_NE(store.GetStoreItem("BoostStart_1"), nullptr);
+}
+
 }  // namespace
 }  // namespace grumm
