@@ -123,14 +123,17 @@ private:
         const bool fits = type == "bool"      ? isBool
                           : type == "integer" ? value.IsNumber() && value.Number() == std::floor(value.Number())
                           : type == "number"  ? value.IsNumber()
-                                              : value.IsScalar();
+                                              : value.IsScalar() && (value.IsQuoted() || !value.IsNumber());
         if (!fits)
             Fail(value, fmt::format("{}: expected {}, not {}", what,
                                     type == "bool"     ? "true or false"
                                     : type == "text"   ? "a text"
                                     : type == "number" ? "a number"
                                                        : "a whole number",
-                                    value.IsScalar() ? "'" + value.Text() + "'" : "a list or a map"));
+                                    value.IsScalar()
+                                        ? "'" + value.Text() + "'" +
+                                              (type == "text" ? ", which reads as a number: write it in quotes" : "")
+                                        : "a list or a map"));
     }
 
     // Only a keepsake may go without a price: it is every player's from the start, as the first outfits are.
