@@ -167,7 +167,8 @@ TEST_F(BackEndRecords, ATuningValueOfTheConfigurationOutsideItsRangeIsLeftOut)
 {
     server.AddFile("static/GenericConfiguration.json", R"({
         "$merge": true, "$timestamp": 4102444800000,
-        "MaxFreeVideos": -3, "InterstitialCooldown": 4294967301, "MaxSaveMeVideos": 2
+        "MaxFreeVideos": -3, "InterstitialCooldown": 4294967301, "MaxSaveMeVideos": 2,
+        "DoubleVideosMinutes": "-30", "NewContentVersion": "lots", "FreeVideosMinutes": "60"
     })");
     Boot();
     Settle();
@@ -176,12 +177,17 @@ TEST_F(BackEndRecords, ATuningValueOfTheConfigurationOutsideItsRangeIsLeftOut)
     EXPECT_EQ(config.MaxFreeVideos(), 0);
     EXPECT_EQ(config.InterstitialCooldown(), 300);
     EXPECT_EQ(config.MaxSaveMeVideos(), 2);
-    EXPECT_EQ(config.FreeVideosMinutes(), 1440);
+    // A number in a text is read as the number, and held to the same range.
+    EXPECT_EQ(config.FreeVideosMinutes(), 60);
+    EXPECT_EQ(config.DoubleVideosMinutes(), 0);
+    EXPECT_EQ(config.NewContentVersion(), 0);
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_THAT(errors, testing::Contains(HasSubstr("Leaving out a value: MaxFreeVideos is -3, but must lie in 0")));
     EXPECT_THAT(errors,
                 testing::Contains(HasSubstr("Leaving out a value: InterstitialCooldown is 4294967301, but must lie")));
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("Leaving out a value: DoubleVideosMinutes is -30, but must lie")));
+    EXPECT_THAT(errors, testing::Contains(HasSubstr(R"(Leaving out a value: NewContentVersion is "lots", which is)")));
+    EXPECT_EQ(errors.size(), 4u);
 }
 
 TEST_F(BackEndRecords, ANegativeStoreRevisionIsLeftOutAndTheStoredCatalogueKept)
