@@ -210,6 +210,8 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "Core/System/PerformanceDetector begins from Scenes/Main, which begins from "
          "Core/System/PerformanceDetector: a template cannot begin from itself",
          "Scenes/_Main/Base.yaml", "PerformanceDetector: {from"},
+        {"a tube of a negative radius", "Transition/Shapes/Tunnel.shape.yaml", "radius: .42, sides: 4",
+         "radius: -.42, sides: 4", "expected a radius of 0 or more, found '-.42', which turns the tube inside out"},
         {"an empty shape file", "Forest/Shapes/Empty.shape.yaml", "", "", "this file holds nothing"},
         {"a shape file that makes nothing", "Forest/Shapes/None.shape.yaml", "", "files: {}\n",
          "this file makes nothing"},
