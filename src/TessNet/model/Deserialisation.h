@@ -41,17 +41,39 @@ public:
     // The object's entries, those with a tag as messages at any depth of objects. Null gives null.
     static Shared<WireMap> ConvertDictionary(const engine::Json& dictionary);
 
+    // The record's class and what names it among its kind, such as "StoreItem 3001 coinspack1", for an error line.
+    static std::string RecordName(const engine::Json& record);
+
+    // While a record is being read. The record that is left out for a fault is the outermost one that stands in a
+    // list, or a store item: a price that cannot be read takes its item with it, not itself alone.
+    struct RecordScope {
+        RecordScope();
+        ~RecordScope();
+        RecordScope(const RecordScope&) = delete;
+        RecordScope& operator=(const RecordScope&) = delete;
+        const bool isOutermost;
+
+    private:
+        static int& Depth();
+    };
+
 private:
     static void ConvertElement(const engine::Json& value, int32_t& slot);
     static void ConvertElement(const engine::Json& value, int64_t& slot);
     static void ConvertElement(const engine::Json& value, Text& slot);
     static void ConvertElement(const engine::Json& value, WireValue& slot);
+    // A message of a list that cannot be read is left out as null, with an error line that names it, so that the
+    // rest of the list is kept; inside another record, the fault goes up to that one.
     template <class T>
     static void ConvertElement(const engine::Json& value, Shared<T>& slot)
     {
         RejectInteger(value);
-        slot = ConvertObject<T>(value);
+        const Shared<TessNetObject> message = ConvertListedObject(value);
+        if (message && !As<T>(message))
+            ThrowWrongClass(*message);
+        slot = As<T>(message);
     }
+    static Shared<TessNetObject> ConvertListedObject(const engine::Json& value);
 
     static void RejectInteger(const engine::Json& value);
     static void RejectMessage(const engine::Json& value);

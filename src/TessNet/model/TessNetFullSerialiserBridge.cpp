@@ -1,5 +1,6 @@
 #include "TessNet/model/TessNetFullSerialiserBridge.h"
 
+#include "TessNet/model/Deserialisation.h"
 #include "TessNet/model/EditorWarning.h"
 #include "TessNet/model/JsonText.h"
 #include "TessNet/model/TessNetObjectCreator.h"
@@ -29,19 +30,6 @@ int32_t ReadInt32(const Json& json)
     if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
         throw std::runtime_error(fmt::format("{} does not fit an Int32", number));
     return static_cast<int32_t>(number);
-}
-
-// The record's class and what names it among its kind, such as "StoreItem 3001 coinspack1".
-std::string RecordName(const Json& json)
-{
-    const Json* tag = json.Find(kClassTagKey);
-    std::string name =
-        tag && tag->IsString() ? tag->AsString().substr(tag->AsString().rfind('.') + 1) : "without a class";
-    for (const std::string_view key : {"ItemId", "Name", "Identifier", "name"}) {
-        if (const Json* value = json.Find(key); value && (value->IsString() || value->IsInteger()))
-            name += " " + (value->IsString() ? value->AsString() : std::to_string(value->AsInteger()));
-    }
-    return name;
 }
 
 // A list's elements are written as they stand, but a map among them carries its types as any map does.
@@ -174,6 +162,8 @@ Shared<TessNetClientSerialisable> TessNetFullSerialiserBridge::Read(const Json& 
 {
     if (!json.IsObject())
         return nullptr;
+    // A store item is left out alone, wherever it stands: the rest of its front is kept.
+    const TessNetClientTools::RecordScope scope;
     try {
         const Json* tag = json.Find(kClassTagKey);
         const auto record =
@@ -183,7 +173,8 @@ Shared<TessNetClientSerialisable> TessNetFullSerialiserBridge::Read(const Json& 
         record->DeserialiseRecord(json);
         return record;
     } catch (const std::runtime_error& fault) {
-        engine::Log::Error(fmt::format("[TessNet] Leaving out the record {}: {}", RecordName(json), fault.what()));
+        engine::Log::Error(
+            fmt::format("[TessNet] Leaving out the record {}: {}", TessNetClientTools::RecordName(json), fault.what()));
         return nullptr;
     }
 }
