@@ -59,11 +59,16 @@ std::string AmountProblem(const TessNetSerialisable& record, std::span<const Amo
     return {};
 }
 
+// An entry that the reader could not make, such as one whose class the game does not know, stands as null: it would
+// show as a blank price, or grant nothing.
 template <class Entry>
-std::string FirstProblem(const std::vector<std::shared_ptr<Entry>>& entries, std::span<const AmountRange> amounts)
+std::string FirstProblem(std::string_view list, const std::vector<std::shared_ptr<Entry>>& entries,
+                         std::span<const AmountRange> amounts)
 {
-    for (const std::shared_ptr<Entry>& entry : entries) {
-        if (std::string problem = entry ? AmountProblem(*entry, amounts) : ""; !problem.empty())
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i])
+            return Format("{0}[{1}] names no class that the game knows", list, i);
+        if (std::string problem = AmountProblem(*entries[i], amounts); !problem.empty())
             return problem;
     }
     return {};
@@ -78,9 +83,11 @@ std::string CostProblem(const TessNetClient::Store::Core::StoreCostPackage& cost
 
 std::string ItemProblem(const StoreItem& item)
 {
-    std::string problem = FirstProblem(item.Costs, TessNetClient::Store::kPriceAmounts);
+    if (item.Consumable && item.Costs.empty())
+        return "it can be bought again and again, but has no price";
+    std::string problem = FirstProblem("Costs", item.Costs, TessNetClient::Store::kPriceAmounts);
     if (problem.empty())
-        problem = FirstProblem(item.Rewards, TessNetClient::Store::kRewardAmounts);
+        problem = FirstProblem("Rewards", item.Rewards, TessNetClient::Store::kRewardAmounts);
     if (problem.empty())
         problem = AmountProblem(item, TessNetClient::Store::kItemAmounts);
     return problem;

@@ -176,7 +176,7 @@ TEST(Wire, ReadsMissingAndOddValuesAsDefaults)
     const auto event = Read<DailyEventItemDiscount>("{'EventDay': 4294967301, 'gemDiscount': 3, 'Priority': null, "
                                                     "'itemIds': [1, 'x', 2.5], 'EventParameterDictionary': "
                                                     "[], 'itemSets': [{'$classname': 'Unknown'}, {}]}");
-    EXPECT_EQ(event.EventDay, 5);
+    EXPECT_EQ(event.EventDay, std::numeric_limits<int32_t>::max());  // held at the end, not wrapped round to 5
     EXPECT_EQ(event.gemDiscount, 3.0);
     EXPECT_THAT(event.itemIds, ElementsAre(1, 0, 0));
     EXPECT_THAT(event.itemSets, ElementsAre(nullptr, nullptr));

@@ -77,6 +77,23 @@ std::string HeldRecord(const std::string& tag, const std::string& key)
     return {};
 }
 
+// Whether a member of `tag` that is absent by default is a text: found by reading one into it.
+bool HoldsText(const std::string& tag, const std::string& key)
+{
+    using namespace TessNetClient;
+    const Shared<TessNetObject> record = TessNetObjectCreator::CreateObject(tag);
+    try {
+        record->Deserialise(Json::Object({{key, "text"}}));
+    } catch (const std::exception&) {
+        return false;
+    }
+    WireMap members;
+    record->SerialiseMembers(members);
+    const WireValue* value = members.Find(key);
+    const auto* text = value ? value->As<std::string>() : nullptr;
+    return text && *text == "text";
+}
+
 // The records that the back end sends, and the catalogues in content/ that stand in for it, by their class tags: the
 // keys of each, their types where their defaults tell, the record that a map in a member is read as when it gives no
 // tag, and whether it is a price or a reward of a store item.
@@ -99,6 +116,8 @@ Json DescribeWire()
                 types.Set(key, type);
             else if (const std::string record = HeldRecord(tag, key); !record.empty())
                 held.Set(key, record);
+            else if (HoldsText(tag, key))
+                types.Set(key, "text");
         }
         const char* kind = As<Store::Core::StoreCostPackage>(record)     ? "price"
                            : As<Store::Core::StoreRewardPackage>(record) ? "reward"

@@ -4,6 +4,9 @@
 #include "TessNet/model/TessNetFullSerialiserBridge.h"
 #include "TessNet/model/TessNetObjectCreator.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace TessNetClient {
 
 using engine::Json;
@@ -34,6 +37,44 @@ Shared<TessNetObject> TessNetClientTools::ConvertObject(const Json& value)
     return message;
 }
 
+std::string TessNetClientTools::RecordName(const Json& json)
+{
+    const Json* tag = json.Find(kClassTagKey);
+    std::string name =
+        tag && tag->IsString() ? tag->AsString().substr(tag->AsString().rfind('.') + 1) : "without a class";
+    for (const std::string_view key : {"ItemId", "Name", "Identifier", "m_ChallengeID", "m_ChallengeName"}) {
+        if (const Json* value = json.Find(key); value && (value->IsString() || value->IsInteger()))
+            name += " " + (value->IsString() ? value->AsString() : std::to_string(value->AsInteger()));
+    }
+    return name;
+}
+
+TessNetClientTools::RecordScope::RecordScope() : isOutermost(Depth()++ == 0) {}
+
+TessNetClientTools::RecordScope::~RecordScope()
+{
+    --Depth();
+}
+
+int& TessNetClientTools::RecordScope::Depth()
+{
+    thread_local int depth = 0;
+    return depth;
+}
+
+Shared<TessNetObject> TessNetClientTools::ConvertListedObject(const Json& value)
+{
+    const RecordScope scope;
+    try {
+        return ConvertObject(value);
+    } catch (const std::runtime_error& fault) {
+        if (!scope.isOutermost)
+            throw;
+        engine::Log::Error(fmt::format("[TessNet] Leaving out the record {}: {}", RecordName(value), fault.what()));
+        return nullptr;
+    }
+}
+
 Shared<WireMap> TessNetClientTools::ConvertDictionary(const Json& dictionary)
 {
     if (dictionary.IsNull())
@@ -46,9 +87,12 @@ Shared<WireMap> TessNetClientTools::ConvertDictionary(const Json& dictionary)
 
 void TessNetClientTools::ConvertElement(const Json& value, int32_t& slot)
 {
+    // A number beyond 32 bits is held at the nearer end, so that it stays outside the ranges that records are held to
+    // rather than wrapping into them: 2^32 coins would read as a free item.
     int64_t wide = 0;
     ConvertElement(value, wide);
-    slot = static_cast<int32_t>(wide);
+    slot = static_cast<int32_t>(
+        std::clamp<int64_t>(wide, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void TessNetClientTools::ConvertElement(const Json& value, int64_t& slot)

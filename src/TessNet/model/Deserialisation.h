@@ -2,6 +2,9 @@
 
 #include "TessNet/model/TessNetSerialisable.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace TessNetClient {
@@ -38,17 +41,39 @@ public:
     // The object's entries, those with a tag as messages at any depth of objects. Null gives null.
     static Shared<WireMap> ConvertDictionary(const engine::Json& dictionary);
 
+    // The record's class and what names it among its kind, such as "StoreItem 3001 coinspack1", for an error line.
+    static std::string RecordName(const engine::Json& record);
+
+    // While a record is being read. The record that is left out for a fault is the outermost one that stands in a
+    // list, or a store item: a price that cannot be read takes its item with it, not itself alone.
+    struct RecordScope {
+        RecordScope();
+        ~RecordScope();
+        RecordScope(const RecordScope&) = delete;
+        RecordScope& operator=(const RecordScope&) = delete;
+        const bool isOutermost;
+
+    private:
+        static int& Depth();
+    };
+
 private:
     static void ConvertElement(const engine::Json& value, int32_t& slot);
     static void ConvertElement(const engine::Json& value, int64_t& slot);
     static void ConvertElement(const engine::Json& value, Text& slot);
     static void ConvertElement(const engine::Json& value, WireValue& slot);
+    // A message of a list that cannot be read is left out as null, with an error line that names it, so that the
+    // rest of the list is kept; inside another record, the fault goes up to that one.
     template <class T>
     static void ConvertElement(const engine::Json& value, Shared<T>& slot)
     {
         RejectInteger(value);
-        slot = ConvertObject<T>(value);
+        const Shared<TessNetObject> message = ConvertListedObject(value);
+        if (message && !As<T>(message))
+            ThrowWrongClass(*message);
+        slot = As<T>(message);
     }
+    static Shared<TessNetObject> ConvertListedObject(const engine::Json& value);
 
     static void RejectInteger(const engine::Json& value);
     static void RejectMessage(const engine::Json& value);
@@ -59,7 +84,8 @@ private:
 class SafeDeserialisation {
 public:
     // T is bool, an integer, a floating-point number or Text. A missing key or null gives T's default, an integer will
-    // do for a float, 32-bit integers keep their low bits, and any other kind throws.
+    // do for a float, a narrower integer holds a number beyond it at its nearer end (never wrapping round, so that a
+    // price of 2^32 cannot read as a free item), and any other kind throws.
     template <class T>
     static T GetValueOrDefault(const engine::Json& json, std::string_view key)
     {
@@ -68,6 +94,9 @@ public:
             return T{};
         if constexpr (std::is_same_v<T, bool>)
             return value.AsBool();
+        else if constexpr (std::is_integral_v<T> && sizeof(T) < sizeof(int64_t))
+            return static_cast<T>(
+                std::clamp<int64_t>(value.AsInteger(), std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         else if constexpr (std::is_integral_v<T>)
             return static_cast<T>(value.AsInteger());
         else if constexpr (std::is_floating_point_v<T>)

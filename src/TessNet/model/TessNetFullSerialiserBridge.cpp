@@ -1,5 +1,6 @@
 #include "TessNet/model/TessNetFullSerialiserBridge.h"
 
+#include "TessNet/model/Deserialisation.h"
 #include "TessNet/model/EditorWarning.h"
 #include "TessNet/model/JsonText.h"
 #include "TessNet/model/TessNetObjectCreator.h"
@@ -161,6 +162,8 @@ Shared<TessNetClientSerialisable> TessNetFullSerialiserBridge::Read(const Json& 
 {
     if (!json.IsObject())
         return nullptr;
+    // A store item is left out alone, wherever it stands: the rest of its front is kept.
+    const TessNetClientTools::RecordScope scope;
     try {
         const Json* tag = json.Find(kClassTagKey);
         const auto record =
@@ -170,7 +173,8 @@ Shared<TessNetClientSerialisable> TessNetFullSerialiserBridge::Read(const Json& 
         record->DeserialiseRecord(json);
         return record;
     } catch (const std::runtime_error& fault) {
-        WarnInEditor("TessNet Server Error: {}", fault.what());
+        engine::Log::Error(
+            fmt::format("[TessNet] Leaving out the record {}: {}", TessNetClientTools::RecordName(json), fault.what()));
         return nullptr;
     }
 }

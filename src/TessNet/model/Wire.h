@@ -3,6 +3,8 @@
 #include "TessNet/model/Deserialisation.h"
 #include "TessNet/model/TessNetFullSerialiserBridge.h"
 
+#include <fmt/format.h>
+
 // The one field list of a wire class, from which it is both written and read. The members' names are their keys, and
 // the class's qualified name is its tag:
 //     struct GemPackage : StoreCostPackage { int Gems = 0; WIRE(StoreCostPackage, Gems); };
@@ -50,10 +52,15 @@ WireValue ToValue(const List<T>& list)
     return list.IsAbsent() ? WireValue() : WireValue(std::move(elements));
 }
 
+// A value of the wrong kind throws with its key, so that the record left out for it says which field was wrong.
 template <class T>
 void ReadField(const engine::Json& json, std::string_view key, T& plain)
 {
-    plain = SafeDeserialisation::GetValueOrDefault<T>(json, key);
+    try {
+        plain = SafeDeserialisation::GetValueOrDefault<T>(json, key);
+    } catch (const std::runtime_error& fault) {
+        throw std::runtime_error(fmt::format("{}: {}", key, fault.what()));
+    }
 }
 
 inline void ReadField(const engine::Json& json, std::string_view key, Shared<WireMap>& map)

@@ -192,8 +192,9 @@ void ChallengeManager::OnEventChallenges(TessNetRequest& request, Callback<const
         Log::Error(request.tessnetError->message);
     } else if (const auto reply = request.ResponseAs<ChallengeResponse>(); reply && !reply->m_Challenges.IsAbsent()) {
         for (const Shared<ChallengeBasic>& fetched : reply->m_Challenges) {
-            // A record whose class the game does not know is read as none.
-            const std::string problem = fetched ? ChallengeProblem(*fetched) : "it names no class that the game knows";
+            // A record whose class the game does not know, or that cannot be read, is read as none.
+            const std::string problem =
+                fetched ? ChallengeProblem(*fetched) : "it names no class that the game knows, or cannot be read";
             if (!problem.empty())
                 Log::Error(Format("[ChallengeManager] Leaving out the challenge {0}: {1}",
                                   fetched ? ToText(fetched->m_ChallengeID) : std::string("without a class"), problem));

@@ -4,10 +4,9 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 #include "engine/core/OrderedMap.h"
+#include "services/config/RewardTables.h"
 
 namespace grumm {
-
-ENUM(eRewardType, Coins, Gems, StartBoost, ScoreBoost, MysteryBox);
 
 // A week's prize as the configuration's "WeeklyHunt" > "Rewards" gives it.
 struct RewardServerData {

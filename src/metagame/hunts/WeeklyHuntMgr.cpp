@@ -8,6 +8,7 @@
 #include "profile/settings/SettingKeys.h"
 #include "profile/user/User.h"
 #include "services/config/GRR2GlobalConfig.h"
+#include "services/config/GenericConfiguration.h"
 #include "services/localisation/LocalisationManager.h"
 #include "services/metrics/MetricsManager.h"
 #include "services/notifications/GrummNotificationMgr.h"
@@ -54,6 +55,18 @@ HuntServerData ReadHunt(const Json& entry)
             hunt.Prizes.push_back(prize.IsString() ? prize.AsString() : std::string());
     }
     return hunt;
+}
+
+// The first number of the entry that lies outside the range that the configuration's description gives its field, or
+// nothing. It is read from the JSON, before any narrowing, so that 2^32 tokens cannot wrap round to none.
+std::string RangeProblemOf(const Json& entry, const Type& type)
+{
+    for (const Type::Field& field : type.Fields()) {
+        const Json* value = Member(entry, field.name, &Json::IsNumber);
+        if (field.range && value && !field.range->Holds(value->AsNumber()))
+            return field.range->Problem(field.name, value->AsNumber());
+    }
+    return {};
 }
 
 std::span<const Json> ListOf(const Json& object, std::string_view key)
@@ -136,6 +149,14 @@ void WeeklyHuntMgr::LoadServerHuntData()
     }
     m_RewardDict = {};
     for (const Json& entry : ListOf(*data, "Rewards")) {
+        // A reward that would take away, or a target that a week meets before it is played, is left out: a hunt that
+        // names it is given another.
+        if (const std::string problem = RangeProblemOf(entry, GenericConfiguration::HuntReward::StaticType());
+            !problem.empty()) {
+            Log::Error(Format("[WeeklyHunt] Leaving out the reward {0}: {1}", TextOf(entry, "Identifier"), problem),
+                       this);
+            continue;
+        }
         const RewardServerData reward = ReadReward(entry);
         if (m_RewardDict.contains(reward.Identifier))
             Log::Error("[WeeklyHunt] Data error, non-unique Reward identifier ignored: " + reward.Identifier, this);

@@ -145,6 +145,19 @@ PrizeData ToPrize(const Json& prize)
     return data;
 }
 
+// A tuning number may come as a text, as the getters read it ("3"), and is held to its range all the same; a text that
+// is no number would make the getter throw.
+std::string TuningProblem(const engine::Type::Field& field, const Json& value)
+{
+    std::optional<double> number = value.IsNumber() ? std::optional(value.AsNumber()) : std::nullopt;
+    if (value.IsString()) {
+        number = ParseDouble(value.AsString());
+        if (!number)
+            return Format("{0} is {1}, which is no number", field.name, value.Dump());
+    }
+    return number && !field.range->Holds(*number) ? field.range->Problem(field.name, *number) : std::string();
+}
+
 }  // namespace
 
 void GRR2GlobalConfig::OnConfigKeyValuesUpdated()
@@ -154,10 +167,10 @@ void GRR2GlobalConfig::OnConfigKeyValuesUpdated()
         bool isSifted = false;
         for (const engine::Type::Field& field : GenericConfiguration::StaticType().Fields()) {
             const Json* value = values->Find(field.name);
-            if (!field.range || !value || !value->IsNumber() || field.range->Holds(value->AsNumber()))
+            const std::string problem = field.range && value ? TuningProblem(field, *value) : std::string();
+            if (problem.empty())
                 continue;
-            Log::Error(Format("[GRR2GlobalConfig] Leaving out a value: {0}",
-                              field.range->Problem(field.name, value->AsNumber())));
+            Log::Error(Format("[GRR2GlobalConfig] Leaving out a value: {0}", problem));
             values->Erase(field.name);
             isSifted = true;
         }

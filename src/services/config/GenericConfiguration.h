@@ -34,7 +34,7 @@ public:
 
         std::string Identifier;
         int TargetTokens = 0;
-        std::string Type;        // Coins, Gems, StartBoost, ScoreBoost or MysteryBox
+        eRewardType Type = eRewardType::Coins;
         std::string TypeParams;  // a box's tier
         int Amount = 0;
     };

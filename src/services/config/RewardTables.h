@@ -7,6 +7,9 @@ namespace grumm {
 
 ENUM(EMysteryBoxType, Tier0, Tier1, Tier2, Tier3);
 
+// What a week of a hunt pays.
+ENUM(eRewardType, Coins, Gems, StartBoost, ScoreBoost, MysteryBox);
+
 ENUM(ERewardType, kRewardCoins, kRewardGems, kRewardBoostStart, kRewardScoreBoost, kRewardBoards, kGoldLuckyDice,
      kRewardStoreItem);
 

@@ -138,14 +138,14 @@ protected:
                       {"Name": "B", "StartDateUTC": 1804464000000, "Prizes": ["Coins", "Gems"]}])");
     }
 
-    void Configure(std::string_view hunts)
+    static constexpr std::string_view kRewards = R"([
+        {"Identifier": "Coins", "TargetTokens": 3, "Type": "Coins", "TypeParams": "", "Amount": 250},
+        {"Identifier": "Gems", "TargetTokens": 5, "Type": "Gems", "TypeParams": "", "Amount": 2}])";
+
+    void Configure(std::string_view hunts, std::string_view rewards = kRewards)
     {
         Json config = *GRR2GlobalConfig::Instance()->Dictionary();
-        config.Set("WeeklyHunt", *Json::Parse(Format(R"({{"Rewards": [
-            {{"Identifier": "Coins", "TargetTokens": 3, "Type": "Coins", "TypeParams": "", "Amount": 250}},
-            {{"Identifier": "Gems", "TargetTokens": 5, "Type": "Gems", "TypeParams": "", "Amount": 2}}],
-            "Hunts": {0}}})",
-                                                     hunts)));
+        config.Set("WeeklyHunt", *Json::Parse(Format(R"({{"Rewards": {0}, "Hunts": {1}}})", rewards, hunts)));
         GRR2GlobalConfig::Instance()->SetDictionary(config);
         Hunts().DebugClearActiveHunt();
         Hunts().LoadServerHuntData();
@@ -195,6 +195,32 @@ TEST_F(WeeklyHunt, AWonWeekIsPaidOnceAndSaved)
     Profile().Set(keys::kActiveHunt, std::string());
     Hunts().LoadServerHuntData();
     EXPECT_EQ(Current().Progress(), 0);
+}
+
+TEST_F(WeeklyHunt, ARewardOutsideItsRangeIsLeftOutSoThatNoWeekTakesAwayOrIsWonUnplayed)
+{
+    // The current week is A's second, whose prize each case replaces.
+    const struct {
+        const char* reward;
+        const char* message;
+    } cases[] = {
+        {R"("TargetTokens": 0, "Type": "Gems", "Amount": 2)", "TargetTokens is 0, but must lie in 1 to 1000"},
+        {R"("TargetTokens": 3, "Type": "Coins", "Amount": -2500)", "Amount is -2500, but must lie in 1"},
+        {R"("TargetTokens": 4294967296, "Type": "Coins", "Amount": 250)", "TargetTokens is 4294967296"},
+        {R"("TargetTokens": 3, "Type": "Coins", "Amount": 4294967546)", "Amount is 4294967546"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.reward);
+        Configure(R"([{"Name": "A", "StartDateUTC": 1803254400000, "Prizes": ["Gems", "Odd"]}])",
+                  Format(R"([{{"Identifier": "Gems", "TargetTokens": 5, "Type": "Gems", "TypeParams": "", "Amount": 2}},
+                             {{"Identifier": "Odd", "TypeParams": "", {0}}}])",
+                         each.reward));
+        EXPECT_EQ(Current().GetReward().Identifier, "Gems");
+        EXPECT_FALSE(Current().IsComplete());
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(testing::HasSubstr("Leaving out the reward Odd: " + std::string(each.message)),
+                                         testing::HasSubstr("PrizeIdentifier:Odd")));
+    }
 }
 
 TEST_F(WeeklyHunt, ANewHuntTakesOverTheCurrentWeekAndACloudDownloadBringsTheSavedOne)

@@ -92,6 +92,32 @@ TEST_F(BackEndRecords, TheStoreLeavesOutEachItemThatWouldPayByItsSignOrWrapRound
     EXPECT_EQ(Profile().GetInt("Upgrade_Magnet"), 1);
 }
 
+TEST_F(BackEndRecords, APriceBeyond32BitsIsLeftOutAndNotReadAsWhatItWrapsTo)
+{
+    Boot();
+    Settle();
+    std::string catalogue = StoreDataCacheManager::FetchCurrentlyCachedGetStoreFrontsResponse()->Serialise();
+    // 2^32 would wrap to a free item, 2^32 + 500 to one at the shipped price.
+    for (const auto& [price, spoilt] : {std::pair{R"("Coins":600,)", R"("Coins":4294967296,)"},
+                                        std::pair{R"("Coins":500,)", R"("Coins":4294967796,)"}}) {
+        const size_t at = catalogue.find(price);
+        ASSERT_NE(at, std::string::npos) << price;
+        catalogue.replace(at, std::string_view(price).size(), spoilt);
+    }
+    server.AddFile("store-fronts.json", catalogue);
+    server.AddFile("store-version.json", R"({"RevisionNumber": 100000})");
+    Reboot();
+    Settle();
+
+    StoreManager& store = *StoreManager::Instance();
+    EXPECT_EQ(store.GetStoreItem("BoostStart_1"), nullptr);
+    EXPECT_EQ(store.GetStoreItem("MysteryBox0"), nullptr);
+    EXPECT_NE(store.GetStoreItem("BoostScore_1"), nullptr);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(HasSubstr("item 1001 BoostStart_1 of the front Boosts: Coins is 2147483647"),
+                                     HasSubstr("item 1003 MysteryBox0 of the front Boosts: Coins is 2147483647")));
+}
+
 TEST_F(BackEndRecords, ASaleOrARewardOfTheConfigurationOutsideItsRangeIsLeftOut)
 {
     server.AddFile("bulletins.json", fmt::format("[{}, {}]", PushSale("forged", -1), PushSale("sound", 3000)));
@@ -141,7 +167,8 @@ TEST_F(BackEndRecords, ATuningValueOfTheConfigurationOutsideItsRangeIsLeftOut)
 {
     server.AddFile("static/GenericConfiguration.json", R"({
         "$merge": true, "$timestamp": 4102444800000,
-        "MaxFreeVideos": -3, "InterstitialCooldown": 4294967301, "MaxSaveMeVideos": 2
+        "MaxFreeVideos": -3, "InterstitialCooldown": 4294967301, "MaxSaveMeVideos": 2,
+        "DoubleVideosMinutes": "-30", "NewContentVersion": "lots", "FreeVideosMinutes": "60"
     })");
     Boot();
     Settle();
@@ -150,12 +177,17 @@ TEST_F(BackEndRecords, ATuningValueOfTheConfigurationOutsideItsRangeIsLeftOut)
     EXPECT_EQ(config.MaxFreeVideos(), 0);
     EXPECT_EQ(config.InterstitialCooldown(), 300);
     EXPECT_EQ(config.MaxSaveMeVideos(), 2);
-    EXPECT_EQ(config.FreeVideosMinutes(), 1440);
+    // A number in a text is read as the number, and held to the same range.
+    EXPECT_EQ(config.FreeVideosMinutes(), 60);
+    EXPECT_EQ(config.DoubleVideosMinutes(), 0);
+    EXPECT_EQ(config.NewContentVersion(), 0);
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_THAT(errors, testing::Contains(HasSubstr("Leaving out a value: MaxFreeVideos is -3, but must lie in 0")));
     EXPECT_THAT(errors,
                 testing::Contains(HasSubstr("Leaving out a value: InterstitialCooldown is 4294967301, but must lie")));
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("Leaving out a value: DoubleVideosMinutes is -30, but must lie")));
+    EXPECT_THAT(errors, testing::Contains(HasSubstr(R"(Leaving out a value: NewContentVersion is "lots", which is)")));
+    EXPECT_EQ(errors.size(), 4u);
 }
 
 TEST_F(BackEndRecords, ANegativeStoreRevisionIsLeftOutAndTheStoredCatalogueKept)
@@ -169,6 +201,51 @@ TEST_F(BackEndRecords, ANegativeStoreRevisionIsLeftOutAndTheStoredCatalogueKept)
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr(
                                   "Leaving out the server's store version: RevisionNumber is -5, but must lie in 0")));
     EXPECT_NE(StoreManager::Instance()->GetStoreItem(kWrappingReward), nullptr);
+}
+
+TEST_F(BackEndRecords, AnItemThatCannotBeReadOrHasNoUsablePriceIsLeftOutWithALineThatNamesIt)
+{
+    Boot();
+    Settle();
+    std::string catalogue = StoreDataCacheManager::FetchCurrentlyCachedGetStoreFrontsResponse()->Serialise();
+    const std::string price = "TessNetClient.GrummRumble2.StoreItems.";
+    const struct {
+        std::string shipped, spoilt, message;
+    } slips[] = {
+        {R"("Gems":4,)", R"("Gems":"4",)",
+         "Leaving out the record StoreItem 3001 coinspack1: Gems: Expected an integer in JSON, but found a string"},
+        {R"("Coins":900,)", R"("Coins":-900.5,)",
+         "Leaving out the record StoreItem 1002 BoostScore_1: Coins: Expected an integer in JSON, but found a real "
+         "number"},
+        {R"({"Coins":2000,"$classname":")" + price + R"(CoinPackage"})",
+         R"({"Coins":2000,"$classname":")" + price + R"(CoinPackag"})",
+         "Leaving out item 1004 MysteryBox1 of the front Boosts: Costs[0] names no class that the game knows"},
+        {R"({"Gems":10,"$classname":")" + price + R"(GemPackage"})", "",
+         "Leaving out item 3002 coinspack2 of the front Currency: it can be bought again and again, but has no price"},
+    };
+    for (const auto& slip : slips) {
+        const size_t at = catalogue.find(slip.shipped);
+        ASSERT_NE(at, std::string::npos) << slip.shipped;
+        catalogue.replace(at, slip.shipped.size(), slip.spoilt);
+    }
+    server.AddFile("store-fronts.json", catalogue);
+    server.AddFile("store-version.json", R"({"RevisionNumber": 100000})");
+    Reboot();
+    Settle();
+
+    StoreManager& store = *StoreManager::Instance();
+    for (const char* name : {"coinspack1", "BoostScore_1", "MysteryBox1", "coinspack2"})
+        EXPECT_EQ(store.GetStoreItem(name), nullptr) << name;
+    const std::vector<std::string> errors = TakeErrors();
+    for (const auto& slip : slips)
+        EXPECT_THAT(errors, testing::Contains(HasSubstr(slip.message)));
+    EXPECT_EQ(errors.size(), std::size(slips));
+    // The rest of the server's catalogue is kept: its neighbours in each front still sell at their prices.
+    Profile().SetSettingCloud("Currency_Gems", 50);
+    store.Purchase(store.GetStoreItem("coinspack3"));
+    EXPECT_EQ(Profile().GetInt("Currency_Gems"), 25);
+    EXPECT_NE(store.GetStoreItem("MysteryBox0"), nullptr);
+    EXPECT_NE(store.GetStoreItem("BoostStart_1"), nullptr);
 }
 
 }  // namespace

@@ -276,6 +276,26 @@ TEST_F(Leaderboards, AFetchedChallengeKeepsWhatThePlayerReached)
                   "Leaving out the challenge without a class: it names no class that the game knows"});
 }
 
+TEST_F(Leaderboards, AChallengeThatCannotBeReadIsLeftOutAndTheRestKept)
+{
+    ChallengeManager& challenges = *ChallengeManager::Instance();
+    challenges.EventChallenges = {};
+    server.AddFile("challenges.json",
+                   fmt::format(R"({{"m_Challenges": [
+        {{"$classname": "{0}", "m_ChallengeID": 9, "m_ChallengeName": "Long Haul", {1}}},
+        {{"$classname": "{0}", "m_ChallengeID": 10, "m_ChallengeName": "Texted", "m_TargetValue": "-5"}}]}})",
+                               TessNetClient::ClassTag<ChallengeManager::EventChallenge>(),
+                               R"("m_TargetValueBronze": 100, "m_TargetValueSilver": 200, "m_TargetValue": 300)"));
+    challenges.RequestEventChallenges({&challenges, [](const ChallengeManager::Challenges&) {}});
+    Settle();
+    ASSERT_EQ(challenges.EventChallenges.size(), 1u);
+    EXPECT_EQ(challenges.EventChallenges[0]->m_ChallengeID, 9);
+    ExpectErrors(
+        {"Leaving out the record TessnetEventChallenge 10 Texted: m_TargetValue: Expected an integer in JSON, but "
+         "found a string",
+         "Leaving out the challenge without a class"});
+}
+
 TEST_F(Leaderboards, AChallengeBoardIsNamedByItsChallengeAlone)
 {
     std::vector<bool> answers;

@@ -125,14 +125,17 @@ private:
         const bool fits = type == "bool"      ? isBool
                           : type == "integer" ? value.IsNumber() && value.Number() == std::floor(value.Number())
                           : type == "number"  ? value.IsNumber()
-                                              : value.IsScalar();
+                                              : value.IsScalar() && (value.IsQuoted() || !value.IsNumber());
         if (!fits)
             Fail(value, fmt::format("{}: expected {}, not {}", what,
                                     type == "bool"     ? "true or false"
                                     : type == "text"   ? "a text"
                                     : type == "number" ? "a number"
                                                        : "a whole number",
-                                    value.IsScalar() ? "'" + value.Text() + "'" : "a list or a map"));
+                                    value.IsScalar()
+                                        ? "'" + value.Text() + "'" +
+                                              (type == "text" ? ", which reads as a number: write it in quotes" : "")
+                                        : "a list or a map"));
         if (type == "integer")
             if (const std::string problem = NotWhole(value, what); !problem.empty())
                 Fail(value, problem);

@@ -10,6 +10,7 @@ namespace pack {
 namespace {
 
 constexpr std::string_view kManager = "MissionManager";
+constexpr std::string_view kNamesPickup = "k_collectSpeficicPickup";
 
 void CheckPool(const Node& pool, size_t index, std::map<std::string, Place>& names)
 {
@@ -27,6 +28,13 @@ void CheckPool(const Node& pool, size_t index, std::map<std::string, Place>& nam
         // A mission made from an anchor has its name from there, and its kind from its own line.
         const Node& kind = mission["m_ObjectiveType"];
         const Place& place = kind.Where().m_File ? kind.Where() : name.Where();
+        // This kind counts only the pick-up that it names, so without one it could never be done.
+        const Node& pickup = mission["m_Param2"];
+        if (kind.IsScalar() && kind.Text() == kNamesPickup && (!pickup.IsScalar() || pickup.Text() == "None"))
+            throw SourceError(place,
+                              fmt::format("the mission '{}' counts the pick-up in m_Param2, but names none, so it "
+                                          "could never be done: give it one, such as pickup: Magnet",
+                                          name.Text()));
         if (const auto [first, isNew] = names.try_emplace(name.Text(), place); !isNew)
             throw SourceError(place, fmt::format("the mission '{}' has the name of the one at {}: a name is saved with "
                                                  "the player's progress, so give each mission a name of its own",

@@ -185,6 +185,14 @@ Solid Torus(const Node& value, const Part& part)
     return Sweep(Circle(part["steps"].IntegerOr(6, 3, 32)), path, true, part.BaseColor());
 }
 
+// A tube's radius: 0 closes it to a point, but below that it would turn inside out, its faces away from the camera.
+float Radius(const Node& radius)
+{
+    if (radius.Float() < 0)
+        radius.Fail("expected a radius of 0 or more, found '" + radius.Text() + "', which turns the tube inside out");
+    return radius.Float();
+}
+
 // One radius, or several spread evenly along the path.
 float RadiusAlong(const Part& part, float fraction)
 {
@@ -193,7 +201,7 @@ float RadiusAlong(const Part& part, float fraction)
     const auto radii = part["radius"].Items(1, SIZE_MAX);
     const float position = fraction * static_cast<float>(radii.size() - 1);
     const auto index = static_cast<size_t>(position);
-    return glm::mix(radii[index].Float(), radii[std::min(index + 1, radii.size() - 1)].Float(), glm::fract(position));
+    return glm::mix(Radius(radii[index]), Radius(radii[std::min(index + 1, radii.size() - 1)]), glm::fract(position));
 }
 
 Solid Tube(const Node& value, const Part& part)
@@ -205,7 +213,7 @@ Solid Tube(const Node& value, const Part& part)
         if (!path.empty() && position == Vec3(path.back()))
             point.Fail("expected a point that differs from the one before");
         const float fraction = static_cast<float>(path.size()) / static_cast<float>(value.Items().size() - 1);
-        path.emplace_back(position, items.size() > 3 ? items[3].Float() : RadiusAlong(part, fraction));
+        path.emplace_back(position, items.size() > 3 ? Radius(items[3]) : RadiusAlong(part, fraction));
     }
     return Sweep(part["section"] ? ReadOutline(part["section"]) : Circle(Sides(part, 6)),
                  CurveThrough(path, CurveSteps(part), false), !part["open"].BoolOr(false), part.BaseColor());
