@@ -1531,6 +1531,57 @@ TEST_P(LayoutTest, TheWorkshopsShelfShowsItsTilesAlongItsPlank)
     RunSeconds(0.5f);
 }
 
+// Where an element lies on the screen, in the units of the layout, from the window's top and from its foot.
+std::pair<float, float> FromTopAndFoot(const Element& element)
+{
+    const Rect at = ScreenRect(element).value();
+    return {(Screen::Height() - at.YMax()) / WidgetRoot::PixelsPerUnit(), at.y / WidgetRoot::PixelsPerUnit()};
+}
+
+// The workshop's frame fills the window as the menu does, however tall: its title as near the window's top, and its
+// tabs and the shelf over them as near its foot, as in a window of 9:16, on each of its pages; centred as a whole, it
+// leaves bare track under the tabs of a tall window.
+TEST_P(LayoutTest, TheWorkshopsFrameReachesFromTheWindowsTopToItsFoot)
+{
+    Prefs::Set(keys::kGameLanguage, std::string(GetParam()));
+    Launch();
+    Profile().SetSettingCloud("TutorialComplete", true);
+    Profile().Set(keys::kCraftingTutorialComplete, true);
+    Boot();
+    RunSeconds(2);
+    CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Crafting);
+    RunSeconds(1);
+    const Transform& frame = *CraftingPage::Instance()->GetTransform().FindDescendant("Frame");
+    const struct {
+        const char* name;
+        const Widget* element;
+        bool toTop;
+    } parts[] = {{"title", frame.Find("Title")->GetComponent<Sprite>().Get(), true},
+                 {"counters", frame.FindDescendant("Coins")->GetComponent<Sprite>().Get(), true},
+                 {"tabs", frame.FindDescendant("RecipeTab")->GetComponent<Sprite>().Get(), false},
+                 {"shelf", frame.FindDescendant("Shelf")->Find("Plank")->GetComponent<Sprite>().Get(), false}};
+    host.display = kWindows[0];
+    RunFrames(2);
+    std::map<std::string, float> usual;
+    for (const auto& part : parts) {
+        ASSERT_TRUE(part.element->IsVisible()) << "the " << part.name;
+        const auto [top, foot] = FromTopAndFoot(*part.element);
+        usual[part.name] = part.toTop ? top : foot;
+    }
+    for (const Display& display : kWindows) {
+        host.display = display;
+        RunFrames(2);
+        for (const auto& part : parts) {
+            const auto [top, foot] = FromTopAndFoot(*part.element);
+            EXPECT_NEAR(part.toTop ? top : foot, usual[part.name], 1)
+                << display.width << "x" << display.height << ": the " << part.name << ", from the "
+                << (part.toTop ? "top" : "foot") << " of the window";
+        }
+    }
+    CraftingPage::Instance()->HideMenu();
+    RunSeconds(0.5f);
+}
+
 // Whether a widget is drawn after another, and so over it where they meet.
 bool IsDrawnOver(const Widget& over, const Widget& under)
 {
