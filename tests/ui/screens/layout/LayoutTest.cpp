@@ -68,6 +68,7 @@
 #include "ui/screens/service/PrivacyMessage.h"
 #include "ui/screens/themes/ThemeSelectScreen.h"
 #include "ui/screens/toasts/ToastManager.h"
+#include "ui/screens/wardrobe/Character.h"
 #include "ui/widgets/FancyLabel.h"
 
 #include <map>
@@ -1579,6 +1580,29 @@ TEST_P(LayoutTest, TheWorkshopsFrameReachesFromTheWindowsTopToItsFoot)
         }
     }
     CraftingPage::Instance()->HideMenu();
+    RunSeconds(0.5f);
+}
+
+// The wardrobe's shelf runs under its wheel and its tabs from side to side of the window and down to its foot, in
+// every window: in a tall one the sky showed under it as a bare band.
+TEST_P(LayoutTest, TheWardrobesShelfReachesTheWindowsFoot)
+{
+    BootInTheLanguage();
+    Character::Instance()->ShowMenu();
+    RunSeconds(1.5f);
+    const Ref<Transform> shelf = Character::Instance()->GetTransform().FindDescendant("Shelf");
+    ASSERT_TRUE(shelf && shelf->GetObject().IsActiveInHierarchy());
+    const Ref<Transform> tab = Character::Instance()->GetTransform().FindDescendant("OutfitTab");
+    for (const Display& display : kWindows) {
+        host.display = display;
+        RunFrames(2);
+        const Rect at = ScreenRect(*shelf->GetComponent<Sprite>()).value();
+        EXPECT_TRUE(at.x <= kSlack && at.y <= kSlack && at.XMax() >= Screen::Width() - kSlack)
+            << display.width << "x" << display.height << ": the shelf lies at " << Describe(at);
+        EXPECT_TRUE(Inside(ScreenRect(*tab->GetComponent<Sprite>()).value(), at))
+            << display.width << "x" << display.height << ": the tabs stand off the shelf";
+    }
+    Character::Instance()->HideMenu();
     RunSeconds(0.5f);
 }
 
