@@ -17,6 +17,7 @@
 #include "game/boss/Morwen.h"
 #include "game/hero/GrummController.h"
 #include "game/pickups/PickupManager.h"
+#include "game/pickups/widgets/CurrencyContainer.h"
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/core/Panel.h"
 #include "kits/widgets/core/Space.h"
@@ -54,6 +55,7 @@
 #include "store/discounts/DiscountManager.h"
 #include "store/discounts/DiscountPopup.h"
 #include "store/discounts/PromoPopups.h"
+#include "store/shop/PriceRewardLabel.h"
 #include "store/shop/ShopMain.h"
 #include "support/GameTest.h"
 #include "track/objects/scenery/StartLine.h"
@@ -66,6 +68,7 @@
 #include "ui/screens/UI.h"
 #include "ui/screens/cloud/CloudConflictScreen.h"
 #include "ui/screens/service/PrivacyMessage.h"
+#include "ui/screens/themes/ThemeLoadingScreen.h"
 #include "ui/screens/themes/ThemeSelectScreen.h"
 #include "ui/screens/toasts/ToastManager.h"
 #include "ui/screens/wardrobe/Character.h"
@@ -454,6 +457,33 @@ bool IsOnTheEndOfItsRibbon(const Readable& button, const Readable& ribbon)
     return fromMiddle >= ribbon.rect.width / 4;
 }
 
+// A price in coins or gems on top, with no counter of that currency in sight beside it: the player cannot tell whether
+// he can pay it. A counter under a backdrop, as the menu's under a page that hides the menu, is out of sight.
+void PurseFaults(const Rect& window, std::vector<std::string>& faults)
+{
+    const int backdropDepth = DepthOfTopCover(kBackdrop);
+    std::set<std::string> shown;  // the icons of the counters in sight
+    for (const Ref<CurrencyContainerBase>& counter : World::FindComponents<CurrencyContainerBase>()) {
+        const Ref<Sprite> pill = counter->GetComponent<Sprite>();
+        const Ref<Transform> icon = counter->GetTransform().Find("Icon");
+        const std::optional<Rect> at = pill && pill->IsVisible() ? ScreenRect(*pill) : std::nullopt;
+        if (at && icon && PanelDepth(*pill) >= backdropDepth && Inside(*at, window))
+            shown.insert(icon->GetComponent<Sprite>()->SpriteName());
+    }
+    for (const Ref<PriceRewardLabel>& price : World::FindComponents<PriceRewardLabel>()) {
+        const Ref<Transform> currency = price->GetTransform().Find("Currency");
+        const Ref<Sprite> icon = currency ? currency->GetComponent<Sprite>() : nullptr;
+        if (!icon || !icon->IsVisible() || PanelDepth(*icon) < backdropDepth || IsArriving(*icon))
+            continue;
+        const std::optional<Rect> at = ScreenRect(*icon);
+        const std::string& kind = icon->SpriteName();
+        if (at && Overlaps(*at, window) && (kind == "Icon_Graphic_Coin" || kind == "Icon_Graphic_Gem") &&
+            !shown.contains(kind))
+            faults.push_back(
+                Format("{0} asks a price in {1}, but no counter shows the player's", price->GetObject().Path(), kind));
+    }
+}
+
 // The faults of what is shown now, one line each.
 std::vector<std::string> LayoutFaults()
 {
@@ -657,6 +687,7 @@ std::vector<std::string> LayoutFaults()
     ListWindowFaults(readables, shadeDepth, faults);
     ShowThroughFaults(shadeDepth, window, faults);
     GroupFaults(faults);
+    PurseFaults(window, faults);
     return faults;
 }
 
@@ -855,6 +886,14 @@ std::vector<Showing> WaysToShow(const UIScreen& screen)
                      RunSales();
                      ShopMain::Instance()->ShowMenuWithOptions(
                          ShopMain::OpenOptions{.openTab = ETabs::Sales, .isPopup = false});
+                 }}};
+    // The page that buys a jump to a world comes with the world and its price.
+    if (&screen == ThemeLoadingScreen::Instance().Get())
+        return {{"a world for sale", [] {
+                     ThemeLoadingScreen::Instance()->Initialise(
+                         EndlessThemeDescriptor::CreateTheme(1, 0, false),
+                         ThemeSelectScreen::GetStoreItem("Themes", "ChangeThemeGeneric"), {});
+                     ThemeLoadingScreen::Instance()->ShowMenu();
                  }}};
     // A treasure's page comes with the prize that it holds.
     if (&screen == MysteryBoxRewardsPage::Instance().Get())
