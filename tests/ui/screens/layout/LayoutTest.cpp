@@ -17,6 +17,7 @@
 #include "game/boss/Morwen.h"
 #include "game/hero/GrummController.h"
 #include "game/pickups/PickupManager.h"
+#include "game/pickups/widgets/CurrencyContainer.h"
 #include "kits/widgets/controls/Button.h"
 #include "kits/widgets/core/Panel.h"
 #include "kits/widgets/core/Space.h"
@@ -54,6 +55,7 @@
 #include "store/discounts/DiscountManager.h"
 #include "store/discounts/DiscountPopup.h"
 #include "store/discounts/PromoPopups.h"
+#include "store/shop/PriceRewardLabel.h"
 #include "store/shop/ShopMain.h"
 #include "support/GameTest.h"
 #include "track/objects/scenery/StartLine.h"
@@ -66,8 +68,10 @@
 #include "ui/screens/UI.h"
 #include "ui/screens/cloud/CloudConflictScreen.h"
 #include "ui/screens/service/PrivacyMessage.h"
+#include "ui/screens/themes/ThemeLoadingScreen.h"
 #include "ui/screens/themes/ThemeSelectScreen.h"
 #include "ui/screens/toasts/ToastManager.h"
+#include "ui/screens/wardrobe/Character.h"
 #include "ui/widgets/FancyLabel.h"
 
 #include <map>
@@ -453,6 +457,33 @@ bool IsOnTheEndOfItsRibbon(const Readable& button, const Readable& ribbon)
     return fromMiddle >= ribbon.rect.width / 4;
 }
 
+// A price in coins or gems on top, with no counter of that currency in sight beside it: the player cannot tell whether
+// he can pay it. A counter under a backdrop, as the menu's under a page that hides the menu, is out of sight.
+void PurseFaults(const Rect& window, std::vector<std::string>& faults)
+{
+    const int backdropDepth = DepthOfTopCover(kBackdrop);
+    std::set<std::string> shown;  // the icons of the counters in sight
+    for (const Ref<CurrencyContainerBase>& counter : World::FindComponents<CurrencyContainerBase>()) {
+        const Ref<Sprite> pill = counter->GetComponent<Sprite>();
+        const Ref<Transform> icon = counter->GetTransform().Find("Icon");
+        const std::optional<Rect> at = pill && pill->IsVisible() ? ScreenRect(*pill) : std::nullopt;
+        if (at && icon && PanelDepth(*pill) >= backdropDepth && Inside(*at, window))
+            shown.insert(icon->GetComponent<Sprite>()->SpriteName());
+    }
+    for (const Ref<PriceRewardLabel>& price : World::FindComponents<PriceRewardLabel>()) {
+        const Ref<Transform> currency = price->GetTransform().Find("Currency");
+        const Ref<Sprite> icon = currency ? currency->GetComponent<Sprite>() : nullptr;
+        if (!icon || !icon->IsVisible() || PanelDepth(*icon) < backdropDepth || IsArriving(*icon))
+            continue;
+        const std::optional<Rect> at = ScreenRect(*icon);
+        const std::string& kind = icon->SpriteName();
+        if (at && Overlaps(*at, window) && (kind == "Icon_Graphic_Coin" || kind == "Icon_Graphic_Gem") &&
+            !shown.contains(kind))
+            faults.push_back(
+                Format("{0} asks a price in {1}, but no counter shows the player's", price->GetObject().Path(), kind));
+    }
+}
+
 // The faults of what is shown now, one line each.
 std::vector<std::string> LayoutFaults()
 {
@@ -656,6 +687,7 @@ std::vector<std::string> LayoutFaults()
     ListWindowFaults(readables, shadeDepth, faults);
     ShowThroughFaults(shadeDepth, window, faults);
     GroupFaults(faults);
+    PurseFaults(window, faults);
     return faults;
 }
 
@@ -854,6 +886,14 @@ std::vector<Showing> WaysToShow(const UIScreen& screen)
                      RunSales();
                      ShopMain::Instance()->ShowMenuWithOptions(
                          ShopMain::OpenOptions{.openTab = ETabs::Sales, .isPopup = false});
+                 }}};
+    // The page that buys a jump to a world comes with the world and its price.
+    if (&screen == ThemeLoadingScreen::Instance().Get())
+        return {{"a world for sale", [] {
+                     ThemeLoadingScreen::Instance()->Initialise(
+                         EndlessThemeDescriptor::CreateTheme(1, 0, false),
+                         ThemeSelectScreen::GetStoreItem("Themes", "ChangeThemeGeneric"), {});
+                     ThemeLoadingScreen::Instance()->ShowMenu();
                  }}};
     // A treasure's page comes with the prize that it holds.
     if (&screen == MysteryBoxRewardsPage::Instance().Get())
@@ -1528,6 +1568,80 @@ TEST_P(LayoutTest, TheWorkshopsShelfShowsItsTilesAlongItsPlank)
     EXPECT_NEAR(centreOf(minerals[0]), Screen::Width() / 2.0f, kSlack);
     EXPECT_GT(centreOf(minerals[1]), centreOf(minerals[0]));
     CraftingPage::Instance()->HideMenu();
+    RunSeconds(0.5f);
+}
+
+// Where an element lies on the screen, in the units of the layout, from the window's top and from its foot.
+std::pair<float, float> FromTopAndFoot(const Element& element)
+{
+    const Rect at = ScreenRect(element).value();
+    return {(Screen::Height() - at.YMax()) / WidgetRoot::PixelsPerUnit(), at.y / WidgetRoot::PixelsPerUnit()};
+}
+
+// The workshop's frame fills the window as the menu does, however tall: its title as near the window's top, and its
+// tabs and the shelf over them as near its foot, as in a window of 9:16, on each of its pages; centred as a whole, it
+// leaves bare track under the tabs of a tall window.
+TEST_P(LayoutTest, TheWorkshopsFrameReachesFromTheWindowsTopToItsFoot)
+{
+    Prefs::Set(keys::kGameLanguage, std::string(GetParam()));
+    Launch();
+    Profile().SetSettingCloud("TutorialComplete", true);
+    Profile().Set(keys::kCraftingTutorialComplete, true);
+    Boot();
+    RunSeconds(2);
+    CraftingPage::Instance()->ShowMenu(CraftingPage::Page::Crafting);
+    RunSeconds(1);
+    const Transform& frame = *CraftingPage::Instance()->GetTransform().FindDescendant("Frame");
+    const struct {
+        const char* name;
+        const Widget* element;
+        bool toTop;
+    } parts[] = {{"title", frame.Find("Title")->GetComponent<Sprite>().Get(), true},
+                 {"counters", frame.FindDescendant("Coins")->GetComponent<Sprite>().Get(), true},
+                 {"tabs", frame.FindDescendant("RecipeTab")->GetComponent<Sprite>().Get(), false},
+                 {"shelf", frame.FindDescendant("Shelf")->Find("Plank")->GetComponent<Sprite>().Get(), false}};
+    host.display = kWindows[0];
+    RunFrames(2);
+    std::map<std::string, float> usual;
+    for (const auto& part : parts) {
+        ASSERT_TRUE(part.element->IsVisible()) << "the " << part.name;
+        const auto [top, foot] = FromTopAndFoot(*part.element);
+        usual[part.name] = part.toTop ? top : foot;
+    }
+    for (const Display& display : kWindows) {
+        host.display = display;
+        RunFrames(2);
+        for (const auto& part : parts) {
+            const auto [top, foot] = FromTopAndFoot(*part.element);
+            EXPECT_NEAR(part.toTop ? top : foot, usual[part.name], 1)
+                << display.width << "x" << display.height << ": the " << part.name << ", from the "
+                << (part.toTop ? "top" : "foot") << " of the window";
+        }
+    }
+    CraftingPage::Instance()->HideMenu();
+    RunSeconds(0.5f);
+}
+
+// The wardrobe's shelf runs under its wheel and its tabs from side to side of the window and down to its foot, in
+// every window: in a tall one the sky showed under it as a bare band.
+TEST_P(LayoutTest, TheWardrobesShelfReachesTheWindowsFoot)
+{
+    BootInTheLanguage();
+    Character::Instance()->ShowMenu();
+    RunSeconds(1.5f);
+    const Ref<Transform> shelf = Character::Instance()->GetTransform().FindDescendant("Shelf");
+    ASSERT_TRUE(shelf && shelf->GetObject().IsActiveInHierarchy());
+    const Ref<Transform> tab = Character::Instance()->GetTransform().FindDescendant("OutfitTab");
+    for (const Display& display : kWindows) {
+        host.display = display;
+        RunFrames(2);
+        const Rect at = ScreenRect(*shelf->GetComponent<Sprite>()).value();
+        EXPECT_TRUE(at.x <= kSlack && at.y <= kSlack && at.XMax() >= Screen::Width() - kSlack)
+            << display.width << "x" << display.height << ": the shelf lies at " << Describe(at);
+        EXPECT_TRUE(Inside(ScreenRect(*tab->GetComponent<Sprite>()).value(), at))
+            << display.width << "x" << display.height << ": the tabs stand off the shelf";
+    }
+    Character::Instance()->HideMenu();
     RunSeconds(0.5f);
 }
 
