@@ -630,4 +630,21 @@ void CheckDocumentAs(Job& job, const std::string& name, Node& body, std::string_
         Checker(job, *classes, name).Document(body, type);
 }
 
+void ForEachComponent(const Node& node, std::string_view type, const std::function<void(const Node&)>& visit)
+{
+    if (node.IsList()) {
+        for (const Node& item : node.Items())
+            ForEachComponent(item, type, visit);
+        return;
+    }
+    if (!node.IsMap())
+        return;
+    for (const Node& component : node["components"].Entries()) {
+        if (component.Key() == type && component.IsMap())
+            visit(component);
+    }
+    for (const Node& child : node["children"].Entries())
+        ForEachComponent(child, type, visit);
+}
+
 }  // namespace pack

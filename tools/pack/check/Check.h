@@ -2,6 +2,9 @@
 
 #include "pack/source/Document.h"
 
+#include <functional>
+#include <string_view>
+
 namespace pack {
 
 // Holds a document to the game's class descriptions, as the game will read it (engine/assets/Document.h): the keys of
@@ -16,5 +19,9 @@ void CheckDocumentAs(Job& job, const std::string& name, Node& body, std::string_
 
 // As the game reads a document: a template is a map with none of the keys of other data, or with some of an object's.
 bool IsTemplate(const Node& body);
+
+// Calls `visit` with each component of the class `type` on a scene's objects, their children, and the objects of a
+// list of them.
+void ForEachComponent(const Node& node, std::string_view type, const std::function<void(const Node&)>& visit);
 
 }  // namespace pack

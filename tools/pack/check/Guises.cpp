@@ -1,5 +1,6 @@
 #include "pack/check/Guises.h"
 
+#include "pack/check/Check.h"
 #include "pack/source/SourceError.h"
 
 #include <fmt/format.h>
@@ -24,23 +25,11 @@ void CheckController(const Node& controller)
     }
 }
 
-void Walk(const Node& node)
-{
-    if (!node.IsMap())
-        return;
-    for (const Node& component : node["components"].Entries()) {
-        if (component.Key() == "GrummController" && component.IsMap())
-            CheckController(component);
-    }
-    for (const Node& child : node["children"].Entries())
-        Walk(child);
-}
-
 }  // namespace
 
 void CheckGuises(const Node& body)
 {
-    Walk(body);
+    ForEachComponent(body, "GrummController", CheckController);
 }
 
 }  // namespace pack

@@ -1,5 +1,6 @@
 #include "pack/check/Missions.h"
 
+#include "pack/check/Check.h"
 #include "pack/source/SourceError.h"
 
 #include <fmt/format.h>
@@ -50,28 +51,11 @@ void CheckManager(const Node& manager)
         CheckPool(pools[i], i, names);
 }
 
-void Walk(const Node& node)
-{
-    if (node.IsList()) {
-        for (const Node& item : node.Items())
-            Walk(item);
-        return;
-    }
-    if (!node.IsMap())
-        return;
-    for (const Node& component : node["components"].Entries()) {
-        if (component.Key() == kManager && component.IsMap())
-            CheckManager(component);
-    }
-    for (const Node& child : node["children"].Entries())
-        Walk(child);
-}
-
 }  // namespace
 
 void CheckMissionPools(const Node& body)
 {
-    Walk(body);
+    ForEachComponent(body, kManager, CheckManager);
 }
 
 }  // namespace pack
