@@ -421,6 +421,8 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "TargetTokens: 25, Type: Coin",
          "HuntReward.Type: 'Coin' is none of Coins, Gems, StartBoost, ScoreBoost, "
          "MysteryBox; did you mean 'Coins'?"},
+        {"a hunt's chest of a tier that has no prizes", configuration, "TypeParams: Tier2", "TypeParams: Tier7",
+         "the hunt's reward SilverChest is a chest of the tier 'Tier7', which has no prizes here"},
         {"a hunt out of order", configuration, "StartDateUTC: 1801440000000", "StartDateUTC: 1799020700000",
          "the hunt Pebble Hunt 2027-02-01 starts before the one above it"},
         {"a daily reward that the store lacks", configuration, "DailyRewards: [DailyReward_1,",

@@ -1,9 +1,11 @@
 #include "pack/check/Configuration.h"
 
 #include "pack/check/Check.h"
+#include "pack/check/Classes.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 namespace pack {
@@ -76,6 +78,31 @@ void CheckHunts(const Node& hunt)
     }
 }
 
+// A chest that a hunt gives is of a tier whose prizes the configuration lists, as MysteryBox_<tier>; the game would
+// give a chest of another tier in its place.
+void CheckChestTiers(const Node& body)
+{
+    constexpr std::string_view kTable = "MysteryBox_";
+    std::vector<std::string> tiers;
+    for (const Node& entry : body.Entries()) {
+        if (entry.Key().starts_with(kTable))
+            tiers.push_back(entry.Key().substr(kTable.size()));
+    }
+    for (const Node& reward : body["WeeklyHunt"]["Rewards"].Items()) {
+        const Node& tier = reward["TypeParams"];
+        if (reward["Type"].TextOr("") != "MysteryBox" || !tier.IsScalar() ||
+            std::ranges::find(tiers, tier.Text()) != tiers.end())
+            continue;
+        std::string listed;
+        for (const std::string& name : tiers)
+            listed += (listed.empty() ? "" : ", ") + name;
+        Fail(tier,
+             fmt::format("the hunt's reward {} is a chest of the tier '{}', which has no prizes here: a chest's "
+                         "TypeParams is one of {}, as the tables {}<tier> list their prizes{}",
+                         reward["Identifier"].TextOr("?"), tier.Text(), listed, kTable, Suggest(tier.Text(), tiers)));
+    }
+}
+
 // The season of the seasonal offer: 0 runs it without dates, and a date is in milliseconds, as the hunts' are.
 void CheckSeason(const Node& body)
 {
@@ -114,6 +141,7 @@ void CheckConfiguration(Job& job, const std::string& name, Node& body)
     CheckDocumentAs(job, name, body, kConfiguration);
     CheckPrizes(body);
     CheckHunts(body["WeeklyHunt"]);
+    CheckChestTiers(body);
     CheckSeason(body);
     ReferStoreItems(job, body);
 }
