@@ -422,7 +422,14 @@ TEST_F(SlipsTest, EachSlipIsRefusedWithItsFileAndLine)
          "HuntReward.Type: 'Coin' is none of Coins, Gems, StartBoost, ScoreBoost, "
          "MysteryBox; did you mean 'Coins'?"},
         {"a hunt's chest of a tier that has no prizes", configuration, "TypeParams: Tier2", "TypeParams: Tier7",
-         "the hunt's reward SilverChest is a chest of the tier 'Tier7', which has no prizes here"},
+         "the hunt's reward SilverChest is a chest of the tier 'Tier7', which has no prizes here: a chest's TypeParams "
+         "is one of Tier0, Tier1, Tier2, Tier3, as the tables MysteryBox_<tier> list their prizes"},
+        {"a hunt's chest of a misspelt tier", configuration, "TypeParams: Tier2", "TypeParams: Teir2",
+         "did you mean 'Tier2'?"},
+        {"a tier of a reward that is no chest", configuration, "Type: Coins, TypeParams: \"\"",
+         "Type: Coins, TypeParams: Tier2", "the hunt's reward Coins is no chest"},
+        {"a hunt of no prizes", configuration, "Prizes: *boostsFirst}\n    - {Name: Pebble",
+         "Prizes: []}\n    - {Name: Pebble", "the hunt Lantern Hunt 2027-01-04 has no prizes"},
         {"a hunt out of order", configuration, "StartDateUTC: 1801440000000", "StartDateUTC: 1799020700000",
          "the hunt Pebble Hunt 2027-02-01 starts before the one above it"},
         {"a daily reward that the store lacks", configuration, "DailyRewards: [DailyReward_1,",

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace pack {
@@ -69,6 +70,10 @@ void CheckHunts(const Node& hunt)
                                         entry["Name"].TextOr("?")));
             lastStart = start.Number();
         }
+        if (const Node& prizes = entry["Prizes"]; prizes.IsList() && prizes.Items().empty())
+            Fail(prizes, fmt::format("the hunt {} has no prizes, and the game leaves it out: give it one of "
+                                     "WeeklyHunt's Rewards for each of its weeks",
+                                     entry["Name"].TextOr("?")));
         for (const Node& prize : entry["Prizes"].Items()) {
             if (prize.IsScalar() && !rewards.contains(prize.Text()))
                 Fail(prize, fmt::format("the hunt {} gives the prize '{}', which is none of WeeklyHunt's Rewards: "
@@ -78,8 +83,16 @@ void CheckHunts(const Node& hunt)
     }
 }
 
+// The letters of a name, without its digits: "Tier7" and "Tier2" differ only in their number.
+std::string LettersOf(std::string_view name)
+{
+    std::string letters;
+    std::ranges::copy_if(name, std::back_inserter(letters), [](char c) { return c < '0' || c > '9'; });
+    return letters;
+}
+
 // A chest that a hunt gives is of a tier whose prizes the configuration lists, as MysteryBox_<tier>; the game would
-// give a chest of another tier in its place.
+// give a chest of another tier in its place. Other rewards have no tier, and the game reads none.
 void CheckChestTiers(const Node& body)
 {
     constexpr std::string_view kTable = "MysteryBox_";
@@ -90,16 +103,27 @@ void CheckChestTiers(const Node& body)
     }
     for (const Node& reward : body["WeeklyHunt"]["Rewards"].Items()) {
         const Node& tier = reward["TypeParams"];
-        if (reward["Type"].TextOr("") != "MysteryBox" || !tier.IsScalar() ||
-            std::ranges::find(tiers, tier.Text()) != tiers.end())
+        if (!tier.IsScalar())
+            continue;
+        const std::string identifier = reward["Identifier"].TextOr("?");
+        if (reward["Type"].TextOr("") != "MysteryBox") {
+            if (!tier.Text().empty())
+                Fail(tier, fmt::format("the hunt's reward {} is no chest, so the game reads no tier from its "
+                                       "TypeParams '{}': leave it \"\"",
+                                       identifier, tier.Text()));
+            continue;
+        }
+        if (std::ranges::find(tiers, tier.Text()) != tiers.end())
             continue;
         std::string listed;
         for (const std::string& name : tiers)
             listed += (listed.empty() ? "" : ", ") + name;
-        Fail(tier,
-             fmt::format("the hunt's reward {} is a chest of the tier '{}', which has no prizes here: a chest's "
-                         "TypeParams is one of {}, as the tables {}<tier> list their prizes{}",
-                         reward["Identifier"].TextOr("?"), tier.Text(), listed, kTable, Suggest(tier.Text(), tiers)));
+        // A wrong number is told by the list alone: any other number would be a guess.
+        const bool numberOnly = std::ranges::any_of(
+            tiers, [&](const std::string& name) { return LettersOf(name) == LettersOf(tier.Text()); });
+        Fail(tier, fmt::format("the hunt's reward {} is a chest of the tier '{}', which has no prizes here: a chest's "
+                               "TypeParams is one of {}, as the tables {}<tier> list their prizes{}",
+                               identifier, tier.Text(), listed, kTable, numberOnly ? "" : Suggest(tier.Text(), tiers)));
     }
 }
 
